@@ -16,6 +16,7 @@ Item {
     height: 50
 
     ShadowText {
+        objectName: "barTitle"
         anchors.centerIn: parent
         width: root.width - 2 * 120
         horizontalAlignment: Text.AlignHCenter
@@ -67,23 +68,10 @@ Item {
             font.pixelSize: 18
             text: Math.round(root.points).toString()
         }
-        Rectangle {
+        ProPointsIcon {
             width: 22
             height: 22
-            radius: 11
             anchors.verticalCenter: parent.verticalCenter
-            gradient: Gradient {
-                GradientStop { position: 0; color: "#7fd3ff" }
-                GradientStop { position: 1; color: "#1665c1" }
-            }
-            border.color: "#0b2f66"
-            Text {
-                anchors.centerIn: parent
-                text: "P"
-                color: "white"
-                font.family: "DINPro-CondensedBold"
-                font.pixelSize: 14
-            }
         }
     }
 }

@@ -19,8 +19,8 @@ Item {
         firstCustomization: root.firstCustomization
         onSaved: root.finished()
     }
-    // The kind the colour and part dialogs are open for (its number, BALL 0).
-    property int chosenPartType: 8
+    // The kind the colour and part dialogs are open for (its number, BALL 0); the hair at first.
+    property int chosenPartType: 7
     property bool showColorDialog: false
     property bool showPartTypeDialog: false
     property bool showFlagDialog: false
@@ -165,7 +165,7 @@ Item {
 
             ProPlayerView {
                 objectName: "creatorAvatar"
-                height: Math.min(parent.height * 0.95, (root.w * 0.46) * 2.1)
+                height: Math.min(parent.height, (root.w * 0.5) * 2.1)
                 width: height / 2.1
                 anchors.verticalCenter: parent.verticalCenter
                 layers: root.model.avatarLayers
@@ -383,26 +383,33 @@ Item {
             delegate: Item {
                 id: flag
                 required property var modelData
+                objectName: "flagCell"
                 width: nationGrid.cellWidth
                 height: nationGrid.cellHeight
+                // The flag over half the cell, a tenth's gap, then the nation's name on one line.
                 Column {
                     anchors.centerIn: parent
-                    spacing: 4
+                    width: flag.width - 10
                     Image {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: flag.width * 0.6
-                        height: width * 2 / 3
+                        objectName: "flagImage"
+                        width: parent.width
+                        height: flag.height * 0.5
+                        fillMode: Image.Stretch
                         source: "image://art/f_" + flag.modelData.id
                         sourceSize.width: Math.ceil(width)
                         sourceSize.height: Math.ceil(height)
                         asynchronous: true
                     }
+                    Item { width: 1; height: flag.height * 0.1 }
                     ShadowText {
-                        width: flag.width * 0.9
+                        objectName: "flagName"
+                        width: parent.width
                         horizontalAlignment: Text.AlignHCenter
-                        elide: Text.ElideRight
-                        font.family: "DINPro-CondensedBold"
-                        font.pixelSize: 12
+                        maximumLineCount: 1
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.max(1, flag.height * 0.012)
+                        font.family: "DINPro-CondensedMedium"
+                        font.pixelSize: Math.max(1, flag.height * 0.12)
                         text: flag.modelData.name
                     }
                 }

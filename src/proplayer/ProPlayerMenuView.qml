@@ -54,7 +54,7 @@ Item {
         // The player's clan (while the game knows one), then the drawer button at the row's right end.
         Item {
             width: root.w
-            height: 0.05 * root.h
+            height: 0.07 * root.h
             Row {
                 objectName: "clanRow"
                 visible: root.model.hasClan
@@ -86,14 +86,19 @@ Item {
                 objectName: "drawerButton"
                 anchors.right: parent.right
                 anchors.rightMargin: 16
-                width: height
-                height: parent.height
+                width: 0.07 * root.h
+                height: width
+                Rectangle {
+                    anchors.fill: parent
+                    radius: 6
+                    color: "#1f2a38"
+                }
                 Column {
                     anchors.centerIn: parent
-                    spacing: parent.height * 0.15
+                    spacing: 0.05 * root.h * 0.2
                     Repeater {
                         model: 3
-                        Rectangle { width: root.h * 0.032; height: 3; radius: 1.5; color: "white" }
+                        Rectangle { width: 0.05 * root.h; height: 3; radius: 1.5; color: "white" }
                     }
                 }
                 MouseArea {
@@ -103,28 +108,34 @@ Item {
             }
         }
 
-        // The inventory: slots 0 to 2, then 3 to 5.
-        Repeater {
-            model: 2
-            delegate: Item {
-                id: invRow
-                required property int index
-                width: root.w
-                height: 0.11 * root.h
-                Row {
-                    anchors.centerIn: parent
-                    spacing: (root.w - 3 * invRow.height) / 4
-                    Repeater {
-                        model: 3
-                        delegate: ProPlayerItemView {
-                            required property int index
-                            readonly property int slot: invRow.index * 3 + index
-                            objectName: "inventorySlot" + slot
-                            width: invRow.height * 0.92
-                            height: width
-                            part: root.model.inventory[slot]
-                            chosen: root.model.chosenInventoryPartSlot === slot
-                            onTapped: root.model.takeOffPart(slot)
+        // The inventory: slots 0 to 2, then 3 to 5, the rows spread over 0.28 of the height.
+        Column {
+            width: root.w
+            height: 0.28 * root.h
+            topPadding: (height - 2 * 0.12 * root.h) / 3
+            spacing: topPadding
+            Repeater {
+                model: 2
+                delegate: Item {
+                    id: invRow
+                    required property int index
+                    width: root.w
+                    height: 0.12 * root.h
+                    Row {
+                        anchors.centerIn: parent
+                        spacing: (root.w - 3 * invRow.height) / 4
+                        Repeater {
+                            model: 3
+                            delegate: ProPlayerItemView {
+                                required property int index
+                                readonly property int slot: invRow.index * 3 + index
+                                objectName: "inventorySlot" + slot
+                                width: invRow.height
+                                height: width
+                                part: root.model.inventory[slot]
+                                chosen: root.model.chosenInventoryPartSlot === slot
+                                onTapped: root.model.takeOffPart(slot)
+                            }
                         }
                     }
                 }
@@ -148,10 +159,11 @@ Item {
                 anchors.centerIn: parent
                 visible: root.model.hasSelection
                 spacing: 20
-                StdButtonStyle {
+                StdButtonTightStyle {
                     objectName: "sellButton"
                     visible: root.model.chosenPartSellable
                     width: 100
+                    minimumScale: 0.5
                     text: L10n.text("sell").toUpperCase()
                     onClicked: {
                         root.proPlayerPartToSell = root.model.getChosenPart();
@@ -159,9 +171,10 @@ Item {
                         root.model.clearSelection();
                     }
                 }
-                StdButtonStyle {
+                StdButtonTightStyle {
                     objectName: "applyButton"
                     width: 100
+                    minimumScale: 0.5
                     text: (root.model.chosenProPlayerPartType >= 0 ? L10n.text("take_off") : L10n.text("put_on")).toUpperCase()
                     onClicked: root.model.applyChosenPart()
                 }
@@ -172,12 +185,14 @@ Item {
         Item {
             id: band
             width: root.w
-            height: root.h - 50 - 0.05 * root.h - 0.22 * root.h - 0.1 * root.h - 0.07 * root.h
+            height: Math.max(0, root.h - 50 - 0.07 * root.h - 0.28 * root.h - 0.1 * root.h - 0.05 * root.h)
+            // The columns and the avatar stand with equal gaps between them and at the edges.
+            readonly property real gap: Math.max(0, (root.w - 0.4 * root.w - avatar.width) / 4)
 
             component WornTile: ProPlayerItemView {
                 required property int kind
                 objectName: "wornTile" + kind
-                width: Math.min(root.w * 0.2, band.height * 0.27)
+                width: Math.min(root.w * 0.2, (band.height - 25) / 3)
                 height: width
                 part: root.model.worn[kind.toString()]
                 chosen: root.model.chosenProPlayerPartType === kind
@@ -185,26 +200,33 @@ Item {
                 onTapped: root.model.putOnPart(kind)
             }
 
+            // Jersey, shorts and socks, the free height shared out between them.
             Column {
-                x: root.w * 0.05
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 10
-                WornTile { kind: 2 }
+                id: leftKit
+                x: band.gap + (0.2 * root.w - width) / 2
+                height: band.height
+                topPadding: Math.max(10, (band.height - 3 * jersey.height) / 4)
+                spacing: topPadding
+                WornTile { id: jersey; kind: 2 }
                 WornTile { kind: 3 }
                 WornTile { kind: 4 }
             }
             ProPlayerView {
+                id: avatar
                 objectName: "menuAvatar"
-                height: band.height * 0.98
+                height: Math.min(band.height, (root.w * 0.6) * 2.1)
                 width: height / 2.1
-                anchors.centerIn: parent
+                x: 2 * band.gap + 0.2 * root.w
+                anchors.verticalCenter: parent.verticalCenter
                 layers: root.model.avatarLayers
             }
+            // Boots and ball.
             Column {
-                x: root.w * 0.95 - width
-                anchors.verticalCenter: parent.verticalCenter
-                spacing: 20
-                WornTile { kind: 5 }
+                x: root.w - band.gap - 0.2 * root.w + (0.2 * root.w - width) / 2
+                height: band.height
+                topPadding: Math.max(0, (band.height - 2 * boots.height) / 3)
+                spacing: topPadding
+                WornTile { id: boots; kind: 5 }
                 WornTile { kind: 0 }
             }
         }
@@ -212,7 +234,7 @@ Item {
         // The level bar with its text over it.
         Item {
             width: root.w
-            height: 0.07 * root.h
+            height: 0.05 * root.h
             Rectangle {
                 objectName: "levelBar"
                 anchors.centerIn: parent

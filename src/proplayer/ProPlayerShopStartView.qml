@@ -1,12 +1,11 @@
 import QtQuick
-import QtQuick.Layouts
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Menus
 import Zorv.Proplayer
 
-// The parts shop: six parts for the player's level with their prices, the daily refresh (or the
-// time to it), and the buy dialog for a tapped part.
+// The parts shop as the pro player's drawer opens it: loading, the error, or the shop with its six
+// offers for the player's level, the daily refresh (or the time to it) and the buy dialog.
 Item {
     id: root
 
@@ -28,96 +27,140 @@ Item {
 
     Component.onCompleted: root.model.loadShop()
 
-    MenuPicture {
+    // Loading, or the error that stands in for the shop (an error wins over loading).
+    Item {
+        objectName: "shopWaiting"
         anchors.fill: parent
-        name: "background_seasons"
-        stretch: true
-    }
+        visible: root.model.inProgress || root.model.error.length > 0
 
-    Column {
-        anchors.fill: parent
-        spacing: 14
-
+        MenuPicture {
+            anchors.fill: parent
+            name: "background_maziaje2"
+            stretch: true
+        }
         MyCustomPointsNavigationBar {
+            id: waitingBar
             width: root.width
             title: L10n.text("shop")
             points: root.model.points
             onBackRequested: root.backRequested()
         }
-
-        Item {
+        InfoText {
+            objectName: "shopError"
+            anchors.top: waitingBar.bottom
+            anchors.bottom: parent.bottom
             width: root.width
-            height: 44
-            ZorvActivityIndicatorView {
-                anchors.centerIn: parent
-                width: 36
-                height: 36
-                visible: root.model.inProgress
-            }
-            InfoText {
-                objectName: "shopError"
-                anchors.centerIn: parent
-                width: root.width - 40
-                visible: !root.model.inProgress && root.model.error.length > 0
-                text: root.model.error
-                size: 18
-            }
-            StdButtonStyle {
-                objectName: "refreshButton"
-                anchors.centerIn: parent
-                width: 200
-                visible: !root.model.inProgress && root.model.error.length === 0 && root.model.canRefresh
-                text: L10n.text("free_refresh").toUpperCase()
-                onClicked: root.model.claimDailyRefresh()
-            }
-            ShadowText {
-                objectName: "refreshWait"
-                anchors.centerIn: parent
-                visible: !root.model.inProgress && root.model.error.length === 0 && !root.model.canRefresh
-                font.family: "DINPro-CondensedBold"
-                font.pixelSize: 18
-                text: L10n.text("next_refresh").toUpperCase() + ": " + root.model.remainingText
-            }
+            visible: root.model.error.length > 0
+            text: root.model.error
+        }
+        ZorvActivityIndicatorView {
+            objectName: "shopLoading"
+            anchors.centerIn: parent
+            width: 50
+            height: 50
+            visible: root.model.error.length === 0
+        }
+    }
+
+    // The shop: the time to the next free refresh, six offers in two rows of three, and the
+    // refresh the status allows.
+    Item {
+        objectName: "shopView"
+        anchors.fill: parent
+        visible: !root.model.inProgress && root.model.error.length === 0
+
+        MenuPicture {
+            anchors.fill: parent
+            name: "background_maziaje2"
+            stretch: true
         }
 
-        Grid {
-            objectName: "shopGrid"
-            anchors.horizontalCenter: parent.horizontalCenter
-            columns: 2
-            spacing: 16
+        Column {
+            anchors.fill: parent
+
+            MyCustomPointsNavigationBar {
+                width: root.width
+                title: L10n.text("shop")
+                points: root.model.points
+                onBackRequested: root.backRequested()
+            }
+
+            Item {
+                width: root.width
+                height: Math.max(0, root.height - 50 - 2 * 0.2225 * root.height - refreshRow.height)
+                ShadowText {
+                    objectName: "shopRemaining"
+                    anchors.centerIn: parent
+                    width: root.width - 20
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 1
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 2
+                    font.family: "DINPro-CondensedBold"
+                    font.pixelSize: 20
+                    text: root.model.remainingText.toUpperCase()
+                }
+            }
+
             Repeater {
-                model: root.model.shopParts
-                delegate: Column {
-                    id: entry
-                    required property var modelData
+                model: 2
+                delegate: Row {
+                    id: shopRow
                     required property int index
-                    spacing: 4
-                    ProPlayerItemView {
-                        objectName: "shopItem" + entry.index
-                        width: Math.min(root.width * 0.38, (root.height - 200) / 3 - 40)
-                        height: width
-                        part: entry.modelData
-                        chosen: root.chosenSlot === entry.index
-                        onTapped: if (entry.modelData.present) root.chosenSlot = entry.index
-                    }
-                    ShadowText {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        visible: entry.modelData.present === true
-                        font.family: "DINPro-CondensedBold"
-                        font.pixelSize: 17
-                        text: entry.modelData.present ? entry.modelData.price + " P" : ""
+                    objectName: "shopRow" + index
+                    width: root.width
+                    height: 0.2225 * root.height
+                    Repeater {
+                        model: 3
+                        delegate: Item {
+                            id: place
+                            required property int index
+                            readonly property int slot: shopRow.index * 3 + index
+                            width: root.width / 3
+                            height: shopRow.height
+                            ProPlayerShopItemView {
+                                objectName: "shopItem" + place.slot
+                                visible: place.slot < root.model.shopParts.length
+                                anchors.centerIn: parent
+                                width: Math.min(place.width, place.height * 2 / 3)
+                                height: width * 3 / 2
+                                part: visible ? root.model.shopParts[place.slot] : ({present: false})
+                                onTapped: if (part.present === true) root.chosenSlot = place.slot
+                            }
+                        }
                     }
                 }
             }
-        }
 
-        StdButtonStyle {
-            objectName: "watchAdRefreshButton"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 240
-            visible: !root.model.inProgress && root.model.error.length === 0 && !root.model.canRefresh
-            text: L10n.text("Refresh (WATCH AD)").toUpperCase()
-            onClicked: root.model.watchAdForRefresh()
+            Item {
+                id: refreshRow
+                width: root.width
+                height: 35 + 2 * 15
+                ZorvActivityIndicatorView {
+                    anchors.centerIn: parent
+                    width: 50
+                    height: 50
+                    visible: root.model.inProgress
+                }
+                StdButtonTightStyle {
+                    objectName: "dailyRefreshButton"
+                    anchors.centerIn: parent
+                    width: 150
+                    minimumScale: 0.5
+                    visible: !root.model.inProgress && root.model.canRefresh
+                    text: L10n.text("daily_refresh").toUpperCase()
+                    onClicked: root.model.claimDailyRefresh()
+                }
+                StdButtonTightStyle {
+                    objectName: "watchAdRefreshButton"
+                    anchors.centerIn: parent
+                    width: 150
+                    minimumScale: 0.5
+                    visible: !root.model.inProgress && !root.model.canRefresh
+                    text: L10n.text("Refresh (WATCH AD)").toUpperCase()
+                    onClicked: root.model.watchAdForRefresh()
+                }
+            }
         }
     }
 

@@ -14,6 +14,7 @@
 #include "proplayer/skilltree.h"
 #include "testsupport.h"
 
+#include <QFont>
 #include <QQuickItem>
 
 using namespace zorv;
@@ -88,6 +89,13 @@ protected:
                                                       {"infos", std::to_string(w.infosLong)},
                                                       {"inventoryParts1", std::to_string(0x2005)},
                                                       {"inventoryParts2", "0"}});
+    }
+    // The menu over the server's player, found by the start's check; null when it was not found.
+    QQuickItem* menuOfTheServersPlayer() {
+        serverHasPlayer();
+        start->checkForProPlayer();
+        if (!start->found()) return nullptr;
+        return harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
     }
     bool shown(QQuickItem* root, const char* name) {
         auto* item = zorv::test::findItem(root, name);
@@ -221,10 +229,7 @@ TEST_F(ProScreens, TheMenuShowsTheClanOfTheLatestCareerStart) {
 }
 
 TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
-    serverHasPlayer();
-    start->checkForProPlayer();
-    ASSERT_TRUE(start->found());
-    QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    QQuickItem* view = menuOfTheServersPlayer();
     ASSERT_NE(view, nullptr);
     auto* model = view->property("model").value<ProPlayerMenuObservableObject*>();
     ASSERT_NE(model, nullptr);
@@ -311,10 +316,7 @@ TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
 // confirmation credits half its price to the balance shown and empties its place, and the toast
 // says what happened.
 TEST_F(ProScreens, APartIsSoldByTaps) {
-    serverHasPlayer();
-    start->checkForProPlayer();
-    ASSERT_TRUE(start->found());
-    QQuickItem* view = harness.load("ProPlayerMenuView", {}, "Zorv.Proplayer");
+    QQuickItem* view = menuOfTheServersPlayer();
     ASSERT_NE(view, nullptr);
     harness.settle();
     const PartPtr socks = cache->proPlayerInventory().getParts()[0];
@@ -334,6 +336,37 @@ TEST_F(ProScreens, APartIsSoldByTaps) {
     EXPECT_EQ(harness.textOf("pointsText"), QString::number(500 + socks->sellPrice()));
     EXPECT_FALSE(cache->proPlayerInventory().getParts()[0]);
     EXPECT_FALSE(harness.item("inventorySlot0")->property("part").toMap().value("present").toBool());
+}
+
+// The menu in the screen's proportions: the six slots as squares of 0.12 of the height, the worn
+// kit in two columns standing with equal gaps at the edges and either side of the avatar, the boots
+// and ball spread over the avatar's height, and the level bar in the bottom 0.05.
+TEST_F(ProScreens, TheMenuLaysItsSlotsKitAndLevelBarOutInProportion) {
+    QQuickItem* view = menuOfTheServersPlayer();
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    const QRectF screen = zorv::test::sceneRect(view);
+    const auto at = [&](const char* name) { return zorv::test::sceneRect(zorv::test::findItem(view, name)); };
+    const QRectF avatar = at("menuAvatar"), jersey = at("wornTile2"), boots = at("wornTile5"),
+                 ball = at("wornTile0");
+    const double column = 0.2 * screen.width();
+    const double gap = (screen.width() - 2 * column - avatar.width()) / 4;
+    const struct {
+        const char* what;
+        double shown, expected;
+    } rows[] = {
+        {"slot side", at("inventorySlot4").height(), 0.12 * screen.height()},
+        {"slot square", at("inventorySlot4").width(), 0.12 * screen.height()},
+        {"left column's centre", jersey.center().x(), screen.left() + gap + column / 2},
+        {"avatar's left", avatar.left(), screen.left() + 2 * gap + column},
+        {"right column's centre", boots.center().x(), screen.right() - gap - column / 2},
+        {"above the boots", boots.top() - avatar.top(), ball.top() - boots.bottom()},
+        {"below the ball", avatar.bottom() - ball.bottom(), ball.top() - boots.bottom()},
+        {"level bar's middle", at("levelBar").center().y(), screen.bottom() - 0.025 * screen.height()},
+    };
+    for (const auto& row : rows)
+        EXPECT_NEAR(row.shown, row.expected, 1.0) << row.what;
+    shoot("menu_proportions");
 }
 
 // Moves made while the server has not answered are sent after it, the last one winning; a move
@@ -811,6 +844,187 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     EXPECT_FALSE(shop->parts()[1]);
     EXPECT_EQ(view->property("toastText").toString(), base::Localization::text("ads_not_ready"));
     useCareer({});
+}
+
+} // namespace
+
+namespace {
+
+// The pro player's screens as a player reaches them: the main menu's tile, the pro player's menu,
+// its drawer, and from there the parts shop and the creator, each back to the menu by its arrow.
+class ProPlayerJourney : public ProScreens {
+protected:
+    // The game's cache knows its nations, which the creator's flags offer.
+    void SetUp() override {
+        ProScreens::SetUp();
+        start.reset();
+        cache = std::make_unique<ProPlayerCache>(state, SkillTreeProgressDao{}, ProCardRules{{&nations}, {}});
+        harness.services().put(cache.get());
+        start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache, &proServices);
+        harness.services().put(start.get());
+    }
+    const cards::NationDao nations{
+        {cards::Nation{0, QStringLiteral("nobody"), {}}, cards::Nation{27, QStringLiteral("Zeta"), {}},
+         cards::Nation{14, QStringLiteral("Alpha"), {}}, cards::Nation{45, QStringLiteral("Mid"), {}}}};
+    QQuickItem* top() const { return stack->property("currentItem").value<QQuickItem*>(); }
+    // The arrow of the screen on top of the stack.
+    bool tapBack() {
+        return harness.tapWhenResting([this] { return zorv::test::findVisibleItem(top(), "backButton"); });
+    }
+    bool openFromDrawer(const char* entry) {
+        if (!harness.tap("drawerButton")) return false;
+        const QString name = QStringLiteral("sideMenu_") + QString::fromLatin1(entry);
+        return harness.tapWhenResting([&] { return harness.item(name.toUtf8().constData()); });
+    }
+    QString titleOnTop() const {
+        auto* title = zorv::test::findVisibleItem(top(), "barTitle");
+        return title ? title->property("text").toString() : QString();
+    }
+    QString textIn(const char* holder, const char* name) const {
+        auto* item = zorv::test::findItem(harness.item(holder), name);
+        return item ? item->property("text").toString() : QString();
+    }
+    QQuickItem* stack = nullptr;
+};
+
+TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
+    serverHasPlayer();
+    ProPlayerShopObservableObject::lastRequestResult().reset();
+    proServices.now = [&] { return now; };
+    stack = harness.loadFile(zorv::test::fixturesDir() + "/menus/home_stack.qml");
+    ASSERT_NE(stack, nullptr);
+    harness.settle(100);
+    ASSERT_TRUE(harness.tap("tab3")) << "the online page";
+    ASSERT_TRUE(harness.tap("tile_pro_player"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("proPlayerMenu") != nullptr; }));
+    QQuickItem* start = top();
+
+    // A slot's part is chosen, refused by a worn tile of another kind (the selection stays), then
+    // put on: the ratings come back with the socks' pace.
+    auto* menu = harness.item("proPlayerMenu")->property("model").value<ProPlayerMenuObservableObject*>();
+    ASSERT_NE(menu, nullptr);
+    const auto paceShown = [&] {
+        auto* stat = harness.item("leftStat0");
+        return stat && !stat->childItems().isEmpty() ? stat->childItems().front()->property("text").toString()
+                                                     : QString();
+    };
+    EXPECT_EQ(paceShown(), "45");
+    ASSERT_TRUE(harness.tap("inventorySlot0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("actionBand") != nullptr; }));
+    EXPECT_EQ(harness.item("ratingBand"), nullptr);
+    EXPECT_EQ(harness.textOf("applyButton"), base::Localization::text("put_on").toUpper());
+    ASSERT_TRUE(harness.tap("wornTile2"));
+    EXPECT_TRUE(menu->showErrorToast()) << "socks are no jersey";
+    EXPECT_EQ(menu->chosenInventoryPartSlot(), 0);
+    ASSERT_TRUE(harness.tap("applyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ratingBand") != nullptr; }));
+    EXPECT_EQ(paceShown(), "46");
+    EXPECT_EQ(cache->proPlayer()->proPlayerPartsOnMyPlayer.at(ProPlayerPartType::SOCKS)->proPlayerPartName,
+              "SOCKS_32");
+    // The worn socks chosen offer to come off, and do, into the first free slot.
+    ASSERT_TRUE(harness.tap("wornTile4"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("actionBand") != nullptr; }));
+    EXPECT_EQ(harness.textOf("applyButton"), base::Localization::text("take_off").toUpper());
+    ASSERT_TRUE(harness.tap("applyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ratingBand") != nullptr; }));
+    EXPECT_EQ(cache->proPlayerInventory().getParts()[1]->name, "SOCKS_32");
+
+    // The shop: six offers in two rows of three, each with its description and price.
+    ASSERT_TRUE(openFromDrawer("shop"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopItem5") != nullptr; }));
+    auto* shop = top()->property("model").value<ProPlayerShopObservableObject*>();
+    ASSERT_NE(shop, nullptr);
+    harness.settle(300);
+    shoot("journey_shop");
+    EXPECT_EQ(titleOnTop(), base::Localization::text("shop").toUpper());
+    for (int slot = 0; slot < 6; ++slot) {
+        SCOPED_TRACE(slot);
+        const std::string name = "shopItem" + std::to_string(slot);
+        QQuickItem* cell = harness.item(name.c_str());
+        ASSERT_NE(cell, nullptr);
+        const QRectF at = zorv::test::sceneRect(cell);
+        const QRectF first = zorv::test::sceneRect(harness.item(slot < 3 ? "shopItem0" : "shopItem3"));
+        EXPECT_DOUBLE_EQ(at.top(), first.top()) << "a row holds three";
+        if (slot % 3)
+            EXPECT_GT(
+                at.left(),
+                zorv::test::sceneRect(harness.item(("shopItem" + std::to_string(slot - 1)).c_str())).left());
+        if (slot >= 3) EXPECT_GT(at.top(), zorv::test::sceneRect(harness.item("shopItem0")).bottom() - 1);
+        const PartPtr part = shop->parts()[static_cast<std::size_t>(slot)];
+        ASSERT_TRUE(part);
+        EXPECT_EQ(textIn(name.c_str(), "shopItemDesc"), part->desc.toUpper());
+        EXPECT_EQ(textIn(name.c_str(), "shopItemPrice"), QString::number(part->price()));
+    }
+    // The free refresh is offered and nothing counts down; once claimed, the header tells the time
+    // to the next and the advert's refresh takes the button's place.
+    EXPECT_EQ(harness.textOf("shopRemaining"), QString());
+    EXPECT_EQ(harness.textOf("dailyRefreshButton"), base::Localization::text("daily_refresh").toUpper());
+    EXPECT_EQ(harness.item("watchAdRefreshButton"), nullptr);
+    ASSERT_TRUE(harness.tap("dailyRefreshButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("watchAdRefreshButton") != nullptr; }));
+    EXPECT_EQ(harness.item("dailyRefreshButton"), nullptr);
+    EXPECT_FALSE(shop->remainingText().isEmpty());
+    EXPECT_EQ(harness.textOf("shopRemaining"), shop->remainingText().toUpper());
+    EXPECT_EQ(harness.textOf("watchAdRefreshButton"),
+              base::Localization::text("Refresh (WATCH AD)").toUpper());
+    shoot("journey_shop_claimed");
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(harness.settleUntil([&] { return top() == start; }));
+
+    // Without the network the error stands in for the shop, under the shop's own bar.
+    transport->online = false;
+    ProPlayerShopObservableObject::lastRequestResult().reset();
+    ASSERT_TRUE(openFromDrawer("shop"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopError") != nullptr; }));
+    EXPECT_EQ(harness.item("shopItem0"), nullptr);
+    EXPECT_EQ(titleOnTop(), base::Localization::text("shop").toUpper());
+    harness.settle(400);
+    shoot("journey_shop_error");
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(harness.settleUntil([&] { return top() == start; }));
+    transport->online = true;
+
+    // The creator edits the pro player the game has, under the title for a change.
+    ASSERT_TRUE(openFromDrawer("customize"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("proPlayerCreator") != nullptr; }));
+    EXPECT_EQ(titleOnTop(), base::Localization::text("customize_proplayer").toUpper());
+    harness.settle(300);
+    shoot("journey_creator");
+    ASSERT_TRUE(tapBack()) << "nothing changed: back leaves at once";
+    ASSERT_TRUE(harness.settleUntil([&] { return top() == start; }));
+
+    // The nation row opens the flags: each cell a flag over half its height, a tenth's gap and the
+    // name on one line; a tap takes that nation and closes the dialog, and back then asks first.
+    ASSERT_TRUE(openFromDrawer("customize"));
+    ASSERT_TRUE(harness.tap("rowNation"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("flagCell") != nullptr; }));
+    harness.settle(400);
+    shoot("journey_creator_flags");
+    QQuickItem* cell = harness.item("flagCell");
+    const QRectF flag = zorv::test::sceneRect(zorv::test::findItem(cell, "flagImage"));
+    const QRectF name = zorv::test::sceneRect(zorv::test::findItem(cell, "flagName"));
+    EXPECT_NEAR(flag.height(), 0.5 * cell->height(), 0.5);
+    EXPECT_NEAR(name.top() - flag.bottom(), 0.1 * cell->height(), 0.5);
+    EXPECT_NEAR(zorv::test::findItem(cell, "flagName")->property("font").value<QFont>().pixelSize(),
+                0.12 * cell->height(), 1.0);
+    auto* creator = top()->property("model").value<ProPlayerCreatorObservableObject*>();
+    ASSERT_NE(creator, nullptr);
+    // A nation other than the saved one.
+    const auto cells = zorv::test::findItems(top(), "flagCell", true);
+    ASSERT_GE(cells.size(), 2);
+    const auto idOf = [](QQuickItem* c) { return c->property("modelData").toMap().value("id").toLongLong(); };
+    QQuickItem* other = idOf(cells[0]) == cache->proPlayer()->nationId.value_or(-1) ? cells[1] : cells[0];
+    const qint64 first = idOf(other);
+    ASSERT_TRUE(zorv::test::tapItem(other));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("flagCell") == nullptr; }))
+        << "the dialog closes";
+    EXPECT_EQ(creator->nationId(), first);
+    ASSERT_TRUE(tapBack());
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("decision2") != nullptr; })) << "quit first?";
+    ASSERT_TRUE(harness.tap("decision2"));
+    ASSERT_TRUE(harness.settleUntil([&] { return top() == start; }));
+    EXPECT_NE(cache->proPlayer()->nationId, first) << "leaving keeps the saved nation";
+    delete stack;
 }
 
 } // namespace
