@@ -353,6 +353,46 @@ TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialo
     EXPECT_FALSE(harness.grab().isNull());
 }
 
+// The screens on the light wallpapers keep their words readable against what is drawn behind
+// them: the top bar's title, back arrow and balance, and the mini games' white captions.
+TEST_F(MenusScreenTest, TheLightWallpapersKeepTheirWordsReadable) {
+    wireGameModes(harness);
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    const auto open = [&](QObject* from, const QString& id) {
+        QVariant screen;
+        QMetaObject::invokeMethod(from, "open", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, id));
+        settleStack(stack);
+    };
+    const auto expectReadableBar = [&](const std::string& screen) {
+        for (const char* part : {"barTitle", "backGlyph", "coinBalanceText"}) {
+            QQuickItem* item = findItems(top(stack), part, true).value(0);
+            ASSERT_NE(item, nullptr) << screen << ": " << part;
+            EXPECT_GE(zorv::test::contrastBehind(harness, item), 3.0) << screen << ": " << part;
+        }
+    };
+    open(tabs, "champions");
+    ASSERT_EQ(depth(stack), 2);
+    expectReadableBar("weekend league");
+    ASSERT_TRUE(harness.tap("leaderboardButton"));
+    settleStack(stack);
+    ASSERT_EQ(depth(stack), 3);
+    expectReadableBar("weekend league leaderboards");
+    popBack(stack);
+    popBack(stack);
+    open(tabs, "transferMarket");
+    ASSERT_EQ(depth(stack), 2);
+    expectReadableBar("transfer market");
+    popBack(stack);
+    open(tabs, "miniGames");
+    ASSERT_EQ(depth(stack), 2);
+    const QList<QQuickItem*> captions = findItems(top(stack), "subMenuCaption", true);
+    ASSERT_FALSE(captions.isEmpty());
+    for (QQuickItem* caption : captions)
+        EXPECT_GE(zorv::test::contrastBehind(harness, caption), 3.0) << caption->property("text").toString().toStdString();
+}
+
 TEST_F(MenusScreenTest, EveryDestinationBuildsItsScreen) {
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
