@@ -41,7 +41,16 @@ Item {
             GradientStop { position: 0.5; color: Qt.rgba(0.98, 0.98, 0.82, 0.0) }
         }
     }
-    MouseArea { anchors.fill: parent }
+    // The backdrop keeps taps from the screen below; one beyond the ring, below the bar,
+    // closes the menu.
+    MouseArea {
+        objectName: "inspectBackdrop"
+        anchors.fill: parent
+        onClicked: mouse => {
+            const p = mapToItem(menu, mouse.x, mouse.y)
+            if (mouse.y > 50 && menu.outsideRing(p.x, p.y)) root.closeRequested()
+        }
+    }
 
     MyCustomNavigationBar {
         width: root.w
