@@ -19,8 +19,11 @@ Rectangle {
         return mine > theirs ? Colors.fromHex("#24aa23") : mine < theirs ? "red" : "white"
     }
 
+    // Set once the title has flashed: from then on the prompt stands while the duel waits.
+    property bool promptShown: false
+
     Timer { interval: 1000; running: true; onTriggered: root.showInfo = true }
-    Timer { interval: 2500; running: true; onTriggered: root.showInfo = false }
+    Timer { interval: 2500; running: true; onTriggered: { root.showInfo = false; root.promptShown = true } }
 
     Column {
         anchors.fill: parent
@@ -80,6 +83,29 @@ Rectangle {
         Item {
             width: root.width
             height: root.height * 0.25 - 10
+            // The match waits for the player's corner: once SHOOT or SAVE has flashed, a line
+            // says what to do until he taps.
+            Rectangle {
+                objectName: "penaltyPrompt"
+                anchors.centerIn: parent
+                visible: root.model.active && !root.showInfo && root.promptShown
+                width: Math.min(root.width * 0.9, prompt.implicitWidth + 32)
+                height: prompt.implicitHeight + 14
+                radius: height / 2
+                color: Colors.fromHex("#d91d2336")
+                border.color: Colors.fromHex("#f2b824")
+                ShadowText {
+                    id: prompt
+                    objectName: "penaltyPromptText"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, root.width * 0.9 - 32)
+                    horizontalAlignment: Text.AlignHCenter
+                    text: L10n.text(root.model.myShot ? "penalty_tap_to_shoot" : "penalty_tap_to_save")
+                    font: Fonts.dinBold(18)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 12
+                }
+            }
             ShadowText {
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter

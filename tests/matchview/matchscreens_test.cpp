@@ -1,3 +1,4 @@
+#include "base/localization.h"
 #include "base/random.h"
 #include "matchview/dotsitems.h"
 #include "matchview/matchscreens.h"
@@ -377,6 +378,12 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
     EXPECT_EQ(
         keeper->property("kit").value<QColor>(),
         PenaltyObservableObject::kitColour(keeping["kitId"].toLongLong(), keeping["kitCdId"].toLongLong()));
+    // Once SHOOT or SAVE has flashed, a line tells the player the match waits for his corner.
+    ASSERT_TRUE(harness.settleUntil([&] { return zorv::test::findVisibleItem(chance, "penaltyPrompt") != nullptr; }, 5000))
+        << "the duel waits with nothing saying so";
+    EXPECT_EQ(zorv::test::findItem(chance, "penaltyPromptText")->property("text").toString(),
+              base::Localization::text(myShot ? "penalty_tap_to_shoot" : "penalty_tap_to_save"));
+    EXPECT_TRUE(harness.seenOnTop("penaltyPrompt"));
     // The substitutions stay in reach over the waiting duel: a tap on the button pauses the match.
     QQuickItem* changes = zorv::test::findItem(view, "changesButton");
     ASSERT_NE(changes, nullptr);
@@ -386,6 +393,8 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
     model->setPaused(false);
     kick->choosePlace(1);
     EXPECT_FALSE(kick->active());
+    harness.settle(50);
+    EXPECT_EQ(zorv::test::findVisibleItem(chance, "penaltyPrompt"), nullptr) << "the prompt stays after the tap";
     c->advance(1999);
     EXPECT_TRUE(model->showInteractiveAction());
     c->advance(1);
