@@ -230,7 +230,7 @@ void paintTitle(QPainter& p, const QRectF& box, const QString& title, const Foil
     }
     // A name that would print under this size reads as noise: the screens that show such a
     // small picture name the pack in words beside it.
-    constexpr qreal kLegiblePixels = 14;
+    constexpr qreal kLegiblePixels = 18;
     if (size < kLegiblePixels) return;
     p.setFont(font);
     p.setPen(QColor(0, 0, 0, 140));

@@ -85,25 +85,30 @@ Rectangle {
             height: root.height * 0.25 - 10
             // The match waits for the player's corner: once SHOOT or SAVE has flashed, a line
             // says what to do until he taps.
+            // Under the goal, clear of the title's place below and of the substitutions button at
+            // the right edge; a long line breaks in two.
             Rectangle {
                 objectName: "penaltyPrompt"
-                anchors.centerIn: parent
+                anchors.top: parent.top
+                anchors.topMargin: 6
+                anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.model.active && !root.showInfo && root.promptShown
-                width: Math.min(root.width * 0.9, prompt.implicitWidth + 32)
-                height: prompt.implicitHeight + 14
-                radius: height / 2
+                readonly property real room: Math.max(120, root.width - 160)
+                width: Math.min(room, prompt.implicitWidth + 28)
+                height: prompt.height + 12
+                radius: 14
                 color: Colors.fromHex("#d91d2336")
                 border.color: Colors.fromHex("#f2b824")
                 ShadowText {
                     id: prompt
                     objectName: "penaltyPromptText"
                     anchors.centerIn: parent
-                    width: Math.min(implicitWidth, root.width * 0.9 - 32)
+                    width: Math.min(implicitWidth, parent.room - 28)
                     horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
                     text: L10n.text(root.model.myShot ? "penalty_tap_to_shoot" : "penalty_tap_to_save")
-                    font: Fonts.dinBold(18)
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: 12
+                    font: Fonts.dinBold(17)
                 }
             }
             ShadowText {
