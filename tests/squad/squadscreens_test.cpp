@@ -366,7 +366,9 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
         const QRectF ground = zorv::test::sceneRect(panel);
         for (const char* part : {"dialogTitle", button})
             EXPECT_TRUE(ground.contains(zorv::test::sceneRect(harness.item(part)))) << part;
-        EXPECT_GE(zorv::test::contrastBehind(harness, zorv::test::findVisibleItem(dialog, "dialogTitle")), 7.0);
+        // White on the dialog's own dark card, not on the dimmed pitch and its lines.
+        const double contrast = zorv::test::contrastBehind(harness, zorv::test::findVisibleItem(dialog, "dialogTitle"));
+        EXPECT_GE(contrast, 12.0) << contrast;
         ASSERT_TRUE(harness.tap(button));
         harness.settle(200);
     }

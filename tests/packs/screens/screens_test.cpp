@@ -7,6 +7,7 @@
 
 #include <QJsonDocument>
 #include <QMetaObject>
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -96,7 +97,7 @@ TEST_F(PackScreens, ThePackListsFiguresAreReadable) {
     ASSERT_GE(labels.size(), 6) << "two labels under each pack at least";
     for (QQuickItem* label : labels) {
         if (label->property("text").toString().isEmpty()) continue;
-        EXPECT_GE(label->property("paintedHeight").toReal(), 10.0) << label->property("text").toString().toStdString();
+        EXPECT_GE(label->property("font").value<QFont>().pixelSize(), 9) << label->property("text").toString().toStdString();
         EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 0.5)
             << label->property("text").toString().toStdString();
     }
