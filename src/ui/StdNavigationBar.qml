@@ -11,8 +11,8 @@ Item {
     property bool showCoins: true
     // The light wallpapers (the weekend league's, the market's) take dark bar words: white ones
     // vanish there.
-    readonly property bool lightPicture: ["maziaje2", "background_maziaje"].some(
-        n => root.backgroundImage === "image://art/" + n)
+    readonly property bool lightPicture: root.backgroundImage === "image://art/maziaje2"
+                                         || root.backgroundImage === "image://art/background_maziaje"
     property color titleColor: lightPicture ? "#1c2430" : AppColors.whiteTextColor
     // A screen with nowhere to go back to (the first run) hides the chevron rather than showing
     // one that does nothing.

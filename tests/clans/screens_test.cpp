@@ -337,7 +337,8 @@ TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
     members->setTickInterval(50);
     // Ann's row: the one saying her moment.
     const auto rowLine = [&](const QString& text) -> QQuickItem* {
-        for (QQuickItem* item : test::findItems(test::findItem(screen, "memberList"), "memberLastActive", true))
+        for (QQuickItem* item :
+             test::findItems(test::findItem(screen, "memberList"), "memberLastActive", true))
             if (item->property("text").toString() == text) return item;
         return nullptr;
     };
@@ -352,10 +353,14 @@ TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
     now = now.addSecs(3 * 3600);
     const QString later = ClanDisplay::lastActiveText(ann.lastActiveDate, now);
     ASSERT_NE(later, early);
-    EXPECT_TRUE(harness.settleUntil([&] {
-        QQuickItem* line = test::findItem(test::findItem(screen, "showClanMemberDialog"), "memberLastActive");
-        return line && line->property("text") == later;
-    }, 3000)) << "the member card stands still";
+    EXPECT_TRUE(harness.settleUntil(
+        [&] {
+            QQuickItem* line =
+                test::findItem(test::findItem(screen, "showClanMemberDialog"), "memberLastActive");
+            return line && line->property("text") == later;
+        },
+        3000))
+        << "the member card stands still";
     EXPECT_TRUE(harness.settleUntil([&] { return rowLine(later) != nullptr; }, 3000))
         << "the member rows stand still";
 }

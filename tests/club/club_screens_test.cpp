@@ -664,7 +664,8 @@ TEST_F(ClubScreens, ATapBeyondTheRadialMenuClosesIt) {
     ASSERT_NE(root, nullptr);
     harness.settle(200);
     ASSERT_TRUE(harness.tap("cardCell0"));
-    ASSERT_TRUE(harness.settleUntil([&] { return root->property("detail").value<QQuickItem*>() != nullptr; }));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return root->property("detail").value<QQuickItem*>() != nullptr; }));
     auto* detail = root->property("detail").value<QQuickItem*>();
     auto* menu = detail->property("menu").value<QQuickItem*>();
     ASSERT_NE(menu, nullptr);

@@ -223,7 +223,8 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
     ASSERT_TRUE(harness.settleUntil([&] { return findItem(team1, "score") != nullptr; }));
     EXPECT_EQ(findItem(team1, "score")->property("value").toInt(), summary.score());
     // The card's white words read on it, over the light wallpaper.
-    EXPECT_GE(zorv::test::contrastBehind(harness, findItem(team1, "rating")), 3.0) << "the result card is washed out";
+    EXPECT_GE(zorv::test::contrastBehind(harness, findItem(team1, "rating")), 3.0)
+        << "the result card is washed out";
     ASSERT_TRUE(harness.settleUntil([&] { return view->property("showInfoDialog").toBool(); }));
     shot(harness, "ranked_result");
     EXPECT_EQ(findItem(team1, "time")->property("text").toString(), "1:15");

@@ -379,7 +379,8 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
         keeper->property("kit").value<QColor>(),
         PenaltyObservableObject::kitColour(keeping["kitId"].toLongLong(), keeping["kitCdId"].toLongLong()));
     // Once SHOOT or SAVE has flashed, a line tells the player the match waits for his corner.
-    ASSERT_TRUE(harness.settleUntil([&] { return zorv::test::findVisibleItem(chance, "penaltyPrompt") != nullptr; }, 5000))
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return zorv::test::findVisibleItem(chance, "penaltyPrompt") != nullptr; }, 5000))
         << "the duel waits with nothing saying so";
     EXPECT_EQ(zorv::test::findItem(chance, "penaltyPromptText")->property("text").toString(),
               base::Localization::text(myShot ? "penalty_tap_to_shoot" : "penalty_tap_to_save"));
@@ -394,7 +395,8 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
     kick->choosePlace(1);
     EXPECT_FALSE(kick->active());
     harness.settle(50);
-    EXPECT_EQ(zorv::test::findVisibleItem(chance, "penaltyPrompt"), nullptr) << "the prompt stays after the tap";
+    EXPECT_EQ(zorv::test::findVisibleItem(chance, "penaltyPrompt"), nullptr)
+        << "the prompt stays after the tap";
     c->advance(1999);
     EXPECT_TRUE(model->showInteractiveAction());
     c->advance(1);

@@ -390,7 +390,8 @@ TEST_F(MenusScreenTest, TheLightWallpapersKeepTheirWordsReadable) {
     const QList<QQuickItem*> captions = findItems(top(stack), "subMenuCaption", true);
     ASSERT_FALSE(captions.isEmpty());
     for (QQuickItem* caption : captions)
-        EXPECT_GE(zorv::test::contrastBehind(harness, caption), 3.0) << caption->property("text").toString().toStdString();
+        EXPECT_GE(zorv::test::contrastBehind(harness, caption), 3.0)
+            << caption->property("text").toString().toStdString();
 }
 
 TEST_F(MenusScreenTest, EveryDestinationBuildsItsScreen) {

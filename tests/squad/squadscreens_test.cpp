@@ -367,7 +367,8 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
         for (const char* part : {"dialogTitle", button})
             EXPECT_TRUE(ground.contains(zorv::test::sceneRect(harness.item(part)))) << part;
         // White on the dialog's own dark card, not on the dimmed pitch and its lines.
-        const double contrast = zorv::test::contrastBehind(harness, zorv::test::findVisibleItem(dialog, "dialogTitle"));
+        const double contrast =
+            zorv::test::contrastBehind(harness, zorv::test::findVisibleItem(dialog, "dialogTitle"));
         EXPECT_GE(contrast, 12.0) << contrast;
         ASSERT_TRUE(harness.tap(button));
         harness.settle(200);

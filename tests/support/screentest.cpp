@@ -403,12 +403,18 @@ double contrastBehind(ScreenHarness& harness, QQuickItem* item, QColor ink) {
     const QVariant cw = item->property("contentWidth"), ch = item->property("contentHeight");
     if (cw.isValid() && ch.isValid()) {
         const qreal w = std::min(local.width(), cw.toReal()), h = std::min(local.height(), ch.toReal());
-        const int ha = item->property("horizontalAlignment").toInt(), va = item->property("verticalAlignment").toInt();
-        const qreal x = (ha & Qt::AlignHCenter) ? (local.width() - w) / 2 : (ha & Qt::AlignRight) ? local.width() - w : 0;
-        const qreal y = (va & Qt::AlignVCenter) ? (local.height() - h) / 2 : (va & Qt::AlignBottom) ? local.height() - h : 0;
+        const int ha = item->property("horizontalAlignment").toInt(),
+                  va = item->property("verticalAlignment").toInt();
+        const qreal x = (ha & Qt::AlignHCenter) ? (local.width() - w) / 2
+                        : (ha & Qt::AlignRight) ? local.width() - w
+                                                : 0;
+        const qreal y = (va & Qt::AlignVCenter)  ? (local.height() - h) / 2
+                        : (va & Qt::AlignBottom) ? local.height() - h
+                                                 : 0;
         local = QRectF(x, y, w, h);
     }
-    const QRect area = item->mapRectToScene(local).toAlignedRect().intersected(QRect(QPoint(0, 0), harness.window().size()));
+    const QRect area =
+        item->mapRectToScene(local).toAlignedRect().intersected(QRect(QPoint(0, 0), harness.window().size()));
     const qreal opacity = item->opacity();
     item->setOpacity(0);
     harness.settle(100);

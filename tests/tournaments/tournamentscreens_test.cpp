@@ -440,7 +440,8 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
         if (rounds < 4) {
             EXPECT_EQ(harness.textOf("lastResult"), "1 - 0");
             // Named as the round played, so it does not read as the score of the match below it.
-            EXPECT_EQ(harness.textOf("lastResultCaption"), base::Localization::text("tour_last_round").toUpper())
+            EXPECT_EQ(harness.textOf("lastResultCaption"),
+                      base::Localization::text("tour_last_round").toUpper())
                 << "the last round's score stands alone";
         }
     }

@@ -458,7 +458,8 @@ void ClanActions::clearFound() {
 
 // ---------------------------------------------------------------- ClanMembersModel
 
-ClanMembersModel::ClanMembersModel(QObject* parent) : QAbstractListModel(parent) {
+ClanMembersModel::ClanMembersModel(QObject* parent)
+    : QAbstractListModel(parent) {
     // A minute is the finest unit the relative lines say; half of one keeps them within it.
     m_ticker.setInterval(30 * 1000);
     connect(&m_ticker, &QTimer::timeout, this, &ClanMembersModel::sayMomentsAgain);

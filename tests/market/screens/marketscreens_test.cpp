@@ -679,7 +679,8 @@ TEST_F(MarketScreensTest, ThePriceWheelsOpenInsideTheRangeAndFollowADrag) {
     QTest::mouseMove(&harness.window(), from - QPoint(0, int(2 * rowHeight)), 300);
     harness.settle(300);
     QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, from - QPoint(0, int(2 * rowHeight)));
-    ASSERT_TRUE(harness.settleUntil([&] { return state->property("numbers").toList().at(6).toInt() != before; }, 3000))
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return state->property("numbers").toList().at(6).toInt() != before; }, 3000))
         << "the wheel did not follow the drag";
     harness.settle(800);
     const int after = state->property("numbers").toList().at(6).toInt();
@@ -702,7 +703,8 @@ TEST_F(MarketScreensTest, APriceWheelTurnsByATapOnANeighbourDigitAndByTheMouseWh
     ASSERT_TRUE(state && wheel);
     const auto row = [&] { return state->property("numbers").toList().at(7).toInt(); };
     const int start = row();
-    ASSERT_EQ(start % 10, state->property("minPrice").toLongLong() % 10) << "the wheels open on the lowest price";
+    ASSERT_EQ(start % 10, state->property("minPrice").toLongLong() % 10)
+        << "the wheels open on the lowest price";
     const auto digit = [&](int r) { return QByteArray("digit") + QByteArray::number(r); };
     // The digit below the middle one, then the one above.
     // Once the wheel has come to rest on its row.

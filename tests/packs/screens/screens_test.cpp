@@ -5,9 +5,9 @@
 
 #include "packs/qml/packscreensqml.h"
 
+#include <QFont>
 #include <QJsonDocument>
 #include <QMetaObject>
-#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -97,7 +97,8 @@ TEST_F(PackScreens, ThePackListsFiguresAreReadable) {
     ASSERT_GE(labels.size(), 6) << "two labels under each pack at least";
     for (QQuickItem* label : labels) {
         if (label->property("text").toString().isEmpty()) continue;
-        EXPECT_GE(label->property("font").value<QFont>().pixelSize(), 9) << label->property("text").toString().toStdString();
+        EXPECT_GE(label->property("font").value<QFont>().pixelSize(), 9)
+            << label->property("text").toString().toStdString();
         EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 0.5)
             << label->property("text").toString().toStdString();
     }

@@ -124,18 +124,16 @@ TEST_F(CareerScreens, SkillTreesOpenTheBuyDialogAndAPurchaseEnds) {
 // A task card's words agree with its goal: one match, one game, one pack; several matches.
 TEST(CareerTaskCards, TheTaskTextAgreesWithItsGoal) {
     const std::vector<std::tuple<const char*, std::int64_t, QString>> cases{
-        {"TASK15", 1, "Win 1 Draft Master match"},
-        {"TASK15", 3, "Win 3 Draft Master matches"},
-        {"TASK6", 1, "Win 1 tournament match"},
-        {"TASK12", 1, "Win 1 Pack and Play game"},
-        {"TASK12", 2, "Win 2 Pack and Play games"},
-        {"TASK13", 1, "Complete 1 squad building challenge"},
+        {"TASK15", 1, "Win 1 Draft Master match"},  {"TASK15", 3, "Win 3 Draft Master matches"},
+        {"TASK6", 1, "Win 1 tournament match"},     {"TASK12", 1, "Win 1 Pack and Play game"},
+        {"TASK12", 2, "Win 2 Pack and Play games"}, {"TASK13", 1, "Complete 1 squad building challenge"},
         {"TASK1", 2, "Win 2 friendly matches"},
     };
     for (const auto& [code, total, text] : cases) {
         TaskRecord task;
         task.code = QString::fromLatin1(code);
         task.total = total;
-        EXPECT_EQ(DailyTasksModel::cardOf(task).value("description").toString(), text) << code << " " << total;
+        EXPECT_EQ(DailyTasksModel::cardOf(task).value("description").toString(), text)
+            << code << " " << total;
     }
 }
