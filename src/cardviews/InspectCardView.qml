@@ -42,13 +42,21 @@ Item {
         }
     }
     // The backdrop keeps taps from the screen below; one beyond the ring, below the bar,
-    // closes the menu.
+    // closes the menu. Not in its first moments: the second tap of the double tap that opened
+    // it is no wish to leave.
     MouseArea {
+        id: backdrop
         objectName: "inspectBackdrop"
+        property bool armed: false
         anchors.fill: parent
         onClicked: mouse => {
             const p = mapToItem(menu, mouse.x, mouse.y)
-            if (mouse.y > 50 && menu.outsideRing(p.x, p.y)) root.closeRequested()
+            if (backdrop.armed && mouse.y > 50 && menu.outsideRing(p.x, p.y)) root.closeRequested()
+        }
+        Timer {
+            interval: 500
+            running: true
+            onTriggered: backdrop.armed = true
         }
     }
 

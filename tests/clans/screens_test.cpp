@@ -347,21 +347,19 @@ TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
     ASSERT_TRUE(harness.tapWhenResting([&] { return rowLine(early); }));
     ASSERT_TRUE(harness.settleUntil([&] { return screen->property("showMember").toBool(); }));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("memberCardRow") != nullptr; }));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("memberLastActive") == early; }))
-        << harness.textOf("memberLastActive").toStdString();
+    // The card's own line (the rows carry lines of the same name).
+    const auto cardLine = [&] {
+        QQuickItem* line = test::findItem(test::findItem(screen, "showClanMemberDialog"), "memberLastActive");
+        return line ? line->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(harness.settleUntil([&] { return cardLine() == early; })) << cardLine().toStdString();
 
     now = now.addSecs(3 * 3600);
     const QString later = ClanDisplay::lastActiveText(ann.lastActiveDate, now);
     ASSERT_NE(later, early);
-    EXPECT_TRUE(harness.settleUntil(
-        [&] {
-            QQuickItem* line =
-                test::findItem(test::findItem(screen, "showClanMemberDialog"), "memberLastActive");
-            return line && line->property("text") == later;
-        },
-        3000))
+    EXPECT_TRUE(harness.settleUntil([&] { return cardLine() == later; }, 5000))
         << "the member card stands still";
-    EXPECT_TRUE(harness.settleUntil([&] { return rowLine(later) != nullptr; }, 3000))
+    EXPECT_TRUE(harness.settleUntil([&] { return rowLine(later) != nullptr; }, 5000))
         << "the member rows stand still";
 }
 

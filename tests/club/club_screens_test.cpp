@@ -674,7 +674,9 @@ TEST_F(ClubScreens, ATapBeyondTheRadialMenuClosesIt) {
     ASSERT_TRUE(test::tapItem(menu, QPointF(menu->width() / 2, menu->width() / 2)));
     harness.settle(200);
     ASSERT_EQ(root->property("buttonNum").toString(), "inspect") << "a tap on the card closed the menu";
-    // Below the ring, where the cards of the list lay.
+    // Below the ring, where the cards of the list lay, once the menu has stood a moment (the
+    // second tap of a double tap that opened it does not close it).
+    harness.settle(600);
     const QRectF ring = test::sceneRect(menu);
     const QPointF below(ring.center().x(), std::min(ring.bottom() + 40, harness.window().height() - 10.0));
     ASSERT_TRUE(test::tapItem(detail, detail->mapFromScene(below)));

@@ -76,6 +76,13 @@ protected:
         QMetaObject::invokeMethod(stack, "back");
         settleStack(stack);
     }
+    // Asks the tab or menu `from` to open destination `id`, as its tile does, and waits for the
+    // stack to settle.
+    void openFrom(QQuickItem* stack, QObject* from, const QString& id) {
+        QVariant screen;
+        QMetaObject::invokeMethod(from, "open", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, id));
+        settleStack(stack);
+    }
     // Transitions run slower on a loaded machine: wait for the stack to come to rest.
     void settleStack(QQuickItem* stack) {
         harness.settle(100);
@@ -139,11 +146,7 @@ TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOn
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     QObject* tabs = tabsOf(stack);
-    const auto open = [&](QObject* from, const QString& id) {
-        QVariant screen;
-        QMetaObject::invokeMethod(from, "open", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, id));
-        settleStack(stack);
-    };
+    const auto open = [&](QObject* from, const QString& id) { openFrom(stack, from, id); };
     const auto leave = [&](const std::string& id, int expectedDepth) {
         if (id == "friendlyMatch") {
             // The match has no way back while it plays; its close button ends it.
@@ -360,11 +363,7 @@ TEST_F(MenusScreenTest, TheLightWallpapersKeepTheirWordsReadable) {
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     QObject* tabs = tabsOf(stack);
-    const auto open = [&](QObject* from, const QString& id) {
-        QVariant screen;
-        QMetaObject::invokeMethod(from, "open", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, id));
-        settleStack(stack);
-    };
+    const auto open = [&](QObject* from, const QString& id) { openFrom(stack, from, id); };
     const auto expectReadableBar = [&](const std::string& screen) {
         for (const char* part : {"barTitle", "backGlyph", "coinBalanceText"}) {
             QQuickItem* item = findItems(top(stack), part, true).value(0);

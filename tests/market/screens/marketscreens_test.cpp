@@ -168,7 +168,11 @@ TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
     ASSERT_TRUE(state);
     const qint64 floor = state->property("minPrice").toLongLong();
     EXPECT_EQ(floor, 3 * card->price / 2);
-    // Nothing dialled: refused locally, nothing sent.
+    // The wheels open on the floor; turned down to nothing, the price is refused locally and
+    // nothing is sent.
+    EXPECT_EQ(state->property("price").toLongLong(), floor);
+    for (int wheel = 0; wheel < 8; ++wheel)
+        QMetaObject::invokeMethod(state, "setRow", Q_ARG(int, wheel), Q_ARG(int, 50));
     click(view, "putButton");
     ASSERT_TRUE(harness.settleUntil(
         [&] { return text(view, "message") == base::Localization::text("wrong_value"); }));
@@ -870,7 +874,7 @@ TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     const auto sold = tradeable[0], wanted = tradeable[1];
     const auto id = own(sold);
 
-    // Listing: the wheel of the floor's leading digit turned up one, the rest at 0.
+    // Listing: the wheels open on the floor; the wheel of its leading digit turned up one.
     auto* sheet = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
                                "Zorv.Market");
     ASSERT_TRUE(sheet);
@@ -880,13 +884,12 @@ TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     qint64 unit = 1;
     for (int i = 1; i < digits; ++i)
         unit *= 10;
-    const qint64 price = (floor / unit + 1) * unit;
+    ASSERT_LT(floor / unit, 9) << "the leading digit turns up without a carry";
+    const qint64 price = floor + unit;
     QQuickItem* wheel = harness.item(QStringLiteral("wheel%1").arg(8 - digits).toLatin1().constData());
     ASSERT_TRUE(wheel);
-    for (qint64 i = 0; i < price / unit; ++i) {
-        test::wheelOver(wheel, -120);
-        harness.settle(20);
-    }
+    ASSERT_TRUE(harness.settleUntil([&] { return state->property("price").toLongLong() == floor; }));
+    test::wheelOver(wheel, -120);
     ASSERT_TRUE(harness.settleUntil([&] { return state->property("price").toLongLong() == price; }))
         << state->property("price").toLongLong() << " for " << price;
     ASSERT_TRUE(harness.tap("putButton"));
