@@ -216,7 +216,7 @@ void paintEmblem(QPainter& p, const QRectF& b, const Foil& f, const ArtCatalogue
                 f.light.lighter(130));
 }
 
-// The display name, as large as fits in two lines.
+// The display name, as large as fits in two lines, or none when that is too small to read.
 void paintTitle(QPainter& p, const QRectF& box, const QString& title, const Foil& f) {
     if (title.isEmpty() || box.height() < 6) return;
     const QString text = title.toUpper();
@@ -228,6 +228,10 @@ void paintTitle(QPainter& p, const QRectF& box, const QString& title, const Foil
         const QRectF need = m.boundingRect(box, Qt::AlignCenter | Qt::TextWordWrap, text);
         if (need.width() <= box.width() && need.height() <= box.height()) break;
     }
+    // A name that would print under this size reads as noise: the screens that show such a
+    // small picture name the pack in words beside it.
+    constexpr qreal kLegiblePixels = 18;
+    if (size < kLegiblePixels) return;
     p.setFont(font);
     p.setPen(QColor(0, 0, 0, 140));
     p.drawText(box.translated(0, qMax<qreal>(1.0, size * 0.06)), Qt::AlignCenter | Qt::TextWordWrap, text);

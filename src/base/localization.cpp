@@ -227,6 +227,11 @@ QString Localization::format(const QString& key, const QVariantList& args, const
     return formatPattern(text(key, table), args);
 }
 
+QString Localization::formatCount(const QString& key, qint64 count, const QString& table) {
+    const QString one = key + QStringLiteral("_one");
+    return format(count == 1 && has(one, table) ? one : key, {QVariant::fromValue(count)}, table);
+}
+
 QStringList Localization::tableNames() {
     return tables().keys();
 }

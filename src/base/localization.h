@@ -24,6 +24,9 @@ public:
     // Looks up `key` and inserts `args` (texts and numbers) in order.
     static QString format(const QString& key, const QVariantList& args, const QString& table = kDefaultTable);
     static QString formatPattern(QString pattern, const QVariantList& args);
+    // The same for a count: the text of "<key>_one" when `count` is 1 and the table has one ("Win
+    // 1 match"), else the text of `key` ("Win 3 matches"), with the count as its first argument.
+    static QString formatCount(const QString& key, qint64 count, const QString& table = kDefaultTable);
 
     // The loaded tables, for tests that check every used key has a text.
     static QStringList tableNames();

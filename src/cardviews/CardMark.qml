@@ -51,6 +51,7 @@ Item {
         }
 
         Rectangle {
+            objectName: "markCardBack"
             visible: root.look !== null && (root.look.shape === "card" || root.look.shape === "card2")
             width: parent.width * 0.5
             height: parent.height * 0.7
@@ -58,10 +59,11 @@ Item {
             y: parent.height * 0.15
             radius: width * 0.12
             color: root.look ? root.look.bg : "transparent"
-            border.width: 1
-            border.color: Qt.darker(color, 1.4)
+            border.width: root.look && root.look.border ? Math.max(1.5, width / 7) : 1
+            border.color: root.look && root.look.border ? root.look.border : Qt.darker(color, 1.4)
         }
         Rectangle {
+            objectName: "markCardFront"
             visible: root.look !== null && root.look.shape === "card2"
             width: parent.width * 0.5
             height: parent.height * 0.7
@@ -69,8 +71,8 @@ Item {
             y: parent.height * 0.2
             radius: width * 0.12
             color: root.look ? root.look.bg : "transparent"
-            border.width: 1
-            border.color: Qt.darker(color, 1.4)
+            border.width: root.look && root.look.border ? Math.max(1.5, width / 7) : 1
+            border.color: root.look && root.look.border ? root.look.border : Qt.darker(color, 1.4)
         }
 
         Text {

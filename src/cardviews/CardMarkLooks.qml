@@ -27,8 +27,10 @@ QtObject {
         "filter_off": { bg: "#1f2a38", fg: "#1f2a38", glyph: "", shape: "fill" },
         "icon_pitch": { bg: "transparent", fg: "#108ffa", glyph: "▦", shape: "none" },
         "icon_rating": { bg: "transparent", fg: "#108ffa", glyph: "★", shape: "none" },
-        "menu_icon_2": { bg: "transparent", fg: "#108ffa", glyph: "▯", shape: "none" },
-        "menu_icon_2_filled": { bg: "transparent", fg: "#08f35c", glyph: "▮", shape: "none" },
+        // Two cards, one behind the other (duplicates, the collection): drawn, not a glyph, since
+        // a lone box glyph reads as a character the font lacks.
+        "menu_icon_2": { bg: "#1f2a38", fg: "#108ffa", glyph: "", shape: "card2", border: "#108ffa" },
+        "menu_icon_2_filled": { bg: "#08f35c", fg: "#08f35c", glyph: "", shape: "card2", border: "#056b2a" },
         "icon_flag": { bg: "transparent", fg: "#108ffa", glyph: "⚑", shape: "none" },
         "icon_league": { bg: "transparent", fg: "#108ffa", glyph: "♛", shape: "none" },
         "icon_club": { bg: "transparent", fg: "#108ffa", glyph: "♞", shape: "none" },

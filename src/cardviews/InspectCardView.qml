@@ -48,7 +48,24 @@ Item {
             GradientStop { position: 0.5; color: Qt.rgba(0.98, 0.98, 0.82, 0.0) }
         }
     }
-    MouseArea { anchors.fill: parent }
+    // The backdrop keeps taps from the screen below; one beyond the ring, below the bar,
+    // closes the menu. Not in its first moments: the second tap of the double tap that opened
+    // it is no wish to leave.
+    MouseArea {
+        id: backdrop
+        objectName: "inspectBackdrop"
+        property bool armed: false
+        anchors.fill: parent
+        onClicked: mouse => {
+            const p = mapToItem(menu, mouse.x, mouse.y)
+            if (backdrop.armed && mouse.y > 50 && menu.outsideRing(p.x, p.y)) root.closeRequested()
+        }
+        Timer {
+            interval: 500
+            running: true
+            onTriggered: backdrop.armed = true
+        }
+    }
 
     MyCustomNavigationBar {
         width: root.w

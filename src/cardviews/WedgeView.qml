@@ -7,7 +7,7 @@ import Zorv.Cardviews
 
 // The radial action menu: six arc sectors around a centre view. Touching a sector lights it;
 // lifting the finger, wherever it is, reports that sector's index once. Touches in a gap, on the
-// centre or outside the ring reach the centre view instead. Frame it W wide and W + 10 high.
+// centre or outside the ring reach the centre view and what lies under the menu instead. Frame it W wide and W + 10 high.
 Item {
     id: root
 
@@ -25,6 +25,12 @@ Item {
         const r = 0.4 * root.w - 5
         const cy = root.w / 2 + (wedge.upper ? 5 : -5)
         return Qt.point(root.w / 2 + r * Math.cos(mid), cy + r * Math.sin(mid))
+    }
+
+    // True for a point (in the menu's coordinates) beyond the ring's outer edge: a tap there
+    // leaves the menu, as a tap beside any sheet does.
+    function outsideRing(x, y) {
+        return Math.hypot(x - root.w / 2, y - root.w / 2) > 0.48 * root.w
     }
 
     Loader {

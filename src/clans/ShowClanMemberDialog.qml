@@ -8,7 +8,7 @@ import Zorv.Clans
 
 // One member's card: his pro player's card named after him, five lines about him (name, role,
 // donations, when he joined and when he was last active) and the actions the viewer may use.
-// The clan is read when the dialog is shown, not watched: the screen shows it afresh each time.
+// The clan is read when the dialog is shown and at each tick of the members' clock.
 Column {
     id: root
 
@@ -17,9 +17,9 @@ Column {
     readonly property bool hasMember: root.member !== null && root.member !== undefined
                                       && root.member.memberId !== undefined
     // The clan's own record of the member, with the face of his card; empty while the clan does
-    // not hold him.
+    // not hold him. Asked again at each tick of the members, so "Last active" moves on.
     readonly property var details: root.hasMember && root.members !== null
-                                   ? root.members.memberCard(root.member.memberId) : ({})
+                                   ? root.members.memberCard(root.member.memberId, root.members.tick) : ({})
     readonly property bool known: root.details.memberId !== undefined
     // Room for a line beside the card; a longer one shrinks to half size.
     readonly property real lineRoom: Math.max(60, root.width - root.leftPadding - root.rightPadding - 102)

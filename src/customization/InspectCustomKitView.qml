@@ -29,7 +29,24 @@ Item {
         source: "image://art/glow"
         opacity: 0.35
     }
-    MouseArea { anchors.fill: parent }
+    // The backdrop keeps taps from the screen below; one beyond the ring, below the bar,
+    // closes the menu. Not in its first moments: the second tap of the double tap that opened
+    // it is no wish to leave.
+    MouseArea {
+        id: backdrop
+        objectName: "inspectBackdrop"
+        property bool armed: false
+        anchors.fill: parent
+        onClicked: mouse => {
+            const p = mapToItem(menu, mouse.x, mouse.y)
+            if (backdrop.armed && mouse.y > 50 && menu.outsideRing(p.x, p.y)) root.closeRequested()
+        }
+        Timer {
+            interval: 500
+            running: true
+            onTriggered: backdrop.armed = true
+        }
+    }
 
     MyCustomNavigationBar {
         width: root.w

@@ -44,24 +44,34 @@ Item {
             text: play.error
             size: root.height / 35
         }
-        Column {
+        // The wait stands on a dark card: the wallpaper behind is light and the words white.
+        Rectangle {
+            objectName: "waitingPanel"
             anchors.centerIn: parent
-            width: parent.width
-            spacing: 10
+            width: parent.width * 0.8
+            height: waiting.implicitHeight + 40
+            radius: 12
+            color: "#e61d2336"
             visible: play.error === "" && play.inProgress
-            ShadowText {
-                objectName: "waitingText"
+            Column {
+                id: waiting
+                anchors.centerIn: parent
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: L10n.text("waiting_for_opponent")
-                font: Fonts.dinRegular(15)
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: 2
-            }
-            ZorvActivityIndicatorView {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 50
-                height: 50
+                spacing: 10
+                ShadowText {
+                    objectName: "waitingText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: L10n.text("waiting_for_opponent")
+                    font: Fonts.dinRegular(15)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 2
+                }
+                ZorvActivityIndicatorView {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 50
+                    height: 50
+                }
             }
         }
         Loader {

@@ -59,31 +59,42 @@ Item {
                 model: root.model
             }
         }
-        Column {
+        // The wait stands on a dark card: the wallpaper behind is light and the words white.
+        Rectangle {
+            objectName: "waitingPanel"
             anchors.centerIn: parent
-            width: parent.width
-            spacing: 10
+            width: parent.width * 0.8
+            height: waiting.implicitHeight + 40
+            radius: 12
+            color: "#e61d2336"
             visible: !root.model.matchFinished
-            ShadowText {
+            Column {
+                id: waiting
+                anchors.centerIn: parent
                 width: parent.width
-                horizontalAlignment: Text.AlignHCenter
-                text: L10n.text("waiting_for_opponent")
-                font: Fonts.dinRegular(15)
-            }
-            ZorvActivityIndicatorView {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 50
-                height: 50
-                visible: !root.timeIsUp
-            }
-            StdButtonTightStyle {
-                objectName: "goToMenuButton"
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: root.timeIsUp
-                text: L10n.text("draftmaster_go_to_menu").toUpperCase()
-                onClicked: {
-                    root.model.incrementPoints()
-                    root.closeRequested()
+                spacing: 10
+                ShadowText {
+                    objectName: "scoreWaitingText"
+                    width: parent.width
+                    horizontalAlignment: Text.AlignHCenter
+                    text: L10n.text("waiting_for_opponent")
+                    font: Fonts.dinRegular(15)
+                }
+                ZorvActivityIndicatorView {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: 50
+                    height: 50
+                    visible: !root.timeIsUp
+                }
+                StdButtonTightStyle {
+                    objectName: "goToMenuButton"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: root.timeIsUp
+                    text: L10n.text("draftmaster_go_to_menu").toUpperCase()
+                    onClicked: {
+                        root.model.incrementPoints()
+                        root.closeRequested()
+                    }
                 }
             }
         }

@@ -9,10 +9,11 @@ Item {
 
     required property DraftMasterObservableData model
 
+    // Dark glass: the card lies on the light wallpaper, and its words are white.
     Rectangle {
         anchors.fill: parent
         radius: 10
-        color: "#7ea4a4a4"
+        color: "#e61d2336"
         border.color: "black"
         border.width: 2
     }

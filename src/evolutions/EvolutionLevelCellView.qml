@@ -50,7 +50,7 @@ Item {
                         ShadowText {
                             objectName: "bonusText"
                             width: parent.width
-                            height: place.modelData.limit ? parent.height * 0.62 : parent.height
+                            height: place.modelData.limit ? parent.height * 0.55 : parent.height
                             verticalAlignment: Text.AlignVCenter
                             text: place.modelData.text
                             font.family: Fonts.family; font.bold: true
@@ -60,17 +60,19 @@ Item {
                         }
                         ShadowText {
                             objectName: "bonusLimit"
-                            y: parent.height * 0.58
+                            y: parent.height * 0.52
                             width: parent.width
-                            height: parent.height * 0.42
+                            height: parent.height * 0.48
                             visible: place.modelData.limit.length > 0
                             verticalAlignment: Text.AlignTop
                             text: place.modelData.limit
-                            color: "#b8c0cc"
+                            color: "#d8dee6"
+                            // Never below a size a phone player reads: the cap matters as much
+                            // as the gain above it.
                             font.family: Fonts.family; font.weight: Font.Medium
-                            font.pixelSize: Math.max(1, root.height * 0.09)
+                            font.pixelSize: Math.max(13, root.height * 0.1)
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: Math.max(1, root.height * 0.05)
+                            minimumPixelSize: 11
                         }
                     }
                 }

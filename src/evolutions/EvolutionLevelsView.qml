@@ -271,10 +271,13 @@ StdNavigationBar {
         }
     }
 
-    // The chooser: My Cards, offering only the copies that may start this evolution.
+    // The chooser: My Cards, offering only the copies that may start this evolution. It covers
+    // the whole screen, this screen's bar too: My Cards brings its own bar, and two stacked bars
+    // read as two screens, the upper back arrow leaving the evolution instead of the chooser.
     Loader {
+        parent: root
         anchors.fill: parent
-        z: 30
+        z: 200
         active: root.showSelector
         sourceComponent: MyCardsView {
             objectName: "evoChooser"

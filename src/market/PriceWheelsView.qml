@@ -53,11 +53,17 @@ Row {
                     font: Fonts.dinRegular(20)
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
-                    // A tap brings the digit to the middle; a drag past the threshold stays the
-                    // wheel's.
+                    // A tap brings the digit to the middle; a drag stays the wheel's. The digit
+                    // travels with the finger during a drag, so the handler alone would take the
+                    // lift for a tap on it and turn the wheel back: only a finger that stayed
+                    // where it went down in the scene taps.
                     TapHandler {
                         enabled: root.interactive
-                        onTapped: root.dialog.setRow(wheelSlot.index, digit.index)
+                        onTapped: eventPoint => {
+                            const travel = eventPoint.scenePosition.y - eventPoint.scenePressPosition.y
+                            if (Math.abs(travel) > Qt.styleHints.startDragDistance) return
+                            root.dialog.setRow(wheelSlot.index, digit.index)
+                        }
                     }
                 }
             }

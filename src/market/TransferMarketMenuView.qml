@@ -21,7 +21,6 @@ StdNavigationBar {
 
     objectName: "transferMarketMenuView"
     title: L10n.text("transfer_market")
-    titleColor: "#1c2430"
     backgroundImage: "image://art/maziaje2"
 
     function open(component) {

@@ -19,8 +19,11 @@ Rectangle {
         return mine > theirs ? Colors.fromHex("#24aa23") : mine < theirs ? "red" : "white"
     }
 
+    // Set once the title has flashed: from then on the prompt stands while the duel waits.
+    property bool promptShown: false
+
     Timer { interval: 1000; running: true; onTriggered: root.showInfo = true }
-    Timer { interval: 2500; running: true; onTriggered: root.showInfo = false }
+    Timer { interval: 2500; running: true; onTriggered: { root.showInfo = false; root.promptShown = true } }
 
     Column {
         anchors.fill: parent
@@ -80,6 +83,34 @@ Rectangle {
         Item {
             width: root.width
             height: root.height * 0.25 - 10
+            // The match waits for the player's corner: once SHOOT or SAVE has flashed, a line
+            // says what to do until he taps.
+            // Under the goal, clear of the title's place below and of the substitutions button at
+            // the right edge; a long line breaks in two.
+            Rectangle {
+                objectName: "penaltyPrompt"
+                anchors.top: parent.top
+                anchors.topMargin: 6
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.model.active && !root.showInfo && root.promptShown
+                readonly property real room: Math.max(120, root.width - 160)
+                width: Math.min(room, prompt.implicitWidth + 28)
+                height: prompt.height + 12
+                radius: 14
+                color: Colors.fromHex("#d91d2336")
+                border.color: Colors.fromHex("#f2b824")
+                ShadowText {
+                    id: prompt
+                    objectName: "penaltyPromptText"
+                    anchors.centerIn: parent
+                    width: Math.min(implicitWidth, parent.room - 28)
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.WordWrap
+                    maximumLineCount: 2
+                    text: L10n.text(root.model.myShot ? "penalty_tap_to_shoot" : "penalty_tap_to_save")
+                    font: Fonts.dinBold(17)
+                }
+            }
             ShadowText {
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter

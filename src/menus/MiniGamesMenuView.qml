@@ -73,6 +73,7 @@ Item {
                             SubMenuTile {
                                 required property var modelData
                                 tile: modelData
+                                onLight: true
                                 size: Qt.size(area.width, area.height)
                                 tileWidth: root.tileWidth
                                 tileHeight: root.tileHeight

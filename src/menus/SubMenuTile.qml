@@ -24,6 +24,7 @@ SubMenuButtonStyle {
             name: root.tile.img
         }
         MenuTitle {
+            objectName: "subMenuCaption"
             width: root.tileW
             height: root.tileH * 0.25
             leftPadding: 8

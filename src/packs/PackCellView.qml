@@ -12,6 +12,8 @@ Item {
 
     readonly property real w: width
     readonly property real h: height
+    readonly property real figureSize: Math.max(11, root.w * 0.065)
+    readonly property real labelSize: Math.max(9, root.w * 0.05)
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -23,8 +25,10 @@ Item {
             height: root.h * 0.55
             source: root.pack.image || ""
             fillMode: Image.PreserveAspectFit
-            sourceSize.width: 160
-            sourceSize.height: 240
+            // Painted at twice its size on screen: the painter leaves out a name it could only
+            // print too small to read (the name stands in words below).
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
         }
         Item {
             width: root.w
@@ -39,16 +43,19 @@ Item {
                 minimumPixelSize: 6
             }
         }
+        // The figures: items, the best kind and the rares, each a number over its label, at
+        // sizes a phone player reads.
         Row {
+            objectName: "packFigures"
             anchors.horizontalCenter: parent.horizontalCenter
             height: root.h * 0.2
             spacing: 0
 
             ShieldTextView {
-                width: root.h * 0.15
+                width: root.h * 0.26
                 height: parent.height
-                textSize: Math.max(1, root.w * 0.06)
-                lowerTextSize: Math.max(1, root.w * 0.04)
+                textSize: root.figureSize
+                lowerTextSize: root.labelSize
                 upperText: String(root.pack.cardCount ?? "")
                 lowerText: "ITEMS"
             }
@@ -64,20 +71,20 @@ Item {
                 }
             }
             ShieldView {
-                width: root.h * 0.15
+                width: root.h * 0.26
                 height: parent.height
-                textSize: Math.max(1, root.w * 0.06)
-                lowerTextSize: Math.max(1, root.w * 0.04)
+                textSize: root.figureSize
+                lowerTextSize: root.labelSize
                 textColor: Colors.fromHex(root.pack.shieldColor || "#ffffff")
                 shieldImg: root.pack.shieldImage || ""
                 upperText: root.pack.shieldText || ""
                 lowerText: root.pack.shieldLabel || ""
             }
             ShieldView {
-                width: root.h * 0.15
+                width: root.h * 0.26
                 height: parent.height
-                textSize: Math.max(1, root.w * 0.06)
-                lowerTextSize: Math.max(1, root.w * 0.04)
+                textSize: root.figureSize
+                lowerTextSize: root.labelSize
                 textColor: "white"
                 shieldImg: "image://art/rare_pack_cell"
                 upperText: String(root.pack.rares ?? 0)

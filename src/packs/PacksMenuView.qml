@@ -114,8 +114,10 @@ Item {
                             width: height * 0.66
                             source: tile.index === 0 ? "image://art/pack_lightning" : (tile.group ? tile.group.image : "")
                             fillMode: Image.PreserveAspectFit
-                            sourceSize.width: 160
-                            sourceSize.height: 240
+                            // Twice its size on screen, so the painter leaves out a name too
+                            // small to read (the tile's caption names the group).
+                            sourceSize.width: Math.ceil(width * 2)
+                            sourceSize.height: Math.ceil(height * 2)
                         }
                         ShadowText {
                             anchors.bottom: parent.bottom

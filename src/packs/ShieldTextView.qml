@@ -22,6 +22,7 @@ Item {
         }
         ShadowText {
             anchors.horizontalCenter: parent.horizontalCenter
+            objectName: "figureLabel"
             text: root.lowerText
             font: Fonts.dinRegular(root.lowerTextSize)
         }

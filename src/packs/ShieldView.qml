@@ -36,10 +36,11 @@ Item {
         Text {
             width: parent.width
             horizontalAlignment: Text.AlignHCenter
+            objectName: "figureLabel"
             text: root.lowerText
             font: Fonts.dinRegular(root.lowerTextSize)
             fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.max(1, root.lowerTextSize * 0.5)
+            minimumPixelSize: Math.max(8, root.lowerTextSize * 0.8)
             color: root.textColor
         }
         Item {

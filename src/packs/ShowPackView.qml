@@ -50,8 +50,12 @@ Item {
                     text: L10n.text("best_pack").toUpperCase() + "!"
                     font: Fonts.dinBold(20)
                 }
+                // What the results still held are worth; once every one is sold nothing is left
+                // to value (0 would read as "FREE", a price, beside the best pack's banner).
                 CoinAmountView {
+                    objectName: "packValue"
                     anchors.verticalCenter: parent.verticalCenter
+                    visible: root.session.packValue > 0
                     value: root.session.packValue
                     fontSize: 20
                 }

@@ -5,8 +5,8 @@ import Zorv.Squad
 import Zorv.Quizzes
 
 // One team to name: a clue on each starter's place (a club team's nations, a national team's
-// clubs) under the search. A wrong pick shows the picked club or nation shaking for a second; the
-// right one reveals the team's badge, its name and its eleven.
+// clubs) under the search. A wrong pick shows the picked club or nation shaking for a second under
+// a red "Wrong! Try again"; the right one reveals the team's badge, its name and its eleven.
 Item {
     id: root
 
@@ -81,6 +81,14 @@ Item {
                 }
             }
         }
+    }
+
+    // The miss in words and colour, over the pitch under the shaking header.
+    WrongAnswerBanner {
+        z: 2
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: header.height + 8
+        visible: root.notGuessedAnim && !root.completed
     }
 
     Item {

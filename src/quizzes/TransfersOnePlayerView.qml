@@ -170,6 +170,14 @@ Item {
             }
         }
 
+        // The miss in words and colour above the shaking, fading card.
+        WrongAnswerBanner {
+            z: 2
+            anchors.top: parent.top
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: play.judging && !play.rightPick
+        }
+
         ShakeModifier {
             objectName: "wrongPick"
             anchors.centerIn: parent

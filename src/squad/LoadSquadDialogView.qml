@@ -29,11 +29,22 @@ Item {
         Component.onCompleted: if (root.isDisplayed) reload()
     }
 
+    // The dialog's own card: over the pitch its title and rows need a ground of their own.
+    Rectangle {
+        objectName: "dialogPanel"
+        anchors.fill: parent
+        anchors.margins: 6
+        radius: 16
+        color: ModalStyle.cardColor
+        border.color: "#3a3a48"
+    }
+
     ColumnLayout {
         anchors.fill: parent
-        anchors.margins: 10
+        anchors.margins: 20
         spacing: 20
         Text {
+            objectName: "dialogTitle"
             Layout.alignment: Qt.AlignHCenter
             text: L10n.text("load_saved_draft").toUpperCase()
             color: "white"

@@ -19,11 +19,22 @@ Item {
     signal dismissRequested
 
     implicitWidth: 300
-    implicitHeight: column.implicitHeight + 20
+    implicitHeight: column.implicitHeight + 40
 
     SavedSquadsModel {
         id: saves
         forMySquad: root.forMySquad
+    }
+
+    // The dialog's own card: over the pitch its words and field need a ground of their own.
+    Rectangle {
+        objectName: "dialogPanel"
+        anchors.centerIn: parent
+        width: column.width + 40
+        height: column.implicitHeight + 40
+        radius: 16
+        color: ModalStyle.cardColor
+        border.color: "#3a3a48"
     }
 
     ColumnLayout {
@@ -32,6 +43,7 @@ Item {
         width: 280
         spacing: 20
         Text {
+            objectName: "dialogTitle"
             Layout.alignment: Qt.AlignHCenter
             text: L10n.text("save_your_squad").toUpperCase()
             color: "white"

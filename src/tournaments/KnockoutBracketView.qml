@@ -132,14 +132,29 @@ StdNavigationBar {
         width: parent.width * 0.9
         spacing: 10
 
-        Text {
-            objectName: "lastResult"
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
+        // The round just played, named as such: alone above the next match it read as that
+        // match's score.
+        Row {
+            objectName: "lastResultRow"
+            anchors.horizontalCenter: parent.horizontalCenter
+            spacing: 6
             visible: run.lastResult.length > 0 && !run.finished
-            text: run.lastResult
-            color: "white"
-            font: Fonts.dinRegular(15)
+            Text {
+                objectName: "lastResultCaption"
+                anchors.baseline: lastResult.baseline
+                text: L10n.text("tour_last_round").toUpperCase()
+                color: "#a0a8b4"
+                font: Fonts.dinBold(13)
+            }
+            Text {
+                id: lastResult
+                objectName: "lastResult"
+                width: Math.min(implicitWidth, footer.width * 0.9 - x)
+                text: run.lastResult
+                color: "white"
+                font: Fonts.dinRegular(15)
+                elide: Text.ElideRight
+            }
         }
         // Over: the placement and, once, the way to the prizes.
         Column {

@@ -6,11 +6,15 @@ Row {
     id: root
 
     property var coins: 0
+    // Dark over a light picture, as the bar's title is.
+    property color color: AppColors.whiteTextColor
 
     spacing: 0
 
     ShadowText {
+        objectName: "coinBalanceText"
         anchors.verticalCenter: parent.verticalCenter
+        color: root.color
         leftPadding: 5
         rightPadding: 5
         text: String(Math.trunc(Number(root.coins)))

@@ -69,6 +69,7 @@ Item {
         x: 8
 
         GlyphIcon {
+            objectName: "backGlyph"
             anchors.centerIn: parent
             width: 20
             height: 24
@@ -96,6 +97,7 @@ Item {
         anchors.verticalCenter: parent.verticalCenter
         objectName: "coinBalance"
         coins: GameEnvironment.coins
+        color: root.titleColor
     }
 
     // The points figure with its gold mark, where the coins would be.
@@ -116,6 +118,7 @@ Item {
             rightPadding: 5
             text: String(Math.trunc(Number(root.points)))
             font: Fonts.dinBold(18)
+            color: root.titleColor
         }
         Rectangle {
             anchors.verticalCenter: parent.verticalCenter

@@ -9,7 +9,11 @@ Item {
     property string title: ""
     property string backgroundImage: ""   // an image URL; empty: the app background colour
     property bool showCoins: true
-    property color titleColor: AppColors.whiteTextColor
+    // The light wallpapers (the weekend league's, the market's) take dark bar words: white ones
+    // vanish there.
+    readonly property bool lightPicture: root.backgroundImage === "image://art/maziaje2"
+                                         || root.backgroundImage === "image://art/background_maziaje"
+    property color titleColor: lightPicture ? "#1c2430" : AppColors.whiteTextColor
     // A screen with nowhere to go back to (the first run) hides the chevron rather than showing
     // one that does nothing.
     property bool showBack: true

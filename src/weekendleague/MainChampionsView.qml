@@ -17,7 +17,6 @@ StdNavigationBar {
     signal closeRequested
 
     title: L10n.text("Champions")
-    titleColor: "#1c2430"
     backgroundImage: "image://art/maziaje2"
 
     ChampionsMain {

@@ -411,12 +411,25 @@ public:
     mutable TextRecorder engine;
 };
 
-QStringList textsOf(const QString& name) {
+QStringList textsOf(const QString& name, const QRectF& frame = QRectF(0, 0, 256, 256)) {
     TextDevice device;
     QPainter p(&device);
-    ArtPainter::paintOn(p, QRectF(0, 0, 256, 256), name);
+    ArtPainter::paintOn(p, frame, name);
     p.end();
     return device.engine.texts;
+}
+
+// A pack painted as small as the store's tiles ask for it (twice their 90-point pictures) prints
+// no name, which could only come out a few pixels high; a large one prints it.
+TEST(ArtText, APackTooSmallToReadItsNamePrintsNone) {
+    int checked = 0;
+    for (const char* name : {"pack_gold", "pack_silver", "pack_bronze"}) {
+        if (ArtPainter::familyOf(QString::fromLatin1(name)) != Family::Pack) continue;
+        ++checked;
+        EXPECT_TRUE(textsOf(QString::fromLatin1(name), QRectF(0, 0, 120, 180)).isEmpty()) << name;
+        EXPECT_FALSE(textsOf(QString::fromLatin1(name), QRectF(0, 0, 320, 480)).isEmpty()) << name;
+    }
+    EXPECT_GT(checked, 0) << "no pack picture among the names";
 }
 
 TEST(ArtText, PicturesPrintNoAssetNameOnlyDisplayNamesAndYears) {

@@ -322,6 +322,47 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
         harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/member_card.png");
 }
 
+// The relative moments move on while the screen stays open: the rows' "Last active" lines and
+// the open member card's say the time afresh as the clock runs.
+TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
+    const ClanPlayer ann = *model.clan()->players().back();
+    ASSERT_EQ(ann.memberId, "a");
+    QQuickItem* screen = harness.load(
+        "MyClanMenuView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+    ASSERT_NE(screen, nullptr);
+    auto* members = screen->findChild<ClanMembersModel*>();
+    ASSERT_NE(members, nullptr);
+    QDateTime now = QDateTime::fromSecsSinceEpoch(ann.lastActiveDate + 2 * 60, Qt::UTC);
+    members->setClock([&] { return now; });
+    members->setTickInterval(50);
+    // Ann's row: the one saying her moment.
+    const auto rowLine = [&](const QString& text) -> QQuickItem* {
+        for (QQuickItem* item :
+             test::findItems(test::findItem(screen, "memberList"), "memberLastActive", true))
+            if (item->property("text").toString() == text) return item;
+        return nullptr;
+    };
+    const QString early = ClanDisplay::lastActiveText(ann.lastActiveDate, now);
+    ASSERT_TRUE(harness.settleUntil([&] { return rowLine(early) != nullptr; })) << early.toStdString();
+    ASSERT_TRUE(harness.tapWhenResting([&] { return rowLine(early); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return screen->property("showMember").toBool(); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("memberCardRow") != nullptr; }));
+    // The card's own line (the rows carry lines of the same name).
+    const auto cardLine = [&] {
+        QQuickItem* line = test::findItem(test::findItem(screen, "showClanMemberDialog"), "memberLastActive");
+        return line ? line->property("text").toString() : QString();
+    };
+    ASSERT_TRUE(harness.settleUntil([&] { return cardLine() == early; })) << cardLine().toStdString();
+
+    now = now.addSecs(3 * 3600);
+    const QString later = ClanDisplay::lastActiveText(ann.lastActiveDate, now);
+    ASSERT_NE(later, early);
+    EXPECT_TRUE(harness.settleUntil([&] { return cardLine() == later; }, 5000))
+        << "the member card stands still";
+    EXPECT_TRUE(harness.settleUntil([&] { return rowLine(later) != nullptr; }, 5000))
+        << "the member rows stand still";
+}
+
 // Clan codes are upper case: a code typed in lower case finds its clan and the field shows it as
 // it was looked up.
 TEST_F(ClanScreensSmoke, ACodeTypedInLowerCaseIsLookedUpInUpperCase) {

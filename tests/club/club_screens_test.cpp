@@ -495,6 +495,15 @@ TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
         };
         check(item);
     }
+    // The duplicates entry draws two cards, one behind the other: a lone box glyph there reads as
+    // a character the font lacks.
+    QQuickItem* duplicates = test::findOwnedItem(menu, "quickItem1");
+    ASSERT_NE(duplicates, nullptr);
+    QQuickItem* front = test::findVisibleItem(duplicates, "markCardFront");
+    ASSERT_NE(front, nullptr) << "the duplicates entry draws no cards";
+    EXPECT_NE(test::findVisibleItem(duplicates, "markCardBack"), nullptr);
+    for (QQuickItem* glyph : test::findItems(duplicates, "markGlyph", true))
+        EXPECT_FALSE(glyph->property("text").toString().contains(QChar(0x25AF)));
     ASSERT_TRUE(harness.tapWhenResting([&] { return test::findOwnedItem(root, "quickItem1"); }));
     EXPECT_TRUE(harness.settleUntil([&] { return model->filters()->duplicates(); }));
     EXPECT_TRUE(harness.settleUntil([&] { return !root->property("showQuickMenu").toBool(); }));
@@ -646,6 +655,34 @@ TEST_F(ClubScreens, TheRadialMenuQuickSellsAndTogglesTheFavourite) {
     EXPECT_EQ(world.wallet.coins() - before, price);
     EXPECT_EQ(root->property("buttonNum").toString(), "none");
     EXPECT_EQ(model->cards()->count(), 6);
+}
+
+// The card detail's radial menu leaves by a tap beyond its ring, as by its back arrow; a tap on
+// the card inside the ring keeps it open.
+TEST_F(ClubScreens, ATapBeyondTheRadialMenuClosesIt) {
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    ASSERT_TRUE(harness.tap("cardCell0"));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return root->property("detail").value<QQuickItem*>() != nullptr; }));
+    auto* detail = root->property("detail").value<QQuickItem*>();
+    auto* menu = detail->property("menu").value<QQuickItem*>();
+    ASSERT_NE(menu, nullptr);
+    harness.settle(300);
+    // The card in the middle of the ring.
+    ASSERT_TRUE(test::tapItem(menu, QPointF(menu->width() / 2, menu->width() / 2)));
+    harness.settle(200);
+    ASSERT_EQ(root->property("buttonNum").toString(), "inspect") << "a tap on the card closed the menu";
+    // Below the ring, where the cards of the list lay, once the menu has stood a moment (the
+    // second tap of a double tap that opened it does not close it).
+    harness.settle(600);
+    const QRectF ring = test::sceneRect(menu);
+    const QPointF below(ring.center().x(), std::min(ring.bottom() + 40, harness.window().height() - 10.0));
+    ASSERT_TRUE(test::tapItem(detail, detail->mapFromScene(below)));
+    EXPECT_TRUE(harness.settleUntil([&] { return root->property("buttonNum").toString() == "none"; }, 3000))
+        << "a tap beyond the ring leaves the menu open";
+    EXPECT_EQ(root->property("modalIsDisplayed").toBool(), false) << "the tap reached no sector's dialog";
 }
 
 TEST_F(ClubScreens, CollectionsOpenAGroupList) {

@@ -168,6 +168,10 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
         harness.load("DraftMasterScoreView", withModel({{"maxSecondsWaiting", 60}}), "Zorv.Draftmaster");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     EXPECT_FALSE(findItem(view, "summaryCard")->isVisible());
+    // The wait reads on the light wallpaper.
+    harness.settle(300);
+    EXPECT_GE(zorv::test::contrastBehind(harness, findItem(view, "scoreWaitingText")), 3.0)
+        << "the wait's words vanish into the wallpaper";
     // Named nations and leagues for the drafted cards, so the tiles have titles to show.
     draft::DraftContext context = draft::DraftContext::standAlone();
     QByteArray nationsJson = "[", leaguesJson = "[";
@@ -218,6 +222,9 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
     ASSERT_NE(findItem(findItem(view, "team2"), "mostPlayers1"), nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return findItem(team1, "score") != nullptr; }));
     EXPECT_EQ(findItem(team1, "score")->property("value").toInt(), summary.score());
+    // The card's white words read on it, over the light wallpaper.
+    EXPECT_GE(zorv::test::contrastBehind(harness, findItem(team1, "rating")), 3.0)
+        << "the result card is washed out";
     ASSERT_TRUE(harness.settleUntil([&] { return view->property("showInfoDialog").toBool(); }));
     shot(harness, "ranked_result");
     EXPECT_EQ(findItem(team1, "time")->property("text").toString(), "1:15");

@@ -401,6 +401,13 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
     EXPECT_EQ(
         keeper->property("kit").value<QColor>(),
         PenaltyObservableObject::kitColour(keeping["kitId"].toLongLong(), keeping["kitCdId"].toLongLong()));
+    // Once SHOOT or SAVE has flashed, a line tells the player the match waits for his corner.
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return zorv::test::findVisibleItem(chance, "penaltyPrompt") != nullptr; }, 5000))
+        << "the duel waits with nothing saying so";
+    EXPECT_EQ(zorv::test::findItem(chance, "penaltyPromptText")->property("text").toString(),
+              base::Localization::text(myShot ? "penalty_tap_to_shoot" : "penalty_tap_to_save"));
+    EXPECT_TRUE(harness.seenOnTop("penaltyPrompt"));
     // The substitutions stay in reach over the waiting duel: a tap on the button pauses the match.
     QQuickItem* changes = zorv::test::findItem(view, "changesButton");
     ASSERT_NE(changes, nullptr);
@@ -426,10 +433,12 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
         EXPECT_TRUE(inside.contains(r)) << "place " << num << " at " << r.x() << "," << r.y() << " "
                                         << r.width() << "x" << r.height() << " outside the goal's frame";
     }
-    if (qEnvironmentVariableIsSet("ZORV_SHOTS")) harness.grab().save("/tmp/h62a/penalty.png");
     // The player's tap on the outer place decides the kick.
     ASSERT_TRUE(zorv::test::tapItem(zorv::test::findVisibleItem(view, "goalPlace_1")));
     EXPECT_FALSE(kick->active());
+    harness.settle(50);
+    EXPECT_EQ(zorv::test::findVisibleItem(chance, "penaltyPrompt"), nullptr)
+        << "the prompt stays after the tap";
     c->advance(1999);
     EXPECT_TRUE(model->showInteractiveAction());
     c->advance(1);

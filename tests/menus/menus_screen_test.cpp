@@ -76,6 +76,13 @@ protected:
         QMetaObject::invokeMethod(stack, "back");
         settleStack(stack);
     }
+    // Asks the tab or menu `from` to open destination `id`, as its tile does, and waits for the
+    // stack to settle.
+    void openFrom(QQuickItem* stack, QObject* from, const QString& id) {
+        QVariant screen;
+        QMetaObject::invokeMethod(from, "open", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, id));
+        settleStack(stack);
+    }
     // Transitions run slower on a loaded machine: wait for the stack to come to rest.
     void settleStack(QQuickItem* stack) {
         harness.settle(100);
@@ -139,11 +146,7 @@ TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOn
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     QObject* tabs = tabsOf(stack);
-    const auto open = [&](QObject* from, const QString& id) {
-        QVariant screen;
-        QMetaObject::invokeMethod(from, "open", Q_RETURN_ARG(QVariant, screen), Q_ARG(QVariant, id));
-        settleStack(stack);
-    };
+    const auto open = [&](QObject* from, const QString& id) { openFrom(stack, from, id); };
     const auto leave = [&](const std::string& id, int expectedDepth) {
         if (id == "friendlyMatch") {
             // The match has no way back while it plays; its close button ends it.
@@ -351,6 +354,43 @@ TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialo
     popBack(stack);
     EXPECT_FALSE(menu->property("startPackAndPlay").toBool());
     EXPECT_FALSE(harness.grab().isNull());
+}
+
+// The screens on the light wallpapers keep their words readable against what is drawn behind
+// them: the top bar's title, back arrow and balance, and the mini games' white captions.
+TEST_F(MenusScreenTest, TheLightWallpapersKeepTheirWordsReadable) {
+    wireGameModes(harness);
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    const auto open = [&](QObject* from, const QString& id) { openFrom(stack, from, id); };
+    const auto expectReadableBar = [&](const std::string& screen) {
+        for (const char* part : {"barTitle", "backGlyph", "coinBalanceText"}) {
+            QQuickItem* item = findItems(top(stack), part, true).value(0);
+            ASSERT_NE(item, nullptr) << screen << ": " << part;
+            EXPECT_GE(zorv::test::contrastBehind(harness, item), 3.0) << screen << ": " << part;
+        }
+    };
+    open(tabs, "champions");
+    ASSERT_EQ(depth(stack), 2);
+    expectReadableBar("weekend league");
+    ASSERT_TRUE(harness.tap("leaderboardButton"));
+    settleStack(stack);
+    ASSERT_EQ(depth(stack), 3);
+    expectReadableBar("weekend league leaderboards");
+    popBack(stack);
+    popBack(stack);
+    open(tabs, "transferMarket");
+    ASSERT_EQ(depth(stack), 2);
+    expectReadableBar("transfer market");
+    popBack(stack);
+    open(tabs, "miniGames");
+    ASSERT_EQ(depth(stack), 2);
+    const QList<QQuickItem*> captions = findItems(top(stack), "subMenuCaption", true);
+    ASSERT_FALSE(captions.isEmpty());
+    for (QQuickItem* caption : captions)
+        EXPECT_GE(zorv::test::contrastBehind(harness, caption), 3.0)
+            << caption->property("text").toString().toStdString();
 }
 
 TEST_F(MenusScreenTest, EveryDestinationBuildsItsScreen) {

@@ -4,6 +4,7 @@
 #include "teammodels.h"
 
 #include "art/artpainter.h"
+#include "base/localization.h"
 #include "base/userdefaults.h"
 #include "screentest.h"
 #include "testsupport.h"
@@ -681,7 +682,13 @@ TEST_F(TeamGuesserTest, AWrongPickShakesForASecondAndTheRightOneRevealsTheTeam) 
     EXPECT_TRUE(view->property("notGuessedAnim").toBool());
     EXPECT_FALSE(view->findChild<QQuickItem*>("search")->isVisible()) << "no pick during the feedback";
     EXPECT_EQ(view->findChild<QQuickItem*>("headerName")->property("text").toString(), game->nameOf(wrong));
+    // The miss is told in words and colour, not only by the shake.
+    QQuickItem* wrongBanner = test::findVisibleItem(view, "wrongAnswerBanner");
+    ASSERT_NE(wrongBanner, nullptr) << "a wrong pick only shakes";
+    EXPECT_EQ(test::findItem(wrongBanner, "wrongAnswerText")->property("text").toString(),
+              base::Localization::text("quiz_wrong_answer"));
     EXPECT_TRUE(harness.settleUntil([&] { return !view->property("notGuessedAnim").toBool(); }));
+    EXPECT_EQ(test::findVisibleItem(view, "wrongAnswerBanner"), nullptr);
     EXPECT_FALSE(teams->isCompleted(1));
     EXPECT_TRUE(TeamGuesserDao().completedPositions(0).empty());
 

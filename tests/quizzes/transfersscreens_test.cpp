@@ -1,5 +1,6 @@
 #include "transfersmodels.h"
 
+#include "base/localization.h"
 #include "cards/carddao.h"
 #include "cardviews/cardsource.h"
 #include "screentest.h"
@@ -144,8 +145,15 @@ TEST_F(TransfersScreensTest, AFootballerIsNamedByTappingHisCardInTheBrowser) {
     auto* play = page->property("model").value<OneTransferObservableObject*>();
     ASSERT_NE(play, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return play->shake() == 1; })) << "a wrong card shakes";
+    // The miss is told in words over the shaking card, on top of the page.
+    QQuickItem* wrongBanner = inPage("wrongAnswerBanner");
+    ASSERT_NE(wrongBanner, nullptr) << "a wrong card only shakes and fades";
+    EXPECT_EQ(test::findItem(wrongBanner, "wrongAnswerText")->property("text").toString(),
+              base::Localization::text("quiz_wrong_answer"));
+    EXPECT_TRUE(harness.seenOnTop("wrongAnswerBanner"));
     ASSERT_TRUE(harness.settleUntil([&] { return inPage("cardOutline") != nullptr; }))
         << "and the outline returns";
+    EXPECT_EQ(inPage("wrongAnswerBanner"), nullptr) << "the word goes with the shaking card";
     EXPECT_EQ(inPage("answerCard"), nullptr);
     EXPECT_TRUE(TransfersDao().completedPositions(0).empty());
 

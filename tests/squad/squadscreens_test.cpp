@@ -349,6 +349,35 @@ TEST_F(SquadScreensTest, NamedSavesListByKindWithTheirScore) {
     EXPECT_EQ(concepts.count(), 1);
 }
 
+// The save and load dialogs stand on a card of their own over the pitch: the title, the field and
+// the buttons lie on it, and the title reads there.
+TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    for (const auto& [entry, dialogName, button] :
+         {std::tuple{"quickMenu_save", "saveSquadDialog", "saveCancelButton"},
+          std::tuple{"quickMenu_load", "loadSquadDialog", "loadCancelButton"}}) {
+        SCOPED_TRACE(dialogName);
+        ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
+        ASSERT_TRUE(harness.tap(entry));
+        harness.settle(200);
+        QQuickItem* dialog = harness.item(dialogName);
+        ASSERT_NE(dialog, nullptr);
+        QQuickItem* panel = zorv::test::findVisibleItem(dialog, "dialogPanel");
+        ASSERT_NE(panel, nullptr) << "no panel behind the dialog's words";
+        const QRectF ground = zorv::test::sceneRect(panel);
+        for (const char* part : {"dialogTitle", button})
+            EXPECT_TRUE(ground.contains(zorv::test::sceneRect(harness.item(part)))) << part;
+        // White on the dialog's own dark card, not on the dimmed pitch and its lines.
+        const double contrast =
+            zorv::test::contrastBehind(harness, zorv::test::findVisibleItem(dialog, "dialogTitle"));
+        EXPECT_GE(contrast, 12.0) << contrast;
+        ASSERT_TRUE(harness.tap(button));
+        harness.settle(200);
+    }
+}
+
 // Saving and loading by name from the squad's quick menu, as a player does it several times on one
 // visit: every opening's OK and CANCEL close their dialog, each OK stores one row, and the load
 // list shows the squads saved since the screen was built.

@@ -448,6 +448,52 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+double contrastBehind(ScreenHarness& harness, QQuickItem* item, QColor ink) {
+    if (!item) {
+        ADD_FAILURE() << "no item to read";
+        return 0;
+    }
+    if (!ink.isValid()) ink = item->property("color").value<QColor>();
+    // A text paints only its content, aligned in its frame.
+    QRectF local(0, 0, item->width(), item->height());
+    const QVariant cw = item->property("contentWidth"), ch = item->property("contentHeight");
+    if (cw.isValid() && ch.isValid()) {
+        const qreal w = std::min(local.width(), cw.toReal()), h = std::min(local.height(), ch.toReal());
+        const int ha = item->property("horizontalAlignment").toInt(),
+                  va = item->property("verticalAlignment").toInt();
+        const qreal x = (ha & Qt::AlignHCenter) ? (local.width() - w) / 2
+                        : (ha & Qt::AlignRight) ? local.width() - w
+                                                : 0;
+        const qreal y = (va & Qt::AlignVCenter)  ? (local.height() - h) / 2
+                        : (va & Qt::AlignBottom) ? local.height() - h
+                                                 : 0;
+        local = QRectF(x, y, w, h);
+    }
+    const QRect area =
+        item->mapRectToScene(local).toAlignedRect().intersected(QRect(QPoint(0, 0), harness.window().size()));
+    const qreal opacity = item->opacity();
+    item->setOpacity(0);
+    harness.settle(100);
+    const QImage shot = harness.grab();
+    item->setOpacity(opacity);
+    const qreal dpr = shot.devicePixelRatio();
+    double r = 0, g = 0, b = 0;
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = shot.pixelColor(QPoint(int(x * dpr), int(y * dpr)));
+            r += c.redF();
+            g += c.greenF();
+            b += c.blueF();
+            ++n;
+        }
+    if (n == 0) {
+        ADD_FAILURE() << "the item lies off the window";
+        return 0;
+    }
+    return contrastRatio(ink, QColor::fromRgbF(float(r / n), float(g / n), float(b / n)));
+}
+
 void expectCaptionClearOfPicture(QQuickItem* tile, const char* name) {
     ASSERT_TRUE(tile) << name;
     auto* caption = findItem(tile, "subMenuCaption");

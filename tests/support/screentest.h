@@ -159,6 +159,11 @@ QRectF sceneRect(const QQuickItem* item);
 // The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
 double contrastRatio(const QColor& a, const QColor& b);
 
+// How `ink` (the item's own "color" when left out) stands out from what is drawn behind `item`:
+// the item is hidden a moment, the window grabbed, and the colours over the item's painted
+// rectangle (a text's content, not its frame) averaged; 1 (none) to 21. The item shows again after.
+double contrastBehind(ScreenHarness& harness, QQuickItem* item, QColor ink = {});
+
 // A sub-menu tile's caption ends before its picture begins, in the scene (a long caption shrinks
 // rather than run under the picture).
 void expectCaptionClearOfPicture(QQuickItem* tile, const char* name);

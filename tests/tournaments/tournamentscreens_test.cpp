@@ -439,6 +439,10 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
         ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("scoreText"); })) << "round " << rounds;
         if (rounds < 4) {
             EXPECT_EQ(harness.textOf("lastResult"), "1 - 0");
+            // Named as the round played, so it does not read as the score of the match below it.
+            EXPECT_EQ(harness.textOf("lastResultCaption"),
+                      base::Localization::text("tour_last_round").toUpper())
+                << "the last round's score stands alone";
         }
     }
     EXPECT_EQ(rounds, 4);

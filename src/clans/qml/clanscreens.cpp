@@ -458,6 +458,21 @@ void ClanActions::clearFound() {
 
 // ---------------------------------------------------------------- ClanMembersModel
 
+ClanMembersModel::ClanMembersModel(QObject* parent)
+    : QAbstractListModel(parent) {
+    // A minute is the finest unit the relative lines say; half of one keeps them within it.
+    m_ticker.setInterval(30 * 1000);
+    connect(&m_ticker, &QTimer::timeout, this, &ClanMembersModel::sayMomentsAgain);
+    m_ticker.start();
+}
+
+void ClanMembersModel::sayMomentsAgain() {
+    ++m_tick;
+    if (rowCount() > 0)
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {DotColor, JoinedText, LastActiveText});
+    Q_EMIT ticked();
+}
+
 void ClanMembersModel::setClan(Clan* clan) {
     if (m_clan == clan) return;
     disconnect(m_watch);
@@ -489,8 +504,7 @@ QVariant ClanMembersModel::data(const QModelIndex& index, int role) const {
     case RoleName:
         return ClanRoles::localizedName(p.clanRole);
     case DotColor:
-        return ClanDisplay::activityColor(
-            ClanDisplay::activity(p.lastActiveDate, QDateTime::currentDateTime()));
+        return ClanDisplay::activityColor(ClanDisplay::activity(p.lastActiveDate, m_clock()));
     case Results:
         return ClanDisplay::resultsText(p.wins, p.scored, p.diff);
     case Donated:
@@ -500,9 +514,9 @@ QVariant ClanMembersModel::data(const QModelIndex& index, int role) const {
     case IsMe:
         return p.me;
     case JoinedText:
-        return ClanDisplay::joinedText(p.joiningDate);
+        return ClanDisplay::joinedText(p.joiningDate, m_clock());
     case LastActiveText:
-        return ClanDisplay::lastActiveText(p.lastActiveDate);
+        return ClanDisplay::lastActiveText(p.lastActiveDate, m_clock());
     case ProBadgeImage:
         return QStringLiteral("image://art/") + cards::loadMiniCardImage(cards::CardType::PRO).name;
     case ProOvrColor:
@@ -547,8 +561,8 @@ QVariantMap ClanMembersModel::memberCardOf(const Clan& clan, const QString& memb
     return {};
 }
 
-QVariantMap ClanMembersModel::memberCard(const QString& memberId) const {
-    return m_clan ? memberCardOf(*m_clan, memberId, QDateTime::currentDateTimeUtc()) : QVariantMap();
+QVariantMap ClanMembersModel::memberCard(const QString& memberId, int) const {
+    return m_clan ? memberCardOf(*m_clan, memberId, m_clock()) : QVariantMap();
 }
 
 ClanMembersModel::Rights ClanMembersModel::rightsOf(const Clan& clan, const QString& memberId) {

@@ -7,10 +7,13 @@
 #include "clans/clanmodel.h"
 
 #include <QAbstractListModel>
+#include <QDateTime>
 #include <QPointer>
+#include <QTimer>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
 
+#include <functional>
 #include <memory>
 
 namespace zorv::proplayer {
@@ -189,6 +192,9 @@ class ClanMembersModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(zorv::clans::Clan* clan READ clan WRITE setClan NOTIFY clanChanged)
+    // Grows each time the moments said relative to now ("Last active 5 minutes ago") are said
+    // afresh: the rows' lines change by themselves, a member's card passes it to memberCard.
+    Q_PROPERTY(int tick READ tick NOTIFY ticked)
 
 public:
     enum Roles {
@@ -206,9 +212,14 @@ public:
         ProBadgeImage,
         ProOvrColor
     };
-    using QAbstractListModel::QAbstractListModel;
+    explicit ClanMembersModel(QObject* parent = nullptr);
 
     Clan* clan() const { return m_clan; }
+    int tick() const { return m_tick; }
+    // The clock the relative moments are said against, and how often they are said again
+    // (tests run their own clock faster).
+    void setClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
+    void setTickInterval(int ms) { m_ticker.setInterval(ms); }
     void setClan(Clan* clan);
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -226,16 +237,23 @@ public:
     // default look with overall 45 when the clan holds none), his name, role, donations and the
     // joined and last-active lines. Empty when the clan has no such member.
     static QVariantMap memberCardOf(const Clan& clan, const QString& memberId, const QDateTime& now);
-    Q_INVOKABLE QVariantMap memberCard(const QString& memberId) const;
+    // `tick` is the model's tick, read by the caller so its binding asks again at every tick.
+    Q_INVOKABLE QVariantMap memberCard(const QString& memberId, int tick = 0) const;
     Q_INVOKABLE bool mayKick(const QString& memberId) const;
     Q_INVOKABLE bool mayChangeRole(const QString& memberId) const;
 
 Q_SIGNALS:
     void clanChanged();
+    void ticked();
 
 private:
+    void sayMomentsAgain();
+
     QPointer<Clan> m_clan;
     QMetaObject::Connection m_watch;
+    std::function<QDateTime()> m_clock = [] { return QDateTime::currentDateTimeUtc(); };
+    QTimer m_ticker;
+    int m_tick = 0;
 };
 
 // A list of clans as the find screen shows them.

@@ -347,10 +347,17 @@ PutOnSaleDialogState::PutOnSaleDialogState(QObject* parent)
 
 PutOnSaleDialogState::~PutOnSaleDialogState() = default;
 
+namespace {
+PriceWheels wheelsOf(const std::shared_ptr<packs::InventoryCard>& card) {
+    return card && card->card ? PriceWheels::forCard(card->card->price) : PriceWheels::forBadge();
+}
+} // namespace
+
 void PutOnSaleDialogState::setInventoryId(qint64 id) {
     if (m_inventoryId == id) return;
     m_inventoryId = id;
     m_card = ownedCard(MarketServices::of(this), id);
+    startAtLowestPrice();
     Q_EMIT inputsChanged();
 }
 
@@ -358,14 +365,20 @@ void PutOnSaleDialogState::setBadgeId(qint64 id) {
     if (m_badgeId == id) return;
     m_badgeId = id;
     m_badge = ownedBadge(MarketServices::of(this), id);
+    startAtLowestPrice();
     Q_EMIT inputsChanged();
 }
 
-namespace {
-PriceWheels wheelsOf(const std::shared_ptr<packs::InventoryCard>& card) {
-    return card && card->card ? PriceWheels::forCard(card->card->price) : PriceWheels::forBadge();
+// The wheels open on the lowest price the title states, not on 0 (outside the range), each in
+// the middle band of its rows so it turns either way as far.
+void PutOnSaleDialogState::startAtLowestPrice() {
+    std::int64_t rest = wheelsOf(m_card).minPrice();
+    for (int wheel = PriceWheels::kWheels - 1; wheel >= 0; --wheel) {
+        m_rows[size_t(wheel)] = PriceWheels::kStartRow + int(rest % 10);
+        rest /= 10;
+    }
+    Q_EMIT numbersChanged();
 }
-} // namespace
 
 qint64 PutOnSaleDialogState::minPrice() const {
     return wheelsOf(m_card).minPrice();

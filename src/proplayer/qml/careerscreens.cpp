@@ -86,7 +86,7 @@ QVariantMap DailyTasksModel::cardOf(const TaskRecord& task, bool isMale, bool is
     const auto* kind = task.code ? ProPlayerTaskDao::shared().getTask(*task.code) : nullptr;
     card[QStringLiteral("code")] = task.code.value_or(QString());
     card[QStringLiteral("description")] =
-        kind ? base::Localization::format(kind->descResId, {QVariant::fromValue(task.total)}) : QString();
+        kind ? base::Localization::formatCount(kind->descResId, task.total) : QString();
     card[QStringLiteral("xp")] = QVariant::fromValue(task.xp);
     card[QStringLiteral("points")] = QVariant::fromValue(task.points);
     const auto part = task.rewardPart();

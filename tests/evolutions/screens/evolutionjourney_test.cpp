@@ -2,6 +2,7 @@
 #include "testsupport.h"
 
 #include "../../fixtures/club/clubworld.h"
+#include "base/localization.h"
 #include "cardviews/cardsource.h"
 #include "club/clubqml.h"
 #include "evolutions/evolutionsprogressdao.h"
@@ -63,6 +64,40 @@ protected:
     EvolutionsManager manager;
     EvolutionsRuntime runtime;
 };
+
+// The chooser is a screen of its own over the evolution: one bar, My Cards', whose back arrow
+// closes the chooser and leaves the player on the evolution.
+TEST_F(EvolutionJourney, TheCardChooserHasOneBarWhoseBackClosesIt) {
+    QQuickItem* stack = harness.loadInStack("EvolutionGroupsView", "Zorv.Evolutions");
+    ASSERT_NE(stack, nullptr);
+    harness.settle(300);
+    typeSearch("Intro to Stat");
+    ASSERT_TRUE(harness.tap("evoGroup1"));
+    harness.settle(500);
+    const QString groupTitle = harness.textOf("barTitle");
+    ASSERT_TRUE(harness.tap("evoChooseCard"));
+    harness.settle(500);
+    ASSERT_NE(harness.item("evoChooser"), nullptr);
+    // Count only what the player sees: bars drawn over by the chooser do not count.
+    QStringList titles;
+    for (QQuickItem* title : zorv::test::findItems(harness.window().contentItem(), "barTitle", true)) {
+        const QRectF r = zorv::test::sceneRect(title);
+        QQuickItem* top = harness.topItemAt(r.center());
+        bool own = false;
+        for (QQuickItem* i = top; i && !own; i = i->parentItem())
+            own = i == title->parentItem();
+        if (own) titles << title->property("text").toString().toUpper();
+    }
+    EXPECT_EQ(titles, QStringList{base::Localization::text("my_cards").toUpper()})
+        << "bars seen: " << titles.join(" | ").toStdString();
+    QQuickItem* back = zorv::test::findVisibleItem(harness.item("evoChooser"), "backButton");
+    ASSERT_NE(back, nullptr);
+    ASSERT_TRUE(zorv::test::tapItem(back));
+    harness.settle(500);
+    EXPECT_EQ(harness.item("evoChooser"), nullptr) << "the back arrow leaves the chooser open";
+    EXPECT_NE(harness.item("evoChooseCard"), nullptr) << "the back arrow left the evolution too";
+    EXPECT_EQ(harness.textOf("barTitle"), groupTitle);
+}
 
 // Choose an evolution from its tile, pick the card in My Cards, start, follow a task's dialog,
 // see it under way on the tile (first in the list), and claim the finished level.

@@ -2,6 +2,7 @@
 // what their answers say: list with the wheels, buy at the settled price, collect once, and show
 // the listings of both kinds.
 #include "screentest.h"
+#include "testsupport.h"
 
 #include "../../trade/clubfixture.h"
 #include "../fakemarkettransport.h"
@@ -24,6 +25,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -166,7 +168,11 @@ TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
     ASSERT_TRUE(state);
     const qint64 floor = state->property("minPrice").toLongLong();
     EXPECT_EQ(floor, 3 * card->price / 2);
-    // Nothing dialled: refused locally, nothing sent.
+    // The wheels open on the floor; turned down to nothing, the price is refused locally and
+    // nothing is sent.
+    EXPECT_EQ(state->property("price").toLongLong(), floor);
+    for (int wheel = 0; wheel < 8; ++wheel)
+        QMetaObject::invokeMethod(state, "setRow", Q_ARG(int, wheel), Q_ARG(int, 50));
     click(view, "putButton");
     ASSERT_TRUE(harness.settleUntil(
         [&] { return text(view, "message") == base::Localization::text("wrong_value"); }));
@@ -636,6 +642,57 @@ TEST_F(MarketScreensTest, APurchaseTheClubCannotTakeIsTakenBackOnTheServerUnless
     }
 }
 
+// The wheels open on the lowest price the title states, inside the range, and a wheel in the
+// sheet that shows the dialog follows a finger's drag upwards, the price with it.
+TEST_F(MarketScreensTest, ThePriceWheelsOpenInsideTheRangeAndFollowADrag) {
+    const auto card = tradeableCard();
+    const auto id = own(card);
+    QQuickItem* sheet = harness.loadFile(test::fixturesDir() + "/market/PutOnSaleSheet.qml",
+                                         {{"inventoryId", QVariant::fromValue<qint64>(id)}});
+    ASSERT_TRUE(sheet);
+    harness.settle(600);
+    QQuickItem* view = test::findItem(sheet, "putOnSaleDialogView");
+    ASSERT_TRUE(view);
+    auto* state = view->findChild<market::PutOnSaleDialogState*>();
+    ASSERT_TRUE(state);
+    const qint64 lowest = state->property("minPrice").toLongLong();
+    ASSERT_GT(lowest, 0);
+    EXPECT_EQ(state->property("price").toLongLong(), lowest) << "the wheels open outside the range";
+    EXPECT_TRUE(text(view, "title").contains(QString::number(lowest)));
+    // What the middle of each shown wheel reads is the price.
+    QString shown;
+    for (int w = state->property("firstWheel").toInt(); w < 8; ++w) {
+        auto* wheel = test::findItem(view, QByteArray("wheel") + QByteArray::number(w));
+        ASSERT_TRUE(wheel);
+        shown += QString::number(wheel->property("currentIndex").toInt() % 10);
+    }
+    EXPECT_EQ(shown.toLongLong(), lowest);
+
+    auto* wheel = test::findItem(view, "wheel6");
+    ASSERT_TRUE(wheel);
+    const int before = state->property("numbers").toList().at(6).toInt();
+    const qreal rowHeight = wheel->height() / 3;
+    // Once the sheet holding the wheels has come to rest.
+    const QPoint from = harness.restingCentre([&] { return wheel; });
+    ASSERT_NE(from.x(), -1);
+    QTest::mousePress(&harness.window(), Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 20; ++step) {
+        QTest::mouseMove(&harness.window(), from - QPoint(0, int(2 * rowHeight * step / 20)), 16);
+    }
+    // The finger rests before it lifts: no flick carries the wheel further.
+    QTest::mouseMove(&harness.window(), from - QPoint(0, int(2 * rowHeight)), 300);
+    harness.settle(300);
+    QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, from - QPoint(0, int(2 * rowHeight)));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return state->property("numbers").toList().at(6).toInt() != before; }, 3000))
+        << "the wheel did not follow the drag";
+    harness.settle(800);
+    const int after = state->property("numbers").toList().at(6).toInt();
+    const int turned = (after - before + 100) % 100;
+    EXPECT_TRUE(turned >= 2 && turned <= 10) << "an upward drag of two rows turned " << turned;
+    EXPECT_EQ(wheel->property("currentIndex").toInt(), after) << "the wheel shows what the price holds";
+}
+
 // The price wheels turn by a tap on the digit above or below and by the mouse wheel, besides a
 // drag.
 TEST_F(MarketScreensTest, APriceWheelTurnsByATapOnANeighbourDigitAndByTheMouseWheel) {
@@ -649,29 +706,32 @@ TEST_F(MarketScreensTest, APriceWheelTurnsByATapOnANeighbourDigitAndByTheMouseWh
     auto* wheel = test::findItem(view, "wheel7");
     ASSERT_TRUE(state && wheel);
     const auto row = [&] { return state->property("numbers").toList().at(7).toInt(); };
-    ASSERT_EQ(row(), 50);
+    const int start = row();
+    ASSERT_EQ(start % 10, state->property("minPrice").toLongLong() % 10)
+        << "the wheels open on the lowest price";
+    const auto digit = [&](int r) { return QByteArray("digit") + QByteArray::number(r); };
     // The digit below the middle one, then the one above.
     // Once the wheel has come to rest on its row.
-    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(wheel, "digit51") != nullptr; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(wheel, digit(start + 1)) != nullptr; }));
     harness.settle(600);
-    auto* below = test::findItem(wheel, "digit51");
+    auto* below = test::findItem(wheel, digit(start + 1));
     ASSERT_TRUE(below);
     test::tapItem(below);
-    ASSERT_TRUE(harness.settleUntil([&] { return row() == 51; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == start + 1; }));
     harness.settle(600);
-    auto* above = test::findItem(wheel, "digit50");
+    auto* above = test::findItem(wheel, digit(start));
     ASSERT_TRUE(above);
     test::tapItem(above);
-    ASSERT_TRUE(harness.settleUntil([&] { return row() == 50; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == start; }));
     harness.settle();
     // The mouse wheel: a notch towards the player turns back, one away turns on.
     const auto notch = [&](int delta) { test::wheelAt(harness.window(), test::centreOf(wheel), delta); };
     notch(-120);
-    ASSERT_TRUE(harness.settleUntil([&] { return row() == 51; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == start + 1; }));
     notch(120);
     notch(120);
-    ASSERT_TRUE(harness.settleUntil([&] { return row() == 49; }));
-    EXPECT_EQ(state->property("price").toLongLong() % 10, 9);
+    ASSERT_TRUE(harness.settleUntil([&] { return row() == start - 1; }));
+    EXPECT_EQ(state->property("price").toLongLong() % 10, (start + 9) % 10);
 }
 
 // The menu reads on its light picture: the tiles are smoked so their white captions stand out,
@@ -814,7 +874,7 @@ TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     const auto sold = tradeable[0], wanted = tradeable[1];
     const auto id = own(sold);
 
-    // Listing: the wheel of the floor's leading digit turned up one, the rest at 0.
+    // Listing: the wheels open on the floor; the wheel of its leading digit turned up one.
     auto* sheet = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
                                "Zorv.Market");
     ASSERT_TRUE(sheet);
@@ -824,13 +884,12 @@ TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     qint64 unit = 1;
     for (int i = 1; i < digits; ++i)
         unit *= 10;
-    const qint64 price = (floor / unit + 1) * unit;
+    ASSERT_LT(floor / unit, 9) << "the leading digit turns up without a carry";
+    const qint64 price = floor + unit;
     QQuickItem* wheel = harness.item(QStringLiteral("wheel%1").arg(8 - digits).toLatin1().constData());
     ASSERT_TRUE(wheel);
-    for (qint64 i = 0; i < price / unit; ++i) {
-        test::wheelOver(wheel, -120);
-        harness.settle(20);
-    }
+    ASSERT_TRUE(harness.settleUntil([&] { return state->property("price").toLongLong() == floor; }));
+    test::wheelOver(wheel, -120);
     ASSERT_TRUE(harness.settleUntil([&] { return state->property("price").toLongLong() == price; }))
         << state->property("price").toLongLong() << " for " << price;
     ASSERT_TRUE(harness.tap("putButton"));

@@ -219,6 +219,10 @@ TEST_F(OnlineSearchScreensTest, TheSearchShowsItsProgressAndItsCancelLeavesTheQu
     QSignalSpy closed(view, SIGNAL(closeRequested()));
     responsePath();
     ASSERT_TRUE(harness.settleUntil([&] { return findText(view, text("draftmaster_connected")); }));
+    // The queue is all the player knows of: the same words hold on the device's own backend, where
+    // nothing was connected to.
+    EXPECT_FALSE(
+        findText(view, text("draftmaster_connected"))->property("text").toString().contains("Connected"));
     EXPECT_TRUE(shown(view, "matchMaking"));
     EXPECT_FALSE(loaded(view, "replay"));
     EXPECT_TRUE(idleTimerDisabled) << "the screen stays on while searching";

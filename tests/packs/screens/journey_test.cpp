@@ -117,6 +117,20 @@ TEST_F(PackJourney, PutOnSaleOfACardOverTheTraderMaximumIsRefused) {
     EXPECT_EQ(harness.textOf("openedPackToast"), base::Localization::text("card_is_untradeable_in_sbc"));
 }
 
+// The header values what the player still holds: SELL ALL leaves nothing to value, so no amount
+// stands there (a 0 reads "FREE", a price, beside the best pack's banner).
+TEST_F(PackJourney, SellAllLeavesNoValueInTheHeader) {
+    PackOpeningSession* session = openStoredPack("87+");
+    ASSERT_NE(session, nullptr);
+    QQuickItem* value = harness.item("packValue");
+    ASSERT_NE(value, nullptr) << "the opened pack states its value";
+    EXPECT_GT(session->packValue(), 0);
+    ASSERT_TRUE(harness.tap("sellAllButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return session->packValue() == 0; }));
+    harness.settle(100);
+    EXPECT_EQ(harness.item("packValue"), nullptr) << "a sold-out pack still shows its value";
+}
+
 // The refusals of the market button, in the order they are checked.
 TEST(ResultMarketAction, RefusalsComeInTheirOrder) {
     struct Case {

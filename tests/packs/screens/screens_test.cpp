@@ -5,6 +5,7 @@
 
 #include "packs/qml/packscreensqml.h"
 
+#include <QFont>
 #include <QJsonDocument>
 #include <QMetaObject>
 #include <QQuickItem>
@@ -82,6 +83,25 @@ TEST_F(PackScreens, PackListAndOddsScreen) {
                      {{"pack", store.pack("gold")}, {"store", QVariant::fromValue(&store)}}, "Zorv.Packs");
     ASSERT_NE(chances, nullptr);
     harness.settle(100);
+}
+
+// The figures under each pack of a list ("9 ITEMS", "3 GOLD", "RARES") come out at a size a phone
+// player reads, not the few pixels a tenth of the cell gave them.
+TEST_F(PackScreens, ThePackListsFiguresAreReadable) {
+    PackStoreModel store(world.screenParent());
+    QQuickItem* list =
+        harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC"}}, "Zorv.Packs");
+    ASSERT_NE(list, nullptr);
+    harness.settle(300);
+    const QList<QQuickItem*> labels = zorv::test::findItems(list, "figureLabel", true);
+    ASSERT_GE(labels.size(), 6) << "two labels under each pack at least";
+    for (QQuickItem* label : labels) {
+        if (label->property("text").toString().isEmpty()) continue;
+        EXPECT_GE(label->property("font").value<QFont>().pixelSize(), 9)
+            << label->property("text").toString().toStdString();
+        EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 0.5)
+            << label->property("text").toString().toStdString();
+    }
 }
 
 // While the version check fails the packs tile offers only the shown player-pick packs.

@@ -177,5 +177,21 @@ TEST_F(CareerScreens, APartRewardShowsThePartsOwnPicture) {
     ASSERT_NE(kindless, nullptr);
     EXPECT_TRUE(kindless->isVisible());
     EXPECT_FALSE(test::findItem(kindless, "itemPicture")->isVisible()) << "an empty tile";
-    if (qEnvironmentVariableIsSet("ZORV_SHOTS")) harness.grab().save("/tmp/h62a/tasks.png");
+}
+
+// A task card's words agree with its goal: one match, one game, one pack; several matches.
+TEST(CareerTaskCards, TheTaskTextAgreesWithItsGoal) {
+    const std::vector<std::tuple<const char*, std::int64_t, QString>> cases{
+        {"TASK15", 1, "Win 1 Draft Master match"},  {"TASK15", 3, "Win 3 Draft Master matches"},
+        {"TASK6", 1, "Win 1 tournament match"},     {"TASK12", 1, "Win 1 Pack and Play game"},
+        {"TASK12", 2, "Win 2 Pack and Play games"}, {"TASK13", 1, "Complete 1 squad building challenge"},
+        {"TASK1", 2, "Win 2 friendly matches"},
+    };
+    for (const auto& [code, total, text] : cases) {
+        TaskRecord task;
+        task.code = QString::fromLatin1(code);
+        task.total = total;
+        EXPECT_EQ(DailyTasksModel::cardOf(task).value("description").toString(), text)
+            << code << " " << total;
+    }
 }
