@@ -72,6 +72,7 @@ StdNavigationBar {
 
         SeasonWonRewardsView {
             id: won
+            screen: root
         }
     }
 

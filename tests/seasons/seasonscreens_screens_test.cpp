@@ -197,6 +197,46 @@ TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
     EXPECT_EQ(store->payouts, 2);
 }
 
+// A reward screen covers the screen it opened from, bar included: one bar, whose back closes the
+// reward and leaves the player where the claim was made. With no stack to push on, a group's
+// objectives cover the season's screen the same way, and their back returns to the groups.
+TEST_F(SeasonScreensTest, RewardScreensAndAGroupsObjectivesShowOneBarWhoseBackWorks) {
+    store->xpBySeason[8] = 400;
+    store->groupsBySeason[8][0].objectives[0].count = 5;
+    season(8);
+    openTab(8);
+    ASSERT_NE(view, nullptr);
+    const QStringList seasonBar{QStringLiteral("SEASON 8")}, groupBar{QStringLiteral("FIRST STEPS")};
+    const auto seen = [&] { return fixture::seenBarTitles(harness); };
+    const auto back = [&] {
+        harness.settle(400);
+        return harness.tap("backButton");
+    };
+    ASSERT_TRUE(harness.tap("freeButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    EXPECT_EQ(seen(), seasonBar) << "the level's reward";
+    ASSERT_TRUE(back());
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
+    EXPECT_NE(harness.item("rewardList"), nullptr) << "back leaves the reward for the track";
+
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    ASSERT_TRUE(harness.tap("groupButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") != nullptr; }));
+    harness.settle(400);
+    EXPECT_EQ(seen(), groupBar) << "the group's objectives";
+    ASSERT_TRUE(harness.tap("objectiveButton"));
+    ASSERT_TRUE(harness.tap("objectiveDialogButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    EXPECT_EQ(seen(), groupBar) << "the objective's reward";
+    ASSERT_TRUE(back());
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
+    ASSERT_NE(harness.item("objectiveButton"), nullptr) << "back leaves the reward for the objectives";
+    ASSERT_TRUE(back());
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") == nullptr; }));
+    EXPECT_NE(harness.item("groupButton"), nullptr) << "back leaves the objectives for the groups";
+    EXPECT_EQ(seen(), seasonBar);
+}
+
 TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {
     season(8);
     view = harness.load("SeasonTabView",

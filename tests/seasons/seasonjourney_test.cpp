@@ -1,0 +1,105 @@
+// The season pass as the player reaches it in the wired game: from the home screen's season tile
+// through a season's track and objectives to what a claim pays, by taps.
+// With ZORV_SHOTS set to a folder, every step leaves a picture of the screen there.
+
+#include "gamewiring.h"
+#include "screentest.h"
+#include "testsupport.h"
+
+#include "seasons/seasonstorage.h"
+#include "seasons/views/seasonscreenstore.h"
+
+#include "seasonscreens_fixture.h"
+
+#include <QQuickItem>
+#include <QTest>
+
+namespace zorv::seasons {
+namespace {
+
+class SeasonJourney : public zorv::test::ScreenTest {
+protected:
+    void SetUp() override {
+        harness.useServices(zorv::test::wireGameModesOnce().screenServices());
+    }
+    void shot(const char* name) {
+        const QString dir = qEnvironmentVariable("ZORV_SHOTS");
+        if (!dir.isEmpty()) harness.grab().save(dir + "/season_" + name + ".png");
+    }
+    // A finger's slow swipe up over `item`, which scrolls it without a fling.
+    void swipeUp(QQuickItem* item) {
+        ASSERT_NE(item, nullptr);
+        const QPoint from = test::centreOf(item);
+        QTest::mousePress(&harness.window(), Qt::LeftButton, {}, from);
+        for (int step = 1; step <= 15; ++step)
+            QTest::mouseMove(&harness.window(), from - QPoint(0, step * 20), 16);
+        QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, from - QPoint(0, 300), 400);
+        harness.settle(300);
+    }
+    bool inWindow(QQuickItem* item) {
+        if (!item) return false;
+        const QRectF r = test::sceneRect(item);
+        return r.top() >= 0 && r.bottom() <= harness.window().height();
+    }
+    // Home → the season tile → the season list → season `seasonNum`'s screen.
+    bool openSeason(int seasonNum) {
+        if (!harness.loadFile(zorv::test::fixturesDir() + "/menus/home_stack.qml")) return false;
+        harness.settle(100);
+        if (!harness.tap("tab1") || !harness.tap("tile_seasons")) return false;
+        const QByteArray button = "seasonButton" + QByteArray::number(seasonNum);
+        if (!harness.settleUntil([&] { return harness.item(button.constData()) != nullptr; })) return false;
+        harness.settle(500);
+        shot("list");
+        // The later seasons lie below the fold: the player scrolls down to them.
+        for (int turn = 0; turn < 20 && !inWindow(harness.item(button.constData())); ++turn) {
+            swipeUp(harness.item("seasonList"));
+        }
+        if (!harness.tap(button.constData())) {
+            ADD_FAILURE() << "season " << seasonNum << " not reached: the list scrolled to "
+                          << harness.item("seasonList")->property("contentY").toDouble();
+            return false;
+        }
+        return harness.settleUntil([&] { return harness.item("seasonTabBar") != nullptr; });
+    }
+};
+
+// An objective that is complete: its dialog claims it and the reward screen shows under the one
+// bar of the screen it opened from, whose back returns to the objectives.
+TEST_F(SeasonJourney, AnObjectivesClaimShowsItsRewardUnderOneBarWhoseBackWorks) {
+    const auto* games = zorv::test::wireGameModesOnce().screenServices().find<SeasonScreenStore>();
+    ASSERT_NE(games, nullptr);
+    const auto groups = games->groups(8);
+    ASSERT_FALSE(groups.empty());
+    const SeasonObjectiveShow objective = groups.front().objectives.front();
+    SeasonObjectivesDao().insertRecord(objective.code, objective.total);
+
+    ASSERT_TRUE(openSeason(8));
+    harness.settle(800);
+    shot("track");
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("groupButton") != nullptr; }));
+    shot("groups");
+    ASSERT_TRUE(harness.tap("groupButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") != nullptr; }));
+    harness.settle(500);
+    shot("objectives");
+    const QStringList groupBar{groups.front().name.toUpper()};
+    EXPECT_EQ(fixture::seenBarTitles(harness), groupBar) << "the group's list has its own bar only";
+
+    ASSERT_TRUE(harness.tap("objectiveButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveDialogButton") != nullptr; }));
+    harness.settle(500);
+    shot("objective_dialog");
+    ASSERT_TRUE(harness.tap("objectiveDialogButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    harness.settle(800);
+    shot("objective_reward");
+    EXPECT_EQ(fixture::seenBarTitles(harness), groupBar) << "one bar over the reward";
+
+    ASSERT_TRUE(harness.tap("backButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
+    EXPECT_NE(harness.item("objectiveButton"), nullptr) << "back leaves the reward for the objectives";
+}
+
+} // namespace
+} // namespace zorv::seasons
