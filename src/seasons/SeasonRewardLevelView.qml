@@ -12,12 +12,14 @@ Item {
     readonly property real h: height
 
     Column {
+        id: column
         x: root.w * 0.025
         width: root.w * 0.7
         anchors.verticalCenter: parent.verticalCenter
         spacing: root.w * 0.02
 
         ShadowText {
+            id: levelTitle
             text: L10n.format("season_level", [root.level.levelNum], "LocalizableSeasons")
             font: Fonts.dinRegular(Math.max(6, root.h * 0.25))
         }
@@ -56,5 +58,18 @@ Item {
         anchors.fill: parent
         visible: root.level.claimed
         textSize: root.h * 0.1
+    }
+    // Over the dimmed level, below its title in the place of its state, what the claimed level was.
+    ShadowText {
+        objectName: "claimedCaption"
+        visible: root.level.claimed
+        x: root.w * 0.025
+        y: column.y + levelTitle.height + column.spacing
+        width: root.w * 0.7
+        text: L10n.text("reward_top_level", "LocalizableSeasons").toUpperCase()
+        color: "#108ffa"
+        font: Fonts.dinRegular(Math.max(6, root.h * 0.15))
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(3, root.h * 0.075)
     }
 }

@@ -101,5 +101,31 @@ TEST_F(SeasonJourney, AnObjectivesClaimShowsItsRewardUnderOneBarWhoseBackWorks) 
     EXPECT_NE(harness.item("objectiveButton"), nullptr) << "back leaves the reward for the objectives";
 }
 
+// A reached level of a one-line season: its claim shows the reward under the season's one bar; back
+// returns to the track, where the level now shows as claimed.
+TEST_F(SeasonJourney, AOneLineLevelsClaimShowsItsRewardThenTheClaimedLevel) {
+    SeasonXPDao().addXP(2, 400);
+    ASSERT_TRUE(openSeason(2));
+    harness.settle(800);
+    shot("one_line_track");
+    QQuickItem* first = harness.item("claimButton");
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isEnabled());
+    ASSERT_TRUE(harness.tap("claimButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    harness.settle(800);
+    shot("level_reward");
+    EXPECT_EQ(fixture::seenBarTitles(harness), QStringList{QStringLiteral("SEASON 2")});
+    ASSERT_TRUE(harness.tap("backButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
+    harness.settle(300);
+    shot("one_line_claimed");
+    QQuickItem* caption = test::findItem(first, "claimedCaption");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_TRUE(caption->isVisible()) << "the claimed level names what it was";
+    EXPECT_EQ(caption->property("text").toString(), QStringLiteral("TOP REWARD"));
+    EXPECT_FALSE(first->isEnabled());
+}
+
 } // namespace
 } // namespace zorv::seasons
