@@ -50,6 +50,7 @@ protected:
         if (!harness.settleUntil([&] { return harness.item(button.constData()) != nullptr; })) return false;
         harness.settle(500);
         shot("list");
+        EXPECT_NE(harness.item("seasonsBackground"), nullptr) << "the list lies over the season picture";
         // The later seasons lie below the fold: the player scrolls down to them.
         for (int turn = 0; turn < 20 && !inWindow(harness.item(button.constData())); ++turn) {
             swipeUp(harness.item("seasonList"));
@@ -83,6 +84,7 @@ TEST_F(SeasonJourney, AnObjectivesClaimShowsItsRewardUnderOneBarWhoseBackWorks) 
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") != nullptr; }));
     harness.settle(500);
     shot("objectives");
+    EXPECT_NE(harness.item("seasonsBackground"), nullptr) << "the objectives lie over the season picture";
     const QStringList groupBar{groups.front().name.toUpper()};
     EXPECT_EQ(fixture::seenBarTitles(harness), groupBar) << "the group's list has its own bar only";
 
