@@ -129,5 +129,44 @@ TEST_F(SeasonJourney, AOneLineLevelsClaimShowsItsRewardThenTheClaimedLevel) {
     EXPECT_FALSE(first->isEnabled());
 }
 
+// The pass of a two-line season, bought by taps: the price opens the dialog only with enough coins,
+// its confirm takes exactly the price, closes the dialog and unlocks the paid line in place.
+TEST_F(SeasonJourney, ThePassIsBoughtThroughItsDialogAndUnlocksThePaidLineInPlace) {
+    auto& wallet = zorv::test::wireGameModesOnce().wallet();
+    wallet.setCoins(SeasonScreens::kSeasonPrice - 1);
+    SeasonXPDao().addXP(7, 400);
+    ASSERT_TRUE(openSeason(7));
+    harness.settle(800);
+    ASSERT_TRUE(harness.tap("priceButton"));
+    harness.settle(300);
+    shot("pass_toast");
+    const auto toastUp = [&] {
+        QQuickItem* toast = harness.anyItem("notEnoughCoinsToast");
+        return toast && toast->property("isPresented").toBool();
+    };
+    EXPECT_TRUE(toastUp()) << "short of coins: the toast";
+    EXPECT_EQ(harness.item("coinsDialogConfirm"), nullptr) << "and never the dialog";
+
+    wallet.setCoins(SeasonScreens::kSeasonPrice);
+    ASSERT_TRUE(harness.settleUntil([&] { return !toastUp(); })) << "the toast hides itself";
+    ASSERT_TRUE(harness.tap("priceButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("coinsDialogConfirm") != nullptr; }));
+    harness.settle(500);
+    shot("pass_dialog");
+    ASSERT_TRUE(harness.tap("coinsDialogConfirm"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("coinsDialogConfirm") == nullptr; }));
+    EXPECT_EQ(wallet.coins(), 0);
+    EXPECT_TRUE(SeasonPaidPassDao().isPassBought(7));
+    harness.settle(300);
+    shot("pass_bought");
+    EXPECT_EQ(harness.item("priceButton"), nullptr) << "the paid column is titled, not priced";
+    QQuickItem* paid = harness.item("paidButton");
+    ASSERT_NE(paid, nullptr);
+    EXPECT_TRUE(paid->isEnabled()) << "the reached paid reward is claimable at once";
+    ASSERT_TRUE(harness.tap("paidButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    EXPECT_EQ(SeasonLevelsPaidDao().getClaimedLevels(7, true), std::set<std::int64_t>{1});
+}
+
 } // namespace
 } // namespace zorv::seasons

@@ -203,6 +203,7 @@ TEST_F(SeasonScreensTest, ObjectivesTabClaimsObjectivesThenTheGroup) {
 TEST_F(SeasonScreensTest, RewardScreensAndAGroupsObjectivesShowOneBarWhoseBackWorks) {
     store->xpBySeason[8] = 400;
     store->groupsBySeason[8][0].objectives[0].count = 5;
+    store->groupsBySeason[8][0].objectives[1].count = 3;
     season(8);
     openTab(8);
     ASSERT_NE(view, nullptr);
@@ -231,10 +232,25 @@ TEST_F(SeasonScreensTest, RewardScreensAndAGroupsObjectivesShowOneBarWhoseBackWo
     ASSERT_TRUE(back());
     EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
     ASSERT_NE(harness.item("objectiveButton"), nullptr) << "back leaves the reward for the objectives";
+    // The other objective, then back to the groups.
+    QMetaObject::invokeMethod(test::findItems(view, "objectiveButton", true).value(1), "clicked");
+    ASSERT_TRUE(harness.tap("objectiveDialogButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    ASSERT_TRUE(harness.tap("rewardScreenOk"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
     ASSERT_TRUE(back());
     EXPECT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") == nullptr; }));
     EXPECT_NE(harness.item("groupButton"), nullptr) << "back leaves the objectives for the groups";
     EXPECT_EQ(seen(), seasonBar);
+
+    // The finished group's reward, under the season's bar; back returns to the groups.
+    ASSERT_TRUE(harness.tap("groupButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    EXPECT_EQ(seen(), seasonBar) << "the group's reward";
+    ASSERT_TRUE(back());
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
+    EXPECT_NE(harness.item("groupButton"), nullptr) << "back leaves the reward for the groups";
+    EXPECT_EQ(store->payouts, 4) << "the level, two objectives and the group, once each";
 }
 
 TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {
