@@ -11,6 +11,7 @@
 
 #include "seasonscreens_fixture.h"
 
+#include <QColor>
 #include <QQuickItem>
 #include <QTest>
 
@@ -127,6 +128,26 @@ TEST_F(SeasonJourney, AOneLineLevelsClaimShowsItsRewardThenTheClaimedLevel) {
     EXPECT_TRUE(caption->isVisible()) << "the claimed level names what it was";
     EXPECT_EQ(caption->property("text").toString(), QStringLiteral("TOP REWARD"));
     EXPECT_FALSE(first->isEnabled());
+
+    // Made the active season, then back on the list: its cell counts the claimed level and is green.
+    ASSERT_TRUE(harness.tap("activateButton"));
+    ASSERT_TRUE(harness.tap("decision2"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("notActiveNotice") == nullptr; }));
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("seasonTabBar") == nullptr; }));
+    harness.settle(500);
+    shot("list_after_claim");
+    QQuickItem* cell = harness.item("seasonButton2");
+    ASSERT_NE(cell, nullptr);
+    QQuickItem* levels = test::findItem(cell, "levelsText");
+    QQuickItem* name = test::findItem(cell, "seasonName");
+    ASSERT_TRUE(levels && name);
+    EXPECT_TRUE(levels->property("text").toString().startsWith(QStringLiteral("1/")))
+        << levels->property("text").toString().toStdString();
+    EXPECT_EQ(name->property("color").value<QColor>(), QColor(QStringLiteral("#08f35c")));
+    EXPECT_EQ(test::findItem(harness.item("seasonButton8"), "seasonName")->property("color").value<QColor>(),
+              QColor(Qt::white))
+        << "the season that was active is no longer marked";
 }
 
 // The pass of a two-line season, bought by taps: the price opens the dialog only with enough coins,
