@@ -20,9 +20,7 @@ namespace {
 
 class SeasonJourney : public zorv::test::ScreenTest {
 protected:
-    void SetUp() override {
-        harness.useServices(zorv::test::wireGameModesOnce().screenServices());
-    }
+    void SetUp() override { harness.useServices(zorv::test::wireGameModesOnce().screenServices()); }
     void shot(const char* name) {
         const QString dir = qEnvironmentVariable("ZORV_SHOTS");
         if (!dir.isEmpty()) harness.grab().save(dir + "/season_" + name + ".png");

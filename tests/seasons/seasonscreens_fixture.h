@@ -112,7 +112,8 @@ inline QStringList seenBarTitles(test::ScreenHarness& harness) {
     QStringList titles;
     for (QQuickItem* title : test::findItems(harness.window().contentItem(), "barTitle", true)) {
         QQuickItem* bar = title->parentItem();
-        for (QQuickItem* top = harness.topItemAt(test::sceneRect(title).center()); top; top = top->parentItem())
+        for (QQuickItem* top = harness.topItemAt(test::sceneRect(title).center()); top;
+             top = top->parentItem())
             if (top == bar) {
                 titles << title->property("text").toString();
                 break;
