@@ -213,12 +213,17 @@ TEST_F(SeasonScreensTest, RewardScreensAndAGroupsObjectivesShowOneBarWhoseBackWo
         harness.settle(400);
         return harness.tap("backButton");
     };
+    // The reward screen shows under the one bar `bar`; its back closes it and leaves `stays` shown.
+    const auto rewardUnderOneBar = [&](const QStringList& bar, const char* stays) {
+        SCOPED_TRACE(stays);
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+        EXPECT_EQ(seen(), bar);
+        ASSERT_TRUE(back());
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
+        EXPECT_NE(harness.item(stays), nullptr) << "back leaves the reward for what it covered";
+    };
     ASSERT_TRUE(harness.tap("freeButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
-    EXPECT_EQ(seen(), seasonBar) << "the level's reward";
-    ASSERT_TRUE(back());
-    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
-    EXPECT_NE(harness.item("rewardList"), nullptr) << "back leaves the reward for the track";
+    rewardUnderOneBar(seasonBar, "rewardList"); // the level's reward
 
     ASSERT_TRUE(harness.tap("seasonTab1"));
     ASSERT_TRUE(harness.tap("groupButton"));
@@ -227,11 +232,8 @@ TEST_F(SeasonScreensTest, RewardScreensAndAGroupsObjectivesShowOneBarWhoseBackWo
     EXPECT_EQ(seen(), groupBar) << "the group's objectives";
     ASSERT_TRUE(harness.tap("objectiveButton"));
     ASSERT_TRUE(harness.tap("objectiveDialogButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
-    EXPECT_EQ(seen(), groupBar) << "the objective's reward";
-    ASSERT_TRUE(back());
-    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
-    ASSERT_NE(harness.item("objectiveButton"), nullptr) << "back leaves the reward for the objectives";
+    rewardUnderOneBar(groupBar, "objectiveButton"); // the objective's reward
+    ASSERT_NE(harness.item("objectiveButton"), nullptr);
     // The other objective, then back to the groups.
     QMetaObject::invokeMethod(test::findItems(view, "objectiveButton", true).value(1), "clicked");
     ASSERT_TRUE(harness.tap("objectiveDialogButton"));
@@ -245,11 +247,7 @@ TEST_F(SeasonScreensTest, RewardScreensAndAGroupsObjectivesShowOneBarWhoseBackWo
 
     // The finished group's reward, under the season's bar; back returns to the groups.
     ASSERT_TRUE(harness.tap("groupButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
-    EXPECT_EQ(seen(), seasonBar) << "the group's reward";
-    ASSERT_TRUE(back());
-    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
-    EXPECT_NE(harness.item("groupButton"), nullptr) << "back leaves the reward for the groups";
+    rewardUnderOneBar(seasonBar, "groupButton"); // the group's reward
     EXPECT_EQ(store->payouts, 4) << "the level, two objectives and the group, once each";
 }
 
