@@ -35,11 +35,11 @@ Item {
                 width: height
             }
             ShadowText {
+                objectName: "levelStatusText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.level.finished ? L10n.text("claim_reward", "LocalizableSeasons").toUpperCase()
                                           : root.level.threshold + " " + L10n.text("level_needed", "LocalizableSeasons")
                 font: Fonts.dinRegular(Math.max(6, root.h * 0.15))
-                color: root.level.finished ? "#08f35c" : "#ffffff"
             }
         }
     }
