@@ -40,6 +40,13 @@ protected:
         const QRectF r = test::sceneRect(item);
         return r.top() >= 0 && r.bottom() <= harness.window().height();
     }
+    // A reached reward's button asks for its claim in the white of every text of the track.
+    static void expectClaimAskedInWhite(QQuickItem* button) {
+        QQuickItem* status = test::findItem(button, "levelStatusText");
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->property("text").toString(), QStringLiteral("CLAIM REWARD"));
+        EXPECT_EQ(status->property("color").value<QColor>(), QColor(Qt::white));
+    }
     // Home → the season tile → the season list → season `seasonNum`'s screen.
     bool openSeason(int seasonNum) {
         if (!harness.loadFile(zorv::test::fixturesDir() + "/menus/home_stack.qml")) return false;
@@ -112,11 +119,7 @@ TEST_F(SeasonJourney, AOneLineLevelsClaimShowsItsRewardThenTheClaimedLevel) {
     QQuickItem* first = harness.item("claimButton");
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isEnabled());
-    // The reached level asks for its claim in the white of every text of the track.
-    QQuickItem* status = test::findItem(first, "levelStatusText");
-    ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->property("text").toString(), QStringLiteral("CLAIM REWARD"));
-    EXPECT_EQ(status->property("color").value<QColor>(), QColor(Qt::white));
+    expectClaimAskedInWhite(first);
     ASSERT_TRUE(harness.tap("claimButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
     harness.settle(800);
@@ -187,10 +190,7 @@ TEST_F(SeasonJourney, ThePassIsBoughtThroughItsDialogAndUnlocksThePaidLineInPlac
     QQuickItem* paid = harness.item("paidButton");
     ASSERT_NE(paid, nullptr);
     EXPECT_TRUE(paid->isEnabled()) << "the reached paid reward is claimable at once";
-    QQuickItem* status = test::findItem(paid, "levelStatusText");
-    ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->property("text").toString(), QStringLiteral("CLAIM REWARD"));
-    EXPECT_EQ(status->property("color").value<QColor>(), QColor(Qt::white));
+    expectClaimAskedInWhite(paid);
     ASSERT_TRUE(harness.tap("paidButton"));
     EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
     EXPECT_EQ(SeasonLevelsPaidDao().getClaimedLevels(7, true), std::set<std::int64_t>{1});
