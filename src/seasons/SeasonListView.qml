@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Seasons
 import Zorv.Storage
 
@@ -36,6 +37,14 @@ StdNavigationBar {
                 seasonListObservableObject: root.model
             }
         }
+    }
+
+    // The season pictures' stadium behind the content.
+    MenuPicture {
+        objectName: "seasonsBackground"
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
     }
 
     Item {

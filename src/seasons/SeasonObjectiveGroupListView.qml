@@ -13,6 +13,8 @@ Item {
     property var navigation: null
     property real itemRatio: 0.3
     property bool showDialog: false
+    // The whole screen this list lies in: what opens over the list covers it, bar included.
+    property Item screen: null
     property var model: SeasonObservableObject { seasonNum: root.seasonNum }
     readonly property var season: seasonXPObservableData
     // The objective list when there is no navigation stack to push it on.
@@ -83,8 +85,10 @@ Item {
 
     Loader {
         objectName: "inlineObjectives"
+        // Over the whole screen, so the group's list shows its own bar in place of the season's.
+        parent: root.screen ? root.screen : root
         anchors.fill: parent
-        z: 10
+        z: 200
         active: root.openedGroup !== null
         sourceComponent: Rectangle {
             color: "#0e1622"
@@ -99,6 +103,7 @@ Item {
 
     SeasonWonRewardsView {
         id: won
+        screen: root.screen
     }
 
     ChangeSeasonDialogView {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Storage
 
 // The objectives of one group under the group's reward; a tap on an open objective shows its dialog.
@@ -21,6 +22,14 @@ StdNavigationBar {
         if (objective.claimed) return
         root.chosenItem = objective
         root.modalDisplayed = true
+    }
+
+    // The season pictures' stadium behind the content.
+    MenuPicture {
+        objectName: "seasonsBackground"
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
     }
 
     Item {
@@ -72,6 +81,7 @@ StdNavigationBar {
 
         SeasonWonRewardsView {
             id: won
+            screen: root
         }
     }
 

@@ -10,6 +10,8 @@ Item {
     required property int seasonNum
     required property var seasonXPObservableData
     property bool showDialog: false
+    // The whole screen this list lies in: what opens over the list covers it, bar included.
+    property Item screen: null
     readonly property var season: seasonXPObservableData
 
     SeasonRewardListHeader {
@@ -100,6 +102,7 @@ Item {
 
     SeasonWonRewardsView {
         id: won
+        screen: root.screen
     }
 
     ChangeSeasonDialogView {

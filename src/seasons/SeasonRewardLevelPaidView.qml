@@ -38,12 +38,12 @@ Item {
             width: height
         }
         ShadowText {
+            objectName: "levelStatusText"
             anchors.verticalCenter: parent.verticalCenter
             text: root.status === "lock" ? L10n.text("buy_season").toUpperCase()
                 : root.status === "claim" ? L10n.text("claim_reward", "LocalizableSeasons").toUpperCase()
                 : root.level.threshold + " " + L10n.text("level_needed", "LocalizableSeasons")
             font: Fonts.dinRegular(Math.max(6, root.h * 0.1))
-            color: root.status === "claim" ? "#08f35c" : "#ffffff"
         }
     }
 

@@ -12,12 +12,14 @@ Item {
     readonly property real h: height
 
     Column {
+        id: column
         x: root.w * 0.025
         width: root.w * 0.7
         anchors.verticalCenter: parent.verticalCenter
         spacing: root.w * 0.02
 
         ShadowText {
+            id: levelTitle
             text: L10n.format("season_level", [root.level.levelNum], "LocalizableSeasons")
             font: Fonts.dinRegular(Math.max(6, root.h * 0.25))
         }
@@ -33,11 +35,11 @@ Item {
                 width: height
             }
             ShadowText {
+                objectName: "levelStatusText"
                 anchors.verticalCenter: parent.verticalCenter
                 text: root.level.finished ? L10n.text("claim_reward", "LocalizableSeasons").toUpperCase()
                                           : root.level.threshold + " " + L10n.text("level_needed", "LocalizableSeasons")
                 font: Fonts.dinRegular(Math.max(6, root.h * 0.15))
-                color: root.level.finished ? "#08f35c" : "#ffffff"
             }
         }
     }
@@ -56,5 +58,18 @@ Item {
         anchors.fill: parent
         visible: root.level.claimed
         textSize: root.h * 0.1
+    }
+    // Over the dimmed level, below its title in the place of its state, what the claimed level was.
+    ShadowText {
+        objectName: "claimedCaption"
+        visible: root.level.claimed
+        x: root.w * 0.025
+        y: column.y + levelTitle.height + column.spacing
+        width: root.w * 0.7
+        text: L10n.text("reward_top_level", "LocalizableSeasons").toUpperCase()
+        color: "#108ffa"
+        font: Fonts.dinRegular(Math.max(6, root.h * 0.15))
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.max(3, root.h * 0.075)
     }
 }

@@ -9,6 +9,8 @@ Item {
     required property int seasonNum
     required property var seasonXPObservableData
     property bool showDialog: false
+    // The whole screen this list lies in: what opens over the list covers it, bar included.
+    property Item screen: null
     property int seasonPrice: 2000000
     readonly property var season: seasonXPObservableData
 
@@ -52,6 +54,7 @@ Item {
 
     SeasonWonRewardsView {
         id: won
+        screen: root.screen
     }
 
     ChangeSeasonDialogView {

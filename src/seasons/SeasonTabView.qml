@@ -18,6 +18,8 @@ Item {
     // while it is open brings it up again over that tab, so the question stays until answered.
     property bool activationAsked: false
     readonly property var season: seasonXPObservableData
+    // What the bar says; the reward screens over this screen repeat it on their own bar.
+    readonly property string title: L10n.text("menu_seasons_" + root.seasonNum, "LocalizableSeasons")
     signal backRequested
     signal closeRequested
 
@@ -35,7 +37,7 @@ Item {
         id: bar
         z: 100
         width: root.width
-        title: L10n.text("menu_seasons_" + root.seasonNum, "LocalizableSeasons")
+        title: root.title
         showBack: true
         showCoins: false
         // Whoever opened the screen closes it.
@@ -130,6 +132,7 @@ Item {
                 seasonXPObservableData: root.season
                 navigation: root.navigation
                 itemRatio: 0.3
+                screen: root
                 showDialog: root.activationAsked
                 onShowDialogChanged: root.activationAsked = showDialog
             }
@@ -182,6 +185,7 @@ Item {
         SeasonRewardListViewOld {
             seasonNum: root.seasonNum
             seasonXPObservableData: root.season
+            screen: root
             seasonPrice: 2000000
             showDialog: root.activationAsked
             onShowDialogChanged: root.activationAsked = showDialog
@@ -192,6 +196,7 @@ Item {
         SeasonPaidRewardListView {
             seasonNum: root.seasonNum
             seasonXPObservableData: root.season
+            screen: root
             showDialog: root.activationAsked
             onShowDialogChanged: root.activationAsked = showDialog
         }

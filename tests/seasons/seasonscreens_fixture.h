@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screentest.h"
 #include "seasons/views/seasonscreenstore.h"
 #include "storage/gameenvironmentdata.h"
 
@@ -103,5 +104,22 @@ public:
     std::map<int, std::vector<SeasonGroupShow>> groupsBySeason;
     int payouts = 0;
 };
+
+// The titles of the top bars the player sees: those of bars drawn on top at their title's middle
+// (a title draws through its shadow, so what is drawn there belongs to the bar), not those covered
+// by another screen.
+inline QStringList seenBarTitles(test::ScreenHarness& harness) {
+    QStringList titles;
+    for (QQuickItem* title : test::findItems(harness.window().contentItem(), "barTitle", true)) {
+        QQuickItem* bar = title->parentItem();
+        for (QQuickItem* top = harness.topItemAt(test::sceneRect(title).center()); top;
+             top = top->parentItem())
+            if (top == bar) {
+                titles << title->property("text").toString();
+                break;
+            }
+    }
+    return titles;
+}
 
 } // namespace zorv::seasons::fixture

@@ -233,6 +233,60 @@ TEST_F(SeasonScreensTest, TheClaimedXPShowsItsIconAboveTheAmount) {
     ASSERT_TRUE(harness.tap("rewardScreenOk"));
 }
 
+// A reward screen covers the screen it opened from, bar included: one bar, whose back closes the
+// reward and leaves the player where the claim was made. With no stack to push on, a group's
+// objectives cover the season's screen the same way, and their back returns to the groups.
+TEST_F(SeasonScreensTest, RewardScreensAndAGroupsObjectivesShowOneBarWhoseBackWorks) {
+    store->xpBySeason[8] = 400;
+    store->groupsBySeason[8][0].objectives[0].count = 5;
+    store->groupsBySeason[8][0].objectives[1].count = 3;
+    season(8);
+    openTab(8);
+    ASSERT_NE(view, nullptr);
+    const QStringList seasonBar{QStringLiteral("SEASON 8")}, groupBar{QStringLiteral("FIRST STEPS")};
+    const auto seen = [&] { return fixture::seenBarTitles(harness); };
+    const auto back = [&] {
+        harness.settle(400);
+        return harness.tap("backButton");
+    };
+    // The reward screen shows under the one bar `bar`; its back closes it and leaves `stays` shown.
+    const auto rewardUnderOneBar = [&](const QStringList& bar, const char* stays) {
+        SCOPED_TRACE(stays);
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+        EXPECT_EQ(seen(), bar);
+        ASSERT_TRUE(back());
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
+        EXPECT_NE(harness.item(stays), nullptr) << "back leaves the reward for what it covered";
+    };
+    ASSERT_TRUE(harness.tap("freeButton"));
+    rewardUnderOneBar(seasonBar, "rewardList"); // the level's reward
+
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    ASSERT_TRUE(harness.tap("groupButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") != nullptr; }));
+    harness.settle(400);
+    EXPECT_EQ(seen(), groupBar) << "the group's objectives";
+    ASSERT_TRUE(harness.tap("objectiveButton"));
+    ASSERT_TRUE(harness.tap("objectiveDialogButton"));
+    rewardUnderOneBar(groupBar, "objectiveButton"); // the objective's reward
+    ASSERT_NE(harness.item("objectiveButton"), nullptr);
+    // The other objective, then back to the groups.
+    QMetaObject::invokeMethod(test::findItems(view, "objectiveButton", true).value(1), "clicked");
+    ASSERT_TRUE(harness.tap("objectiveDialogButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") != nullptr; }));
+    ASSERT_TRUE(harness.tap("rewardScreenOk"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wonRewardsPanel") == nullptr; }));
+    ASSERT_TRUE(back());
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") == nullptr; }));
+    EXPECT_NE(harness.item("groupButton"), nullptr) << "back leaves the objectives for the groups";
+    EXPECT_EQ(seen(), seasonBar);
+
+    // The finished group's reward, under the season's bar; back returns to the groups.
+    ASSERT_TRUE(harness.tap("groupButton"));
+    rewardUnderOneBar(seasonBar, "groupButton"); // the group's reward
+    EXPECT_EQ(store->payouts, 4) << "the level, two objectives and the group, once each";
+}
+
 TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {
     season(8);
     view = harness.load("SeasonTabView",
