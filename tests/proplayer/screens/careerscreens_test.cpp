@@ -191,7 +191,7 @@ TEST(CareerTaskCards, TheTaskTextAgreesWithItsGoal) {
         TaskRecord task;
         task.code = QString::fromLatin1(code);
         task.total = total;
-        EXPECT_EQ(DailyTasksModel::cardOf(task).value("description").toString(), text)
+        EXPECT_EQ(DailyTasksModel::cardOf(task, true, false).value("description").toString(), text)
             << code << " " << total;
     }
 }

@@ -945,11 +945,14 @@ TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
         const QRectF at = zorv::test::sceneRect(cell);
         const QRectF first = zorv::test::sceneRect(harness.item(slot < 3 ? "shopItem0" : "shopItem3"));
         EXPECT_DOUBLE_EQ(at.top(), first.top()) << "a row holds three";
-        if (slot % 3)
+        if (slot % 3) {
             EXPECT_GT(
                 at.left(),
                 zorv::test::sceneRect(harness.item(("shopItem" + std::to_string(slot - 1)).c_str())).left());
-        if (slot >= 3) EXPECT_GT(at.top(), zorv::test::sceneRect(harness.item("shopItem0")).bottom() - 1);
+        }
+        if (slot >= 3) {
+            EXPECT_GT(at.top(), zorv::test::sceneRect(harness.item("shopItem0")).bottom() - 1);
+        }
         const PartPtr part = shop->parts()[static_cast<std::size_t>(slot)];
         ASSERT_TRUE(part);
         EXPECT_EQ(textIn(name.c_str(), "shopItemDesc"), part->desc.toUpper());
