@@ -50,19 +50,21 @@ Item {
                         ShadowText {
                             objectName: "bonusText"
                             width: parent.width
-                            height: place.modelData.limit ? parent.height * 0.55 : parent.height
+                            height: place.modelData.limit ? parent.height * 0.5 : parent.height
                             verticalAlignment: Text.AlignVCenter
                             text: place.modelData.text
                             font.family: Fonts.family; font.bold: true
                             font.pixelSize: Math.max(1, root.height * 0.15)
-                            fontSizeMode: Text.HorizontalFit
+                            // Its shadow's layer is the text's own box: a line taller than the
+                            // box would be cut at its foot.
+                            fontSizeMode: Text.Fit
                             minimumPixelSize: Math.max(1, root.height * 0.075)
                         }
                         ShadowText {
                             objectName: "bonusLimit"
-                            y: parent.height * 0.52
+                            y: parent.height * 0.5
                             width: parent.width
-                            height: parent.height * 0.48
+                            height: parent.height * 0.5
                             visible: place.modelData.limit.length > 0
                             verticalAlignment: Text.AlignTop
                             text: place.modelData.limit
@@ -71,7 +73,7 @@ Item {
                             // as the gain above it.
                             font.family: Fonts.family; font.weight: Font.Medium
                             font.pixelSize: Math.max(13, root.height * 0.1)
-                            fontSizeMode: Text.HorizontalFit
+                            fontSizeMode: Text.Fit
                             minimumPixelSize: 11
                         }
                     }

@@ -59,6 +59,9 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             x: (parent.width - width) / 2 + slideX
                             property real slideX: root.width
+                            // A card waiting for its turn is not yet on stage: parked one width to
+                            // the right, its edge would show at the window's side.
+                            opacity: slideX < root.width ? 1 : 0
                             cardData: cell.slot < root.cards.length ? root.cards[cell.slot] : ({})
                             SequentialAnimation {
                                 running: cell.shown

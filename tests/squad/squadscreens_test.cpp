@@ -356,8 +356,8 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
     ASSERT_NE(view, nullptr);
     harness.settle(100);
     for (const auto& [entry, dialogName, button] :
-         {std::tuple{"quickMenu_save", "saveSquadDialog", "saveCancelButton"},
-          std::tuple{"quickMenu_load", "loadSquadDialog", "loadCancelButton"}}) {
+         {std::tuple{"quickItem0", "saveSquadDialog", "saveCancelButton"},
+          std::tuple{"quickItem1", "loadSquadDialog", "loadCancelButton"}}) {
         SCOPED_TRACE(dialogName);
         ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
         ASSERT_TRUE(harness.tap(entry));
