@@ -188,15 +188,20 @@ TEST_F(WorldCupScreens, ARefusedSubstitutionShowsItsReasonInAToastThatGoes) {
     harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slot_11") != nullptr; }));
     const QString reason = base::Localization::text("player_cant_return");
-    // The toast's visible line that reads the reason, or null while none shows.
+    const auto readsReason = [&](const QQuickItem* item) {
+        return item->property("text").toString() == reason;
+    };
+    // The line that draws the reason (the innermost item reading it), when it shows; else null.
     const auto shownReason = [&]() -> QQuickItem* {
         QQuickItem* toast = harness.anyItem("subsError");
         if (!toast) return nullptr;
-        QList<QQuickItem*> lines = toast->findChildren<QQuickItem*>();
-        lines.prepend(toast);
-        for (auto* child : lines)
-            if (child->isVisible() && child->width() > 0 && child->property("text").toString() == reason)
-                return child;
+        QList<QQuickItem*> items = toast->findChildren<QQuickItem*>();
+        items.prepend(toast);
+        for (auto* item : items) {
+            const auto inner = item->findChildren<QQuickItem*>();
+            if (readsReason(item) && std::none_of(inner.begin(), inner.end(), readsReason))
+                return item->isVisible() && item->width() > 0 ? item : nullptr;
+        }
         return nullptr;
     };
     const auto refuse = [&] {
