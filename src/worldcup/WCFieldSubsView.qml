@@ -8,7 +8,7 @@ import Zorv.Worldcup
 
 // The substitutions panel over the paused live match: my eleven and the bench; tap one card, then
 // another, to swap them. Moves between pitch and bench are substitutions (five at most), refused
-// with their reason below; closing the panel lets the match run on.
+// with their reason in a toast; closing the panel lets the match run on.
 Rectangle {
     id: root
 
@@ -137,20 +137,6 @@ Rectangle {
         }
     }
 
-    Text {
-        objectName: "subsError"
-        anchors.top: grid.bottom
-        anchors.topMargin: 10
-        width: root.width - 30
-        x: 15
-        visible: subs.showError
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        text: subs.errorMsg
-        color: "#ff8a80"
-        font: Fonts.dinBold(16)
-    }
-
     StdButtonStyle {
         objectName: "resumeButton"
         anchors.bottom: parent.bottom
@@ -162,5 +148,14 @@ Rectangle {
             subs.resumeMatch();
             root.closeRequested();
         }
+    }
+
+    // A refusal shows in the kit's toast over the panel and goes after its moment, so the next
+    // refusal, even of the same rule, shows afresh.
+    TextToast {
+        objectName: "subsError"
+        isPresented: subs.showError
+        text: subs.errorMsg
+        onDismissRequested: subs.showError = false
     }
 }

@@ -178,6 +178,59 @@ TEST_F(WorldCupScreens, ALiveMatchTakesFiveSubstitutionsRefusesTheRestAndRecords
     EXPECT_FALSE(manager.run()->store().aborted()) << "a finished match leaves no aborted mark";
 }
 
+// A refusal on the substitutions panel, made by taps, shows its reason in the kit's toast on top of
+// the panel and goes after its moment; the same refusal again shows it afresh.
+TEST_F(WorldCupScreens, ARefusedSubstitutionShowsItsReasonInAToastThatGoes) {
+    auto& manager = *new WorldCupManager(context, &harness.window());
+    ASSERT_TRUE(manager.startCup(club(10)));
+    auto* match = liveMatch(manager);
+    match->setPaused(true);
+    harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slot_11") != nullptr; }));
+    const QString reason = base::Localization::text("player_cant_return");
+    const auto readsReason = [&](const QQuickItem* item) {
+        return item->property("text").toString() == reason;
+    };
+    // The line that draws the reason (the innermost item reading it), when it shows; else null.
+    const auto shownReason = [&]() -> QQuickItem* {
+        QQuickItem* toast = harness.anyItem("subsError");
+        if (!toast) return nullptr;
+        QList<QQuickItem*> items = toast->findChildren<QQuickItem*>();
+        items.prepend(toast);
+        for (auto* item : items) {
+            const auto inner = item->findChildren<QQuickItem*>();
+            if (readsReason(item) && std::none_of(inner.begin(), inner.end(), readsReason))
+                return item->isVisible() && item->width() > 0 ? item : nullptr;
+        }
+        return nullptr;
+    };
+    const auto refuse = [&] {
+        // The player just taken off (now in slot 11) may not come back on.
+        ASSERT_TRUE(harness.tap("slot_11"));
+        ASSERT_TRUE(harness.tap("slot_2"));
+    };
+
+    ASSERT_TRUE(harness.tap("slot_0"));
+    ASSERT_TRUE(harness.tap("slot_11"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("subsCounter") == "SUBS: 1/5"; }));
+    EXPECT_EQ(shownReason(), nullptr);
+    refuse();
+    ASSERT_TRUE(harness.settleUntil([&] { return shownReason() != nullptr; }));
+    EXPECT_EQ(harness.textOf("subsCounter"), "SUBS: 1/5");
+    harness.settle(700); // slid in
+    QQuickItem* line = shownReason();
+    ASSERT_NE(line, nullptr);
+    const QRectF where = sceneRect(line);
+    EXPECT_TRUE(QRectF(QPointF(0, 0), harness.window().size()).contains(where));
+    const QQuickItem* top = harness.topItemAt(where.center());
+    EXPECT_TRUE(top == line || (top && line->isAncestorOf(top))) << "the reason lies on top of the panel";
+
+    EXPECT_TRUE(harness.settleUntil([&] { return shownReason() == nullptr; }, 8000)) << "the toast goes";
+    refuse();
+    EXPECT_TRUE(harness.settleUntil([&] { return shownReason() != nullptr; })) << "and comes back";
+    EXPECT_FALSE(match->finished());
+}
+
 TEST_F(WorldCupScreens, WinningTheFinalRaisesTheWinnerDialogAndFillsTheCabinet) {
     // Owned by the window, so it outlives the view that shows it.
     auto& manager = *new WorldCupManager(context, &harness.window());
