@@ -11,6 +11,7 @@ Item {
 
     readonly property CustomStadiumObservableObject model: CustomStadiumObservableObject
     property string picker: "" // "tifo", "ball", "grass" while a picker is open
+    readonly property bool realImages: root.model.realImagesEnabled()
     signal backRequested
 
     objectName: "myStadiumView"
@@ -76,6 +77,7 @@ Item {
             spacing: root.width * 0.03
             StadiumTile {
                 objectName: "tifoTile"
+                visible: root.realImages
                 width: root.width * 0.3
                 height: root.height * 0.12
                 text: L10n.text("tifo")
@@ -85,6 +87,7 @@ Item {
             }
             StadiumTile {
                 objectName: "ballTile"
+                visible: root.realImages
                 width: root.width * 0.3
                 height: root.height * 0.12
                 text: L10n.text("ball")

@@ -1,5 +1,6 @@
 #include "../fixtures/club/clubworld.h"
 #include "base/localization.h"
+#include "cloud/realcontent.h"
 #include "customization/badgelistsqml.h"
 #include "customization/badgesqml.h"
 #include "customization/mykitsdao.h"
@@ -291,6 +292,76 @@ TEST_F(BadgeListScreens, AllBadgesShowEveryClubReadOnly) {
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("clubBadgeDetail") != nullptr; }));
     QQmlProperty::write(view, "modalCheckPriceDisplayed", true);
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("badgeBuyDialog") != nullptr; }));
+}
+
+} // namespace
+
+namespace {
+
+// Taps the first item of a QML type under `root` at its centre (the club screen's tiles carry no
+// names of their own).
+bool tapFirstOfType(QQuickItem* root, const char* type) {
+    for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
+        if (item->isVisible() && item->width() > 0 &&
+            QByteArray(item->metaObject()->className()).startsWith(type))
+            return tapItem(item);
+    }
+    return false;
+}
+
+class CustomizationJourney : public KitScreens {
+protected:
+    ~CustomizationJourney() override { cloud::resetRealContentForTests(); }
+
+    // The main menu with the club screen open, as a player reaches it from the home's club tile.
+    QQuickItem* openClub() {
+        QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+        if (!root) return nullptr;
+        harness.settle(200);
+        for (QObject* object : root->findChildren<QObject*>()) {
+            if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
+                object->setProperty("showStarterPack", false);
+                break;
+            }
+        }
+        harness.settle(100);
+        QQuickItem* tabs = test::findOwnedItem(root, "mainTabs");
+        if (!tabs) return nullptr;
+        QVariant screen;
+        QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
+                                  Q_ARG(QVariant, QStringLiteral("myClub")));
+        harness.settle(400);
+        return screen.value<QQuickItem*>();
+    }
+
+    // Opens the stadium editor from the club's stadium tile and checks which tiles it offers; a
+    // colour chosen there is stored at once.
+    void openTheStadiumAndChooseALinesColour(bool realContent) {
+        QQuickItem* club = openClub();
+        ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
+        ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuStadium")) << "the stadium tile";
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("myStadiumView") != nullptr; }));
+        harness.settle(300);
+        EXPECT_EQ(harness.item("tifoTile") != nullptr, realContent);
+        EXPECT_EQ(harness.item("ballTile") != nullptr, realContent);
+        ASSERT_NE(harness.item("grassTile"), nullptr);
+        ASSERT_TRUE(harness.tap("linesColorChooser")) << "linesColorChooser";
+        ASSERT_TRUE(harness.tap("paletteColor12")) << "paletteColor12";
+        ASSERT_TRUE(
+            harness.settleUntil([this] { return stadium.linesColor() == ui::ColorsAdapter::colorAt(12); }));
+        ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("stadiumColorDialog"); }));
+    }
+};
+
+TEST_F(CustomizationJourney, TheStadiumTileOpensTheEditorWithAllItsTiles) {
+    openTheStadiumAndChooseALinesColour(true);
+}
+
+// After a failed version check the tifo and ball pictures are not at hand, so the editor offers
+// only the grass and the colours.
+TEST_F(CustomizationJourney, WithoutTheRealContentTheStadiumOffersOnlyTheGrass) {
+    cloud::switchOffRealContent();
+    openTheStadiumAndChooseALinesColour(false);
 }
 
 } // namespace
