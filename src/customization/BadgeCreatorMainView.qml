@@ -138,15 +138,18 @@ StdNavigationBar {
             }
         }
 
-        Row {
+        // The choosers spread evenly over the width: equal gaps before, between and after them.
+        Item {
             id: colourRow
             anchors.top: tabs.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
+            width: area.width
+            height: childrenRect.height
             Repeater {
                 model: root.layers
                 delegate: ColorChooserView {
                     required property int index
+                    readonly property real gap: Math.max(0, (colourRow.width - root.layers * width) / (root.layers + 1))
+                    x: gap + index * (width + gap)
                     objectName: "badgeColorChooser" + index
                     text: L10n.text("color") + " " + index
                     color: root.argbColor(root.slots[index])

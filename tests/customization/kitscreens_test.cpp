@@ -22,6 +22,23 @@ using zorv::test::tapItem;
 
 namespace {
 
+// The swatches named share the window's width with equal gaps before, between and after them, as
+// spacers of equal stretch lay them out.
+void expectSpreadEvenly(test::ScreenHarness& harness, const std::vector<const char*>& names) {
+    std::vector<double> gaps;
+    double right = 0;
+    for (const char* name : names) {
+        QQuickItem* swatch = harness.item(name);
+        ASSERT_NE(swatch, nullptr) << name;
+        const QRectF r = test::sceneRect(swatch);
+        gaps.push_back(r.left() - right);
+        right = r.right();
+    }
+    gaps.push_back(harness.window().width() - right);
+    for (double gap : gaps)
+        EXPECT_NEAR(gap, gaps.front(), 2.0) << names.front() << ": the gaps differ";
+}
+
 class KitScreens : public ScreenTest {
 protected:
     KitScreens() {
@@ -51,6 +68,11 @@ TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
     ASSERT_TRUE(harness.tap("createKitButton")) << "createKitButton";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("kitCreatorView") != nullptr; }));
     EXPECT_TRUE(customization::MyKitsDao().getAll().empty());
+    // The collar tab's two swatches are spread over the width.
+    ASSERT_TRUE(harness.tap("kitTab3")) << "kitTab3";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("collarColorChooser2") != nullptr; }));
+    harness.settle(100);
+    expectSpreadEvenly(harness, {"collarColorChooser1", "collarColorChooser2"});
     ASSERT_TRUE(harness.tap("mainColorChooser")) << "mainColorChooser";
     ASSERT_TRUE(harness.tap("paletteColor37")) << "paletteColor37";
     ASSERT_TRUE(harness.settleUntil([] { return customization::MyKitsDao().getAll().size() == 1; }));
@@ -170,6 +192,9 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     model.setScale(37.5);
     EXPECT_EQ(model.scale(), 38);
 
+    // The pattern's four colour choosers share the width evenly.
+    expectSpreadEvenly(
+        harness, {"badgeColorChooser0", "badgeColorChooser1", "badgeColorChooser2", "badgeColorChooser3"});
     ASSERT_TRUE(harness.tap("badgeColorChooser0")) << "badgeColorChooser0";
     ASSERT_TRUE(harness.tap("paletteColor9")) << "paletteColor9";
     ASSERT_TRUE(harness.settleUntil([&] {
@@ -180,6 +205,8 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     ASSERT_TRUE(harness.settleUntil([&] {
         return harness.item("badgeColorChooser1") != nullptr && !harness.item("badgeColorChooser2");
     }));
+    harness.settle(100);
+    expectSpreadEvenly(harness, {"badgeColorChooser0", "badgeColorChooser1"});
 }
 
 } // namespace
