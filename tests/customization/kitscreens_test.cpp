@@ -384,6 +384,27 @@ TEST_F(CustomizationJourney, TheStadiumTileOpensTheEditorWithAllItsTiles) {
     openTheStadiumAndChooseALinesColour(true);
 }
 
+// The club's kit tile opens the list; a new kit made there with a collar is stored and listed.
+TEST_F(CustomizationJourney, TheKitTileLeadsToTheCreatorAndBackToTheNewKit) {
+    QQuickItem* club = openClub();
+    ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuKitCreator")) << "the kit tile";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("noKitsText") != nullptr; }));
+    ASSERT_TRUE(harness.tap("createKitButton")) << "createKitButton";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("kitCreatorView") != nullptr; }));
+    ASSERT_TRUE(harness.tap("kitTab3")) << "kitTab3";
+    ASSERT_TRUE(harness.tap("gridCell1")) << "the second collar";
+    ASSERT_TRUE(harness.settleUntil([] {
+        const auto rows = customization::MyKitsDao().getAll();
+        return rows.size() == 1 && customization::CustomKitHelper::makeKit(rows[0].data1, rows[0].data2)
+                                           .part(ui::KitPartType::COLLAR) != nullptr;
+    }));
+    ASSERT_TRUE(harness.tapWhenResting(
+        [&] { return findVisibleItem(harness.item("kitCreatorView"), "backButton"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("kitGrid") != nullptr; }));
+    EXPECT_EQ(harness.item("kitGrid")->property("itemCount").toInt(), 1);
+}
+
 // After a failed version check the tifo and ball pictures are not at hand, so the editor offers
 // only the grass and the colours.
 TEST_F(CustomizationJourney, WithoutTheRealContentTheStadiumOffersOnlyTheGrass) {
