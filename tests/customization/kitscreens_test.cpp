@@ -336,35 +336,35 @@ bool tapFirstOfType(QQuickItem* root, const char* type) {
     return false;
 }
 
+// The main menu with the club screen open, as a player reaches it from the home's club tile.
+QQuickItem* openClub(test::ScreenHarness& harness) {
+    QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    if (!root) return nullptr;
+    harness.settle(200);
+    for (QObject* object : root->findChildren<QObject*>()) {
+        if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
+            object->setProperty("showStarterPack", false);
+            break;
+        }
+    }
+    harness.settle(100);
+    QQuickItem* tabs = test::findOwnedItem(root, "mainTabs");
+    if (!tabs) return nullptr;
+    QVariant screen;
+    QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
+                              Q_ARG(QVariant, QStringLiteral("myClub")));
+    harness.settle(400);
+    return screen.value<QQuickItem*>();
+}
+
 class CustomizationJourney : public KitScreens {
 protected:
     ~CustomizationJourney() override { cloud::resetRealContentForTests(); }
 
-    // The main menu with the club screen open, as a player reaches it from the home's club tile.
-    QQuickItem* openClub() {
-        QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
-        if (!root) return nullptr;
-        harness.settle(200);
-        for (QObject* object : root->findChildren<QObject*>()) {
-            if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
-                object->setProperty("showStarterPack", false);
-                break;
-            }
-        }
-        harness.settle(100);
-        QQuickItem* tabs = test::findOwnedItem(root, "mainTabs");
-        if (!tabs) return nullptr;
-        QVariant screen;
-        QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
-                                  Q_ARG(QVariant, QStringLiteral("myClub")));
-        harness.settle(400);
-        return screen.value<QQuickItem*>();
-    }
-
     // Opens the stadium editor from the club's stadium tile and checks which tiles it offers; a
     // colour chosen there is stored at once.
     void openTheStadiumAndChooseALinesColour(bool realContent) {
-        QQuickItem* club = openClub();
+        QQuickItem* club = openClub(harness);
         ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
         ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuStadium")) << "the stadium tile";
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item("myStadiumView") != nullptr; }));
@@ -386,7 +386,7 @@ TEST_F(CustomizationJourney, TheStadiumTileOpensTheEditorWithAllItsTiles) {
 
 // The club's kit tile opens the list; a new kit made there with a collar is stored and listed.
 TEST_F(CustomizationJourney, TheKitTileLeadsToTheCreatorAndBackToTheNewKit) {
-    QQuickItem* club = openClub();
+    QQuickItem* club = openClub(harness);
     ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
     ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuKitCreator")) << "the kit tile";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("noKitsText") != nullptr; }));
@@ -410,6 +410,21 @@ TEST_F(CustomizationJourney, TheKitTileLeadsToTheCreatorAndBackToTheNewKit) {
 TEST_F(CustomizationJourney, WithoutTheRealContentTheStadiumOffersOnlyTheGrass) {
     cloud::switchOffRealContent();
     openTheStadiumAndChooseALinesColour(false);
+}
+
+} // namespace
+
+namespace {
+
+class BadgeJourney : public BadgeListScreens {};
+
+// The club's badge tile lists the owned badges: Alpha once, Beta twice.
+TEST_F(BadgeJourney, TheBadgeTileListsTheOwnedBadges) {
+    QQuickItem* club = openClub(harness);
+    ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuNewStyle")) << "the badge tile";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ownedBadgeGrid") != nullptr; }));
+    EXPECT_EQ(harness.item("ownedBadgeGrid")->property("itemCount").toInt(), 3);
 }
 
 } // namespace
