@@ -101,16 +101,18 @@ StdNavigationBar {
                             }
                         }
                     }
-                    Text {
-                        objectName: "flipButton"
-                        anchors.centerIn: parent
-                        text: "⇋"
-                        color: root.model.flipped ? "#f5c400" : "white"
-                        font.pixelSize: pad.width / 4
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: root.model.toggleFlip()
-                        }
+                }
+                // The flip button heads the controls column, over the arrow pad.
+                Text {
+                    objectName: "flipButton"
+                    anchors.top: parent.top
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "⇋"
+                    color: root.model.flipped ? "#f5c400" : "white"
+                    font.pixelSize: Math.max(1, pad.width / 3)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.model.toggleFlip()
                     }
                 }
             }

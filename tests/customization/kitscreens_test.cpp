@@ -187,6 +187,10 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     harness.settle(300);
     EXPECT_LE(model.x(), x + 1); // stops once released (a tick may be on its way)
 
+    // The flip button heads the controls column, clear of the arrow pad.
+    ASSERT_NE(harness.item("flipButton"), nullptr);
+    EXPECT_LE(test::sceneRect(harness.item("flipButton")).bottom(),
+              test::sceneRect(harness.item("arrow_up")).top());
     ASSERT_TRUE(harness.tap("flipButton")) << "flipButton";
     ASSERT_TRUE(harness.settleUntil([&] { return model.flipped(); }));
     model.setScale(37.5);
