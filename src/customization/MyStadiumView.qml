@@ -52,20 +52,24 @@ Item {
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: root.width * 0.12
+            // Equal gaps beside and between the three choosers.
+            spacing: Math.max(0, (root.width - linesChooser.width - goalsChooser.width - flagsChooser.width) / 4)
             ColorChooserView {
+                id: linesChooser
                 objectName: "linesColorChooser"
                 text: "lines color"
                 color: root.model.linesColor
                 onTapped: root.model.armColor("lines")
             }
             ColorChooserView {
+                id: goalsChooser
                 objectName: "goalsColorChooser"
                 text: "goals color"
                 color: root.model.goalsColor
                 onTapped: root.model.armColor("goals")
             }
             ColorChooserView {
+                id: flagsChooser
                 objectName: "flagsColorChooser"
                 text: "flags color"
                 color: root.model.flagColor

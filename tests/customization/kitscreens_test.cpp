@@ -36,7 +36,7 @@ void expectSpreadEvenly(test::ScreenHarness& harness, const std::vector<const ch
     }
     gaps.push_back(harness.window().width() - right);
     for (double gap : gaps)
-        EXPECT_NEAR(gap, gaps.front(), 2.0) << names.front() << ": the gaps differ";
+        EXPECT_NEAR(gap, gaps.front(), 1.0) << names.front() << ": the gaps differ";
 }
 
 class KitScreens : public ScreenTest {
@@ -376,6 +376,7 @@ protected:
         EXPECT_EQ(harness.item("tifoTile") != nullptr, realContent);
         EXPECT_EQ(harness.item("ballTile") != nullptr, realContent);
         ASSERT_NE(harness.item("grassTile"), nullptr);
+        expectSpreadEvenly(harness, {"linesColorChooser", "goalsColorChooser", "flagsColorChooser"});
         ASSERT_TRUE(harness.tap("linesColorChooser")) << "linesColorChooser";
         ASSERT_TRUE(harness.tap("paletteColor12")) << "paletteColor12";
         ASSERT_TRUE(
