@@ -101,16 +101,18 @@ StdNavigationBar {
                             }
                         }
                     }
-                    Text {
-                        objectName: "flipButton"
-                        anchors.centerIn: parent
-                        text: "⇋"
-                        color: root.model.flipped ? "#f5c400" : "white"
-                        font.pixelSize: pad.width / 4
-                        MouseArea {
-                            anchors.fill: parent
-                            onClicked: root.model.toggleFlip()
-                        }
+                }
+                // The flip button heads the controls column, over the arrow pad.
+                Text {
+                    objectName: "flipButton"
+                    anchors.top: parent.top
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: "⇋"
+                    color: root.model.flipped ? "#f5c400" : "white"
+                    font.pixelSize: Math.max(1, pad.width / 3)
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: root.model.toggleFlip()
                     }
                 }
             }
@@ -138,15 +140,18 @@ StdNavigationBar {
             }
         }
 
-        Row {
+        // The choosers spread evenly over the width: equal gaps before, between and after them.
+        Item {
             id: colourRow
             anchors.top: tabs.bottom
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
+            width: area.width
+            height: childrenRect.height
             Repeater {
                 model: root.layers
                 delegate: ColorChooserView {
                     required property int index
+                    readonly property real gap: Math.max(0, (colourRow.width - root.layers * width) / (root.layers + 1))
+                    x: gap + index * (width + gap)
                     objectName: "badgeColorChooser" + index
                     text: L10n.text("color") + " " + index
                     color: root.argbColor(root.slots[index])

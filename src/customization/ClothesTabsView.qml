@@ -48,7 +48,8 @@ Item {
         id: swatches
         anchors.top: tabs.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: 30
+        // The two collar swatches share the width with equal gaps beside and between them.
+        spacing: root.selected === 3 ? Math.max(0, (root.width - collarChooser1.width - collarChooser2.width) / 3) : 0
         ColorChooserView {
             objectName: "patternColorChooser"
             visible: root.selected < 3
@@ -57,6 +58,7 @@ Item {
             onTapped: root.model.armColor("pattern" + root.selected)
         }
         ColorChooserView {
+            id: collarChooser1
             objectName: "collarColorChooser1"
             visible: root.selected === 3
             text: L10n.text("primary_color")
@@ -64,6 +66,7 @@ Item {
             onTapped: root.model.armColor("collar1")
         }
         ColorChooserView {
+            id: collarChooser2
             objectName: "collarColorChooser2"
             visible: root.selected === 3
             text: L10n.text("secondary_color")

@@ -11,6 +11,7 @@ Item {
 
     readonly property CustomStadiumObservableObject model: CustomStadiumObservableObject
     property string picker: "" // "tifo", "ball", "grass" while a picker is open
+    readonly property bool realImages: root.model.realImagesEnabled()
     signal backRequested
 
     objectName: "myStadiumView"
@@ -51,20 +52,24 @@ Item {
 
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: root.width * 0.12
+            // Equal gaps beside and between the three choosers.
+            spacing: Math.max(0, (root.width - linesChooser.width - goalsChooser.width - flagsChooser.width) / 4)
             ColorChooserView {
+                id: linesChooser
                 objectName: "linesColorChooser"
                 text: "lines color"
                 color: root.model.linesColor
                 onTapped: root.model.armColor("lines")
             }
             ColorChooserView {
+                id: goalsChooser
                 objectName: "goalsColorChooser"
                 text: "goals color"
                 color: root.model.goalsColor
                 onTapped: root.model.armColor("goals")
             }
             ColorChooserView {
+                id: flagsChooser
                 objectName: "flagsColorChooser"
                 text: "flags color"
                 color: root.model.flagColor
@@ -76,6 +81,7 @@ Item {
             spacing: root.width * 0.03
             StadiumTile {
                 objectName: "tifoTile"
+                visible: root.realImages
                 width: root.width * 0.3
                 height: root.height * 0.12
                 text: L10n.text("tifo")
@@ -85,6 +91,7 @@ Item {
             }
             StadiumTile {
                 objectName: "ballTile"
+                visible: root.realImages
                 width: root.width * 0.3
                 height: root.height * 0.12
                 text: L10n.text("ball")

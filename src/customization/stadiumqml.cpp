@@ -1,6 +1,7 @@
 #include "customization/stadiumqml.h"
 
 #include "base/screenservices.h"
+#include "cards/contentswitch.h"
 
 namespace zorv::customization {
 
@@ -40,6 +41,10 @@ QStringList CustomStadiumObservableObject::grassPatterns() const {
     for (const GrassPattern& g : GrassPatternDao::shared().patterns)
         out << g.resId;
     return out;
+}
+
+bool CustomStadiumObservableObject::realImagesEnabled() const {
+    return cards::realContentEnabled();
 }
 
 QVariantMap CustomStadiumObservableObject::look() const {

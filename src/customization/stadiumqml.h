@@ -59,6 +59,9 @@ public:
     QStringList tifos() const;
     QStringList balls() const;
     QStringList grassPatterns() const;
+    // The tifo and ball pictures need the real content: after a failed version check the editor
+    // offers only the grass and the colours. Read when the editor is built.
+    Q_INVOKABLE bool realImagesEnabled() const;
 
     Q_INVOKABLE void setTifo(int position);
     Q_INVOKABLE void setBall(int position);

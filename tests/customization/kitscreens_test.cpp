@@ -1,5 +1,6 @@
 #include "../fixtures/club/clubworld.h"
 #include "base/localization.h"
+#include "cloud/realcontent.h"
 #include "customization/badgelistsqml.h"
 #include "customization/badgesqml.h"
 #include "customization/mykitsdao.h"
@@ -20,6 +21,23 @@ using zorv::test::ScreenTest;
 using zorv::test::tapItem;
 
 namespace {
+
+// The swatches named share the window's width with equal gaps before, between and after them, as
+// spacers of equal stretch lay them out.
+void expectSpreadEvenly(test::ScreenHarness& harness, const std::vector<const char*>& names) {
+    std::vector<double> gaps;
+    double right = 0;
+    for (const char* name : names) {
+        QQuickItem* swatch = harness.item(name);
+        ASSERT_NE(swatch, nullptr) << name;
+        const QRectF r = test::sceneRect(swatch);
+        gaps.push_back(r.left() - right);
+        right = r.right();
+    }
+    gaps.push_back(harness.window().width() - right);
+    for (double gap : gaps)
+        EXPECT_NEAR(gap, gaps.front(), 1.0) << names.front() << ": the gaps differ";
+}
 
 class KitScreens : public ScreenTest {
 protected:
@@ -50,6 +68,11 @@ TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
     ASSERT_TRUE(harness.tap("createKitButton")) << "createKitButton";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("kitCreatorView") != nullptr; }));
     EXPECT_TRUE(customization::MyKitsDao().getAll().empty());
+    // The collar tab's two swatches are spread over the width.
+    ASSERT_TRUE(harness.tap("kitTab3")) << "kitTab3";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("collarColorChooser2") != nullptr; }));
+    harness.settle(100);
+    expectSpreadEvenly(harness, {"collarColorChooser1", "collarColorChooser2"});
     ASSERT_TRUE(harness.tap("mainColorChooser")) << "mainColorChooser";
     ASSERT_TRUE(harness.tap("paletteColor37")) << "paletteColor37";
     ASSERT_TRUE(harness.settleUntil([] { return customization::MyKitsDao().getAll().size() == 1; }));
@@ -164,11 +187,18 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     harness.settle(300);
     EXPECT_LE(model.x(), x + 1); // stops once released (a tick may be on its way)
 
+    // The flip button heads the controls column, clear of the arrow pad.
+    ASSERT_NE(harness.item("flipButton"), nullptr);
+    EXPECT_LE(test::sceneRect(harness.item("flipButton")).bottom(),
+              test::sceneRect(harness.item("arrow_up")).top());
     ASSERT_TRUE(harness.tap("flipButton")) << "flipButton";
     ASSERT_TRUE(harness.settleUntil([&] { return model.flipped(); }));
     model.setScale(37.5);
     EXPECT_EQ(model.scale(), 38);
 
+    // The pattern's four colour choosers share the width evenly.
+    expectSpreadEvenly(
+        harness, {"badgeColorChooser0", "badgeColorChooser1", "badgeColorChooser2", "badgeColorChooser3"});
     ASSERT_TRUE(harness.tap("badgeColorChooser0")) << "badgeColorChooser0";
     ASSERT_TRUE(harness.tap("paletteColor9")) << "paletteColor9";
     ASSERT_TRUE(harness.settleUntil([&] {
@@ -179,6 +209,8 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     ASSERT_TRUE(harness.settleUntil([&] {
         return harness.item("badgeColorChooser1") != nullptr && !harness.item("badgeColorChooser2");
     }));
+    harness.settle(100);
+    expectSpreadEvenly(harness, {"badgeColorChooser0", "badgeColorChooser1"});
 }
 
 } // namespace
@@ -291,6 +323,113 @@ TEST_F(BadgeListScreens, AllBadgesShowEveryClubReadOnly) {
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("clubBadgeDetail") != nullptr; }));
     QQmlProperty::write(view, "modalCheckPriceDisplayed", true);
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("badgeBuyDialog") != nullptr; }));
+}
+
+} // namespace
+
+namespace {
+
+// Taps the first item of a QML type under `root` at its centre (the club screen's tiles carry no
+// names of their own).
+bool tapFirstOfType(QQuickItem* root, const char* type) {
+    for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
+        if (item->isVisible() && item->width() > 0 &&
+            QByteArray(item->metaObject()->className()).startsWith(type))
+            return tapItem(item);
+    }
+    return false;
+}
+
+// The main menu with the club screen open, as a player reaches it from the home's club tile.
+QQuickItem* openClub(test::ScreenHarness& harness) {
+    QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    if (!root) return nullptr;
+    harness.settle(200);
+    for (QObject* object : root->findChildren<QObject*>()) {
+        if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
+            object->setProperty("showStarterPack", false);
+            break;
+        }
+    }
+    harness.settle(100);
+    QQuickItem* tabs = test::findOwnedItem(root, "mainTabs");
+    if (!tabs) return nullptr;
+    QVariant screen;
+    QMetaObject::invokeMethod(tabs, "open", Q_RETURN_ARG(QVariant, screen),
+                              Q_ARG(QVariant, QStringLiteral("myClub")));
+    harness.settle(400);
+    return screen.value<QQuickItem*>();
+}
+
+class CustomizationJourney : public KitScreens {
+protected:
+    ~CustomizationJourney() override { cloud::resetRealContentForTests(); }
+
+    // Opens the stadium editor from the club's stadium tile and checks which tiles it offers; a
+    // colour chosen there is stored at once.
+    void openTheStadiumAndChooseALinesColour(bool realContent) {
+        QQuickItem* club = openClub(harness);
+        ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
+        ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuStadium")) << "the stadium tile";
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("myStadiumView") != nullptr; }));
+        harness.settle(300);
+        EXPECT_EQ(harness.item("tifoTile") != nullptr, realContent);
+        EXPECT_EQ(harness.item("ballTile") != nullptr, realContent);
+        ASSERT_NE(harness.item("grassTile"), nullptr);
+        expectSpreadEvenly(harness, {"linesColorChooser", "goalsColorChooser", "flagsColorChooser"});
+        ASSERT_TRUE(harness.tap("linesColorChooser")) << "linesColorChooser";
+        ASSERT_TRUE(harness.tap("paletteColor12")) << "paletteColor12";
+        ASSERT_TRUE(
+            harness.settleUntil([this] { return stadium.linesColor() == ui::ColorsAdapter::colorAt(12); }));
+        ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("stadiumColorDialog"); }));
+    }
+};
+
+TEST_F(CustomizationJourney, TheStadiumTileOpensTheEditorWithAllItsTiles) {
+    openTheStadiumAndChooseALinesColour(true);
+}
+
+// The club's kit tile opens the list; a new kit made there with a collar is stored and listed.
+TEST_F(CustomizationJourney, TheKitTileLeadsToTheCreatorAndBackToTheNewKit) {
+    QQuickItem* club = openClub(harness);
+    ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuKitCreator")) << "the kit tile";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("noKitsText") != nullptr; }));
+    ASSERT_TRUE(harness.tap("createKitButton")) << "createKitButton";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("kitCreatorView") != nullptr; }));
+    ASSERT_TRUE(harness.tap("kitTab3")) << "kitTab3";
+    ASSERT_TRUE(harness.tap("gridCell1")) << "the second collar";
+    ASSERT_TRUE(harness.settleUntil([] {
+        const auto rows = customization::MyKitsDao().getAll();
+        return rows.size() == 1 && customization::CustomKitHelper::makeKit(rows[0].data1, rows[0].data2)
+                                           .part(ui::KitPartType::COLLAR) != nullptr;
+    }));
+    ASSERT_TRUE(harness.tapWhenResting(
+        [&] { return findVisibleItem(harness.item("kitCreatorView"), "backButton"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("kitGrid") != nullptr; }));
+    EXPECT_EQ(harness.item("kitGrid")->property("itemCount").toInt(), 1);
+}
+
+// After a failed version check the tifo and ball pictures are not at hand, so the editor offers
+// only the grass and the colours.
+TEST_F(CustomizationJourney, WithoutTheRealContentTheStadiumOffersOnlyTheGrass) {
+    cloud::switchOffRealContent();
+    openTheStadiumAndChooseALinesColour(false);
+}
+
+} // namespace
+
+namespace {
+
+class BadgeJourney : public BadgeListScreens {};
+
+// The club's badge tile lists the owned badges: Alpha once, Beta twice.
+TEST_F(BadgeJourney, TheBadgeTileListsTheOwnedBadges) {
+    QQuickItem* club = openClub(harness);
+    ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuNewStyle")) << "the badge tile";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ownedBadgeGrid") != nullptr; }));
+    EXPECT_EQ(harness.item("ownedBadgeGrid")->property("itemCount").toInt(), 3);
 }
 
 } // namespace
