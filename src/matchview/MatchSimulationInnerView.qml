@@ -135,12 +135,13 @@ Item {
         visible: root.m.showChangesButton
         // Over the penalty duel, which covers the whole pitch while it waits for the player: then
         // in the band of its SHOOT or SAVE title, beside the title and above the duel's cards.
+        // Its height is one binding, never an anchor let go: a released anchor leaves the button
+        // where it stood, over the duel's second card.
         readonly property bool overDuel: root.m.showInteractiveAction
         z: 6
         anchors.right: parent.right
-        anchors.bottom: overDuel ? undefined : parent.bottom
-        anchors.margins: 12
-        y: overDuel ? root.height * 0.625 - 5 - height / 2 : 0
+        anchors.rightMargin: 12
+        y: overDuel ? root.height * 0.625 - 5 - height / 2 : root.height - 12 - height
         width: 75
         height: 75
         MatchIconItem {

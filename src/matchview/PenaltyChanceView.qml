@@ -58,7 +58,10 @@ Rectangle {
                             ]
                             ShadowText {
                                 required property var modelData
-                                width: parent.width / 3
+                                required property int index
+                                // The attribute's name takes the wider middle, and shrinks as far
+                                // as a long one ("RATING + CHEM") needs to show whole.
+                                width: parent.width * (index === 1 ? 0.4 : 0.3)
                                 height: parent.height
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
@@ -66,7 +69,7 @@ Rectangle {
                                 color: modelData.color
                                 font: Fonts.dinRegular(Math.max(1, root.height / 15))
                                 fontSizeMode: Text.HorizontalFit
-                                minimumPixelSize: Math.max(1, root.height / 30)
+                                minimumPixelSize: Math.max(1, root.height / 60)
                             }
                         }
                     }

@@ -36,6 +36,9 @@ Rectangle {
         anchors.verticalCenterOffset: root.bigH * 0.015
 
         GoalPlacesView {
+            // The places are tapped around the keeper standing in the goal and the ball on its way:
+            // both are drawn over them by design.
+            readonly property bool tucked: true
             anchors.fill: parent
             model: root.model
         }

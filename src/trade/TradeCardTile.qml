@@ -44,6 +44,9 @@ Rectangle {
             textFormat: Text.PlainText
             color: "#2b2110"
             font: Fonts.dinBold(11)
+            // A long name shrinks to the plate's width rather than lose its end.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 7
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
         }

@@ -6,6 +6,8 @@ Column {
     id: root
 
     property string text: ""
+    // A notice lies over the screen for its seconds, wherever it is shown from; what it hides stays put.
+    readonly property bool liesOver: true
 
     width: parent ? parent.width : 390
     spacing: 0

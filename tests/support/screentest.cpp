@@ -833,8 +833,13 @@ QStringList layoutFaults(QQuickWindow& window) {
             // margins are mostly see-through: a corner of a photo under a rating is no fault; an
             // icon under anything is.
             const bool icon = a.shown.width() <= 40 && a.shown.height() <= 40;
+            // Painted art (an avatar framed on a card) leaves its box's edges bare: mostly inside
+            // the picture, it is drawn on it.
+            const bool artOnPicture =
+                b.item->inherits("QQuickPaintedItem") &&
+                over.width() * over.height() >= 0.9 * b.shown.width() * b.shown.height();
             if (a.drawn == Drawn::Picture &&
-                (within(b.shown, a.shown, 3) ||
+                (within(b.shown, a.shown, 3) || artOnPicture ||
                  (!icon && over.width() * over.height() < 0.08 * a.shown.width() * a.shown.height())))
                 continue;
             // A large picture's see-through margin may lie over an icon beside it.

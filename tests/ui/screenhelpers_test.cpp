@@ -88,7 +88,8 @@ namespace zorv::test {
 namespace {
 
 // The layout check names each fault with its item, and leaves alone what scrolls out of a list, what
-// says it may elide, a see-through veil, an invisible box and a panel laid over the screen by design.
+// says it may elide, a see-through veil, an invisible box, painted art framed on a picture and a panel
+// laid over the screen by design.
 TEST(LayoutCheck, NamesEachFaultAndNothingElse) {
     struct Case {
         const char* what;
