@@ -212,13 +212,21 @@ void expectTheBotsBestEleven(PackAndPlayObservableObject& game, QQuickItem* fiel
     EXPECT_GE(placed.size(), 1u);
 }
 
-TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
-    QQuickItem* view = harness.load(QStringLiteral("PackAndPlayView"), {}, QStringLiteral("Zorv.Minigames"));
+// A fresh game on screen, its packs drawn.
+void loadPackAndPlay(zorv::test::ScreenHarness& harness, QQuickItem*& view,
+                     PackAndPlayObservableObject*& game) {
+    view = harness.load(QStringLiteral("PackAndPlayView"), {}, QStringLiteral("Zorv.Minigames"));
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    auto* game = view->property("game").value<PackAndPlayObservableObject*>();
+    game = view->property("game").value<PackAndPlayObservableObject*>();
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->error().isEmpty()) << game->error().toStdString();
     harness.settle(200);
+}
+
+TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
+    QQuickItem* view = nullptr;
+    PackAndPlayObservableObject* game = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadPackAndPlay(harness, view, game));
     EXPECT_NE(findItem(view, QStringLiteral("packStage")), nullptr);
 
     // A second, then the best cards with their skip; five more, then both openings.
@@ -356,12 +364,9 @@ QString shownText(QQuickItem* root, const QString& name) {
 // Four cards placed by taps and the clock run out: the summary shows the figures of the eleven the
 // pitch showed, and the bot's shield is a drawn club badge, not the blank one.
 TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) {
-    QQuickItem* view = harness.load(QStringLiteral("PackAndPlayView"), {}, QStringLiteral("Zorv.Minigames"));
-    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    auto* game = view->property("game").value<PackAndPlayObservableObject*>();
-    ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(game->error().isEmpty()) << game->error().toStdString();
-    harness.settle(200);
+    QQuickItem* view = nullptr;
+    PackAndPlayObservableObject* game = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadPackAndPlay(harness, view, game));
     skipToSquadBuilding(harness, fake, *game);
     int placed = 0;
     for (int slot = 0; slot < 11 && placed < 4; ++slot) {
