@@ -125,50 +125,58 @@ Item {
             }
         }
 
-        TopToast {
-            // Below the top bar: a toast that comes while the player plays must not hide back and PLAY.
-            type: "floater"
-            verticalPadding: root.topNotchHeight + 50
-            isPresented: OnTheFlyObservable.showAchievmentToast
-            onDismissRequested: OnTheFlyObservable.showAchievmentToast = false
+        // The floaters come in under the top bar and go out the same way: they slide within this
+        // band, clipped at its top, so back and the coins stay in sight even mid-slide (right after
+        // a purchase is when the player looks at what he paid).
+        Item {
+            objectName: "underBarToasts"
+            y: root.topNotchHeight + 50
+            width: parent.width
+            height: Math.max(0, parent.height - y)
+            clip: true
 
-            AchivementToastView {
-                objectName: "achievementToast"
-                width: root.width
-                achievement: OnTheFlyObservable.currentAchievement
-                topNotchHeight: 0
-                toastHeight: 120
+            TopToast {
+                // Below the top bar: a toast that comes while the player plays must not hide back and PLAY.
+                type: "floater"
+                isPresented: OnTheFlyObservable.showAchievmentToast
+                onDismissRequested: OnTheFlyObservable.showAchievmentToast = false
+
+                AchivementToastView {
+                    objectName: "achievementToast"
+                    width: root.width
+                    achievement: OnTheFlyObservable.currentAchievement
+                    topNotchHeight: 0
+                    toastHeight: 120
+                }
             }
-        }
 
-        TopToast {
-            // Below the top bar: a toast that comes while the player plays must not hide back and PLAY.
-            type: "floater"
-            verticalPadding: root.topNotchHeight + 50
-            isPresented: OnTheFlyObservable.showSeasonObjToast
-            onDismissRequested: OnTheFlyObservable.showSeasonObjToast = false
+            TopToast {
+                // Below the top bar: a toast that comes while the player plays must not hide back and PLAY.
+                type: "floater"
+                isPresented: OnTheFlyObservable.showSeasonObjToast
+                onDismissRequested: OnTheFlyObservable.showSeasonObjToast = false
 
-            SeasonObjectiveToastView {
-                width: root.width
-                seasonObjective: OnTheFlyObservable.currentObjective
-                topNotchHeight: 0
-                toastHeight: 120
+                SeasonObjectiveToastView {
+                    width: root.width
+                    seasonObjective: OnTheFlyObservable.currentObjective
+                    topNotchHeight: 0
+                    toastHeight: 120
+                }
             }
-        }
 
-        // An action refused because the device is full says so over whichever screen it came from.
-        TopToast {
-            // Under the top bar as the achievement toast: a refusal must leave back and the coins
-            // in sight, which is where the player looks to see that nothing was charged.
-            type: "floater"
-            verticalPadding: root.topNotchHeight + 50
-            isPresented: StorageToast.shown
-            onDismissRequested: StorageToast.shown = false
+            // An action refused because the device is full says so over whichever screen it came from.
+            TopToast {
+                // Under the top bar as the achievement toast: a refusal must leave back and the coins
+                // in sight, which is where the player looks to see that nothing was charged.
+                type: "floater"
+                isPresented: StorageToast.shown
+                onDismissRequested: StorageToast.shown = false
 
-            ToastView {
-                objectName: "storageToast"
-                width: root.width
-                text: StorageToast.text
+                ToastView {
+                    objectName: "storageToast"
+                    width: root.width
+                    text: StorageToast.text
+                }
             }
         }
 

@@ -10,12 +10,15 @@ Item {
 
     property var team: ({})
 
+    objectName: "summaryTeam"
+
     Column {
         anchors.centerIn: parent
         width: root.width
         spacing: root.width * 0.08
 
         MenuPicture {
+            objectName: "summaryBadge"
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.width * 0.5
             height: width
@@ -36,7 +39,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: root.width * 0.1
             Repeater {
-                model: [["rating", root.team.rating], ["chemistry", root.team.chemistry]]
+                model: [["rating", root.team.rating, "summaryRating"], ["chemistry", root.team.chemistry, "summaryChemistry"]]
                 Column {
                     required property var modelData
                     width: root.width * 0.4
@@ -48,6 +51,7 @@ Item {
                         color: Colors.fromHex("#ffffff")
                     }
                     ShadowText {
+                        objectName: parent.modelData[2]
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: String(parent.modelData[1] || 0)

@@ -1,7 +1,8 @@
 import QtQuick
 import Zorv.Packs
 
-// The walkout stage: a dark arena with a spotlight over the top 80% and the podium under it.
+// The walkout stage: a night arena under floodlights over the top 80%, its stands behind the card,
+// and the podium under it.
 Item {
     id: root
 
@@ -30,6 +31,45 @@ Item {
                 GradientStop { position: 0; color: "white" }
                 GradientStop { position: 1; color: "transparent" }
             }
+        }
+        // The floodlights: a beam from each top corner crossing down onto the podium,
+        // so the card stands in a lit arena rather than before a flat panel.
+        Repeater {
+            model: [-1, 1]
+            Item {
+                id: flood
+                required property int modelData
+                anchors.fill: parent
+                Rectangle {
+                    objectName: "floodBeam"
+                    readonly property real reach: Math.hypot(flood.width * 0.5, flood.height)
+                    x: flood.modelData < 0 ? flood.width * 0.02 : flood.width * 0.98 - width
+                    y: -height * 0.1
+                    width: flood.width * 0.34
+                    height: reach * 1.05
+                    transformOrigin: Item.Top
+                    rotation: flood.modelData * Math.atan2(flood.width * 0.42, flood.height) * 180 / Math.PI
+                    opacity: 0.3
+                    gradient: Gradient {
+                        GradientStop { position: 0; color: "#fff6d8" }
+                        GradientStop { position: 0.7; color: "#3a5a9a" }
+                        GradientStop { position: 1; color: "transparent" }
+                    }
+                }
+            }
+        }
+        // The stands under the lights: a darker band of seats with a lit rim.
+        Rectangle {
+            objectName: "stands"
+            y: parent.height * 0.62
+            width: parent.width
+            height: parent.height * 0.38
+            gradient: Gradient {
+                GradientStop { position: 0; color: "#5f7fbf" }
+                GradientStop { position: 0.04; color: "#1c2846" }
+                GradientStop { position: 1; color: "#101828" }
+            }
+            opacity: 0.85
         }
     }
     Rectangle {

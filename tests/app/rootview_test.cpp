@@ -122,6 +122,48 @@ TEST_F(RootViewTest, AnAchievementToastLeavesTheTopBarClear) {
     ASSERT_TRUE(harness.settleUntil([&] { return !sheet->isVisible(); }));
 }
 
+// What of an item can be seen: its scene rectangle cut by every clipping item above it.
+QRectF seenRect(QQuickItem* item) {
+    QRectF seen = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    for (QQuickItem* up = item->parentItem(); up; up = up->parentItem())
+        if (up->clip()) seen &= up->mapRectToScene(QRectF(0, 0, up->width(), up->height()));
+    return seen;
+}
+
+// Nor does it cross the bar on its way in or out: at no frame of either slide is any of it seen
+// over back and the coins.
+TEST_F(RootViewTest, AnAchievementToastNeverCoversTheTopBarWhileItSlides) {
+    QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
+    ASSERT_NE(root, nullptr);
+    harness.settle();
+    auto& fly = *zorv::ui::OnTheFlyObservable::of(root);
+    QQuickItem* toast = zorv::test::findItem(harness.window().contentItem(), "achievementToast");
+    ASSERT_NE(toast, nullptr);
+    QQuickItem* sheet = toast->parentItem();
+    QQuickItem* popup = sheet->parentItem();
+    double highest = 1e9;
+    int frames = 0;
+    const auto watch = [&] {
+        if (!sheet->isVisible()) return;
+        const QRectF seen = seenRect(toast);
+        if (seen.isEmpty()) return;
+        ++frames;
+        highest = std::min(highest, seen.top());
+    };
+    fly.setShowAchievmentToast(true);
+    ASSERT_TRUE(harness.settleUntil([&] {
+        watch();
+        return qFuzzyCompare(sheet->y() + 1, popup->property("shownTop").toReal() + 1);
+    }));
+    fly.setShowAchievmentToast(false);
+    ASSERT_TRUE(harness.settleUntil([&] {
+        watch();
+        return !sheet->isVisible();
+    }));
+    EXPECT_GT(frames, 2);
+    EXPECT_GE(highest, 50) << "the toast crossed the top bar";
+}
+
 // The new-cards toast draws each card as its squad cell, whatever its kind: the first card in the
 // middle and larger, the empty places left empty.
 TEST_F(RootViewTest, TheNewCardsToastDrawsTheCardsAsSquadCells) {

@@ -212,13 +212,21 @@ void expectTheBotsBestEleven(PackAndPlayObservableObject& game, QQuickItem* fiel
     EXPECT_GE(placed.size(), 1u);
 }
 
-TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
-    QQuickItem* view = harness.load(QStringLiteral("PackAndPlayView"), {}, QStringLiteral("Zorv.Minigames"));
+// A fresh game on screen, its packs drawn.
+void loadPackAndPlay(zorv::test::ScreenHarness& harness, QQuickItem*& view,
+                     PackAndPlayObservableObject*& game) {
+    view = harness.load(QStringLiteral("PackAndPlayView"), {}, QStringLiteral("Zorv.Minigames"));
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    auto* game = view->property("game").value<PackAndPlayObservableObject*>();
+    game = view->property("game").value<PackAndPlayObservableObject*>();
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(game->error().isEmpty()) << game->error().toStdString();
     harness.settle(200);
+}
+
+TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
+    QQuickItem* view = nullptr;
+    PackAndPlayObservableObject* game = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadPackAndPlay(harness, view, game));
     EXPECT_NE(findItem(view, QStringLiteral("packStage")), nullptr);
 
     // A second, then the best cards with their skip; five more, then both openings.
@@ -335,6 +343,79 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     tapItem(findItem(view, QStringLiteral("claimButton")));
     EXPECT_FALSE(game->modalDisplayed());
     EXPECT_TRUE(game->showReward());
+}
+
+// The packs skipped through: the squad building shows.
+void skipToSquadBuilding(zorv::test::ScreenHarness& harness, test::FakeContext& fake,
+                         PackAndPlayObservableObject& game) {
+    for (int i = 0; i < 40 && !game.showSquad(); ++i) {
+        fake.clock.advance(1000);
+        game.skip();
+    }
+    ASSERT_TRUE(game.showSquad());
+    harness.settle(300);
+}
+
+QString shownText(QQuickItem* root, const QString& name) {
+    QQuickItem* item = findItem(root, name);
+    return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
+}
+
+// Four cards placed by taps and the clock run out: the summary shows the figures of the eleven the
+// pitch showed, and the bot's shield is a drawn club badge, not the blank one.
+TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) {
+    QQuickItem* view = nullptr;
+    PackAndPlayObservableObject* game = nullptr;
+    ASSERT_NO_FATAL_FAILURE(loadPackAndPlay(harness, view, game));
+    skipToSquadBuilding(harness, fake, *game);
+    int placed = 0;
+    for (int slot = 0; slot < 11 && placed < 4; ++slot) {
+        SCOPED_TRACE(slot);
+        const QByteArray slotName = QStringLiteral("fieldSlot%1").arg(slot).toUtf8();
+        ASSERT_TRUE(harness.tap(slotName.constData()));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("allPositionsButton") != nullptr; }));
+        // No drawn card of this place's position: any card will do, as a player would choose.
+        if (!harness.settleUntil([&] { return harness.item("pickerTile0") != nullptr; }, 800)) {
+            ASSERT_TRUE(harness.tap("allPositionsButton"));
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") != nullptr; }));
+        }
+        ASSERT_TRUE(harness.tap("pickerTile0"));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") == nullptr; }));
+        harness.settle(200);
+        if (harness.item(slotName.constData())->property("filled").toBool()) ++placed;
+    }
+    ASSERT_EQ(placed, 4);
+    const auto squad = game->squad()->squad();
+    const int rating = squad->rating();
+    const int score = PackAndPlayScore::squadScore(*squad);
+    ASSERT_GT(rating, 0);
+
+    // The clock's own end, as its countdown reports it.
+    QQuickItem* timer = findItem(view, QStringLiteral("packAndPlayTimer"));
+    ASSERT_NE(timer, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "finish", Q_ARG(int, 90)));
+    harness.settle(300);
+    fake.clock.advance(2000 + 11000);
+    harness.settle(300);
+    fake.clock.advance(4000);
+    harness.settle(1800);
+    ASSERT_TRUE(game->showSummary());
+    QQuickItem* summary = findItem(view, QStringLiteral("packAndPlaySummary"));
+    ASSERT_NE(summary, nullptr);
+    shot(harness, "packandplay_partial_result");
+    const auto teams = summary->findChildren<QQuickItem*>(QStringLiteral("summaryTeam"));
+    ASSERT_EQ(teams.size(), 2);
+    QQuickItem* mine =
+        teams[0]->property("team").toMap().value("name") == QStringLiteral("Bot") ? teams[1] : teams[0];
+    QQuickItem* bot = mine == teams[0] ? teams[1] : teams[0];
+    EXPECT_EQ(shownText(mine, "summaryRating"), QString::number(rating));
+    EXPECT_EQ(shownText(mine, "summaryChemistry"), QString::number(score - rating));
+    EXPECT_EQ(shownText(mine, "squadScore"), QString::number(score));
+    EXPECT_EQ(shownText(bot, "teamName"), QStringLiteral("Bot"));
+    QQuickItem* badge = findItem(bot, QStringLiteral("summaryBadge"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_NE(badge->property("name").toString(), QStringLiteral("club_0")) << "the blank shield";
+    EXPECT_TRUE(badge->property("name").toString().startsWith(QStringLiteral("club_")));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 
 #include <QDebug>
 
+#include <map>
+
 namespace zorv::minigames {
 
 namespace {
@@ -211,6 +213,22 @@ QVariantMap PackAndPlayObservableObject::rewardView() const {
     return rewards::PackRewardItem(services, score.packReward.value_or(PackAndPlayDao::kLossPack)).getView();
 }
 
+namespace {
+// The bot has no badge of its own; its shield shows the club most of its starters play for, so it
+// reads as a club rather than a blank shield.
+std::int64_t shownBadgeId(const PackAndPlayTeam& team) {
+    if (team.badgeId) return team.badgeId;
+    std::map<std::int64_t, int> count;
+    std::int64_t best = 0;
+    for (int slot = 0; slot < 11; ++slot) {
+        if (!team.squadBuilder->hasCardAt(slot)) continue;
+        const std::int64_t club = team.squadBuilder->cardAt(slot)->sbClubId();
+        if (club && ++count[club] > count[best]) best = club;
+    }
+    return best;
+}
+} // namespace
+
 QVariantList PackAndPlayObservableObject::teams() const {
     QVariantList out;
     if (!squadFinished()) return out;
@@ -218,7 +236,7 @@ QVariantList PackAndPlayObservableObject::teams() const {
         const auto& squad = *team->squadBuilder;
         const int score = PackAndPlayScore::squadScore(squad);
         out.push_back(QVariantMap{{QStringLiteral("name"), team->teamName},
-                                  {QStringLiteral("badgeId"), qint64(team->badgeId)},
+                                  {QStringLiteral("badgeId"), qint64(shownBadgeId(*team))},
                                   {QStringLiteral("rating"), squad.rating()},
                                   {QStringLiteral("chemistry"), score - squad.rating()},
                                   {QStringLiteral("score"), score}});

@@ -140,6 +140,35 @@ TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
     EXPECT_NE(named(walkout, "walkoutStage"), nullptr);
 }
 
+// The walkout's stage is a lit arena: the upper part of the screen behind the card, where the
+// floodlights cross, is bright enough to read as light and not as an empty dark panel.
+TEST_F(PackScreens, TheWalkoutStageIsLitBehindTheCard) {
+    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+    const auto star = std::find_if(all.begin(), all.end(), [](const auto& c) { return c->overall >= 85; });
+    ASSERT_NE(star, all.end());
+    QQuickItem* view =
+        harness.load("WalkoutView", {{"card", cardToMap(**star)}, {"startAtMs", 4800 + 4000}}, "Zorv.Packs");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(600);
+    const QImage shot = harness.grab();
+    ASSERT_FALSE(shot.isNull());
+    // Above the card, between the side banners: the band the beams cross on their way down.
+    const QRect band(int(shot.width() * 0.3), int(shot.height() * 0.04), int(shot.width() * 0.4),
+                     int(shot.height() * 0.3));
+    double light = 0;
+    int lit = 0, n = 0;
+    for (int y = band.top(); y < band.bottom(); y += 3)
+        for (int x = band.left(); x < band.right(); x += 3) {
+            const double v = QColor(shot.pixel(x, y)).lightnessF();
+            light += v;
+            lit += v > 0.3;
+            ++n;
+        }
+    light /= n;
+    EXPECT_GT(light, 0.3) << "mean lightness " << light;
+    EXPECT_GT(double(lit) / n, 0.4) << "lit share " << double(lit) / n;
+}
+
 // The opened pack lies over the pack list it came from: a real tap on its advert offer must play
 // the advert and open the advert's own pack, never reach the list's pack cells beneath it.
 TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
