@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 using namespace zorv;
 using namespace zorv::clans;
 
@@ -332,8 +334,12 @@ TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
     ASSERT_NE(screen, nullptr);
     auto* members = screen->findChild<ClanMembersModel*>();
     ASSERT_NE(members, nullptr);
-    QDateTime now = QDateTime::fromSecsSinceEpoch(ann.lastActiveDate + 2 * 60, Qt::UTC);
-    members->setClock([&] { return now; });
+    // The model outlives this body (the screen goes in the fixture's tear-down and may be asked
+    // for its rows then), so its clock holds the moment it says, not a reference to a local.
+    const auto clock =
+        std::make_shared<QDateTime>(QDateTime::fromSecsSinceEpoch(ann.lastActiveDate + 2 * 60, Qt::UTC));
+    QDateTime& now = *clock;
+    members->setClock([clock] { return *clock; });
     members->setTickInterval(50);
     // Ann's row: the one saying her moment.
     const auto rowLine = [&](const QString& text) -> QQuickItem* {
