@@ -13,6 +13,9 @@ Item {
     property bool firstOwner: false
     property bool hideName: false
     property bool isNew: false
+    // The flag, league and club stand a little below their usual line: at 0.875 the last row of
+    // values reached down over them.
+    readonly property real iconsY: 0.895
     property real photoOpacity: 1
     property real clubOpacity: 1 // accepted from callers, not drawn
     property real positionOpacity: 1
@@ -111,7 +114,7 @@ Item {
             width: 0.1 * root.w
             height: width
             x: (root.special ? 0.58 : 0.62) * root.w - width / 2 + (root.showClub ? 0 : 0.1 * root.w)
-            y: 0.875 * root.h - height / 2
+            y: root.iconsY * root.h - height / 2
             source: root.valid ? root.face.badgeImage : ""
             fillMode: Image.PreserveAspectFit
             sourceSize.width: Math.ceil(width * 2)
@@ -124,7 +127,7 @@ Item {
             width: 0.1 * root.w
             height: width
             x: 0.5 * root.w - width / 2
-            y: 0.875 * root.h - height / 2 + (root.showLeague ? 0 : 0.1 * root.w)
+            y: root.iconsY * root.h - height / 2 + (root.showLeague ? 0 : 0.1 * root.w)
             source: root.valid ? root.face.leagueImage : ""
             fillMode: Image.PreserveAspectFit
             sourceSize.width: Math.ceil(width * 2)
@@ -147,7 +150,7 @@ Item {
             width: 0.1 * root.w
             height: width
             x: (root.special ? 0.42 : 0.38) * root.w - width / 2 - (root.showFlag ? 0 : 0.1 * root.w)
-            y: 0.875 * root.h - height / 2
+            y: root.iconsY * root.h - height / 2
             source: root.valid ? root.face.flagImage : ""
             fillMode: Image.PreserveAspectFit
             sourceSize.width: Math.ceil(width * 2)
