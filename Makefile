@@ -46,10 +46,12 @@ bench: build
 	build/bin/zorv_backend_memory || status=1; \
 	exit $$status
 
+# The sanitized tests run at the preset's 8 jobs, not one per core: fifteen sanitized screen tests
+# at once on one Xvfb once left a test unable to reach the display.
 asan: deps
 	@cmake --preset asan >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
-	@$(XVFB) ctest --preset asan -j $(JOBS)
+	@$(XVFB) ctest --preset asan
 
 # make screenshot VIEW=RootView OUT=shot.png
 screenshot: build
