@@ -24,8 +24,11 @@ Item {
 
     ColumnLayout {
         id: column
+        objectName: "dialogColumn"
 
-        x: 10
+        // A frame that spans the screen gives the dialog its whole width: the column stands in
+        // the middle of it.
+        x: Math.max(10, (root.width - width) / 2)
         y: 10
         width: 300
         spacing: 20
@@ -43,6 +46,7 @@ Item {
 
             Item { Layout.fillWidth: true }
             StdButtonStyle {
+                objectName: "infoDialogOk"
                 Layout.preferredWidth: 100
                 Layout.maximumWidth: 100
                 text: L10n.text("OK")

@@ -51,7 +51,10 @@ Item {
 
     ColumnLayout {
         id: column
-        x: 10
+        objectName: "dialogColumn"
+        // A frame that spans the screen gives the dialog its whole width: the column stands in
+        // the middle of it.
+        x: Math.max(10, (root.width - width) / 2)
         y: 10
         width: 300
         spacing: 20

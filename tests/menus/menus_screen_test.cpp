@@ -250,6 +250,42 @@ TEST_F(MenusScreenTest, TradeOpensAtOneHundredPacksAndOtherwiseTellsWhatIsLeft) 
     EXPECT_FALSE(tabs->property("_showUnlockTrade").toBool());
 }
 
+// The sheets of the home screen span the window; the trade notice and the about dialog's update
+// check stand in its middle, as every other dialog there does, not against its left edge.
+TEST_F(MenusScreenTest, TheTradeNoticeAndTheUpdateCheckStandInTheMiddleOfTheirSheet) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    QObject* tabs = tabsOf(stack);
+    const double middle = stack->window()->width() / 2.0;
+    const auto expectCentred = [&](const char* dialog) {
+        QQuickItem* shown = findItems(stack, dialog, true).value(0);
+        ASSERT_NE(shown, nullptr) << dialog;
+        QQuickItem* column = findItems(shown, "dialogColumn", true).value(0);
+        ASSERT_NE(column, nullptr) << dialog;
+        EXPECT_NEAR(zorv::test::sceneRect(column).center().x(), middle, 1.0) << dialog;
+    };
+
+    setOpenedPacks(40);
+    ASSERT_TRUE(tapItem(findOwnedItem(stack, "tile_exchanges")));
+    ASSERT_TRUE(harness.settleUntil([&] { return tabs->property("_showUnlockTrade").toBool(); }));
+    harness.settle(700);
+    expectCentred("tradeLockNotice");
+    QQuickItem* ok = findItems(findItems(stack, "tradeLockNotice", true).value(0), "infoDialogOk", true).value(0);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_NEAR(zorv::test::sceneRect(ok).center().x(), middle, 1.0);
+    ASSERT_TRUE(tapItem(ok));
+    harness.settle(700);
+    EXPECT_FALSE(tabs->property("_showUnlockTrade").toBool());
+
+    tapTab(stack, 4);
+    ASSERT_TRUE(tapItem(findOwnedItem(stack, "tile_about")));
+    harness.settle(700);
+    ASSERT_TRUE(tapItem(findOwnedItem(stack, "about_update")));
+    harness.settle(700);
+    ASSERT_TRUE(tabs->property("_showUpdateGameDialog").toBool());
+    expectCentred("updateChecker");
+}
+
 TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithoutAnAd) {
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
