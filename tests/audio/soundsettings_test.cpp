@@ -41,7 +41,7 @@ protected:
 } // namespace
 
 TEST_F(SoundScreenTest, DialogStartsTheMusicAndOkClosesIt) {
-    QQuickItem* dialog = harness.load("SoundSettingsDialog", {}, "Zorv.Audio");
+    QQuickItem* dialog = harness.load("SoundSettingsDialog", {}, "Zorv.Menus");
     ASSERT_NE(dialog, nullptr);
     harness.settle();
     EXPECT_TRUE(BackgroundSoundService::shared().started());
@@ -58,7 +58,7 @@ TEST_F(SoundScreenTest, SlidersStoreOnlyWhenTheFingerIsLifted) {
     UserDefaults& defaults = UserDefaults::standard();
     defaults.remove(BackgroundSoundService::volumeKey);
     defaults.remove(BackgroundSoundService::effectsVolumeKey);
-    QQuickItem* dialog = harness.load("SoundSettingsDialog", {}, "Zorv.Audio");
+    QQuickItem* dialog = harness.load("SoundSettingsDialog", {}, "Zorv.Menus");
     ASSERT_NE(dialog, nullptr);
     harness.settle();
     auto& service = BackgroundSoundService::shared();

@@ -327,6 +327,12 @@ TEST_F(MenusScreenTest, TheSoundSettingsCloseOnOkAtEveryOpening) {
         ASSERT_TRUE(harness.tap("tile_sound_settings"));
         harness.settle(300);
         ASSERT_NE(harness.item("okButton"), nullptr) << "the dialog is on screen";
+        // Drawn like the sheet's other dialogs: the kit's title line and its OK button.
+        QQuickItem* header = findItems(stack, "dialogHeader", true).value(0);
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(header->property("title").toString(), zorv::base::Localization::text("sound_settings"));
+        EXPECT_EQ(harness.item("okButton")->property("text").toString(),
+                  zorv::base::Localization::text("ok").toUpper());
         ASSERT_TRUE(harness.tap("okButton"));
         EXPECT_TRUE(harness.settleUntil([&] { return harness.item("okButton") == nullptr; }, 5000))
             << "OK closed the dialog";
