@@ -26,15 +26,25 @@ SubMenuButtonStyle {
     component Slot: Item {
         id: slotItem
         property int pos: 0
-        property string placeholder: "gold"
+        property string placeholder: "mini_rare_gold"
         readonly property var card: root.cardImgs && root.cardImgs.length > pos ? root.cardImgs[pos] : null
         SBCardView {
             anchors.fill: parent
+            visible: slotItem.card !== null
             filled: true
             name: slotItem.card ? slotItem.card.name : ""
             overall: slotItem.card ? slotItem.card.overall : 0
             position: slotItem.card ? slotItem.card.position : ""
-            look: slotItem.card ? slotItem.card.look : slotItem.placeholder
+            look: slotItem.card ? slotItem.card.look : ""
+        }
+        // A squad short of a card shows the card picture of its place instead.
+        Image {
+            objectName: "placeholderCard"
+            anchors.fill: parent
+            visible: slotItem.card === null
+            source: slotItem.card === null ? "image://art/" + slotItem.placeholder : ""
+            sourceSize.height: 256
+            fillMode: Image.PreserveAspectFit
         }
     }
 
@@ -49,7 +59,7 @@ SubMenuButtonStyle {
             readonly property real frontH: height
             Slot {
                 pos: 1
-                placeholder: "silver"
+                placeholder: "mini_rare_silver"
                 height: group.backH
                 width: height * 0.9174311926605505
                 y: group.height - height
@@ -57,7 +67,7 @@ SubMenuButtonStyle {
             }
             Slot {
                 pos: 2
-                placeholder: "bronze"
+                placeholder: "mini_rare_bronze"
                 height: group.backH
                 width: height * 0.9174311926605505
                 y: group.height - height
@@ -65,7 +75,7 @@ SubMenuButtonStyle {
             }
             Slot {
                 pos: 0
-                placeholder: "gold"
+                placeholder: "mini_rare_gold"
                 height: group.frontH
                 width: height * 0.9174311926605505
                 anchors.horizontalCenter: parent.horizontalCenter

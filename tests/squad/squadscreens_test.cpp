@@ -109,6 +109,34 @@ TEST_F(SquadScreensTest, TheClubTrophyButtonOpensTheLeaderboardOrAsksForASignIn)
     fixture->context.reportScore = {};
 }
 
+// The squad tile of the club page shows the squad's first three cards; a squad short of them shows
+// the gold, silver and bronze card pictures in their places (centre, left, right), never a bare
+// coloured box.
+TEST_F(SquadScreensTest, TheClubsSquadTileShowsCardPicturesWhereTheSquadHasNoCard) {
+    const auto placeholders = [](QQuickItem* view) {
+        QStringList shown;
+        for (QQuickItem* item : zorv::test::findItems(view, "placeholderCard", true))
+            shown << item->property("source").toString();
+        shown.sort();
+        return shown;
+    };
+    QQuickItem* empty =
+        harness.load("MyClubView", {{"squad", QVariant::fromValue<QObject*>(new SquadModel(&harness.engine()))}},
+                     "Zorv.Squad");
+    ASSERT_NE(empty, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(100);
+    EXPECT_EQ(placeholders(empty), (QStringList{"image://art/mini_rare_bronze", "image://art/mini_rare_gold",
+                                                "image://art/mini_rare_silver"}));
+    for (QQuickItem* item : zorv::test::findItems(empty, "placeholderCard", true))
+        EXPECT_EQ(item->property("status").toInt(), 1) << "the picture is drawn (Image.Ready)";
+
+    QQuickItem* full =
+        harness.load("MyClubView", {{"squad", QVariant::fromValue<QObject*>(clubSquad())}}, "Zorv.Squad");
+    ASSERT_NE(full, nullptr);
+    harness.settle(100);
+    EXPECT_TRUE(placeholders(full).isEmpty()) << "a full squad shows its own cards";
+}
+
 struct Smoke {
     const char* type;
     const char* props;
