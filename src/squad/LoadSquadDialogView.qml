@@ -43,12 +43,11 @@ Item {
         anchors.fill: parent
         anchors.margins: 20
         spacing: 20
-        Text {
+        DialogHeaderView {
             objectName: "dialogTitle"
             Layout.alignment: Qt.AlignHCenter
-            text: L10n.text("load_saved_draft").toUpperCase()
-            color: "white"
-            font: Fonts.dinBold(20)
+            isDisplayed: root.isDisplayed
+            title: L10n.text("load_saved_draft")
         }
         ListView {
             Layout.fillWidth: true
@@ -82,6 +81,7 @@ Item {
         StdButtonStyle {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 100
+            Layout.maximumWidth: 100
             objectName: "loadCancelButton"
             text: L10n.text("cancel").toUpperCase()
             onClicked: root.dismissRequested()

@@ -35,21 +35,23 @@ Item {
             elide: Text.ElideRight
             font: Fonts.dinRegular(18)
         }
-        Item {
-            width: root.height * 0.55
-            height: root.height
-            GlyphIcon {
-                anchors.centerIn: parent
-                width: parent.width
-                height: width
-                glyph: "close"
-                color: "#d44833"
-            }
-            MouseArea {
-                objectName: "savedSquadDelete"
-                anchors.fill: parent
-                onClicked: root.deleteRequested()
-            }
+    }
+    // The bin at the row's right end: a tap deletes the squad at once and never loads it.
+    Image {
+        objectName: "savedSquadBin"
+        readonly property real side: root.height * 0.55
+        x: root.width * 0.95 - side / 2
+        y: (root.height - side) / 2
+        width: side
+        height: side
+        source: "image://art/icon_trash"
+        sourceSize.height: 64
+        fillMode: Image.PreserveAspectFit
+        MouseArea {
+            objectName: "savedSquadDelete"
+            anchors.fill: parent
+            anchors.margins: -6
+            onClicked: root.deleteRequested()
         }
     }
 }

@@ -40,17 +40,18 @@ Item {
     ColumnLayout {
         id: column
         anchors.centerIn: parent
-        width: 280
+        width: 300
         spacing: 20
-        Text {
+        DialogHeaderView {
             objectName: "dialogTitle"
             Layout.alignment: Qt.AlignHCenter
-            text: L10n.text("save_your_squad").toUpperCase()
-            color: "white"
-            font: Fonts.dinBold(20)
+            isDisplayed: root.isDisplayed
+            title: L10n.text("save_your_squad")
         }
         TextField {
             id: field
+            objectName: "squadNameField"
+            horizontalAlignment: TextInput.AlignHCenter
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
             Layout.preferredWidth: 200
@@ -70,12 +71,14 @@ Item {
             spacing: 10
             StdButtonStyle {
                 Layout.preferredWidth: 100
+                Layout.maximumWidth: 100
                 text: L10n.text("cancel").toUpperCase()
                 objectName: "saveCancelButton"
                 onClicked: root.dismissRequested()
             }
             StdButtonStyle {
                 Layout.preferredWidth: 100
+                Layout.maximumWidth: 100
                 objectName: "saveOkButton"
                 text: "OK"
                 onClicked: {

@@ -7,6 +7,8 @@ Item {
 
     property bool isDisplayed: true
     property string title: ""
+    // The title's ink, for whoever checks it reads on what lies behind.
+    readonly property alias color: label.color
 
     implicitWidth: label.implicitWidth
     implicitHeight: label.implicitHeight

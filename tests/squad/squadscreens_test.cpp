@@ -378,7 +378,8 @@ TEST_F(SquadScreensTest, NamedSavesListByKindWithTheirScore) {
 }
 
 // The save and load dialogs stand on a card of their own over the pitch: the title, the field and
-// the buttons lie on it, and the title reads there.
+// the buttons lie on it, and the title reads there. The title is the kit's title line, the buttons
+// are 100 points wide and the typed name stands centred in its field.
 TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
     QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
     ASSERT_NE(view, nullptr);
@@ -401,6 +402,13 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
         const double contrast =
             zorv::test::contrastBehind(harness, zorv::test::findVisibleItem(dialog, "dialogTitle"));
         EXPECT_GE(contrast, 12.0) << contrast;
+        // The kit's title line, and buttons of the dialogs' own width.
+        EXPECT_EQ(harness.item("dialogTitle")->property("title").toString(),
+                  base::Localization::text(dialogName == std::string("saveSquadDialog") ? "save_your_squad"
+                                                                                        : "load_saved_draft"));
+        EXPECT_NEAR(zorv::test::sceneRect(harness.item(button)).width(), 100, 1);
+        if (QQuickItem* field = harness.item("squadNameField"))
+            EXPECT_EQ(field->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter)) << "the name stands centred";
         ASSERT_TRUE(harness.tap(button));
         harness.settle(200);
     }
@@ -447,6 +455,23 @@ TEST_F(SquadScreensTest, SaveAndLoadDialogsCloseOnEveryOpeningAndListThisVisitsS
     EXPECT_EQ(harness.item("saveSquadDialog"), nullptr);
     stored.reload();
     EXPECT_EQ(stored.count(), 3) << "CANCEL stores nothing";
+
+    // The bin at the row's right end (its centre at 0.95 of the row) deletes that squad at once and
+    // leaves the list open.
+    openFromQuickMenu("quickItem1");
+    QQuickItem* bin = harness.item("savedSquadBin");
+    ASSERT_NE(bin, nullptr);
+    EXPECT_EQ(bin->property("source").toString(), "image://art/icon_trash");
+    const QRectF row = zorv::test::sceneRect(harness.item("savedSquadRow"));
+    EXPECT_NEAR(zorv::test::sceneRect(bin).center().x(), row.left() + row.width() * 0.95, 1.0);
+    ASSERT_TRUE(harness.tap("savedSquadDelete"));
+    harness.settle(100);
+    ASSERT_NE(harness.item("loadSquadDialog"), nullptr) << "the bin never loads nor closes";
+    EXPECT_EQ(zorv::test::findItems(harness.item("loadSquadDialog"), "savedSquadRow", true).size(), 2);
+    stored.reload();
+    EXPECT_EQ(stored.count(), 2);
+    ASSERT_TRUE(harness.tap("loadCancelButton"));
+    harness.settle(100);
 
     // Tapping a row loads it and closes the list.
     openFromQuickMenu("quickItem1");
