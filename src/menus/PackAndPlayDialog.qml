@@ -21,13 +21,17 @@ Column {
         return MenuCatalogue.packAndPlayForm()
     }
 
-    // The form's digits, most recent first: 3 a win, 2 a draw, 1 a loss, anything else no result.
+    // The form's five places, newest first, as the match engine reads a stored form: the digits
+    // from the right end, each result (3 a win, 2 a draw, 1 a loss, a larger digit no result) put
+    // before the ones read so far, and a place no game has filled yet (a 0) after them.
     function decodeForm(value) {
+        let form = Math.floor(Number(value))
         const out = []
-        const digits = String(value)
-        for (let i = 0; i < digits.length; ++i) {
-            const d = Number(digits[i])
-            out.push(d >= 1 && d <= 3 ? d : 0)
+        for (let i = 0; i < 5; ++i) {
+            const d = form % 10
+            if (d > 0) out.unshift(d <= 3 ? d : 0)
+            else out.push(0)
+            form = Math.floor(form / 10)
         }
         return out
     }

@@ -14,6 +14,7 @@ Row {
         model: root.matches
 
         OneScoreView {
+            objectName: "formBadge"
             required property var modelData
             points: Number(modelData)
             size: root.size

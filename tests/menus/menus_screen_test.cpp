@@ -17,6 +17,7 @@
 #include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
+#include "storage/stateservice.h"
 #include "ui/ontheflyobservable.h"
 
 #include <QQmlComponent>
@@ -396,6 +397,41 @@ TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialo
     popBack(stack);
     EXPECT_FALSE(menu->property("startPackAndPlay").toBool());
     EXPECT_FALSE(harness.grab().isNull());
+}
+
+// The pack-and-play dialog shows the stored form in its five places, newest first, as the match
+// engine reads it: two games played leave three places of "?" after their results.
+TEST_F(MenusScreenTest, PackAndPlayShowsTheStoredFormInItsFivePlaces) {
+    zorv::storage::StateService state;
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    tapTab(stack, 4);
+    ASSERT_TRUE(tapItem(findOwnedItem(stack, "tile_mini_games")));
+    settleStack(stack);
+    QQuickItem* menu = top(stack);
+    ASSERT_EQ(menu->objectName(), "miniGamesMenu");
+    struct Case {
+        qint64 stored;
+        const char* letters;
+    };
+    for (const Case& c : {Case{13, "LW???"}, Case{32123, "WDLDW"}, Case{3012, "WLD??"}, Case{93, "?W???"}}) {
+        SCOPED_TRACE(c.stored);
+        state.setPackAndPlayForm(c.stored);
+        ASSERT_TRUE(tapItem(findOwnedItem(menu, "subtile_pack_and_play")));
+        harness.settle(700);
+        ASSERT_TRUE(findOwnedItem(menu, "formRow")->isVisible());
+        QList<QQuickItem*> badges = findItems(menu, "formBadge", true);
+        std::sort(badges.begin(), badges.end(), [](QQuickItem* a, QQuickItem* b) {
+            return zorv::test::sceneRect(a).x() < zorv::test::sceneRect(b).x();
+        });
+        QString letters;
+        for (QQuickItem* badge : badges)
+            letters += badge->property("letter").toString();
+        EXPECT_EQ(letters, QString::fromLatin1(c.letters));
+        menu->setProperty("showBottomModal", false);
+        harness.settle(700);
+    }
+    state.setPackAndPlayForm(0);
 }
 
 // The screens on the light wallpapers keep their words readable against what is drawn behind
