@@ -95,6 +95,14 @@ Rectangle {
         root.showQuickMenu = false
     }
 
+    // The browser's wallpaper, filling the screen behind the bar, the filters and the grid.
+    Image {
+        objectName: "screenBackground"
+        anchors.fill: parent
+        source: "image://art/tlotest"
+        fillMode: Image.PreserveAspectCrop
+    }
+
     MyCustomNavigationBar {
         id: bar
         width: parent.width

@@ -23,6 +23,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("latest_cards")
+        backgroundImage: "image://art/tlotest"
         onBackRequested: root.close()
 
         LatestCardListView {

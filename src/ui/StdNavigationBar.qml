@@ -32,6 +32,7 @@ Item {
     }
 
     Image {
+        objectName: "screenBackground"
         anchors.fill: parent
         visible: root.framed && root.backgroundImage.length > 0
         source: root.backgroundImage

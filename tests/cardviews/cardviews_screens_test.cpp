@@ -221,6 +221,13 @@ TEST_F(CardViewsScreens, TheMarketTileOpensTheMarketMenu) {
     harness.settle(400);
     QQuickItem* market = test::findItems(menu, "transferMarketMenuView", true).value(0);
     ASSERT_NE(market, nullptr) << "pushed on the navigation stack and shown";
+    // Its cards tile opens the catalogue browser over the browsers' wallpaper.
+    ASSERT_TRUE(test::tapItem(test::findItems(market, "tile_cards", true).value(0)));
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItems(menu, "allCardsView", true).size() == 1; }));
+    QQuickItem* wallpaper =
+        test::findItems(test::findItems(menu, "allCardsView", true).value(0), "screenBackground", true).value(0);
+    ASSERT_NE(wallpaper, nullptr);
+    EXPECT_EQ(wallpaper->property("source").toString(), "image://art/tlotest");
     delete menu;
     base::Paths::setDocumentsDir({});
 }

@@ -399,6 +399,19 @@ TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialo
     EXPECT_FALSE(harness.grab().isNull());
 }
 
+// The latest-cards tile opens the newest cards over the browsers' wallpaper.
+TEST_F(MenusScreenTest, TheLatestCardsTileOpensTheListOverItsWallpaper) {
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    tapTab(stack, 0);
+    ASSERT_TRUE(tapItem(findOwnedItem(stack, "tile_latest_cards")));
+    settleStack(stack);
+    ASSERT_EQ(depth(stack), 2);
+    QQuickItem* wallpaper = findItems(top(stack), "screenBackground", true).value(0);
+    ASSERT_NE(wallpaper, nullptr);
+    EXPECT_EQ(wallpaper->property("source").toString(), "image://art/tlotest");
+}
+
 // The pack-and-play dialog shows the stored form in its five places, newest first, as the match
 // engine reads it: two games played leave three places of "?" after their results.
 TEST_F(MenusScreenTest, PackAndPlayShowsTheStoredFormInItsFivePlaces) {
