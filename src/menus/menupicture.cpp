@@ -224,11 +224,17 @@ void paintEmblem(QPainter& p, const QRectF& box, const QString& name) {
     p.drawText(r, Qt::AlignCenter, letter.left(1).toUpper());
 }
 
+// Tile pictures whose name the art also draws as something else (the about tile's picture is a
+// kit sponsor there): on a tile they keep the menus' own emblem, round like their neighbours.
+bool drawnAsEmblem(const QString& name) {
+    return name == QLatin1String("about_menu");
+}
+
 void paintNamed(QPainter& p, const QRectF& r, const QString& name, bool stretch, const QColor& tint) {
     if (name.isEmpty() || r.isEmpty()) return;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (art::ArtPainter::knowsName(name)) {
+    if (art::ArtPainter::knowsName(name) && !drawnAsEmblem(name)) {
         QSizeF fit = art::ArtPainter::naturalSize(name);
         if (!stretch)
             fit.scale(r.size(), Qt::KeepAspectRatio);

@@ -225,7 +225,8 @@ TEST_F(CardViewsScreens, TheMarketTileOpensTheMarketMenu) {
     ASSERT_TRUE(test::tapItem(test::findItems(market, "tile_cards", true).value(0)));
     ASSERT_TRUE(harness.settleUntil([&] { return test::findItems(menu, "allCardsView", true).size() == 1; }));
     QQuickItem* wallpaper =
-        test::findItems(test::findItems(menu, "allCardsView", true).value(0), "screenBackground", true).value(0);
+        test::findItems(test::findItems(menu, "allCardsView", true).value(0), "screenBackground", true)
+            .value(0);
     ASSERT_NE(wallpaper, nullptr);
     EXPECT_EQ(wallpaper->property("source").toString(), "image://art/tlotest");
     delete menu;

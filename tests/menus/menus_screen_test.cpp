@@ -9,6 +9,7 @@
 #include "cards/carddao.h"
 #include "cards/reference.h"
 #include "cloud/realcontent.h"
+#include "menus/menupicture.h"
 #include "menus/menuqml.h"
 #include "menus/menutable.h"
 #include "packs/cardservice.h"
@@ -271,7 +272,8 @@ TEST_F(MenusScreenTest, TheTradeNoticeAndTheUpdateCheckStandInTheMiddleOfTheirSh
     ASSERT_TRUE(harness.settleUntil([&] { return tabs->property("_showUnlockTrade").toBool(); }));
     harness.settle(700);
     expectCentred("tradeLockNotice");
-    QQuickItem* ok = findItems(findItems(stack, "tradeLockNotice", true).value(0), "infoDialogOk", true).value(0);
+    QQuickItem* ok =
+        findItems(findItems(stack, "tradeLockNotice", true).value(0), "infoDialogOk", true).value(0);
     ASSERT_NE(ok, nullptr);
     EXPECT_NEAR(zorv::test::sceneRect(ok).center().x(), middle, 1.0);
     ASSERT_TRUE(tapItem(ok));
@@ -397,6 +399,19 @@ TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialo
     popBack(stack);
     EXPECT_FALSE(menu->property("startPackAndPlay").toBool());
     EXPECT_FALSE(harness.grab().isNull());
+}
+
+// The three small action tiles of the others page (sound, daily rewards, about) show round
+// emblems side by side: a disc that reaches up to the top of its square and leaves its corners
+// clear, never a square plate.
+TEST(MenuPictures, TheOthersPagesActionTilesShowRoundEmblems) {
+    for (const char* name : {"icon_sound_on", "present3", "about_menu"}) {
+        SCOPED_TRACE(name);
+        const QImage picture = zorv::menus::MenuPicture::render(QString::fromLatin1(name), QSize(64, 64));
+        EXPECT_GT(qAlpha(picture.pixel(32, 6)), 0) << "the disc reaches the top";
+        EXPECT_EQ(qAlpha(picture.pixel(6, 6)), 0) << "the corners stay clear";
+        EXPECT_EQ(qAlpha(picture.pixel(57, 57)), 0);
+    }
 }
 
 // The latest-cards tile opens the newest cards over the browsers' wallpaper.

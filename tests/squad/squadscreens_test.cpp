@@ -120,9 +120,9 @@ TEST_F(SquadScreensTest, TheClubsSquadTileShowsCardPicturesWhereTheSquadHasNoCar
         shown.sort();
         return shown;
     };
-    QQuickItem* empty =
-        harness.load("MyClubView", {{"squad", QVariant::fromValue<QObject*>(new SquadModel(&harness.engine()))}},
-                     "Zorv.Squad");
+    QQuickItem* empty = harness.load(
+        "MyClubView", {{"squad", QVariant::fromValue<QObject*>(new SquadModel(&harness.engine()))}},
+        "Zorv.Squad");
     ASSERT_NE(empty, nullptr) << harness.warnings().join('\n').toStdString();
     harness.settle(100);
     EXPECT_EQ(placeholders(empty), (QStringList{"image://art/mini_rare_bronze", "image://art/mini_rare_gold",
@@ -404,11 +404,12 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
         EXPECT_GE(contrast, 12.0) << contrast;
         // The kit's title line, and buttons of the dialogs' own width.
         EXPECT_EQ(harness.item("dialogTitle")->property("title").toString(),
-                  base::Localization::text(dialogName == std::string("saveSquadDialog") ? "save_your_squad"
-                                                                                        : "load_saved_draft"));
+                  base::Localization::text(
+                      dialogName == std::string("saveSquadDialog") ? "save_your_squad" : "load_saved_draft"));
         EXPECT_NEAR(zorv::test::sceneRect(harness.item(button)).width(), 100, 1);
         if (QQuickItem* field = harness.item("squadNameField"))
-            EXPECT_EQ(field->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter)) << "the name stands centred";
+            EXPECT_EQ(field->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter))
+                << "the name stands centred";
         ASSERT_TRUE(harness.tap(button));
         harness.settle(200);
     }
