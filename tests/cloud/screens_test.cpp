@@ -1,6 +1,7 @@
 #include "cloudfixture.h"
 #include "screentest.h"
 
+#include "base/localization.h"
 #include "base/userdefaults.h"
 
 #include <QQuickItem>
@@ -61,7 +62,16 @@ TEST_F(CloudScreenTest, CheckVersionViewOffersARetryWhenTheCallFails) {
     EXPECT_TRUE(dialog->isVisible());
 
     transport().setOffline(false);
-    zorv::test::tapItem(view->findChild<QQuickItem*>("retryButton"));
+    // The kit's two-answer dialog asks over the connecting screen's wallpaper; its second answer
+    // tries again.
+    auto* wallpaper = view->findChild<QQuickItem*>("screenBackground");
+    ASSERT_NE(wallpaper, nullptr);
+    EXPECT_EQ(wallpaper->property("source").toString(), "image://art/tlotest");
+    auto* question = dialog->findChild<QQuickItem*>("confirmText");
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->property("text").toString(),
+              base::Localization::text("Check internet connection and try again"));
+    ASSERT_TRUE(zorv::test::tapItem(dialog->findChild<QQuickItem*>("decision2")));
     ASSERT_TRUE(QTest::qWaitFor([&] { return passed.count() == 1; }, 3000));
     EXPECT_FALSE(dialog->isVisible());
 }
@@ -74,7 +84,7 @@ TEST_F(CloudScreenTest, CancelAlsoTriesAgain) {
     auto* dialog = view->findChild<QQuickItem*>("errorDialog");
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog->isVisible(); }, 3000));
     transport().setOffline(false);
-    zorv::test::tapItem(view->findChild<QQuickItem*>("cancelButton"));
+    zorv::test::tapItem(dialog->findChild<QQuickItem*>("decision1"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return passed.count() == 1; }, 3000));
 }
 
