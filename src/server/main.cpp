@@ -17,6 +17,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 // Nothing a client, a peer or the database can cause stops the server: work that a timer or a
 // socket started and that failed is logged and the loop goes on (its unit of work was rolled back).
@@ -59,6 +63,21 @@ void startWithoutThreadCaches(char* argv[]) {
     // Not started again (no /proc, or the file is gone): this start carries on with the caches.
 }
 
+// glibc gives each thread that meets a busy arena one of its own, up to eight per core: some twenty
+// here, over the socket and request threads. Each keeps the pages its thread freed, so after a
+// round of 4,000 players had left the server held 1.3 to 1.6 times its idle memory, where eight
+// arenas shared by all threads keep it at 1.2 times (the memory run's rounds), for about 7 % more
+// of the server's CPU per request in the load run (its spread is about as large). An operator's own
+// `glibc.malloc.arena_max` in GLIBC_TUNABLES is kept.
+void shareArenas() {
+#ifdef __GLIBC__
+    constexpr int kArenas = 8;
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables && std::string(tunables).find("glibc.malloc.arena_max") != std::string::npos) return;
+    mallopt(M_ARENA_MAX, kArenas);
+#endif
+}
+
 // Every client is a descriptor: take all the system allows, and keep the caps below it.
 void raiseDescriptorLimit() {
     rlimit limit{};
@@ -74,6 +93,7 @@ void raiseDescriptorLimit() {
 //                       [--workers n] [--trusted-proxies 127.0.0.1,10.0.0.0/8]
 int main(int argc, char* argv[]) {
     startWithoutThreadCaches(argv);
+    shareArenas();
     ServerApplication app(argc, argv);
     raiseDescriptorLimit();
     QCoreApplication::setApplicationName(QStringLiteral("zorv_backend_server"));
