@@ -65,16 +65,19 @@ void startWithoutThreadCaches(char* argv[]) {
 
 // glibc gives each thread that meets a busy arena one of its own, up to eight per core: some twenty
 // here, over the socket and request threads. Each keeps the pages its thread freed, so after a
-// round of 4,000 players had left the server held 1.3 to 1.6 times its idle memory, where eight
-// arenas shared by all threads keep it at 1.2 times (the memory run's rounds), for about 7 % more
-// of the server's CPU per request in the load run (its spread is about as large). An operator's own
-// `glibc.malloc.arena_max` in GLIBC_TUNABLES is kept.
-void shareArenas() {
+// round of 4,000 players had left a server on PostgreSQL held 1.3 to 1.6 times its idle memory,
+// where eight arenas shared by all threads keep it at 1.2 to 1.3 times (the memory run's rounds),
+// for about 7 % more of the server's CPU per request in the load run (about its own spread). On
+// SQLite one request thread does the work and the socket threads only move bytes: two arenas keep
+// it at 1.3 times, where eight left 1.9. Set before the server makes its threads; an operator's
+// own `glibc.malloc.arena_max` in GLIBC_TUNABLES is kept.
+void shareArenas(int requestThreads) {
 #ifdef __GLIBC__
-    constexpr int kArenas = 8;
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     if (tunables && std::string(tunables).find("glibc.malloc.arena_max") != std::string::npos) return;
-    mallopt(M_ARENA_MAX, kArenas);
+    mallopt(M_ARENA_MAX, requestThreads > 1 ? 8 : 2);
+#else
+    (void)requestThreads;
 #endif
 }
 
@@ -93,7 +96,6 @@ void raiseDescriptorLimit() {
 //                       [--workers n] [--trusted-proxies 127.0.0.1,10.0.0.0/8]
 int main(int argc, char* argv[]) {
     startWithoutThreadCaches(argv);
-    shareArenas();
     ServerApplication app(argc, argv);
     raiseDescriptorLimit();
     QCoreApplication::setApplicationName(QStringLiteral("zorv_backend_server"));
@@ -187,6 +189,7 @@ int main(int argc, char* argv[]) {
     const bool postgres = config->storeKind == "postgres";
     zorv::backend::ServerLimits limits = config->limits;
     if (!postgres) limits.workers = 1;
+    shareArenas(limits.workerCount());
     // The process hears other servers' writes on one connection of its own, not on every request
     // thread's: PostgreSQL sends each change once per process.
     std::shared_ptr<zorv::backend::PgChangeHub> changes;
