@@ -141,6 +141,18 @@ void AuthService::remember(const std::string& uid) {
     m_knownUids.insert(uid);
 }
 
+void AuthService::forgetAbsent(const std::function<bool(const std::string&)>& present) {
+    // Made again rather than erased from, so the sets' buckets go with the uids.
+    const auto kept = [&](const std::unordered_set<std::string>& uids) {
+        std::unordered_set<std::string> out;
+        for (const auto& uid : uids)
+            if (present(uid)) out.insert(uid);
+        return out;
+    };
+    m_knownUids = kept(m_knownUids);
+    m_knownBefore = kept(m_knownBefore);
+}
+
 bool AuthService::verify(const std::string& uid, const std::string& secret) {
     if (uid.empty() || secret.empty()) return false;
     const auto found = m_store.userByUid(uid);

@@ -52,6 +52,9 @@ public:
 
     static std::string hashOf(const std::string& secret);
 
+    // Forgets the remembered uids `present` does not name (see Backend::forgetAbsent).
+    void forgetAbsent(const std::function<bool(const std::string&)>& present);
+
 private:
     // The uids remembered, in two generations of at most this many: a uid that calls again moves
     // to the newer one, and a full newer generation replaces the older. A server's every request

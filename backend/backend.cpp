@@ -44,6 +44,12 @@ Backend::Backend(std::unique_ptr<Store> store, BackendSettings settings)
     registerBuiltinFunctions(*this);
 }
 
+void Backend::forgetAbsent(const Present& present) {
+    m_auth.forgetAbsent(present);
+    for (const auto& forget : m_forgets)
+        forget(present);
+}
+
 CallResult Backend::call(const std::string& name, const Json& payload, const std::string& uid) {
     try {
         const auto* handler = m_functions.find(name);

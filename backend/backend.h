@@ -9,9 +9,11 @@
 #include "backend/store.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zorv::backend {
 
@@ -66,6 +68,15 @@ public:
                                               DocumentStore::Listener listener, DocumentStore::ListenerId& id,
                                               const DocumentStore::Query& window = {});
 
+    // What the backend and its functions keep of players between their calls (remembered uids,
+    // watched memberships, recent call counts) is given up for every player `present` does not
+    // name. A server whose players left calls it before it gives memory back: what they left
+    // alive would otherwise hold on to the pages their sessions used. Each function's set-up
+    // adds what it keeps with onForget.
+    using Present = std::function<bool(const std::string& uid)>;
+    void onForget(std::function<void(const Present&)> forget) { m_forgets.push_back(std::move(forget)); }
+    void forgetAbsent(const Present& present);
+
 private:
     BackendSettings m_settings;
     std::unique_ptr<Store> m_store;
@@ -84,6 +95,7 @@ private:
         unsigned probeAfter = 4;
     };
     std::map<std::string, CallShape> m_shapes;
+    std::vector<std::function<void(const Present&)>> m_forgets;
 };
 
 } // namespace zorv::backend

@@ -164,6 +164,25 @@ public:
 
     bool allows(const std::string& project) const { return m_host && m_host->allows(project); }
 
+    // Everything the thread's projects keep of players with no session here is given up (see
+    // Backend::forgetAbsent): a player's connections are each served by one thread, so one with
+    // none here is not served by it.
+    void forgetAbsent() {
+        if (!m_host) return;
+        std::set<std::string> present;
+        for (const auto& [id, connection] : m_sessions)
+            for (const auto& [project, uid] : connection.session->user)
+                present.insert(uid);
+        const auto isPresent = [&present](const std::string& uid) { return present.count(uid) > 0; };
+        for (const auto& [name, backend] : m_host->projects()) {
+            try {
+                backend->forgetAbsent(isPresent);
+            } catch (const std::exception& e) {
+                qWarning().noquote() << "backend: forgetting players who left failed:" << e.what();
+            }
+        }
+    }
+
     // An app's REST route; the caller named by its uid and proven by its secret.
     QByteArray route(const std::string& project, HttpRequest request, const std::string& secret) {
         try {
@@ -842,6 +861,25 @@ void BackendServer::trimAfterDrop() {
         if (!settled || peak - open < std::max(kTrimAfterDrop, peak / 4)) return;
         m_peakSinceTrim = open;
     }
+    // What a round of players left alive (their uids, memberships and call counts, kept for the
+    // next calls) lies scattered over the pages their sessions used, one live block holding a
+    // whole page: each request thread first forgets the players who left, then the last to be
+    // done has the memory trimmed.
+    if (m_requestWorkers.empty()) return trimNow(open, peak);
+    auto left = std::make_shared<std::atomic<std::size_t>>(m_requestWorkers.size());
+    for (RequestWorker* worker : m_requestWorkers)
+        QMetaObject::invokeMethod(
+            worker,
+            [this, worker, left, open, peak] {
+                worker->forgetAbsent();
+                if (--*left == 0)
+                    QMetaObject::invokeMethod(
+                        this, [this, open, peak] { trimNow(open, peak); }, Qt::QueuedConnection);
+            },
+            Qt::QueuedConnection);
+}
+
+void BackendServer::trimNow(int open, int peak) {
 #ifdef __GLIBC__
     malloc_trim(0);
     const struct mallinfo2 after = mallinfo2();
@@ -851,6 +889,9 @@ void BackendServer::trimAfterDrop() {
                              .arg(peak)
                              .arg(static_cast<double>(after.uordblks + after.hblkhd) / 1e6, 0, 'f', 1)
                              .arg(static_cast<double>(after.fordblks) / 1e6, 0, 'f', 1);
+#else
+    Q_UNUSED(open)
+    Q_UNUSED(peak)
 #endif
 }
 

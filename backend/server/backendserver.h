@@ -156,6 +156,7 @@ private:
     // Once a tick: after many connections closed, and nothing changed since the last tick, hands
     // the memory they freed back to the system.
     void trimAfterDrop();
+    void trimNow(int open, int peak);
 
     ServerLimits m_limits;
     // Counted for the whole process: the balancers whose PROXY headers name the clients, the new

@@ -24,6 +24,7 @@
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"
 #include "pgcluster.h"
+#include "processmemory.h"
 #include "serverrun.h"
 
 #include <QCoreApplication>
@@ -67,10 +68,7 @@ constexpr int kClanSize = 10;
 
 // Resident memory of a process, in MB (0 when it cannot be read).
 double residentMb(qint64 pid) {
-    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
-    return 0;
+    return zorv::test::residentMegabytes(std::to_string(pid));
 }
 
 // Resident memory of a process by kind, in MB: the main heap, other anonymous memory (the other

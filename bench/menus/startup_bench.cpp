@@ -9,8 +9,9 @@
 #include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
 
+#include "processmemory.h"
+
 #include <QElapsedTimer>
-#include <QFile>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -25,13 +26,7 @@
 
 namespace {
 
-double residentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+using zorv::test::residentMegabytes;
 
 // One start-up per process: the app manager is built once, as in the game.
 void BM_StartUpToMainMenuFirstFrame(benchmark::State& state) {

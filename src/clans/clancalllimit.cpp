@@ -33,6 +33,14 @@ bool ClanCallLimit::overLimit(const std::string& function, const std::string& ui
     return false;
 }
 
+void ClanCallLimit::forgetAbsent(const std::function<bool(const std::string&)>& present) {
+    // Made again rather than erased from, so the table's buckets shrink with it.
+    decltype(m_calls) kept;
+    for (auto& [key, times] : m_calls)
+        if (present(key.substr(0, key.find('\n')))) kept.emplace(key, std::move(times));
+    m_calls = std::move(kept);
+}
+
 void ClanCallLimit::sweep(std::int64_t nowMs) {
     m_sinceSweep = 0;
     m_lastSweep = nowMs;

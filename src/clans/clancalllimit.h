@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     // the call counts once its unit of work commits: a unit that is run again, or rolled back,
     // counts once or not at all.
     bool overLimit(const std::string& function, const std::string& uid, std::int64_t nowMs);
+
+    // Forgets the calls of the players `present` does not name: each of a player's connections
+    // is served by one thread, so a player with none here has no call this thread would count.
+    void forgetAbsent(const std::function<bool(const std::string&)>& present);
 
     // Players (and functions) with a call in the last minute, as last swept.
     std::size_t tracked() const { return m_calls.size(); }

@@ -22,6 +22,22 @@ ClanMemberships::ClanMemberships(backend::Backend& backend, std::function<std::i
     , m_now(std::move(now))
     , m_capacity(std::max<std::size_t>(1, capacity)) {}
 
+void ClanMemberships::forgetAbsent(const std::function<bool(const std::string&)>& present) {
+    auto& entries = m_state->entries;
+    std::unordered_map<std::string, Entry> kept;
+    for (auto& [uid, entry] : entries) {
+        if (present(uid))
+            kept.emplace(uid, entry);
+        else
+            m_backend.documents().unlisten(entry.listener);
+    }
+    entries = std::move(kept);
+    std::deque<std::string> order;
+    for (const auto& uid : m_order)
+        if (entries.count(uid)) order.push_back(uid);
+    m_order = std::move(order);
+}
+
 void ClanMemberships::sweep(std::int64_t now) {
     // A clock set back sweeps at once and keeps everyone asked about "later".
     if (now - m_lastSweep < kIdleMs / 2 && now >= m_lastSweep) return;

@@ -48,6 +48,10 @@ public:
     // The same from the store as it is now, and watched from there on: for a new subscription.
     bool isMemberNow(const std::string& uid, const std::string& clanId);
 
+    // Stops watching the players `present` does not name; they are read again when next asked
+    // about.
+    void forgetAbsent(const std::function<bool(const std::string&)>& present);
+
     std::size_t watched() const { return m_state->entries.size(); }
 
 private:

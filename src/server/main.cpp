@@ -17,6 +17,10 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 // Nothing a client, a peer or the database can cause stops the server: work that a timer or a
 // socket started and that failed is logged and the loop goes on (its unit of work was rolled back).
@@ -57,6 +61,24 @@ void startWithoutThreadCaches(char* argv[]) {
     if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
     execv(program, argv);
     // Not started again (no /proc, or the file is gone): this start carries on with the caches.
+}
+
+// glibc gives each thread that meets a busy arena one of its own, up to eight per core: some twenty
+// here, over the socket and request threads. Each keeps the pages its thread freed, so after a
+// round of 4,000 players had left a server on PostgreSQL held 1.3 to 1.6 times its idle memory,
+// where eight arenas shared by all threads keep it at 1.2 to 1.3 times (the memory run's rounds),
+// for about 7 % more of the server's CPU per request in the load run (about its own spread). On
+// SQLite one request thread does the work and the socket threads only move bytes: two arenas keep
+// it at 1.3 times, where eight left 1.9. Set before the server makes its threads; an operator's
+// own `glibc.malloc.arena_max` in GLIBC_TUNABLES is kept.
+void shareArenas(int requestThreads) {
+#ifdef __GLIBC__
+    const char* tunables = std::getenv("GLIBC_TUNABLES");
+    if (tunables && std::string(tunables).find("glibc.malloc.arena_max") != std::string::npos) return;
+    mallopt(M_ARENA_MAX, requestThreads > 1 ? 8 : 2);
+#else
+    (void)requestThreads;
+#endif
 }
 
 // Every client is a descriptor: take all the system allows, and keep the caps below it.
@@ -167,6 +189,7 @@ int main(int argc, char* argv[]) {
     const bool postgres = config->storeKind == "postgres";
     zorv::backend::ServerLimits limits = config->limits;
     if (!postgres) limits.workers = 1;
+    shareArenas(limits.workerCount());
     // The process hears other servers' writes on one connection of its own, not on every request
     // thread's: PostgreSQL sends each change once per process.
     std::shared_ptr<zorv::backend::PgChangeHub> changes;

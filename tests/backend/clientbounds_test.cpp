@@ -2,6 +2,8 @@
 // once what waits for it passes its cap (and the game's client comes back with fresh snapshots),
 // one address makes a bounded number of new players a minute and one player holds a bounded number
 // of connections, and a PROXY header names the client only when a trusted balancer sends it.
+#include "clientwaits.h"
+#include "processmemory.h"
 #include "testsupport.h"
 
 #include "pgtestcluster.h"
@@ -10,7 +12,6 @@
 #include "backend/server/backendserver.h"
 #include "cloud/remotetransport.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -39,13 +40,7 @@ const QByteArray kHandshake = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: web
                               "Sec-WebSocket-Version: 13\r\n\r\n";
 
 // The server's resident memory is this process's: what it holds for a client shows here.
-double residentMegabytes() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
+using test::residentMegabytes;
 
 // A WebSocket client on a bare TCP socket: from any loopback address, with any bytes before its
 // handshake, and able to stop reading.
@@ -187,16 +182,7 @@ QByteArray proxyV2(const QString& client) {
 
 std::optional<AuthUser> signIn(Transport& t, const QString& project, const QString& player,
                                const QString& secret = {}, QString* error = nullptr) {
-    bool done = false;
-    std::optional<AuthUser> out;
-    t.signInWithGameCenter(project, GameCenterCredential{player, player, secret},
-                           [&](const std::optional<AuthUser>& user, const QString& e) {
-                               out = user;
-                               if (error) *error = e;
-                               done = true;
-                           });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-    return out;
+    return test::signInAndWait(t, project, player, secret, error);
 }
 
 Json signInRequest(int id, const std::string& project, const std::string& player,
@@ -585,19 +571,8 @@ TEST_P(ClientBounds, APROXYHeaderNamesTheClientOnlyFromATrustedBalancer) {
     // The HTTP port: the balancer's health checks come without a header; a header from a stranger
     // is refused.
     const auto status = [&](const QString& from, const QByteArray& before) {
-        QTcpSocket socket;
-        socket.bind(QHostAddress(from), 0);
-        socket.connectToHost(QHostAddress::LocalHost, server->httpPort());
-        if (!socket.waitForConnected(2000)) return 0;
-        socket.write(before + "GET /healthz HTTP/1.1\r\nHost: test\r\n\r\n");
-        QByteArray answer;
-        (void)QTest::qWaitFor(
-            [&] {
-                answer += socket.readAll();
-                return answer.contains("\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
-            },
-            2000);
-        return answer.split(' ').value(1).toInt();
+        return test::httpStatus(server->httpPort(), before + "GET /healthz HTTP/1.1\r\nHost: test\r\n\r\n",
+                                QHostAddress(from));
     };
     open.clear();
     QTest::qWait(100);

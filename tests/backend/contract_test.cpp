@@ -1,5 +1,6 @@
 // The backend's contract, run against every host a game may talk to: the embedded backend, the
 // server on SQLite, and the server on a throwaway PostgreSQL cluster.
+#include "clientwaits.h"
 #include "testsupport.h"
 
 #include "contracthosts.h"
@@ -58,16 +59,7 @@ protected:
     // ---- waiting for a transport's answers ----
     std::optional<AuthUser> signIn(Transport& t, const QString& player, const QString& secret = {},
                                    QString* error = nullptr) {
-        bool done = false;
-        std::optional<AuthUser> out;
-        t.signInWithGameCenter(project, GameCenterCredential{player, player, secret},
-                               [&](const std::optional<AuthUser>& user, const QString& e) {
-                                   out = user;
-                                   if (error) *error = e;
-                                   done = true;
-                               });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 5000));
-        return out;
+        return test::signInAndWait(t, project, player, secret, error, 5000);
     }
     QString write(Transport& t, const QString& path, Transport::WriteKind kind,
                   const Json& data = Json::object()) {

@@ -1,6 +1,7 @@
 // The server holds up: two server processes on one PostgreSQL survive its restart, sign-ins and
 // queue pairings racing between them all come out right, and slow or greedy clients are refused
 // alone while every other client is served.
+#include "clientwaits.h"
 #include "testsupport.h"
 
 #include "pgcluster.h"
@@ -69,21 +70,7 @@ CallResult call(Transport& t, const QString& project, const QString& name, const
     return out.value_or(CallResult::failure("timeout", "no answer"));
 }
 
-// The status of an HTTP request's answer, 0 when nothing answered.
-int httpStatus(quint16 httpPort, const QByteArray& request) {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, httpPort);
-    if (!socket.waitForConnected(2000)) return 0;
-    socket.write(request);
-    QByteArray answer;
-    (void)QTest::qWaitFor(
-        [&] {
-            answer += socket.readAll();
-            return answer.contains("\r\n") || socket.state() == QAbstractSocket::UnconnectedState;
-        },
-        2000);
-    return answer.split(' ').value(1).toInt();
-}
+using test::httpStatus;
 
 int health(quint16 httpPort) {
     return httpStatus(httpPort, "GET /healthz HTTP/1.1\r\nHost: test\r\n\r\n");

@@ -340,6 +340,45 @@ TEST_P(ClanServer, EveryFunctionIsLimitedAndNeedsASignedInCaller) {
     EXPECT_EQ(myClan(a)["res"], kMaintenance);
 }
 
+// A server whose players left forgets what it kept of them (their call counts, their watched
+// memberships) and keeps what it holds of the players still there: a player forgotten starts a
+// new minute and is read again from the store, one still there does neither.
+TEST_P(ClanServer, PlayersWhoLeftAreForgottenAndTheOthersKept) {
+    options.callsPerMinute = 3;
+    reregister();
+    const auto stays = user("stays");
+    const auto left = user("left");
+    create(stays);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(myClan(stays)["res"], kOk);
+        EXPECT_EQ(myClan(left)["res"], kNotInClan);
+    }
+    EXPECT_EQ(myClan(left)["res"], kOperationLimit);
+    backend->forgetAbsent([&](const std::string& uid) { return uid == stays; });
+    EXPECT_EQ(myClan(stays)["res"], kOperationLimit) << "the player still there keeps his minute";
+    EXPECT_EQ(myClan(left)["res"], kNotInClan) << "the player who left starts a new one";
+    EXPECT_EQ(myClan(left)["res"], kNotInClan);
+}
+
+// The membership watches of players no longer there go, listeners and all; asked about again, a
+// forgotten player is read as the store has him now.
+TEST(ClanMembershipWatches, PlayersWhoLeftAreForgotten) {
+    backend::Backend on("");
+    std::int64_t now = 1'700'000'000'000;
+    ClanMemberships members(on, [&] { return now; });
+    for (const char* uid : {"stays", "left"}) {
+        on.documents().set(std::string("ClanMembers/") + uid, Json{{"clanId", "C1"}});
+        EXPECT_TRUE(members.isMemberNow(uid, "C1"));
+    }
+    members.forgetAbsent([](const std::string& uid) { return uid == "stays"; });
+    EXPECT_EQ(members.watched(), 1u);
+    on.documents().set("ClanMembers/left", Json{{"clanId", "C2"}});
+    EXPECT_EQ(members.watched(), 1u) << "a change of a forgotten player watches him again";
+    EXPECT_TRUE(members.isMember("stays", "C1"));
+    EXPECT_FALSE(members.isMember("left", "C1"));
+    EXPECT_TRUE(members.isMember("left", "C2"));
+}
+
 // What the limit holds goes with the players who stopped calling: after a quiet minute only the
 // players who called since are kept.
 TEST(ClanCallLimits, PlayersWhoStoppedCallingAreForgotten) {
