@@ -3,11 +3,14 @@
 #include "packscreenssupport.h"
 #include "screentest.h"
 
+#include "base/localization.h"
 #include "packs/qml/packscreensqml.h"
+#include "packs/shield.h"
 
 #include <QFont>
 #include <QJsonDocument>
 #include <QMetaObject>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -169,6 +172,59 @@ TEST_F(PackScreens, TheWalkoutStageIsLitBehindTheCard) {
     EXPECT_GT(double(lit) / n, 0.4) << "lit share " << double(lit) / n;
 }
 
+// Both side triangles point away from the card, one each side, as mirror images: the left one
+// once drew nothing at all.
+TEST_F(PackScreens, TheWalkoutsSideTrianglesStandOnBothSides) {
+    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+    const auto star = std::find_if(all.begin(), all.end(), [](const auto& c) { return c->overall >= 85; });
+    ASSERT_NE(star, all.end());
+    QQuickItem* view =
+        harness.load("WalkoutView", {{"card", cardToMap(**star)}, {"startAtMs", 4800 + 4000}}, "Zorv.Packs");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(4000);
+    const QImage shot = harness.grab();
+    ASSERT_FALSE(shot.isNull());
+    // The triangles' gold between the card's edge and the banners' column, level with the middle.
+    const auto goldIn = [&](double from, double to) {
+        int n = 0;
+        for (int y = int(shot.height() / 2 - shot.width() * 0.13);
+             y < shot.height() / 2 + shot.width() * 0.13; ++y)
+            for (int x = int(shot.width() * from); x < int(shot.width() * to); ++x) {
+                const QColor c(shot.pixel(x, y));
+                n += c.red() > 190 && c.green() > 160 && c.blue() < 150;
+            }
+        return n;
+    };
+    const int right = goldIn(0.755, 0.88);
+    const int left = goldIn(0.12, 0.245);
+    EXPECT_GT(right, 20) << "the right triangle's point";
+    EXPECT_GT(left, right / 2) << "the left triangle shows " << left << " gold pixels, the right " << right;
+}
+
+// A shield on a pack cell carries its number and label in its upper part: the picture keeps that
+// part plain, so a white "2" over "RARES" is not lost in a white star.
+TEST_F(PackScreens, TheShieldPicturesKeepTheirNumberBandPlain) {
+    auto* art = dynamic_cast<QQuickImageProvider*>(harness.engine().imageProvider(QStringLiteral("art")));
+    ASSERT_NE(art, nullptr);
+    QStringList names;
+    for (int t = 0; t < kShieldTypeCount; ++t)
+        if (!names.contains(imageName(ShieldType(t)))) names << imageName(ShieldType(t));
+    for (const QString& name : names) {
+        QSize size;
+        const QImage img = art->requestImage(name, &size, QSize(60, 70));
+        ASSERT_FALSE(img.isNull()) << name.toStdString();
+        int white = 0;
+        // The band ShieldView's number and label take: the middle third, from a quarter of the
+        // height to just past the middle.
+        for (int y = int(img.height() * 0.25); y < int(img.height() * 0.58); ++y)
+            for (int x = img.width() / 3; x < img.width() * 2 / 3; ++x) {
+                const QColor c = QColor::fromRgba(img.pixel(x, y));
+                white += c.alpha() > 128 && c.lightnessF() > 0.9;
+            }
+        EXPECT_LT(white, 5) << name.toStdString() << " has " << white << " white pixels behind its number";
+    }
+}
+
 // The opened pack lies over the pack list it came from: a real tap on its advert offer must play
 // the advert and open the advert's own pack, never reach the list's pack cells beneath it.
 TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
@@ -187,6 +243,12 @@ TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
 
     QQuickItem* offer = named(list, "adPackTap");
     ASSERT_NE(offer, nullptr);
+    // The offer pictures the pack it opens, not some other pack's art.
+    QQuickItem* picture = named(list, "adPackImage");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->property("source").toUrl().toString().toStdString(),
+              "image://art/" + world.pack("87+ads").fileName.value_or(QString()).toStdString());
+    EXPECT_EQ(picture->property("status").toInt(), 1) << "the picture is loaded (Image.Ready)";
     zorv::test::tapItem(offer);
     harness.settle(300);
 
@@ -347,7 +409,14 @@ TEST_F(PackScreens, TheOpenedPackButtonsShowTheirWholeLabels) {
     harness.settle(100);
     ASSERT_TRUE(session->showNavigationButtons());
     ASSERT_TRUE(named(item, "nextPackAdsButton")->isVisible()) << "no stored pack is left: the video offer";
+    EXPECT_NE(named(item, "nextPackAdsMark"), nullptr) << "the video offer wears the advert mark";
     checkBar("navigation");
+    // Without an advert to play the place is held by an inert "OK", unmarked.
+    world.adReady = false;
+    QMetaObject::invokeMethod(session, "stateChanged");
+    harness.settle(50);
+    EXPECT_EQ(harness.textOf("nextPackAdsButton"), base::Localization::text("OK"));
+    EXPECT_EQ(named(item, "nextPackAdsMark"), nullptr);
 }
 
 TEST_F(PackScreens, StoredPacksListOpensOnePackPerTap) {
