@@ -172,6 +172,28 @@ TEST_F(PackScreens, TheWalkoutStageIsLitBehindTheCard) {
     EXPECT_GT(double(lit) / n, 0.4) << "lit share " << double(lit) / n;
 }
 
+// Between the lights and the card the stands are full: the crowd's flashes stand out of the dark
+// as small bright points, where a bare backdrop shows only smooth shades. Pack-and-play's compact
+// stage shows the same arena with no confetti and no zoom, and the card lower down.
+TEST_F(PackScreens, TheWalkoutsStandsAreFull) {
+    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+    QQuickItem* view = harness.load(
+        "WalkoutView", {{"card", cardToMap(*all.front())}, {"forPackAndPlay", true}}, "Zorv.Packs");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(600);
+    const QImage shot = harness.grab();
+    ASSERT_FALSE(shot.isNull());
+    const auto lightness = [&](int x, int y) { return QColor(shot.pixel(x, y)).lightnessF(); };
+    int sparks = 0;
+    for (int y = int(shot.height() * 0.26); y < int(shot.height() * 0.45); ++y)
+        for (int x = int(shot.width() * 0.05); x < int(shot.width() * 0.95); ++x) {
+            const double around =
+                (lightness(x - 4, y) + lightness(x + 4, y) + lightness(x, y - 4) + lightness(x, y + 4)) / 4;
+            sparks += lightness(x, y) - around > 0.25;
+        }
+    EXPECT_GT(sparks, 20) << "bright points in the stands: " << sparks;
+}
+
 // Both side triangles point away from the card, one each side, as mirror images: the left one
 // once drew nothing at all.
 TEST_F(PackScreens, TheWalkoutsSideTrianglesStandOnBothSides) {
