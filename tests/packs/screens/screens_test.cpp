@@ -104,6 +104,12 @@ TEST_F(PackScreens, ThePackListsFiguresAreReadable) {
             << label->property("text").toString().toStdString();
         EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 0.5)
             << label->property("text").toString().toStdString();
+        // A label on a shield stays on the shield's picture, inside its side edges.
+        QQuickItem* figure = label->parentItem() ? label->parentItem()->parentItem() : nullptr;
+        QQuickItem* picture = figure ? figure->findChild<QQuickItem*>("shieldPicture") : nullptr;
+        if (!picture) continue;
+        EXPECT_LE(label->property("contentWidth").toReal(), picture->property("paintedWidth").toReal() * 0.84)
+            << label->property("text").toString().toStdString() << " runs off its shield";
     }
 }
 
