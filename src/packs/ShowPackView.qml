@@ -131,10 +131,9 @@ Item {
                     onClicked: if (root.session.rewardedReady) root.session.nextPackForAd()
                     // The offer wears the advert mark before its words; the inert "OK" stands alone.
                     contentItem: Item {
-                        implicitWidth: adOffer.implicitWidth
-                        implicitHeight: adOffer.implicitHeight
+                        implicitWidth: children[0].implicitWidth
+                        implicitHeight: children[0].implicitHeight
                         Row {
-                            id: adOffer
                             anchors.centerIn: parent
                             spacing: 5
                             AdMark {
