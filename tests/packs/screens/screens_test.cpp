@@ -42,6 +42,20 @@ protected:
     ~PackScreens() override { harness.services().put<storage::GameEnvironmentData>(nullptr); }
     // A stored pack of the code, for the opening fixture to take.
     QVariant stored(const char* code) { return QVariant::fromValue(int(world.myPacks->addPack(code))); }
+    // The walkout of a card of 85 or more past its tunnel, as it shows `settleMs` later; a null
+    // picture when it does not load.
+    QImage walkoutOfAStar(int settleMs) {
+        const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+        const auto star =
+            std::find_if(all.begin(), all.end(), [](const auto& c) { return c->overall >= 85; });
+        if (star == all.end()) return {};
+        QQuickItem* view = harness.load(
+            "WalkoutView", {{"card", cardToMap(**star)}, {"startAtMs", 4800 + 4000}}, "Zorv.Packs");
+        EXPECT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+        if (!view) return {};
+        harness.settle(settleMs);
+        return harness.grab();
+    }
     PackScreensWorld world{100000, &harness.services()};
 };
 
@@ -152,14 +166,7 @@ TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
 // The walkout's stage is a lit arena: the upper part of the screen behind the card, where the
 // floodlights cross, is bright enough to read as light and not as an empty dark panel.
 TEST_F(PackScreens, TheWalkoutStageIsLitBehindTheCard) {
-    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
-    const auto star = std::find_if(all.begin(), all.end(), [](const auto& c) { return c->overall >= 85; });
-    ASSERT_NE(star, all.end());
-    QQuickItem* view =
-        harness.load("WalkoutView", {{"card", cardToMap(**star)}, {"startAtMs", 4800 + 4000}}, "Zorv.Packs");
-    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    harness.settle(600);
-    const QImage shot = harness.grab();
+    const QImage shot = walkoutOfAStar(600);
     ASSERT_FALSE(shot.isNull());
     // Above the card, between the side banners: the band the beams cross on their way down.
     const QRect band(int(shot.width() * 0.3), int(shot.height() * 0.04), int(shot.width() * 0.4),
@@ -203,14 +210,8 @@ TEST_F(PackScreens, TheWalkoutsStandsAreFull) {
 // Both side triangles point away from the card, one each side, as mirror images: the left one
 // once drew nothing at all.
 TEST_F(PackScreens, TheWalkoutsSideTrianglesStandOnBothSides) {
-    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
-    const auto star = std::find_if(all.begin(), all.end(), [](const auto& c) { return c->overall >= 85; });
-    ASSERT_NE(star, all.end());
-    QQuickItem* view =
-        harness.load("WalkoutView", {{"card", cardToMap(**star)}, {"startAtMs", 4800 + 4000}}, "Zorv.Packs");
-    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    harness.settle(4000);
-    const QImage shot = harness.grab();
+    // Once the stage has settled from its zoom.
+    const QImage shot = walkoutOfAStar(4000);
     ASSERT_FALSE(shot.isNull());
     // The triangles' gold between the card's edge and the banners' column, level with the middle.
     const auto goldIn = [&](double from, double to) {
