@@ -93,6 +93,8 @@ public:
 
     base::UserDefaults& defaults() const { return m_defaults; }
     base::Random& random() const { return *m_random; }
+    // The source the pack openings draw from.
+    base::Random& cardRandom() const { return *m_cardRandom; }
     platform::Rewarded& rewardAd() const { return *m_rewardAd; }
     platform::Interstitial& interstitial() const { return *m_interstitial; }
     storage::StateService& stateService() const { return *m_stateService; }

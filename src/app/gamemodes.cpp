@@ -392,6 +392,7 @@ club::ClubServices clubOf(const services::GameServices& game) {
         achievements->checkAchievements(rewards::AchievementType::COINS);
     };
     s.proCard = [proPlayer = game.proPlayer]() -> cards::CardPtr { return proPlayer->card(); };
+    s.random = game.random;
     return s;
 }
 

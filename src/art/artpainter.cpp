@@ -286,11 +286,13 @@ void drawShieldCell(QPainter& p, const QRectF& r, const QString& name) {
     p.setPen(QPen(base.darker(200), w * 0.04));
     p.drawPath(shield);
     // A star whose number of points follows the name, so neighbouring kinds differ at a glance.
+    // It sits in the shield's point: the upper part is where a pack cell prints its number and
+    // label, which a white star behind them would swallow.
     const int points = 4 + int((h / 360) % 4);
     QPainterPath star;
-    const QPointF c(r.center().x(), r.y() + hgt * 0.4);
+    const QPointF c(r.center().x(), r.y() + hgt * 0.8);
     for (int i = 0; i < points * 2; ++i) {
-        const qreal rad = (i % 2 ? 0.09 : 0.2) * w;
+        const qreal rad = (i % 2 ? 0.045 : 0.1) * w;
         const qreal a = 3.14159265 * i / points - 3.14159265 / 2;
         const QPointF pt(c.x() + rad * std::cos(a), c.y() + rad * std::sin(a));
         i ? star.lineTo(pt) : star.moveTo(pt);

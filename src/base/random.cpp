@@ -18,6 +18,11 @@ Random::Random(qint64 seed)
     : m_seed(absoluteSeed(seed))
     , m_pcg(MersenneTwister::fromSeed64(static_cast<std::uint64_t>(m_seed))) {}
 
+void Random::reseed(qint64 seed) {
+    m_seed = absoluteSeed(seed);
+    m_pcg = MersenneTwister::fromSeed64(static_cast<std::uint64_t>(m_seed));
+}
+
 Random::Random()
     : Random(static_cast<qint64>(QRandomGenerator::system()->bounded(1, 100001))) {}
 

@@ -17,6 +17,9 @@ public:
     Random();
 
     qint64 seed() const { return m_seed; }
+    // Starts the sequence of `seed` over, as a Random(seed) would: a game whose draws must be
+    // told again (a recorded session, a replay of the same packs) sets the source it already holds.
+    void reseed(qint64 seed);
     // The seed a Random(seed) keeps, for callers that seed the generator themselves.
     static qint64 absoluteSeed(qint64 seed);
 

@@ -1,8 +1,10 @@
 #include "club/clubqml.h"
 
 #include "art/artpainter.h"
+#include "base/collectionutils.h"
 #include "base/localization.h"
 #include "base/logging.h"
+#include "base/random.h"
 #include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "cards/cardtype.h"
@@ -19,7 +21,6 @@
 
 #include <QElapsedTimer>
 #include <QLocale>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <map>
@@ -665,7 +666,9 @@ QStringList CollectionsModel::nationFlags() const {
     for (const char* name : names)
         if (auto url = art(QStringLiteral("circle_flag_") + QLatin1String(name)); !url.isEmpty())
             urls.push_back(url);
-    std::shuffle(urls.begin(), urls.end(), *QRandomGenerator::global());
+    // Three of the nine, drawn afresh at each showing from the game's own source.
+    if (m_services.random && urls.size() >= 3)
+        urls = base::CollectionUtils::randomListItems(urls, 3, *m_services.random);
     QStringList out;
     for (size_t i = 0; i < urls.size() && i < 3; ++i)
         out << urls[i];

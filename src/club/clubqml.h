@@ -23,6 +23,9 @@ class PackDao;
 namespace zorv::storage {
 class GameEnvironmentData;
 }
+namespace zorv::base {
+class Random;
+}
 
 namespace zorv::club {
 
@@ -47,6 +50,8 @@ struct ClubServices {
     std::vector<std::int64_t> seasonCardIds;
     // The player's pro card, for lists that offer it; none until the pro player has one.
     std::function<cards::CardPtr()> proCard;
+    // The game's seeded source (the collections' nation flags); none keeps the catalogue's order.
+    base::Random* random = nullptr;
 
     // The services a club screen object finds through its engine (base::ScreenServices), or the
     // empty club.

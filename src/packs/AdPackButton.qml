@@ -7,6 +7,8 @@ import Zorv.Ui
 Row {
     id: root
 
+    // The picture of the pack the offer opens (the opening session knows it).
+    property string packImage: ""
     signal clicked
 
     spacing: -20
@@ -46,10 +48,11 @@ Row {
     }
     // The pack stands over the pill's end, within the header's height.
     Image {
+        objectName: "adPackImage"
         anchors.verticalCenter: parent.verticalCenter
         height: 40
         width: 28
-        source: "image://art/pack_87"
+        source: root.packImage
         fillMode: Image.PreserveAspectFit
         sourceSize.width: 160
         sourceSize.height: 240

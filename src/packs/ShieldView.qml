@@ -13,17 +13,21 @@ Item {
     property string upperText: ""
     property string lowerText: ""
 
+    // The shield is painted to the figure's own shape, so its number and its label (as wide as
+    // "SILVER" or "BRONZE") stand on the shield and not on the cell beside it.
     Image {
+        id: picture
+        objectName: "shieldPicture"
         anchors.fill: parent
         source: root.shieldImg
-        fillMode: Image.PreserveAspectFit
-        sourceSize.width: 60
-        sourceSize.height: 70
+        fillMode: Image.Stretch
+        sourceSize.width: Math.max(1, Math.round(root.width * 2))
+        sourceSize.height: Math.max(1, Math.round(root.height * 2))
     }
 
     Column {
         anchors.centerIn: parent
-        width: parent.width * 0.9
+        width: picture.width * 0.8
         spacing: 0
 
         Text {

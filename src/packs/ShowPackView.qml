@@ -62,6 +62,7 @@ Item {
                 AdPackButton {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.session.rewardedReady && !root.session.starter
+                    packImage: root.session.adPackImage
                     onClicked: root.session.openAdPack()
                 }
             }
@@ -121,12 +122,35 @@ Item {
                     onClicked: root.session.nextPack()
                 }
                 StdButtonStyle {
+                    id: nextPackAds
                     objectName: "nextPackAdsButton"
                     visible: !root.session.starter && root.session.showNavigationButtons
                              && root.session.showNextPackAds
                     width: Math.max(96, implicitWidth)
                     text: root.session.rewardedReady ? L10n.text("next_pack_ads").toUpperCase() : L10n.text("OK")
                     onClicked: if (root.session.rewardedReady) root.session.nextPackForAd()
+                    // The offer wears the advert mark before its words; the inert "OK" stands alone.
+                    contentItem: Item {
+                        implicitWidth: children[0].implicitWidth
+                        implicitHeight: children[0].implicitHeight
+                        Row {
+                            anchors.centerIn: parent
+                            spacing: 5
+                            AdMark {
+                                objectName: "nextPackAdsMark"
+                                anchors.verticalCenter: parent.verticalCenter
+                                visible: root.session.rewardedReady
+                                height: 18
+                            }
+                            Text {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: nextPackAds.text
+                                textFormat: Text.PlainText
+                                font: Fonts.dinRegular(15)
+                                color: "white"
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -7,11 +7,15 @@ Canvas {
 
     property string imageName: "triangles_gold"
     property bool side: false   // the single side triangle, pointing right
+    // The side triangle on the left points left. Drawn mirrored here: a canvas turned by a
+    // negative scale paints nothing in the software renderer.
+    property bool pointsLeft: false
 
     readonly property color base: imageName === "triangles_silver" ? "#cfd6de"
                                 : imageName === "triangles_totw" ? "#f0b93a" : "#f6d66f"
 
     onBaseChanged: requestPaint()
+    onPointsLeftChanged: requestPaint()
     onWidthChanged: requestPaint()
     onHeightChanged: requestPaint()
 
@@ -26,9 +30,11 @@ Canvas {
         if (side) {
             ctx.lineWidth = 2
             ctx.beginPath()
-            ctx.moveTo(m, m)
-            ctx.lineTo(width - m, height / 2)
-            ctx.lineTo(m, height - m)
+            const back = pointsLeft ? width - m : m
+            const tip = pointsLeft ? m : width - m
+            ctx.moveTo(back, m)
+            ctx.lineTo(tip, height / 2)
+            ctx.lineTo(back, height - m)
             ctx.closePath()
             ctx.fill()
             ctx.stroke()

@@ -153,13 +153,15 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 spacing: root.width * (root.forPackAndPlay ? 0.6 : 0.3)
                 TrianglesView {
+                    objectName: "leftSideTriangle"
                     side: true
+                    pointsLeft: true
                     width: root.width * (root.forPackAndPlay ? 0.2 : 0.35) * 0.5
                     height: width * 1.4
                     imageName: model.trianglesImage
-                    transform: Scale { xScale: -1; origin.x: width / 2 }
                 }
                 TrianglesView {
+                    objectName: "rightSideTriangle"
                     side: true
                     width: root.width * (root.forPackAndPlay ? 0.2 : 0.35) * 0.5
                     height: width * 1.4

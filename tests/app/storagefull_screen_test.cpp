@@ -46,6 +46,8 @@ protected:
         }
         ASSERT_EQ(added, 17);
         app::AppManager::shared().wallet().setCoins(50000);
+        // The packs this journey opens come from the game's own source at a fixed seed.
+        am.cardRandom().reseed(29);
     }
     void TearDown() override {
         test::DeviceFaults::setFull(false);

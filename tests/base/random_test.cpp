@@ -89,6 +89,18 @@ TEST(Random, SameSeedSameSequenceAndSignIsDropped) {
     EXPECT_EQ(Random(std::numeric_limits<qint64>::min()).seed(), std::numeric_limits<qint64>::max());
 }
 
+// A source set to a seed part way through its sequence draws what a new source of that seed draws,
+// whatever it drew before: a session told again from its seed deals the same packs.
+TEST(Random, ReseedingStartsTheSeedsSequenceOver) {
+    Random fresh(-31);
+    Random used;
+    draws(used, 1000, 7);
+    used.nextBool();
+    used.reseed(-31);
+    EXPECT_EQ(used.seed(), 31);
+    EXPECT_EQ(draws(used, 1000, 50), draws(fresh, 1000, 50));
+}
+
 TEST(Random, SeedlessSeedIsFromOneToOneHundredThousand) {
     for (int i = 0; i < 50; ++i) {
         const qint64 seed = Random().seed();

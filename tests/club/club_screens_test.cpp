@@ -3,6 +3,7 @@
 
 #include "../fixtures/club/clubworld.h"
 #include "base/localization.h"
+#include "base/random.h"
 #include "cards/collectionrewards.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
@@ -12,6 +13,7 @@
 #include "packs/packdao.h"
 
 #include <QQuickItem>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -74,6 +76,7 @@ protected:
     test::TempHome home;
     test::ClubWorld world;
     packs::PackDao packDao;
+    base::Random flagsRandom{9};
     ClubServices clubServices;
 };
 
@@ -694,6 +697,29 @@ TEST_F(ClubScreens, CollectionsOpenAGroupList) {
     harness.settle(300);
     ASSERT_NE(test::findOwnedItem(root, "groupGrid"), nullptr);
     EXPECT_EQ(test::findOwnedItem(root, "groupGrid")->property("itemCount").toInt(), 4);
+}
+
+// The nations tile shows three different flags of its nine, drawn from the game's own source: a
+// run over one seed shows the same three at every showing.
+TEST_F(ClubScreens, TheNationsTileDrawsItsFlagsFromTheGamesSource) {
+    clubServices.random = &flagsRandom;
+    std::vector<QStringList> shown;
+    for (int run = 0; run < 5; ++run) {
+        flagsRandom.reseed(9);
+        QQuickItem* root = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
+        ASSERT_NE(root, nullptr);
+        harness.settle(100);
+        QQuickItem* tile = test::findOwnedItem(root, "tile_nations");
+        ASSERT_NE(tile, nullptr);
+        shown.push_back(tile->property("flags").toStringList());
+    }
+    const QStringList& first = shown.front();
+    ASSERT_EQ(first.size(), 3);
+    EXPECT_EQ(QSet<QString>(first.begin(), first.end()).size(), 3) << "three different flags";
+    for (const QString& flag : first)
+        EXPECT_TRUE(flag.startsWith(QStringLiteral("image://art/circle_flag_"))) << flag.toStdString();
+    for (const QStringList& flags : shown)
+        EXPECT_EQ(flags, first);
 }
 
 } // namespace

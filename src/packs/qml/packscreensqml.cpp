@@ -427,6 +427,13 @@ bool PackOpeningSession::rewardedReady() const {
     return s.rewardedReady && s.rewardedReady();
 }
 
+QString PackOpeningSession::adPackImage() const {
+    const PackScreenServices& s = PackScreenServices::of(this);
+    const PackPtr p =
+        s.packDao ? s.packDao->getPack(QString::fromLatin1(ShowPackPresenterImpl::kAdPackCode)) : nullptr;
+    return p && p->fileName ? art(*p->fileName) : QString();
+}
+
 qint64 PackOpeningSession::packValue() const {
     const PackScreenServices& s = PackScreenServices::of(this);
     if (!m_info) return 0;

@@ -27,6 +27,9 @@ protected:
         app::installGameScreens();
         harness.useServices(app::AppManager::shared().screenServices());
         app::AppManager::shared().wallet().setCoins(100000);
+        // The game's own sources at fixed seeds: every run deals the same starter badges and packs.
+        app::AppManager::shared().random().reseed(17);
+        app::AppManager::shared().cardRandom().reseed(23);
     }
     void TearDown() override {
         ScreenTest::TearDown();

@@ -3,11 +3,14 @@
 #include "packscreenssupport.h"
 #include "screentest.h"
 
+#include "base/localization.h"
 #include "packs/qml/packscreensqml.h"
+#include "packs/shield.h"
 
 #include <QFont>
 #include <QJsonDocument>
 #include <QMetaObject>
+#include <QQuickImageProvider>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -39,6 +42,20 @@ protected:
     ~PackScreens() override { harness.services().put<storage::GameEnvironmentData>(nullptr); }
     // A stored pack of the code, for the opening fixture to take.
     QVariant stored(const char* code) { return QVariant::fromValue(int(world.myPacks->addPack(code))); }
+    // The walkout of a card of 85 or more past its tunnel, as it shows `settleMs` later; a null
+    // picture when it does not load.
+    QImage walkoutOfAStar(int settleMs) {
+        const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+        const auto star =
+            std::find_if(all.begin(), all.end(), [](const auto& c) { return c->overall >= 85; });
+        if (star == all.end()) return {};
+        QQuickItem* view = harness.load(
+            "WalkoutView", {{"card", cardToMap(**star)}, {"startAtMs", 4800 + 4000}}, "Zorv.Packs");
+        EXPECT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+        if (!view) return {};
+        harness.settle(settleMs);
+        return harness.grab();
+    }
     PackScreensWorld world{100000, &harness.services()};
 };
 
@@ -101,6 +118,12 @@ TEST_F(PackScreens, ThePackListsFiguresAreReadable) {
             << label->property("text").toString().toStdString();
         EXPECT_LE(label->property("contentWidth").toReal(), label->width() + 0.5)
             << label->property("text").toString().toStdString();
+        // A label on a shield stays on the shield's picture, inside its side edges.
+        QQuickItem* figure = label->parentItem() ? label->parentItem()->parentItem() : nullptr;
+        QQuickItem* picture = figure ? figure->findChild<QQuickItem*>("shieldPicture") : nullptr;
+        if (!picture) continue;
+        EXPECT_LE(label->property("contentWidth").toReal(), picture->property("paintedWidth").toReal() * 0.84)
+            << label->property("text").toString().toStdString() << " runs off its shield";
     }
 }
 
@@ -143,14 +166,7 @@ TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
 // The walkout's stage is a lit arena: the upper part of the screen behind the card, where the
 // floodlights cross, is bright enough to read as light and not as an empty dark panel.
 TEST_F(PackScreens, TheWalkoutStageIsLitBehindTheCard) {
-    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
-    const auto star = std::find_if(all.begin(), all.end(), [](const auto& c) { return c->overall >= 85; });
-    ASSERT_NE(star, all.end());
-    QQuickItem* view =
-        harness.load("WalkoutView", {{"card", cardToMap(**star)}, {"startAtMs", 4800 + 4000}}, "Zorv.Packs");
-    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    harness.settle(600);
-    const QImage shot = harness.grab();
+    const QImage shot = walkoutOfAStar(600);
     ASSERT_FALSE(shot.isNull());
     // Above the card, between the side banners: the band the beams cross on their way down.
     const QRect band(int(shot.width() * 0.3), int(shot.height() * 0.04), int(shot.width() * 0.4),
@@ -167,6 +183,75 @@ TEST_F(PackScreens, TheWalkoutStageIsLitBehindTheCard) {
     light /= n;
     EXPECT_GT(light, 0.3) << "mean lightness " << light;
     EXPECT_GT(double(lit) / n, 0.4) << "lit share " << double(lit) / n;
+}
+
+// Between the lights and the card the stands are full: the crowd's flashes stand out of the dark
+// as small bright points, where a bare backdrop shows only smooth shades. Pack-and-play's compact
+// stage shows the same arena with no confetti and no zoom, and the card lower down.
+TEST_F(PackScreens, TheWalkoutsStandsAreFull) {
+    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+    QQuickItem* view = harness.load(
+        "WalkoutView", {{"card", cardToMap(*all.front())}, {"forPackAndPlay", true}}, "Zorv.Packs");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(600);
+    const QImage shot = harness.grab();
+    ASSERT_FALSE(shot.isNull());
+    const auto lightness = [&](int x, int y) { return QColor(shot.pixel(x, y)).lightnessF(); };
+    int sparks = 0;
+    for (int y = int(shot.height() * 0.26); y < int(shot.height() * 0.45); ++y)
+        for (int x = int(shot.width() * 0.05); x < int(shot.width() * 0.95); ++x) {
+            const double around =
+                (lightness(x - 4, y) + lightness(x + 4, y) + lightness(x, y - 4) + lightness(x, y + 4)) / 4;
+            sparks += lightness(x, y) - around > 0.25;
+        }
+    EXPECT_GT(sparks, 20) << "bright points in the stands: " << sparks;
+}
+
+// Both side triangles point away from the card, one each side, as mirror images: the left one
+// once drew nothing at all.
+TEST_F(PackScreens, TheWalkoutsSideTrianglesStandOnBothSides) {
+    // Once the stage has settled from its zoom.
+    const QImage shot = walkoutOfAStar(4000);
+    ASSERT_FALSE(shot.isNull());
+    // The triangles' gold between the card's edge and the banners' column, level with the middle.
+    const auto goldIn = [&](double from, double to) {
+        int n = 0;
+        for (int y = int(shot.height() / 2 - shot.width() * 0.13);
+             y < shot.height() / 2 + shot.width() * 0.13; ++y)
+            for (int x = int(shot.width() * from); x < int(shot.width() * to); ++x) {
+                const QColor c(shot.pixel(x, y));
+                n += c.red() > 190 && c.green() > 160 && c.blue() < 150;
+            }
+        return n;
+    };
+    const int right = goldIn(0.755, 0.88);
+    const int left = goldIn(0.12, 0.245);
+    EXPECT_GT(right, 20) << "the right triangle's point";
+    EXPECT_GT(left, right / 2) << "the left triangle shows " << left << " gold pixels, the right " << right;
+}
+
+// A shield on a pack cell carries its number and label in its upper part: the picture keeps that
+// part plain, so a white "2" over "RARES" is not lost in a white star.
+TEST_F(PackScreens, TheShieldPicturesKeepTheirNumberBandPlain) {
+    auto* art = dynamic_cast<QQuickImageProvider*>(harness.engine().imageProvider(QStringLiteral("art")));
+    ASSERT_NE(art, nullptr);
+    QStringList names;
+    for (int t = 0; t < kShieldTypeCount; ++t)
+        if (!names.contains(imageName(ShieldType(t)))) names << imageName(ShieldType(t));
+    for (const QString& name : names) {
+        QSize size;
+        const QImage img = art->requestImage(name, &size, QSize(60, 70));
+        ASSERT_FALSE(img.isNull()) << name.toStdString();
+        int white = 0;
+        // The band ShieldView's number and label take: the middle third, from a quarter of the
+        // height to just past the middle.
+        for (int y = int(img.height() * 0.25); y < int(img.height() * 0.58); ++y)
+            for (int x = img.width() / 3; x < img.width() * 2 / 3; ++x) {
+                const QColor c = QColor::fromRgba(img.pixel(x, y));
+                white += c.alpha() > 128 && c.lightnessF() > 0.9;
+            }
+        EXPECT_LT(white, 5) << name.toStdString() << " has " << white << " white pixels behind its number";
+    }
 }
 
 // The opened pack lies over the pack list it came from: a real tap on its advert offer must play
@@ -187,6 +272,12 @@ TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
 
     QQuickItem* offer = named(list, "adPackTap");
     ASSERT_NE(offer, nullptr);
+    // The offer pictures the pack it opens, not some other pack's art.
+    QQuickItem* picture = named(list, "adPackImage");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->property("source").toUrl().toString().toStdString(),
+              "image://art/" + world.pack("87+ads").fileName.value_or(QString()).toStdString());
+    EXPECT_EQ(picture->property("status").toInt(), 1) << "the picture is loaded (Image.Ready)";
     zorv::test::tapItem(offer);
     harness.settle(300);
 
@@ -347,7 +438,14 @@ TEST_F(PackScreens, TheOpenedPackButtonsShowTheirWholeLabels) {
     harness.settle(100);
     ASSERT_TRUE(session->showNavigationButtons());
     ASSERT_TRUE(named(item, "nextPackAdsButton")->isVisible()) << "no stored pack is left: the video offer";
+    EXPECT_NE(named(item, "nextPackAdsMark"), nullptr) << "the video offer wears the advert mark";
     checkBar("navigation");
+    // Without an advert to play the place is held by an inert "OK", unmarked.
+    world.adReady = false;
+    QMetaObject::invokeMethod(session, "stateChanged");
+    harness.settle(50);
+    EXPECT_EQ(harness.textOf("nextPackAdsButton"), base::Localization::text("OK"));
+    EXPECT_EQ(named(item, "nextPackAdsMark"), nullptr);
 }
 
 TEST_F(PackScreens, StoredPacksListOpensOnePackPerTap) {
