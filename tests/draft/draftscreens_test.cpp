@@ -561,6 +561,50 @@ TEST_F(DraftScreensTest, ThePrizeLadderFollowsTheRunAndLeavingCancelsASearch) {
     EXPECT_FALSE(model.connecting);
 }
 
+// At every number of wins the five balls, their light, the dots and the results stand whole in
+// the phone's window, and the buttons at its foot below them; four wins bring the confetti.
+TEST_F(DraftScreensTest, TheLadderStandsWholeInThePhoneAtEveryNumberOfWins) {
+    const QRectF window(QPointF(0, 0), harness.window().size());
+    const auto sceneRect = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (int wins = 0; wins <= 4; ++wins) {
+        SCOPED_TRACE(wins);
+        FakeMatchModel model;
+        model.wins = wins;
+        model.matchesPlayed = wins;
+        model.draftState = wins == 4 ? 3 : 2;
+        model.scoreSlots = {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
+        for (int place = 1; place <= wins; ++place)
+            model.scoreSlots[place] = QVariantMap{{"goals1", 10 + place}, {"goals2", 1}};
+        QQuickItem* view = show("DraftPrizeProgressView", {{"model", QVariant::fromValue<QObject*>(&model)}});
+        harness.settle(1000); // at rest, as the player looks at it
+        qreal lowest = 0;
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const std::string n = std::to_string(i);
+            QQuickItem* ball = child(view, ("ball" + n).c_str());
+            QQuickItem* label = child(view, ("label" + n).c_str());
+            for (QQuickItem* shown : {child(ball, "ballPicture"), child(ball, "light"),
+                                      child(view, ("dot" + n).c_str()), child(label, "result")}) {
+                if (!shown->isVisible()) continue;
+                EXPECT_TRUE(window.contains(sceneRect(shown)))
+                    << shown->objectName().toStdString() << " leaves the window";
+                lowest = std::max(lowest, sceneRect(shown).bottom());
+            }
+            EXPECT_EQ(child(ball, "light")->isVisible(), i == wins) << "the ball the run plays for is lit";
+            EXPECT_EQ(child(label, "result")->isVisible(), i >= 1 && i <= wins);
+        }
+        const QRectF buttons = sceneRect(child(view, "ladderButtons"));
+        EXPECT_GT(buttons.top(), lowest) << "below the ladder";
+        EXPECT_TRUE(window.contains(buttons));
+        EXPECT_LE(window.bottom() - buttons.bottom(), 0.08 * window.height()) << "at the screen's foot";
+        EXPECT_EQ(child(view, wins == 4 ? "rewardButton" : "offlineButton")->isVisible(), true);
+        EXPECT_EQ(child(view, "confetti")->isVisible(), wins == 4);
+        delete view; // before its model
+    }
+}
+
 TEST_F(DraftScreensTest, TheSearchBoxCancelsAndTheRewardButtonCollects) {
     FakeMatchModel model;
     QQuickItem* view = show("DraftPrizeProgressView", {{"model", QVariant::fromValue<QObject*>(&model)}});
