@@ -145,6 +145,9 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     EXPECT_EQ(limited->findChild<QQuickItem*>("bonusText")->property("text").toString(), "+3 SHO");
     EXPECT_EQ(limited->findChild<QQuickItem*>("bonusLimit")->property("text").toString(), "UP TO 86")
         << "the limit on its own line, not run into the gain";
+    EXPECT_GE(limited->findChild<QQuickItem*>("bonusText")->property("contentHeight").toReal() + 0.5,
+              limited->findChild<QQuickItem*>("bonusLimit")->property("contentHeight").toReal())
+        << "the gain reads no smaller than its cap";
 
     // The place holder opens My Cards with only the cards that may start it.
     ASSERT_TRUE(harness.tap("evoChooseCard"));
