@@ -173,7 +173,7 @@ void paintSeasonTabIcon(QPainter& p, const QRectF& box, bool xp, bool filled, co
     p.drawPolygon(hexagon);
     QFont f;
     f.setBold(true);
-    f.setPixelSize(qMax(1, int(s * 0.36)));
+    f.setPixelSize(qMax(1, int(s * 0.42)));
     p.setFont(f);
     // On the filled hexagon the letters are cut out of it in the bar's dark.
     p.setPen(filled ? QColor(0x12, 0x11, 0x20) : c);
