@@ -51,6 +51,7 @@ Item {
                     transform: Translate { x: column.shown === 0 ? -0.1 * root.width : 0 }
                 }
                 Text {
+                    objectName: "propValue"
                     width: parent.width
                     height: root.numberSize
                     text: root.face && root.face.stats ? String(root.face.stats[column.index]) : ""

@@ -111,6 +111,7 @@ Item {
 
         // Club badge (the league for heroes, icons and the pro card).
         Image {
+            objectName: "cardClub"
             width: 0.1 * root.w
             height: width
             x: (root.special ? 0.58 : 0.62) * root.w - width / 2 + (root.showClub ? 0 : 0.1 * root.w)
@@ -123,6 +124,7 @@ Item {
         }
 
         Image {
+            objectName: "cardLeague"
             visible: !root.special
             width: 0.1 * root.w
             height: width
@@ -147,6 +149,7 @@ Item {
         }
 
         Image {
+            objectName: "cardFlag"
             width: 0.1 * root.w
             height: width
             x: (root.special ? 0.42 : 0.38) * root.w - width / 2 - (root.showFlag ? 0 : 0.1 * root.w)

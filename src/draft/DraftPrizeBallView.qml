@@ -24,6 +24,7 @@ Item {
     }
     DraftArt {
         id: ball
+        objectName: "ballPicture"
         name: root.img
         width: root.ballWidth
         height: root.ballWidth

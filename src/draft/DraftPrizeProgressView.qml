@@ -53,49 +53,51 @@ StdNavigationBar {
         id: body
         anchors.fill: parent
 
-        Column {
+        // The ladder fills the upper seven tenths; the buttons stand at the foot of the screen,
+        // where the thumb finds them, whatever the height of the phone.
+        DraftProgressScoresView {
+            objectName: "ladder"
             anchors.horizontalCenter: parent.horizontalCenter
-            y: body.height * 0.12
+            width: body.width * 0.95
+            height: body.height * 0.7
+            matchesPlayed: root.matchesPlayed
+            wins: root.wins
+            scoreSlots: root.model.scoreSlots
+        }
+
+        Row {
+            objectName: "ladderButtons"
+            anchors.horizontalCenter: parent.horizontalCenter
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Math.max(16, body.height * 0.05)
             spacing: 12
-
-            DraftProgressScoresView {
-                objectName: "ladder"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: body.width * 0.95
-                height: body.height * 0.6
-                matchesPlayed: root.matchesPlayed
-                wins: root.wins
-                scoreSlots: root.model.scoreSlots
+            StdButtonTightStyle {
+                objectName: "rewardButton"
+                visible: root.draftState === 3
+                text: L10n.text("get_your_reward")
+                onClicked: {
+                    root.model.collectPrizes()
+                    root.isRewardActive = true
+                }
             }
-
-            Row {
-                anchors.horizontalCenter: parent.horizontalCenter
-                spacing: 12
-                StdButtonTightStyle {
-                    objectName: "rewardButton"
-                    visible: root.draftState === 3
-                    text: L10n.text("get_your_reward")
-                    onClicked: {
-                        root.model.collectPrizes()
-                        root.isRewardActive = true
-                    }
-                }
-                StdButtonTightStyle {
-                    objectName: "offlineButton"
-                    visible: root.draftState === 2 && root.model.canPlayBotMatch === true
-                    text: L10n.text("match_offline")
-                    onClicked: root.model.playBotMatch()
-                }
-                StdButtonTightStyle {
-                    objectName: "onlineButton"
-                    visible: root.draftState === 2 && root.model.canPlayOnlineMatch === true
-                    text: L10n.text("match_online")
-                    onClicked: root.model.startOnlineMatch()
-                }
+            StdButtonTightStyle {
+                objectName: "offlineButton"
+                visible: root.draftState === 2 && root.model.canPlayBotMatch === true
+                text: L10n.text("match_offline")
+                onClicked: root.model.playBotMatch()
+            }
+            StdButtonTightStyle {
+                objectName: "onlineButton"
+                visible: root.draftState === 2 && root.model.canPlayOnlineMatch === true
+                text: L10n.text("match_online")
+                onClicked: root.model.startOnlineMatch()
             }
         }
 
         ConfettiWalkoutView {
+            objectName: "confetti"
+            // The celebration falls over the ladder.
+            readonly property bool liesOver: true
             anchors.fill: parent
             visible: root.showConfetti
             colors: ["#eede88"]

@@ -18,6 +18,7 @@ Item {
 
     Column {
         width: root.width
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 0.01 * root.width
 
         Row {

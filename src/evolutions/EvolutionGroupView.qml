@@ -63,8 +63,10 @@ Item {
                 objectName: "tileExample1"
                 visible: !root.finished && root.examples.length === 3
                 anchors.verticalCenter: parent.verticalCenter
-                x: parent.width / 2 - width - cardArea.height * 0.15 + root.navigatePadding
-                height: cardArea.height * 0.62 / 0.65 * 0.65
+                // A card's width of room stands between the two, so the front card covers only
+                // the navigate padding of each.
+                x: parent.width / 2 - 1.5 * width + root.navigatePadding
+                height: root.height * 0.62
                 width: height * 100 / 109
                 opacity: 0.85
                 face: root.examples.length === 3 ? root.examples[1] : ({})
@@ -73,8 +75,8 @@ Item {
                 objectName: "tileExample2"
                 visible: !root.finished && root.examples.length === 3
                 anchors.verticalCenter: parent.verticalCenter
-                x: parent.width / 2 + cardArea.height * 0.15 - root.navigatePadding
-                height: cardArea.height * 0.62 / 0.65 * 0.65
+                x: parent.width / 2 + 0.5 * width - root.navigatePadding
+                height: root.height * 0.62
                 width: height * 100 / 109
                 opacity: 0.85
                 face: root.examples.length === 3 ? root.examples[2] : ({})

@@ -15,12 +15,15 @@ StdNavigationBar {
 
     title: L10n.text("evo_title")
 
+    // A group's state as the challenge lists word it: not completed, levels done of all, or
+    // completed, the last on green.
     function stateColor(state) {
-        return state >= 2 ? "#24aa23" : "#878f9b";
+        return state === 3 ? "#24aa23" : "#878f9b";
     }
-    function stateText(state) {
-        return [L10n.text("evo_not_started"), L10n.text("evo_in_progress"), L10n.text("evo_claimable"),
-                L10n.text("evo_completed")][state];
+    function stateText(state, done, levels) {
+        if (state === 0) return L10n.text("sbc_not_completed", "LocalizableSBC")
+        if (state === 3) return L10n.text("sbc_completed", "LocalizableSBC")
+        return L10n.format("sbc_number_completed", [done, levels], "LocalizableSBC")
     }
 
     EvolutionGroupsModel {
@@ -41,9 +44,10 @@ StdNavigationBar {
 
         objectName: "evoSearch"
         anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.margins: 12
+        anchors.topMargin: 12
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: parent.width * 0.6
+        height: 30
         placeholderText: L10n.text("evo_search")
         text: groups.searchText
         onTextEdited: groups.searchText = text
@@ -62,7 +66,7 @@ StdNavigationBar {
         spacing: 12
         model: groups
 
-        delegate: TileButton {
+        delegate: SubMenuButtonStyle {
             id: row
 
             required property int groupId
@@ -79,6 +83,8 @@ StdNavigationBar {
             width: list.width * 0.9
             x: list.width * 0.05
             height: list.width * 0.45
+            size: Qt.size(width, height)
+            overlayPercent: 0.6
             onClicked: Navigator.push(root.navigation, levelsScreen, {groupId: row.groupId})
 
             EvolutionGroupView {
@@ -88,8 +94,7 @@ StdNavigationBar {
                 evolvedFace: row.evolvedFace
                 finishedFace: row.finishedFace
                 title: row.title
-                stateText: root.stateText(row.state) + (row.state === 0 || row.state === 3 ? ""
-                           : " " + row.currentLevel + "/" + row.levelCount)
+                stateText: root.stateText(row.state, row.currentLevel, row.levelCount)
                 stateColor: root.stateColor(row.state)
                 navigatePadding: 20
             }

@@ -54,11 +54,12 @@ Item {
                             verticalAlignment: Text.AlignVCenter
                             text: place.modelData.text
                             font.family: Fonts.family; font.bold: true
-                            font.pixelSize: Math.max(1, root.height * 0.15)
+                            font.pixelSize: Math.max(13, root.height * 0.15)
                             // Its shadow's layer is the text's own box: a line taller than the
-                            // box would be cut at its foot.
+                            // box would be cut at its foot. The gain is what the level gives, so
+                            // it never reads smaller than the cap under it.
                             fontSizeMode: Text.Fit
-                            minimumPixelSize: Math.max(1, root.height * 0.075)
+                            minimumPixelSize: 11
                         }
                         ShadowText {
                             objectName: "bonusLimit"

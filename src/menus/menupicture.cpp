@@ -149,6 +149,37 @@ void paintTabIcon(QPainter& p, const QRectF& box, int which, bool filled, const 
     }
 }
 
+// The season screen's two tab icons, drawn in outline and, for the chosen tab, filled: rising
+// bars for the reward track and a hexagon marked "XP" for the objectives.
+void paintSeasonTabIcon(QPainter& p, const QRectF& box, bool xp, bool filled, const QColor& c) {
+    const qreal s = qMin(box.width(), box.height());
+    const QRectF r(box.center().x() - s / 2, box.center().y() - s / 2, s, s);
+    const qreal pen = qMax(1.2, s / 14);
+    p.setPen(QPen(c, pen, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(filled ? QBrush(c) : Qt::NoBrush);
+    const auto at = [&](qreal x, qreal y) { return QPointF(r.left() + x * s, r.top() + y * s); };
+    if (!xp) {
+        const qreal tops[] = {0.58, 0.36, 0.12};
+        for (int i = 0; i < 3; ++i)
+            p.drawRoundedRect(QRectF(at(0.1 + i * 0.3, tops[i]), at(0.32 + i * 0.3, 0.9)), s * 0.03,
+                              s * 0.03);
+        return;
+    }
+    QPolygonF hexagon;
+    for (int i = 0; i < 6; ++i) {
+        const qreal a = M_PI / 3 * i - M_PI / 2;
+        hexagon << r.center() + QPointF(std::cos(a), std::sin(a)) * (s * 0.46);
+    }
+    p.drawPolygon(hexagon);
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(qMax(1, int(s * 0.42)));
+    p.setFont(f);
+    // On the filled hexagon the letters are cut out of it in the bar's dark.
+    p.setPen(filled ? QColor(0x12, 0x11, 0x20) : c);
+    p.drawText(r, Qt::AlignCenter, QStringLiteral("XP"));
+}
+
 // A tile emblem: a glossy disc in the name's colour with a simple mark.
 void paintEmblem(QPainter& p, const QRectF& box, const QString& name) {
     const qreal s = qMin(box.width(), box.height());
@@ -257,6 +288,11 @@ void paintNamed(QPainter& p, const QRectF& r, const QString& name, bool stretch,
     }
     if (name == QLatin1String("bottom_navigator")) {
         paintBar(p, r);
+        return;
+    }
+    if (name.startsWith(QLatin1String("icon_progress")) || name.startsWith(QLatin1String("icon_xp"))) {
+        paintSeasonTabIcon(p, r, name.startsWith(QLatin1String("icon_xp")),
+                           name.endsWith(QLatin1String("_filled")), tint);
         return;
     }
     if (name.startsWith(QLatin1String("menu_icon_"))) {

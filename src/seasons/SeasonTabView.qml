@@ -1,6 +1,7 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Seasons
 
 // The screen of one season: the reward track and the objective groups, and the overlays of the
@@ -23,10 +24,14 @@ Item {
     signal backRequested
     signal closeRequested
 
-    readonly property var tabs: startupCheckPassed
-        ? [L10n.text("tab_season_progress", "LocalizableSeasons").toUpperCase(),
-           L10n.text("tab_season_objectives", "LocalizableSeasons").toUpperCase()]
-        : [L10n.text("tab_season_progress", "LocalizableSeasons").toUpperCase()]
+    // The tabs, each with its outline icon and the filled one it shows while chosen.
+    readonly property var tabRecords: [
+        { icon: "icon_progress", iconFilled: "icon_progress_filled",
+          title: L10n.text("tab_season_progress", "LocalizableSeasons").toUpperCase() },
+        { icon: "icon_xp", iconFilled: "icon_xp_filled",
+          title: L10n.text("tab_season_objectives", "LocalizableSeasons").toUpperCase() }
+    ]
+    readonly property var tabs: startupCheckPassed ? tabRecords : [tabRecords[0]]
 
     Rectangle {
         anchors.fill: parent
@@ -57,7 +62,7 @@ Item {
             Item {
                 id: tab
                 required property int index
-                required property string modelData
+                required property var modelData
                 objectName: "seasonTab" + index
                 width: tabBar.width / root.tabs.length
                 height: tabBar.height
@@ -65,32 +70,18 @@ Item {
                 Row {
                     anchors.centerIn: parent
                     spacing: 6
-                    SeasonXPIcon {
-                        visible: tab.index === 1
+                    MenuPicture {
+                        objectName: "tabIcon"
+                        readonly property bool chosen: root.currentTab === tab.index
                         width: 22
                         height: 22
-                        opacity: root.currentTab === tab.index ? 1 : 0.5
                         anchors.verticalCenter: parent.verticalCenter
-                    }
-                    Canvas {
-                        // The progress tab's mark: three rising bars.
-                        visible: tab.index === 0
-                        width: 22
-                        height: 22
-                        opacity: root.currentTab === tab.index ? 1 : 0.5
-                        anchors.verticalCenter: parent.verticalCenter
-                        onPaint: {
-                            const ctx = getContext("2d")
-                            ctx.reset()
-                            ctx.fillStyle = "#108ffa"
-                            ctx.fillRect(2, 14, 5, 8)
-                            ctx.fillRect(9, 8, 5, 14)
-                            ctx.fillRect(16, 2, 5, 20)
-                        }
+                        name: chosen ? tab.modelData.iconFilled : tab.modelData.icon
+                        tint: chosen ? "#108ffa" : "#878f9b"
                     }
                     ShadowText {
                         anchors.verticalCenter: parent.verticalCenter
-                        text: tab.modelData
+                        text: tab.modelData.title
                         font: Fonts.dinBold(18)
                         color: root.currentTab === tab.index ? "#ffffff" : "#878f9b"
                     }
@@ -172,6 +163,8 @@ Item {
             CoinsDialogView {
                 isDisplayed: root.season.modalIsDisplayed
                 title: L10n.text("buy_season")
+                // The purchase names itself over its question.
+                showTitle: true
                 desciption: L10n.text("buy_season_pass_dialog")
                 coins: 2000000
                 onAction: root.season.buySeasonPass()

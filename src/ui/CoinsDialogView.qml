@@ -10,7 +10,9 @@ Item {
     id: root
 
     property bool isDisplayed: false
-    property string title: ""          // not shown
+    // The title is shown only where the caller asks for it: most questions read without one.
+    property string title: ""
+    property bool showTitle: false
     property string desciption: ""
     property var coins: 0
     signal action
@@ -29,6 +31,7 @@ Item {
 
         width: root.width
         height: implicitHeight
+        title: root.showTitle ? root.title : ""
         text: root.desciption
 
         StdButtonStyle {

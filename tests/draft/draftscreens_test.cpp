@@ -318,6 +318,56 @@ TEST_F(DraftScreensTest, APickedFavouriteIsNotQuickSold) {
     EXPECT_EQ(packs.coins(), coins);
 }
 
+// A player pick as the player buys it: the store's player picks, a pack, its price; the offered
+// cards revealed with their values over their flags, then one tapped and kept, shown on its own.
+TEST_F(DraftScreensTest, APlayerPickBoughtInTheStoreIsPickedByTapsAndKept) {
+    packs::test::PackScreensWorld packs(100000000, &harness.services());
+    QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
+    ASSERT_NE(store, nullptr) << harness.warnings().join("\n").toStdString();
+    ASSERT_TRUE(harness.tap("tile7"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("gridCell0") != nullptr; }));
+    QQuickItem* list = zorv::test::findItem(store, "packGrid");
+    ASSERT_NE(list, nullptr);
+    const QVariantList offered = list->property("items").toList();
+    ASSERT_FALSE(offered.isEmpty());
+    const QString code = offered.front().toMap().value("code").toString();
+    const packs::PackPtr pack = packs::test::sharedCatalogue().packDao.getPack(code);
+    ASSERT_TRUE(pack && pack->isPlayerPick()) << code.toStdString() << ": the player picks' list";
+    const std::int64_t before = packs.coins();
+
+    ASSERT_TRUE(harness.tap("gridCell0"));
+    ASSERT_TRUE(harness.tap("buyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickSlot0") != nullptr; })) << "the offer";
+    harness.settle(2600); // every card revealed, at rest
+    // On each offered card the values' letters end above the flag, the league and the club.
+    int cards = 0;
+    for (int slot = 0; QQuickItem* card = harness.item(("pickSlot" + std::to_string(slot)).c_str()); ++slot) {
+        SCOPED_TRACE(slot);
+        ++cards;
+        qreal lettersBottom = 0;
+        for (QQuickItem* value : zorv::test::findItems(card, "propValue", true)) {
+            const QRectF r = value->mapRectToScene(value->boundingRect());
+            lettersBottom = std::max(lettersBottom, r.bottom() - 0.17 * r.height());
+        }
+        int icons = 0;
+        for (const char* name : {"cardFlag", "cardLeague", "cardClub"}) {
+            QQuickItem* icon = zorv::test::findItem(card, name);
+            if (!icon || !icon->isVisible() || icon->opacity() <= 0) continue;
+            ++icons;
+            EXPECT_LE(lettersBottom, icon->mapToScene(QPointF(0, 0)).y() + 0.5)
+                << name << " under the values";
+        }
+        EXPECT_GE(icons, 2) << "the card's flag and club";
+    }
+    EXPECT_GE(cards, 2);
+    ASSERT_TRUE(harness.tap("pickSlot0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickSlot0") == nullptr; }));
+    harness.settle(1000); // the kept card, at rest
+    EXPECT_NE(harness.item("playerPick"), nullptr) << "the kept card is shown, not the walkout";
+    EXPECT_EQ(packs.service->myCards().size(), 1u);
+    EXPECT_EQ(packs.coins(), before - pack->getPrice()) << "paid once";
+}
+
 // The pack screens open the pick-one screen for a player pick, and it stays to show the kept card.
 TEST_F(DraftScreensTest, APlayerPickPackOpensThePickScreenFromThePackFlow) {
     packs::test::PackScreensWorld packs(100000000, &harness.services());
@@ -559,6 +609,50 @@ TEST_F(DraftScreensTest, ThePrizeLadderFollowsTheRunAndLeavingCancelsASearch) {
     EXPECT_EQ(model.leaves, 1);
     EXPECT_EQ(model.cancels, 1);
     EXPECT_FALSE(model.connecting);
+}
+
+// At every number of wins the five balls, their light, the dots and the results stand whole in
+// the phone's window, and the buttons at its foot below them; four wins bring the confetti.
+TEST_F(DraftScreensTest, TheLadderStandsWholeInThePhoneAtEveryNumberOfWins) {
+    const QRectF window(QPointF(0, 0), harness.window().size());
+    const auto sceneRect = [](QQuickItem* item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    for (int wins = 0; wins <= 4; ++wins) {
+        SCOPED_TRACE(wins);
+        FakeMatchModel model;
+        model.wins = wins;
+        model.matchesPlayed = wins;
+        model.draftState = wins == 4 ? 3 : 2;
+        model.scoreSlots = {QVariant(), QVariant(), QVariant(), QVariant(), QVariant()};
+        for (int place = 1; place <= wins; ++place)
+            model.scoreSlots[place] = QVariantMap{{"goals1", 10 + place}, {"goals2", 1}};
+        QQuickItem* view = show("DraftPrizeProgressView", {{"model", QVariant::fromValue<QObject*>(&model)}});
+        harness.settle(1000); // at rest, as the player looks at it
+        qreal lowest = 0;
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(i);
+            const std::string n = std::to_string(i);
+            QQuickItem* ball = child(view, ("ball" + n).c_str());
+            QQuickItem* label = child(view, ("label" + n).c_str());
+            for (QQuickItem* shown : {child(ball, "ballPicture"), child(ball, "light"),
+                                      child(view, ("dot" + n).c_str()), child(label, "result")}) {
+                if (!shown->isVisible()) continue;
+                EXPECT_TRUE(window.contains(sceneRect(shown)))
+                    << shown->objectName().toStdString() << " leaves the window";
+                lowest = std::max(lowest, sceneRect(shown).bottom());
+            }
+            EXPECT_EQ(child(ball, "light")->isVisible(), i == wins) << "the ball the run plays for is lit";
+            EXPECT_EQ(child(label, "result")->isVisible(), i >= 1 && i <= wins);
+        }
+        const QRectF buttons = sceneRect(child(view, "ladderButtons"));
+        EXPECT_GT(buttons.top(), lowest) << "below the ladder";
+        EXPECT_TRUE(window.contains(buttons));
+        EXPECT_LE(window.bottom() - buttons.bottom(), 0.08 * window.height()) << "at the screen's foot";
+        EXPECT_EQ(child(view, wins == 4 ? "rewardButton" : "offlineButton")->isVisible(), true);
+        EXPECT_EQ(child(view, "confetti")->isVisible(), wins == 4);
+        delete view; // before its model
+    }
 }
 
 TEST_F(DraftScreensTest, TheSearchBoxCancelsAndTheRewardButtonCollects) {

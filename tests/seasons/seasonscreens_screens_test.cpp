@@ -153,6 +153,9 @@ TEST_F(SeasonScreensTest, TwoLineTabSellsThePassAndPaysThePaidLine) {
     ASSERT_EQ(paid.size(), 3);
     tap(paid[2]); // a locked paid reward offers the pass
     EXPECT_TRUE(data.modalIsDisplayed());
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmTitle") != nullptr; }))
+        << "the purchase names itself";
+    EXPECT_EQ(harness.textOf("confirmTitle"), "BUY SEASON PASS");
     ASSERT_TRUE(data.buySeasonPass());
     data.setModalIsDisplayed(false);
     harness.settle();
@@ -285,6 +288,26 @@ TEST_F(SeasonScreensTest, RewardScreensAndAGroupsObjectivesShowOneBarWhoseBackWo
     ASSERT_TRUE(harness.tap("groupButton"));
     rewardUnderOneBar(seasonBar, "groupButton"); // the group's reward
     EXPECT_EQ(store->payouts, 4) << "the level, two objectives and the group, once each";
+}
+
+// Each tab shows its icon, filled while it is the chosen one and in outline otherwise.
+TEST_F(SeasonScreensTest, EachTabShowsItsIconFilledWhileChosen) {
+    season(8);
+    openTab(8);
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    const auto icons = [&] {
+        QStringList names;
+        for (const char* tab : {"seasonTab0", "seasonTab1"}) {
+            QQuickItem* icon = harness.item(tab) ? test::findItem(harness.item(tab), "tabIcon") : nullptr;
+            names << (icon ? icon->property("name").toString() : QStringLiteral("none"));
+        }
+        return names;
+    };
+    EXPECT_EQ(icons(), QStringList({"icon_progress_filled", "icon_xp"}));
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("groupButton") != nullptr; }));
+    EXPECT_EQ(icons(), QStringList({"icon_progress", "icon_xp_filled"}));
 }
 
 TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {

@@ -18,13 +18,16 @@ using namespace zorv::evolutions;
 namespace {
 
 // The evolutions as a player goes through them: a club of three strikers (two of them within the
-// 82 that the first evolution takes), the My Cards chooser over that club and the built-in catalogue.
+// 82 that the first evolution takes) and one more in the catalogue, the My Cards chooser over that
+// club and the built-in evolution catalogue.
 class EvolutionJourney : public zorv::test::ScreenTest {
 protected:
     EvolutionJourney()
         : world({test::clubCard(100, cards::CardType::RARE_GOLD, 80, 800),
                  test::clubCard(101, cards::CardType::RARE_GOLD, 75, 750),
-                 test::clubCard(102, cards::CardType::RARE_GOLD, 90, 900)}) {
+                 test::clubCard(102, cards::CardType::RARE_GOLD, 90, 900),
+                 // In the catalogue only: the tiles' third example.
+                 test::clubCard(103, cards::CardType::RARE_GOLD, 70, 700)}) {
         for (std::int64_t id : {100, 101, 102})
             world.own(id);
         clubServices = world.services();
@@ -111,6 +114,21 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     ASSERT_NE(harness.item("evoGroup1"), nullptr);
     EXPECT_NE(harness.item("tileExample0"), nullptr) << "the tile shows an example card";
     EXPECT_EQ(harness.textOf("tileTitle"), "Intro to Stat Limits");
+    EXPECT_EQ(harness.textOf("tileState"), "NOT COMPLETED");
+    // The other two examples fan out behind it, the front card covering only their inner edges.
+    const auto rectOf = [&](const char* name) {
+        QQuickItem* item = harness.item(name);
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    const QRectF front = rectOf("tileExample0"), left = rectOf("tileExample1"),
+                 right = rectOf("tileExample2");
+    ASSERT_FALSE(left.isEmpty() || right.isEmpty()) << "three examples";
+    EXPECT_GE(front.left() - left.left(), 0.7 * left.width()) << "the left example shows";
+    EXPECT_GE(right.right() - front.right(), 0.7 * right.width()) << "the right example shows";
+    // The search field is centred, 0.6 of the screen wide.
+    const QRectF search = rectOf("evoSearch");
+    EXPECT_NEAR(search.width(), 0.6 * harness.window().width(), 1);
+    EXPECT_NEAR(search.center().x(), harness.window().width() / 2.0, 1);
 
     ASSERT_TRUE(harness.tap("evoGroup1"));
     harness.settle(500);
@@ -127,6 +145,9 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     EXPECT_EQ(limited->findChild<QQuickItem*>("bonusText")->property("text").toString(), "+3 SHO");
     EXPECT_EQ(limited->findChild<QQuickItem*>("bonusLimit")->property("text").toString(), "UP TO 86")
         << "the limit on its own line, not run into the gain";
+    EXPECT_GE(limited->findChild<QQuickItem*>("bonusText")->property("contentHeight").toReal() + 0.5,
+              limited->findChild<QQuickItem*>("bonusLimit")->property("contentHeight").toReal())
+        << "the gain reads no smaller than its cap";
 
     // The place holder opens My Cards with only the cards that may start it.
     ASSERT_TRUE(harness.tap("evoChooseCard"));
@@ -164,6 +185,8 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     harness.settle(600);
     EXPECT_NE(harness.item("tileCurrentCard"), nullptr);
     EXPECT_NE(harness.item("tileEvolvedCard"), nullptr);
+    EXPECT_TRUE(harness.textOf("tileState").startsWith("0/")) << harness.textOf("tileState").toStdString();
+    EXPECT_TRUE(harness.textOf("tileState").endsWith(" COMPLETED"));
     ASSERT_TRUE(harness.tap("evoSearch"));
     QTest::keyClick(&harness.window(), Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(&harness.window(), Qt::Key_Backspace);
