@@ -163,8 +163,6 @@ Item {
             CoinsDialogView {
                 isDisplayed: root.season.modalIsDisplayed
                 title: L10n.text("buy_season")
-                // The purchase names itself over its question.
-                showTitle: true
                 desciption: L10n.text("buy_season_pass_dialog")
                 coins: 2000000
                 onAction: root.season.buySeasonPass()

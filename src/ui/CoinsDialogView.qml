@@ -10,9 +10,7 @@ Item {
     id: root
 
     property bool isDisplayed: false
-    // The title is shown only where the caller asks for it: most questions read without one.
-    property string title: ""
-    property bool showTitle: false
+    property string title: ""          // not shown
     property string desciption: ""
     property var coins: 0
     signal action
@@ -31,7 +29,6 @@ Item {
 
         width: root.width
         height: implicitHeight
-        title: root.showTitle ? root.title : ""
         text: root.desciption
 
         StdButtonStyle {

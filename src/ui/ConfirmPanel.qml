@@ -8,7 +8,6 @@ import Zorv.Ui
 Rectangle {
     id: root
 
-    property string title: ""
     property string text: ""
     // A coin amount under the question; negative shows none.
     property var coins: -1
@@ -37,17 +36,6 @@ Rectangle {
         width: root.width - 32
         spacing: 16
 
-        Text {
-            objectName: "confirmTitle"
-            visible: root.title.length > 0
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.WordWrap
-            text: root.title.toUpperCase()
-            textFormat: Text.PlainText
-            color: AppColors.dialogWhite
-            font: Fonts.dinBold(24)
-        }
         DialogDescView {
             objectName: "confirmText"
             Layout.fillWidth: true

@@ -153,9 +153,6 @@ TEST_F(SeasonScreensTest, TwoLineTabSellsThePassAndPaysThePaidLine) {
     ASSERT_EQ(paid.size(), 3);
     tap(paid[2]); // a locked paid reward offers the pass
     EXPECT_TRUE(data.modalIsDisplayed());
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmTitle") != nullptr; }))
-        << "the purchase names itself";
-    EXPECT_EQ(harness.textOf("confirmTitle"), "BUY SEASON PASS");
     ASSERT_TRUE(data.buySeasonPass());
     data.setModalIsDisplayed(false);
     harness.settle();
