@@ -474,9 +474,10 @@ QString shownText(QQuickItem* root, const QString& name) {
     return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
 }
 
-// Four cards placed by taps and the clock run out: the summary shows the figures of the eleven the
-// pitch showed, and the bot's shield is a drawn club badge, not the blank one.
-TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) {
+// Four cards placed by taps and the clock run out, with the pitch on screen or with the card list
+// of a fifth place open: the summary shows the figures of the eleven the pitch showed, and the
+// bot's shield is a drawn club badge, not the blank one.
+void timeUpWithFourPlaced(zorv::test::ScreenHarness& harness, test::FakeContext& fake, bool pickerOpen) {
     QQuickItem* view = nullptr;
     PackAndPlayObservableObject* game = nullptr;
     ASSERT_NO_FATAL_FAILURE(loadPackAndPlay(harness, view, game));
@@ -502,6 +503,17 @@ TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) 
     const int rating = squad->rating();
     const int score = PackAndPlayScore::squadScore(*squad);
     ASSERT_GT(rating, 0);
+    // What the pitch's header shows.
+    ASSERT_EQ(game->squad()->property("rating").toInt(), rating);
+    ASSERT_EQ(game->squad()->property("chemistry").toInt(), score - rating);
+    if (pickerOpen) {
+        for (int slot = 0; slot < 11; ++slot)
+            if (!squad->hasCardAt(slot)) {
+                ASSERT_TRUE(harness.tap(QStringLiteral("fieldSlot%1").arg(slot).toUtf8().constData()));
+                break;
+            }
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("allPositionsButton") != nullptr; }));
+    }
 
     // The clock's own end, as its countdown reports it.
     QQuickItem* timer = findItem(view, QStringLiteral("packAndPlayTimer"));
@@ -515,7 +527,7 @@ TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) 
     ASSERT_TRUE(game->showSummary());
     QQuickItem* summary = findItem(view, QStringLiteral("packAndPlaySummary"));
     ASSERT_NE(summary, nullptr);
-    shot(harness, "packandplay_partial_result");
+    shot(harness, pickerOpen ? "packandplay_partial_result_picker" : "packandplay_partial_result");
     const auto teams = summary->findChildren<QQuickItem*>(QStringLiteral("summaryTeam"));
     ASSERT_EQ(teams.size(), 2);
     QQuickItem* mine =
@@ -529,6 +541,14 @@ TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) 
     ASSERT_NE(badge, nullptr);
     EXPECT_NE(badge->property("name").toString(), QStringLiteral("club_0")) << "the blank shield";
     EXPECT_TRUE(badge->property("name").toString().startsWith(QStringLiteral("club_")));
+}
+
+TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) {
+    timeUpWithFourPlaced(harness, fake, false);
+}
+
+TEST_F(MiniGameScreens, PackAndPlayTimeUpWithTheCardListOpenShowsTheFiguresOfThePitch) {
+    timeUpWithFourPlaced(harness, fake, true);
 }
 
 } // namespace
