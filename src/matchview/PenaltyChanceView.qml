@@ -115,9 +115,11 @@ Rectangle {
                 }
             }
             ShadowText {
+                objectName: "penaltyTitle"
                 anchors.bottom: parent.bottom
                 anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.text(root.model.myShot ? "SHOOT" : "SAVE")
+                // A title, upper-cased as every title of the small games.
+                text: L10n.text(root.model.myShot ? "SHOOT" : "SAVE").toUpperCase()
                 font: Fonts.dinRegular(Math.max(1, root.height / 10))
                 opacity: root.showInfo ? 1 : 0
                 scale: root.showInfo ? 1 : 0.5

@@ -18,36 +18,37 @@ Row {
     Repeater {
         model: 6
 
-        Column {
+        // Label and value stand on baselines of their own, a little over a quarter and two thirds down the
+        // row: the row sits between the name above and the flag and logos below with little to
+        // spare, and letters placed by their line boxes ran into both.
+        Item {
             required property int index
             readonly property bool asked: root.questionType === root.kinds[index]
             width: root.width / 6
-            spacing: root.height * 0.01
+            height: root.height
 
             Text {
+                objectName: "duelStatLabel"
                 width: parent.width
+                y: root.height * 0.28 - baselineOffset
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 text: root.face.statLabels ? root.face.statLabels[parent.index] : ""
                 font: Fonts.dinRegular(Math.max(1, root.height * 0.31))
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 1
-                // Lines as tall as their letters: the default leading pushed the values onto the
-                // logos under the row.
-                lineHeight: 0.8
                 color: parent.asked ? root.highlightColor : root.propertiesColor
             }
             Text {
+                objectName: "duelStatValue"
                 width: parent.width
+                y: root.height * 0.66 - baselineOffset
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
                 text: root.face.stats ? String(root.face.stats[parent.index]) : ""
                 font: Fonts.cardFontBold(Math.max(1, root.height * 0.4))
                 fontSizeMode: Text.HorizontalFit
                 minimumPixelSize: 1
-                // Lines as tall as their letters: the default leading pushed the values onto the
-                // logos under the row.
-                lineHeight: 0.8
                 opacity: root.hidden ? 0 : 1
                 color: DuelColors.valueColor(parent.asked, root.correctAnswer, root.propertiesColor)
             }

@@ -64,6 +64,7 @@ TadaModifier {
         }
         // The first logo: the club (the league on a special card); hidden by a club question.
         Image {
+            objectName: "duelBadge"
             width: root.w * 0.1
             height: width
             x: root.w * (root.special ? 0.58 : 0.65) - width / 2
@@ -73,6 +74,7 @@ TadaModifier {
             opacity: root.hidden && root.questionType === "CLUB" ? 0 : 1
         }
         Image {
+            objectName: "duelLeague"
             visible: !root.special
             width: root.w * 0.1
             height: width
@@ -86,6 +88,7 @@ TadaModifier {
             height: width
             x: root.w * (root.special ? 0.42 : 0.35) - width / 2
             y: root.h * 0.875 - height / 2
+            objectName: "duelFlag"
             source: root.face.flagImage || ""
             fillMode: Image.PreserveAspectFit
             opacity: root.hidden && root.questionType === "NATION" ? 0 : 1
@@ -111,6 +114,7 @@ TadaModifier {
             color: DuelColors.valueColor(root.questionType === "OVERALL", root.correctAnswer, root.overallColor)
         }
         Text {
+            objectName: "duelName"
             width: root.w * 0.75
             x: root.w * 0.125
             y: root.h * 0.693 - height / 2
@@ -128,9 +132,7 @@ TadaModifier {
             width: root.w * 0.7
             height: root.h * 0.14
             x: root.w * 0.15
-            // A little above the card's middle of the row so that the revealed values end above
-            // the flag and the logos below them.
-            y: root.h * 0.78 - height / 2
+            y: root.h * 0.8 - height / 2
             face: root.face
             questionType: root.questionType
             correctAnswer: root.correctAnswer

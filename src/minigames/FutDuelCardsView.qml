@@ -17,6 +17,7 @@ Item {
     readonly property bool open: showOld ? false : game.hidden
     property var pulses: [0, 0, 0, 0]
     readonly property var pulseKeys: [1, 1.2, 1, 1.2, 1, 1.2, 1]
+    readonly property real pulsePeak: Math.max(...pulseKeys)
 
     function answerCard(i) {
         const r = root.game.answer(i)
@@ -44,7 +45,10 @@ Item {
         anchors.rightMargin: 10
         anchors.topMargin: 5
         spacing: 5
-        readonly property real cardHeight: Math.min((height - 5 * 2) * 0.42, (width - 5) / 2 / root.cardRatio)
+        // A pulse grows a card about its centre to its largest keyframe: the outer cards are
+        // narrow enough that even then they stay a little inside the board's width.
+        readonly property real cardHeight: Math.min((height - 5 * 2) * 0.42, (width - 5) / 2 / root.cardRatio,
+                                                    (root.width - 5 - 4) / (1 + root.pulsePeak) / root.cardRatio)
 
         Grid {
             id: grid
@@ -61,6 +65,8 @@ Item {
                     required property int index
                     property real pulse: 0
                     objectName: "duelCard_" + index
+                    // The pulsing card swells over its neighbours, not under them.
+                    z: pulse > Math.floor(pulse) ? 1 : 0
                     height: grid.parent.cardHeight
                     width: height * root.cardRatio
                     t: pulse

@@ -119,7 +119,8 @@ Item {
                     id: boardArea
                     width: area.width
                     height: area.height - area.height / 15 - area.height * 0.1 - 12 - 10
-                    clip: true
+                    // Not clipped: a pulsing card swells past the board's top and bottom for a
+                    // moment, and the sliding boards leave and enter past the window's own edges.
 
                     FutDuelCardsView {
                         width: boardArea.width

@@ -98,6 +98,7 @@ Item {
             required property int slot
             required property bool starter
             required property bool filled
+            required property var statsFace
             required property string name
             required property int overall
             required property string position
@@ -140,6 +141,7 @@ Item {
                 emptyCardIcon: root.emptyCardIcon
                 statsMode: root.statsMode
                 isAlternativePos: cell.alternative
+                statsFace: cell.statsFace
                 onTapped: root.tapSlot(cell.slot)
             }
             EmptySlotHint {
@@ -355,6 +357,7 @@ Item {
                             required property bool starter
                             required property bool filled
                             required property var cardId
+                            required property var statsFace
                             required property string name
                             required property int overall
                             required property string position
@@ -390,6 +393,7 @@ Item {
                                 stamina: benchCell.stamina
                                 emptyCardIcon: root.emptyCardIcon
                                 statsMode: root.statsMode
+                                statsFace: benchCell.statsFace
                                 subsIcon: root.subsIconOf(benchCell.filled, benchCell.cardId)
                             }
                             EmptySlotHint {

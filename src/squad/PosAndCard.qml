@@ -20,6 +20,7 @@ Item {
     property string emptyCardIcon: "empty_card"
     property int stamina: -1
     property bool statsMode: false
+    property var statsFace: ({})
     property int subsIcon: -1
     property bool isAlternativePos: false
 
@@ -56,6 +57,7 @@ Item {
         emptyCardIcon: root.emptyCardIcon
         stamina: root.stamina
         statsMode: root.statsMode
+        statsFace: root.statsFace
         subsIcon: root.subsIcon
     }
     MouseArea {

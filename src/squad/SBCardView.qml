@@ -16,6 +16,8 @@ Item {
     property string emptyCardIcon: "empty_card"
     property int stamina: -1
     property bool statsMode: false
+    // The six statistics and their labels ({stats, statLabels}) that statsMode shows.
+    property var statsFace: ({})
     property int subsIcon: -1
 
     implicitWidth: 90
@@ -39,6 +41,7 @@ Item {
         mask: root.mask
         stamina: root.stamina
         statsMode: root.statsMode
+        statsFace: root.statsFace
         subsIcon: root.subsIcon
 
         SequentialAnimation on opacity {

@@ -1,8 +1,10 @@
 import QtQuick
 import Zorv.Ui
+import Zorv.Cardviews
 
-// A squad card drawn in code: the kind's colours, the overall and position, the name, and the
-// corner mark (substitution, wrong position or chemistry).
+// A squad card drawn in code: the kind's colours, the overall and position (or, in the statistics
+// mode, the six statistics in their place), the name, and the corner mark (substitution, wrong
+// position or chemistry).
 Item {
     id: root
 
@@ -15,7 +17,10 @@ Item {
     property int mask: -1
     property int stamina: -1
     property bool statsMode: false
+    // {stats, statLabels}: the six statistics the statistics mode shows.
+    property var statsFace: ({})
     property int subsIcon: -1
+    readonly property bool showsStats: statsMode && statsFace.stats !== undefined
 
     readonly property var palette: ({
             "gold": ["#f3dc8c", "#b8923a", "#2b2207"],
@@ -38,6 +43,7 @@ Item {
         }
     }
     Column {
+        visible: !root.showsStats
         x: parent.width * 0.1
         y: parent.height * 0.08
         Text {
@@ -49,6 +55,16 @@ Item {
             text: root.position
             color: root.colours[2]
             font: Fonts.dinRegular(root.height * 0.14)
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        active: root.showsStats
+        sourceComponent: PropsView {
+            face: ({ stats: root.statsFace.stats, statLabels: root.statsFace.statLabels,
+                     propertiesColor: root.colours[2] })
+            // Three rows ending above the name.
+            heightPercentPosition: 0.41
         }
     }
     Text {

@@ -3,151 +3,116 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Squad
 import Zorv.Matchview
 import Zorv.Worldcup
 
-// The substitutions panel over the paused live match: my eleven and the bench; tap one card, then
-// another, to swap them. Moves between pitch and bench are substitutions (five at most), refused
-// with their reason in a toast; closing the panel lets the match run on.
+// The substitutions panel over the paused live match: my eleven on the pitch and the bench in its
+// drawer; tap one card, then another, to swap them. Moves between pitch and bench are
+// substitutions (five at most), refused with their reason in a toast; the corner icon turns the
+// cards into their statistics, and closing the panel lets the match run on.
 Rectangle {
     id: root
 
     required property MatchObservableObject match
-    property int picked: -1
+    readonly property real rowHeight: 48
 
     signal closeRequested
 
-    color: "#f00b1233"
+    color: "#0b1233"
 
     WCFieldSubsModel {
         id: subs
         model: root.match
     }
 
+    function close() {
+        subs.resumeMatch();
+        root.closeRequested();
+    }
+
+    // The pitch's second tap asks the substitution rules first. They make the swap themselves
+    // when they allow it, so the pitch only lets go of the card it holds.
+    function swap(selected, slot) {
+        if (selected < 0 || selected === slot) return true;
+        subs.squadModel.chosenIndex = -1;
+        subs.trySubstitution(selected, slot);
+        return false;
+    }
+
     MouseArea {
         anchors.fill: parent
     }
 
-    Column {
-        id: heading
+    // The row over the pitch: resume, the substitution counter, the statistics toggle.
+    Rectangle {
+        id: bar
+        z: 1
         width: root.width
-        topPadding: 14
-        spacing: 4
-        ShadowText {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: L10n.text("wc_subs_title")
-            font: Fonts.dinBold(24)
+        height: root.rowHeight
+        color: "#1e2228"
+
+        StdButtonTightStyle {
+            id: resume
+            objectName: "resumeButton"
+            anchors.left: parent.left
+            anchors.leftMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            text: L10n.text("wc_resume").toUpperCase()
+            onClicked: root.close()
         }
-        Text {
+        // Centred in the room between the two controls, so a long caption never runs under it.
+        ShadowText {
             objectName: "subsCounter"
-            width: parent.width
+            anchors.left: resume.right
+            anchors.right: toggle.left
+            anchors.margins: 8
+            anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: 12
             text: subs.subsText
-            color: "#f6d10e"
+            color: "#ffffff"
             font: Fonts.dinRegular(25)
         }
-    }
-
-    Image {
-        objectName: "statsToggle"
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 12
-        width: 32
-        height: 32
-        source: "image://art/menu_icon_2"
-        sourceSize.width: Math.round(width)
-        sourceSize.height: Math.round(height)
-        MouseArea {
-            anchors.fill: parent
-            onClicked: subs.statsMode = !subs.statsMode
-        }
-    }
-
-    Grid {
-        id: grid
-        anchors.top: heading.bottom
-        anchors.topMargin: 10
-        anchors.horizontalCenter: parent.horizontalCenter
-        columns: 4
-        spacing: 6
-        Repeater {
-            model: subs.squadSlots
-            Rectangle {
-                id: cell
-                required property var modelData
-                objectName: "slot_" + modelData.slot
-                // Empty bench places are left out; the grid closes up over them.
-                visible: cell.modelData.card.name !== undefined
-                width: (root.width - 40) / 4
-                height: width * 1.25
-                radius: 6
-                color: root.picked === cell.modelData.slot ? "#f6d10e" : (cell.modelData.starter ? "#1f7a3a" : "#2a3366")
-                MatchCardView {
-                    anchors.centerIn: parent
-                    height: parent.height - 18
-                    visible: cell.modelData.card.name !== undefined
-                    opacity: cell.modelData.takenOff ? 0.45 : 1
-                    card: cell.modelData.card
-                }
-                Rectangle {
-                    visible: (cell.modelData.mark ?? 0) > 0
-                    anchors.top: parent.top
-                    anchors.right: parent.right
-                    anchors.margins: 3
-                    width: 14
-                    height: 18
-                    radius: 2
-                    color: cell.modelData.mark === 1 ? "#e74c3c" : (cell.modelData.mark === 3 ? "#f6d10e" : "#c0392b")
-                    Text {
-                        anchors.centerIn: parent
-                        text: cell.modelData.mark === 1 ? "+" : ""
-                        color: "white"
-                        font: Fonts.dinBold(12)
-                    }
-                }
-                Text {
-                    anchors.bottom: parent.bottom
-                    anchors.horizontalCenter: parent.horizontalCenter
-                    visible: subs.statsMode && cell.modelData.card.overall !== undefined
-                    text: (cell.modelData.card.position ?? "") + " " + (cell.modelData.card.overall ?? "")
-                    color: "white"
-                    font: Fonts.dinBold(11)
-                }
-                MouseArea {
-                    anchors.fill: parent
-                    enabled: cell.modelData.card.name !== undefined
-                    onClicked: {
-                        if (root.picked === -1) {
-                            root.picked = cell.modelData.slot;
-                        } else if (root.picked === cell.modelData.slot) {
-                            root.picked = -1;
-                        } else {
-                            // The swap rebuilds the cells, this one with them: take what it needs
-                            // first and touch nothing of the cell after it.
-                            const from = root.picked;
-                            const to = cell.modelData.slot;
-                            root.picked = -1;
-                            subs.trySubstitution(from, to);
-                        }
-                    }
-                }
+        Image {
+            id: toggle
+            objectName: "statsToggle"
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 32
+            height: 32
+            source: "image://art/menu_icon_2"
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
+            opacity: subs.statsMode ? 1 : 0.75
+            MouseArea {
+                anchors.fill: parent
+                onClicked: subs.statsMode = !subs.statsMode
             }
         }
     }
 
-    StdButtonStyle {
-        objectName: "resumeButton"
+    FieldWithScoreView {
+        objectName: "subsPitch"
+        // The pitch keeps to its own rectangle: the draft squad's manager panel waits tucked above
+        // it, which here would reach past the top of the window.
+        clip: true
+        anchors.top: bar.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: 24
-        anchors.horizontalCenter: parent.horizontalCenter
-        width: 240
-        text: L10n.text("wc_resume").toUpperCase()
-        onClicked: {
-            subs.resumeMatch();
-            root.closeRequested();
-        }
+        squad: subs.squadModel
+        useTrash: false
+        useSwap: true
+        emptyCardIcon: "empty_card"
+        backgroundImage: "boiskozcieniem"
+        statsMode: subs.statsMode
+        subs: subs.substitutions
+        hideFormationButton: true
+        canTap: (selected, slot) => root.swap(selected, slot)
+        onBackRequested: root.close()
     }
 
     // A refusal shows in the kit's toast over the panel and goes after its moment, so the next

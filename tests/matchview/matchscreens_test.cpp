@@ -401,6 +401,12 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
     EXPECT_EQ(
         keeper->property("kit").value<QColor>(),
         PenaltyObservableObject::kitColour(keeping["kitId"].toLongLong(), keeping["kitCdId"].toLongLong()));
+    // The title flashes the side the player takes, upper-cased as a title.
+    QQuickItem* title = zorv::test::findItem(chance, "penaltyTitle");
+    ASSERT_NE(title, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return title->opacity() > 0.5; }, 3000));
+    EXPECT_EQ(title->property("text").toString(),
+              base::Localization::text(myShot ? "SHOOT" : "SAVE").toUpper());
     // Once SHOOT or SAVE has flashed, a line tells the player the match waits for his corner.
     ASSERT_TRUE(harness.settleUntil(
         [&] { return zorv::test::findVisibleItem(chance, "penaltyPrompt") != nullptr; }, 5000))

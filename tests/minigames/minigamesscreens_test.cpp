@@ -10,15 +10,20 @@
 #include "minigamestestutil.h"
 #include "screentest.h"
 
+#include <QFontMetricsF>
 #include <QQuickItem>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 namespace zorv::minigames {
 namespace {
 
 using zorv::test::findItem;
+using zorv::test::findItems;
+using zorv::test::findVisibleItem;
+using zorv::test::sceneRect;
 using zorv::test::ScreenTest;
 using zorv::test::tapItem;
 
@@ -177,6 +182,114 @@ TEST_F(MiniGameScreens, DuelAnswersByTapAndEndsInTheRewardDialog) {
     EXPECT_TRUE(duel->rewardDisplayed());
     EXPECT_NE(findItem(view, QStringLiteral("duelRewardDialog")), nullptr);
     EXPECT_EQ(fake.claims.size(), 1u);
+}
+
+// Where the letters of a text lie in the scene: its glyphs' tight box on its baseline, in the
+// font the text shows (a text shrunk to fit its width shows a smaller one).
+QRectF inkRect(QQuickItem* text) {
+    QFont font = text->property("font").value<QFont>();
+    const QString s = text->property("text").toString();
+    const qreal advance = QFontMetricsF(font).horizontalAdvance(s);
+    if (advance > text->width() && font.pixelSize() > 0)
+        font.setPixelSize(std::max(1, int(font.pixelSize() * text->width() / advance)));
+    const QFontMetricsF metrics(font);
+    const QRectF glyphs = metrics.tightBoundingRect(s);
+    const qreal left = (text->width() - metrics.horizontalAdvance(s)) / 2;
+    return text->mapRectToScene(glyphs.translated(left, text->baselineOffset()));
+}
+
+// Where a fitted picture draws in the scene.
+QRectF paintedRect(QQuickItem* image) {
+    const qreal w = image->property("paintedWidth").toReal(), h = image->property("paintedHeight").toReal();
+    return image->mapRectToScene(QRectF((image->width() - w) / 2, (image->height() - h) / 2, w, h));
+}
+
+bool overlapsHorizontally(const QRectF& a, const QRectF& b) {
+    return a.left() < b.right() && b.left() < a.right();
+}
+
+// The answered board as the player reads it: on every card the six labels stand clear below the
+// name and the six revealed values clear above the flag and the logos. Then the right card pulses
+// after the wrong answer, and at no moment of its swell is a card cut by a box or the window.
+TEST_F(MiniGameScreens, DuelCardsShowTheirValuesClearAndPulseUncut) {
+    QQuickItem* view = harness.load(QStringLiteral("FutDuelView"), {}, QStringLiteral("Zorv.Minigames"));
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    auto* duel = view->property("game").value<DuelGameObservableObject*>();
+    ASSERT_NE(duel, nullptr);
+    QQuickItem* board = findItem(view, QStringLiteral("duelBoard"));
+    ASSERT_NE(board, nullptr);
+    const int right = duel->currentAnswerIndex();
+    const int wrong = (right + 1) % 4;
+    ASSERT_TRUE(tapItem(findItem(board, QStringLiteral("duelCard_%1").arg(wrong))));
+    harness.settle(1100);
+    ASSERT_FALSE(duel->hidden());
+
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        QQuickItem* card = findItem(board, QStringLiteral("duelCard_%1").arg(i));
+        const QRectF name = inkRect(findItem(card, QStringLiteral("duelName")));
+        std::vector<QRectF> icons;
+        for (const char* icon : {"duelBadge", "duelLeague", "duelFlag"})
+            if (QQuickItem* image = findVisibleItem(card, QLatin1String(icon)))
+                icons.push_back(paintedRect(image));
+        ASSERT_GE(icons.size(), 2u);
+        const auto labels = findItems(card, QStringLiteral("duelStatLabel"), true);
+        const auto values = findItems(card, QStringLiteral("duelStatValue"), true);
+        ASSERT_EQ(labels.size(), 6);
+        ASSERT_EQ(values.size(), 6);
+        for (int c = 0; c < 6; ++c) {
+            const QRectF label = inkRect(labels[c]), value = inkRect(values[c]);
+            EXPECT_FALSE(values[c]->property("text").toString().isEmpty());
+            EXPECT_GE(value.top(), label.bottom()) << "column " << c << ": the value stands under its label";
+            if (overlapsHorizontally(label, name))
+                EXPECT_GE(label.top(), name.bottom()) << "column " << c << ": the label runs into the name";
+            for (const QRectF& icon : icons)
+                if (overlapsHorizontally(value, icon))
+                    EXPECT_LE(value.bottom(), icon.top())
+                        << "column " << c << ": the value runs onto an icon";
+        }
+    }
+
+    // The pulse starts a second after the answer and swells the right card to 1.2 three times.
+    // What the player sees of it: the whole swollen card inside the window and inside every box
+    // that clips it, and drawn over its neighbours where it reaches onto them.
+    QQuickItem* pulsing = findItem(board, QStringLiteral("duelCard_%1").arg(right));
+    QQuickItem* swelling = findItem(pulsing, QStringLiteral("duelName"))->parentItem();
+    const auto cut = [&](const QRectF& shown) {
+        QStringList faults;
+        const QRectF window(QPointF(0, 0), QSizeF(harness.window().size()));
+        if (!window.contains(shown))
+            faults << QStringLiteral("past the window at %1,%2 %3x%4")
+                          .arg(shown.x())
+                          .arg(shown.y())
+                          .arg(shown.width())
+                          .arg(shown.height());
+        for (QQuickItem* box = pulsing->parentItem(); box; box = box->parentItem())
+            if (box->clip() && !sceneRect(box).contains(shown))
+                faults << QStringLiteral("cut by %1").arg(QString::fromUtf8(box->metaObject()->className()));
+        for (int i = 0; i < 4; ++i) {
+            const QRectF other = sceneRect(findItem(board, QStringLiteral("duelCard_%1").arg(i)));
+            const QRectF overlap = other.intersected(shown.intersected(window));
+            if (i == right || overlap.width() < 4 || overlap.height() < 4) continue;
+            QQuickItem* top = harness.topItemAt(overlap.center());
+            while (top && top != pulsing)
+                top = top->parentItem();
+            if (!top) faults << QStringLiteral("under card %1").arg(i);
+        }
+        return faults;
+    };
+    qreal widest = 0;
+    for (int frame = 0; frame < 400 && widest < 1.19 * pulsing->width(); ++frame) {
+        harness.settle(10);
+        const QRectF shown = sceneRect(swelling);
+        if (shown.width() > widest) {
+            widest = shown.width();
+            EXPECT_EQ(cut(shown).join(", ").toStdString(), "")
+                << "at a swell of " << widest / pulsing->width();
+        }
+    }
+    EXPECT_GE(widest, 1.15 * pulsing->width()) << "the right card pulses";
 }
 
 // ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
@@ -361,9 +474,10 @@ QString shownText(QQuickItem* root, const QString& name) {
     return item ? item->property("text").toString() : QStringLiteral("<no %1>").arg(name);
 }
 
-// Four cards placed by taps and the clock run out: the summary shows the figures of the eleven the
-// pitch showed, and the bot's shield is a drawn club badge, not the blank one.
-TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) {
+// Four cards placed by taps and the clock run out, with the pitch on screen or with the card list
+// of a fifth place open: the summary shows the figures of the eleven the pitch showed, and the
+// bot's shield is a drawn club badge, not the blank one.
+void timeUpWithFourPlaced(zorv::test::ScreenHarness& harness, test::FakeContext& fake, bool pickerOpen) {
     QQuickItem* view = nullptr;
     PackAndPlayObservableObject* game = nullptr;
     ASSERT_NO_FATAL_FAILURE(loadPackAndPlay(harness, view, game));
@@ -389,6 +503,17 @@ TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) 
     const int rating = squad->rating();
     const int score = PackAndPlayScore::squadScore(*squad);
     ASSERT_GT(rating, 0);
+    // What the pitch's header shows.
+    ASSERT_EQ(game->squad()->property("rating").toInt(), rating);
+    ASSERT_EQ(game->squad()->property("chemistry").toInt(), score - rating);
+    if (pickerOpen) {
+        for (int slot = 0; slot < 11; ++slot)
+            if (!squad->hasCardAt(slot)) {
+                ASSERT_TRUE(harness.tap(QStringLiteral("fieldSlot%1").arg(slot).toUtf8().constData()));
+                break;
+            }
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("allPositionsButton") != nullptr; }));
+    }
 
     // The clock's own end, as its countdown reports it.
     QQuickItem* timer = findItem(view, QStringLiteral("packAndPlayTimer"));
@@ -402,7 +527,7 @@ TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) 
     ASSERT_TRUE(game->showSummary());
     QQuickItem* summary = findItem(view, QStringLiteral("packAndPlaySummary"));
     ASSERT_NE(summary, nullptr);
-    shot(harness, "packandplay_partial_result");
+    shot(harness, pickerOpen ? "packandplay_partial_result_picker" : "packandplay_partial_result");
     const auto teams = summary->findChildren<QQuickItem*>(QStringLiteral("summaryTeam"));
     ASSERT_EQ(teams.size(), 2);
     QQuickItem* mine =
@@ -416,6 +541,14 @@ TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) 
     ASSERT_NE(badge, nullptr);
     EXPECT_NE(badge->property("name").toString(), QStringLiteral("club_0")) << "the blank shield";
     EXPECT_TRUE(badge->property("name").toString().startsWith(QStringLiteral("club_")));
+}
+
+TEST_F(MiniGameScreens, PackAndPlayTimeUpWithAPartialElevenShowsItsRealFigures) {
+    timeUpWithFourPlaced(harness, fake, false);
+}
+
+TEST_F(MiniGameScreens, PackAndPlayTimeUpWithTheCardListOpenShowsTheFiguresOfThePitch) {
+    timeUpWithFourPlaced(harness, fake, true);
 }
 
 } // namespace

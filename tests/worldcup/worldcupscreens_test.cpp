@@ -78,9 +78,27 @@ protected:
         }
     }
 
+    // Taps the card of `slot` on the substitutions panel's pitch as a player does: a starter on the
+    // pitch, a substitute in the bench drawer, opened first when it is closed.
+    bool tapSubsSlot(int slot) {
+        if (slot < 11) return harness.tap(QStringLiteral("fieldSlot%1").arg(slot).toUtf8().constData());
+        const QByteArray name = QStringLiteral("benchSlot%1").arg(slot).toUtf8();
+        if (!harness.settleUntil([&] { return harness.item(name.constData()) != nullptr; }, 300)) {
+            if (!harness.tap("benchToggle")) return false;
+            if (!harness.settleUntil([&] { return harness.item(name.constData()) != nullptr; })) return false;
+        }
+        return harness.tap(name.constData());
+    }
+
     test::TempHome home;
     WorldCupContext context;
 };
+
+// ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
+void shot(test::ScreenHarness& harness, const char* name) {
+    const auto dir = qEnvironmentVariable("ZORV_SHOTS");
+    if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
+}
 
 struct SmokeCase {
     const char* type;
@@ -186,7 +204,7 @@ TEST_F(WorldCupScreens, ARefusedSubstitutionShowsItsReasonInAToastThatGoes) {
     auto* match = liveMatch(manager);
     match->setPaused(true);
     harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slot_11") != nullptr; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("fieldSlot0") != nullptr; }));
     const QString reason = base::Localization::text("player_cant_return");
     const auto readsReason = [&](const QQuickItem* item) {
         return item->property("text").toString() == reason;
@@ -206,12 +224,12 @@ TEST_F(WorldCupScreens, ARefusedSubstitutionShowsItsReasonInAToastThatGoes) {
     };
     const auto refuse = [&] {
         // The player just taken off (now in slot 11) may not come back on.
-        ASSERT_TRUE(harness.tap("slot_11"));
-        ASSERT_TRUE(harness.tap("slot_2"));
+        ASSERT_TRUE(tapSubsSlot(11));
+        ASSERT_TRUE(tapSubsSlot(2));
     };
 
-    ASSERT_TRUE(harness.tap("slot_0"));
-    ASSERT_TRUE(harness.tap("slot_11"));
+    ASSERT_TRUE(tapSubsSlot(0));
+    ASSERT_TRUE(tapSubsSlot(11));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("subsCounter") == "SUBS: 1/5"; }));
     EXPECT_EQ(shownReason(), nullptr);
     refuse();
@@ -228,6 +246,72 @@ TEST_F(WorldCupScreens, ARefusedSubstitutionShowsItsReasonInAToastThatGoes) {
     EXPECT_TRUE(harness.settleUntil([&] { return shownReason() == nullptr; }, 8000)) << "the toast goes";
     refuse();
     EXPECT_TRUE(harness.settleUntil([&] { return shownReason() != nullptr; })) << "and comes back";
+    EXPECT_FALSE(match->finished());
+}
+
+// The substitutions panel is the squad pitch of my live eleven with its bench drawer: a starter and
+// a substitute tapped swap places as a substitution, the player taken off carries its mark on the
+// bench, and the corner icon turns every card into its six statistics and back.
+TEST_F(WorldCupScreens, TheSubstitutionsPanelIsThePitchOfMyElevenWithItsStatistics) {
+    auto& manager = *new WorldCupManager(context, &harness.window());
+    ASSERT_TRUE(manager.startCup(club(10)));
+    auto* match = liveMatch(manager);
+    match->setPaused(true);
+    harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("subsPitch") != nullptr; }));
+    const auto& squad = *match->setup()->simulation->myTeam.squadBuilder;
+    const auto shownName = [&](int slot) {
+        QQuickItem* cell = harness.item(QStringLiteral("fieldSlot%1").arg(slot).toUtf8().constData());
+        return cell ? cell->property("name").toString() : QStringLiteral("<no place %1>").arg(slot);
+    };
+    for (int slot = 0; slot < 11; ++slot)
+        EXPECT_EQ(shownName(slot), squad.cardAt(slot)->sbPlayerName()) << slot;
+    shot(harness, "wc_subs_pitch");
+
+    const QString comingOn = squad.cardAt(11)->sbPlayerName();
+    ASSERT_TRUE(tapSubsSlot(0));
+    ASSERT_TRUE(tapSubsSlot(11));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("subsCounter") == "SUBS: 1/5"; }));
+    EXPECT_TRUE(harness.settleUntil([&] { return shownName(0) == comingOn; })) << "he plays in the place";
+    // The card face drawn in a place of the pitch or the bench.
+    const auto faceIn = [&](const char* name) {
+        QQuickItem* cell = harness.item(name);
+        const auto faces = cell ? cell->findChildren<QQuickItem*>() : QList<QQuickItem*>{};
+        for (QQuickItem* face : faces)
+            if (face->property("showsStats").isValid()) return face;
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    ASSERT_NE(faceIn("benchSlot11"), nullptr);
+    EXPECT_EQ(faceIn("benchSlot11")->property("subsIcon").toInt(), 0) << "the mark of the player taken off";
+
+    // The statistics: the six of each card in place of its overall and position, and back.
+    const auto statsShown = [&](int slot) {
+        QQuickItem* face = faceIn(QStringLiteral("fieldSlot%1").arg(slot).toUtf8().constData());
+        const auto items = face ? face->findChildren<QQuickItem*>() : QList<QQuickItem*>{};
+        for (QQuickItem* item : items) {
+            const QVariantList stats = item->property("face").toMap().value("stats").toList();
+            if (stats.size() == 6 && item->isVisible()) {
+                QStringList shown;
+                for (const QVariant& v : stats)
+                    shown << v.toString();
+                return shown.join(' ');
+            }
+        }
+        return QString();
+    };
+    const auto& fifth = *squad.cardAt(5);
+    QStringList six;
+    for (const auto stat : {cards::Stat::Pace, cards::Stat::Shooting, cards::Stat::Passing,
+                            cards::Stat::Dribbling, cards::Stat::Defending, cards::Stat::Physical})
+        six << QString::number(fifth.sbStat(stat));
+    const QString expected = six.join(' ');
+    EXPECT_EQ(statsShown(5), QString());
+    ASSERT_TRUE(harness.tap("statsToggle"));
+    EXPECT_TRUE(harness.settleUntil([&] { return statsShown(5) == expected; }))
+        << "the cards show their statistics: " << statsShown(5).toStdString();
+    shot(harness, "wc_subs_stats");
+    ASSERT_TRUE(harness.tap("statsToggle"));
+    EXPECT_TRUE(harness.settleUntil([&] { return statsShown(5).isEmpty(); }));
     EXPECT_FALSE(match->finished());
 }
 

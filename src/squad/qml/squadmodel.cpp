@@ -1,6 +1,8 @@
 #include "squad/qml/squadmodel.h"
 
+#include "base/localization.h"
 #include "cards/carddao.h"
+#include "cardviews/cellrules.h"
 #include "squad/bestsquad.h"
 #include "squad/fieldrules.h"
 #include "squad/squadcontext.h"
@@ -97,6 +99,16 @@ QVariant SquadSlotsModel::data(const QModelIndex& index, int role) const {
         return card ? cards::rawValueString(card->cardType()) : QString();
     case LookRole:
         return card ? lookOf(*card) : QString();
+    case StatsFaceRole: {
+        if (!card) return QVariantMap{};
+        QVariantList stats;
+        for (const cards::Stat stat : cardviews::kFaceStats)
+            stats.append(qint64(card->sbStat(stat)));
+        QStringList labels;
+        for (const QString& key : cardviews::statLabelKeys(card->position()))
+            labels.append(base::Localization::text(key));
+        return QVariantMap{{QStringLiteral("stats"), stats}, {QStringLiteral("statLabels"), labels}};
+    }
     }
     return {};
 }
@@ -118,7 +130,8 @@ QHash<int, QByteArray> SquadSlotsModel::roleNames() const {
             {StaminaRole, "stamina"},
             {KindRole, "kind"},
             {LookRole, "look"},
-            {StarterRole, "starter"}};
+            {StarterRole, "starter"},
+            {StatsFaceRole, "statsFace"}};
 }
 
 // ---- squad ----

@@ -34,6 +34,7 @@ public:
         KindRole,
         LookRole,
         StarterRole,
+        StatsFaceRole,
     };
 
     explicit SquadSlotsModel(QObject* parent = nullptr)

@@ -486,9 +486,26 @@ void WCFieldSubsModel::setModel(matchview::MatchObservableObject* model) {
     if (m_model == model) return;
     if (m_model) disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
+    // The pitch follows the match's own squad, which the match builds when it kicks off.
+    const auto follow = [this] {
+        if (auto builder = squad(); builder && builder != m_squadModel.squad())
+            m_squadModel.setSquad(builder);
+    };
     if (m_model)
-        connect(m_model, &matchview::MatchObservableObject::stateChanged, this, &WCFieldSubsModel::changed);
+        connect(m_model, &matchview::MatchObservableObject::stateChanged, this, [this, follow] {
+            follow();
+            Q_EMIT changed();
+        });
+    follow();
     Q_EMIT changed();
+}
+
+QVariantMap WCFieldSubsModel::substitutions() const {
+    QVariantMap out;
+    if (auto* maker = m_model ? m_model->matchMinuteMaker() : nullptr)
+        for (const auto& [off, on] : maker->substitutedPlayers())
+            out.insert(QString::number(off), qint64(on));
+    return out;
 }
 
 std::shared_ptr<squad::SquadBuilder> WCFieldSubsModel::squad() const {

@@ -205,6 +205,9 @@ class WCFieldSubsModel : public QObject {
     Q_PROPERTY(QString errorMsg READ errorMsg NOTIFY changed)
     Q_PROPERTY(bool showError READ showError WRITE setShowError NOTIFY changed)
     Q_PROPERTY(bool statsMode MEMBER m_statsMode NOTIFY changed)
+    // My squad of the live match for the pitch, and who went off for whom (off card id -> on).
+    Q_PROPERTY(zorv::squad::SquadModel* squadModel READ squadModel CONSTANT)
+    Q_PROPERTY(QVariantMap substitutions READ substitutions NOTIFY changed)
 public:
     using QObject::QObject;
     ~WCFieldSubsModel() override;
@@ -216,6 +219,8 @@ public:
     QString errorMsg() const { return m_errorMsg; }
     bool showError() const { return m_showError; }
     void setShowError(bool show);
+    squad::SquadModel* squadModel() { return &m_squadModel; }
+    QVariantMap substitutions() const;
 
     // Whether the pitch may swap the cards of the two slots (-1: nothing picked yet); a refusal
     // fills errorMsg and raises showError.
@@ -236,6 +241,7 @@ private:
     bool m_showError = false;
     bool m_statsMode = false;
     bool m_resumed = false;
+    squad::SquadModel m_squadModel;
 };
 
 // The cup trophies for the trophy cabinet: loadTrophies(), inProgress, error, trophies.
