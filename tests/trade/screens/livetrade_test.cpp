@@ -269,11 +269,21 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
     QTest::keyClick(&harness.window(), Qt::Key_Return);
     ASSERT_TRUE(harness.settleUntil([&] { return bob.session->secondCards().size() == 1; }));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("proposeButton") != nullptr; }));
+    EXPECT_EQ(harness.textOf("proposeButton"), base::Localization::text("send_proposal").toUpper());
+    // The trade's highest rating stands on the board, with the help mark beside it.
+    EXPECT_EQ(harness.textOf("capLine"),
+              base::Localization::format("max_trade_lvl", {QString::number(model->property("cap").toInt())}));
+    ASSERT_TRUE(harness.tap("capHelp"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("capHelpDialog") != nullptr; }));
+    EXPECT_TRUE(texts(harness.item("capHelpDialog")).contains(base::Localization::text("trade_cap_help")));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(harness.window().width() / 2, 12));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("capHelpDialog") == nullptr; }));
     ASSERT_TRUE(harness.tap("proposeButton"));
     bob.session->sendProposal();
     ASSERT_TRUE(harness.settleUntil([&] {
         return harness.item("acceptButton") && bob.session->canAnswerProposal();
     })) << model->property("tradeError").toString().toStdString();
+    EXPECT_TRUE(harness.item("declineButton"));
     ASSERT_TRUE(harness.tap("acceptButton"));
     EXPECT_FALSE(harness.settleUntil([&] { return harness.item("acceptCheck") != nullptr; }, 1000))
         << "a plain card needs no question";
