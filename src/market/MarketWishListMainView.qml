@@ -22,6 +22,7 @@ Item {
         anchors.fill: parent
         visible: root.model.inProgress
         title: "Wish list"
+        backgroundImage: "image://art/background_seasons"
         onBackRequested: root.backRequested()
         ZorvActivityIndicatorView {
             anchors.horizontalCenter: parent.horizontalCenter

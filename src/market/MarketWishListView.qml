@@ -47,6 +47,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: ""
+        backgroundImage: "image://art/background_maziaje"
         onBackRequested: root.backRequested()
 
         Column {
@@ -68,6 +69,7 @@ Item {
                     styleColor: "#000000"
                 }
                 Image {
+                    objectName: "wishHelpIcon"
                     width: 35
                     height: 35
                     fillMode: Image.PreserveAspectFit
@@ -114,6 +116,7 @@ Item {
                 StdButtonStyle {
                     objectName: "refreshButton"
                     width: 100
+                    minimumScale: 0.5
                     text: root.model.remainingSeconds >= 1 ? String(root.model.remainingSeconds)
                                                            : L10n.text("refresh_prices").toUpperCase()
                     onClicked: root.refresh()
@@ -121,6 +124,7 @@ Item {
                 StdButtonStyle {
                     objectName: "addButton"
                     width: 100
+                    minimumScale: 0.5
                     text: L10n.text("add_card").toUpperCase()
                     onClicked: root.add()
                 }
@@ -186,14 +190,15 @@ Item {
         }
     }
 
-    ModalBottomView {
+    ModalView {
         isPresented: root.showInfoDialog
-        cancellable: true
         onDismissRequested: root.showInfoDialog = false
-        DialogDescView {
+        InfoDialogView {
             objectName: "helpText"
-            width: root.width
-            text: L10n.format("market_wish_help", [root.model.maxOverall])
+            isDisplayed: root.showInfoDialog
+            title: ""
+            desciption: L10n.format("market_info_max", [root.model.shownLevel, root.model.maxOverall])
+            onDismissRequested: root.showInfoDialog = false
         }
     }
 

@@ -13,6 +13,7 @@ StdNavigationBar {
 
     objectName: "myTransfersTabView"
     title: ""
+    backgroundImage: "image://art/background_seasons"
 
     MyTabView {
         anchors.fill: parent

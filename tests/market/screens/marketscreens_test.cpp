@@ -412,6 +412,29 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
     EXPECT_EQ(model->property("count").toInt(), 1) << "an id the catalogue lacks gives no item";
     ASSERT_TRUE(harness.settleUntil([&] { return !text(view, "caption").isEmpty(); }));
     EXPECT_TRUE(text(view, "caption").contains("85"));
+    // Both labels shrink into their 100-point buttons rather than lose letters.
+    for (const char* name : {"refreshButton", "addButton"}) {
+        auto* label = test::findItem(view, name)->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(label) << name;
+        EXPECT_FALSE(label->property("truncated").toBool()) << name;
+    }
+    // The help names the trader level and the maximum on the modal frame's card.
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findVisibleItem(view, "wishHelpIcon"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("helpText") != nullptr; }));
+    {
+        QStringList shown;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (!at->isVisible()) return;
+            if (at->property("text").isValid()) shown << at->property("text").toString();
+            for (auto* child : at->childItems())
+                walk(child);
+        };
+        walk(harness.item("helpText"));
+        EXPECT_TRUE(shown.contains(base::Localization::format("market_info_max", {"1", "85"})))
+            << shown.join('|').toStdString();
+    }
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(harness.window().width() / 2, 830));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("helpText") == nullptr; }));
     fake->answers = {json{{"data", {card->price / 2, 0}}}};
     QMetaObject::invokeMethod(model, "refreshPrices");
     ASSERT_TRUE(harness.settleUntil([&] { return model->property("remainingSeconds").toInt() == 20; }));
