@@ -47,7 +47,9 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: ""
-        backgroundImage: "image://art/background_maziaje"
+        // The light stadium picture leaves the white caption and texts unreadable: the seasons one, as
+        // while the list loads.
+        backgroundImage: "image://art/background_seasons"
         onBackRequested: root.backRequested()
 
         Column {
