@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
-import Zorv.Squad
 import Zorv.Trade
 
 // One live trade: the search, then the other trader's offer above this player's, the coin field,

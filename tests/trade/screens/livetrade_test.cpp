@@ -2,6 +2,7 @@
 // both traders meet, shows the other offer, and an accepted trade lands in this club once.
 #include "../clubfixture.h"
 #include "screentest.h"
+#include "showntexts.h"
 #include "testsupport.h"
 
 #include "backend/backendhost.h"
@@ -53,17 +54,6 @@ std::shared_ptr<online::OnlineCloud> cloudOf(cloud::EmbeddedTransport& transport
                     done(user ? std::optional<QString>(user->uid) : std::nullopt);
                 });
         });
-}
-
-// The texts of every visible item at or below `root`.
-QStringList texts(QQuickItem* root) {
-    QStringList out;
-    if (!root || !root->isVisible()) return out;
-    const QVariant text = root->property("text");
-    if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
-    for (auto* child : root->childItems())
-        out << texts(child);
-    return out;
 }
 
 QString emojiOf(QObject* model, const char* row) {
@@ -275,7 +265,8 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
               base::Localization::format("max_trade_lvl", {QString::number(model->property("cap").toInt())}));
     ASSERT_TRUE(harness.tap("capHelp"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("capHelpDialog") != nullptr; }));
-    EXPECT_TRUE(texts(harness.item("capHelpDialog")).contains(base::Localization::text("trade_cap_help")));
+    EXPECT_TRUE(
+        test::shownTexts(harness.item("capHelpDialog")).contains(base::Localization::text("trade_cap_help")));
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(harness.window().width() / 2, 12));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("capHelpDialog") == nullptr; }));
     ASSERT_TRUE(harness.tap("proposeButton"));
@@ -291,7 +282,8 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
     ASSERT_TRUE(harness.settleUntil([&] { return model->property("finished").toBool(); }, 20000))
         << model->property("tradeError").toString().toStdString();
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tradeNotice") != nullptr; }));
-    EXPECT_TRUE(texts(harness.item("tradeNotice")).contains(base::Localization::text("trade_done_text")));
+    EXPECT_TRUE(
+        test::shownTexts(harness.item("tradeNotice")).contains(base::Localization::text("trade_done_text")));
 
     EXPECT_FALSE(cardService.myCards().count(*mine)) << "the offered card left the club";
     ASSERT_EQ(cardService.myCards().size(), 1u);

@@ -1,5 +1,6 @@
 // The trade screens load without a warning and show what their models hold.
 #include "screentest.h"
+#include "showntexts.h"
 #include "testsupport.h"
 
 #include "base/localization.h"
@@ -12,17 +13,6 @@
 using namespace zorv;
 
 namespace {
-
-// The texts shown at or below `root`.
-QStringList textsOf(QQuickItem* root) {
-    QStringList out;
-    if (!root || !root->isVisible()) return out;
-    const QVariant text = root->property("text");
-    if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
-    for (auto* child : root->childItems())
-        out << textsOf(child);
-    return out;
-}
 
 // The visible button at or below `root` whose caption is the localised `key`, or null.
 QQuickItem* buttonTitled(QQuickItem* root, const char* key) {
@@ -117,8 +107,8 @@ TEST_F(TradeScreensTest, TheSearchPageShowsTheBarAndOneOverlayAtATime) {
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tradeUpdateDialog") != nullptr; }));
     EXPECT_TRUE(harness.settleUntil([&] { return harness.item("connectingTrade") == nullptr; }, 2000));
     auto* update = harness.item("tradeUpdateDialog");
-    EXPECT_TRUE(textsOf(update).contains(base::Localization::text("trade_please_update")))
-        << textsOf(update).join('|').toStdString();
+    EXPECT_TRUE(test::shownTexts(update).contains(base::Localization::text("trade_please_update")))
+        << test::shownTexts(update).join('|').toStdString();
     ASSERT_TRUE(
         harness.tapWhenResting([&] { return buttonTitled(harness.item("tradeUpdateDialog"), "OK"); }));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tradeUpdateDialog") == nullptr; }));
