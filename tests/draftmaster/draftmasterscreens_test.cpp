@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <tuple>
@@ -140,10 +141,21 @@ TEST_F(RankedScreens, TheHomeScreenClaimsACompletedDivisionOnce) {
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     QQuickItem* play = nullptr;
     ASSERT_TRUE(harness.settleUntil([&] { return (play = findItem(view, "playButton")) != nullptr; }));
-    EXPECT_EQ(play->property("text").toString(), base::Localization::text("get_your_reward").toUpper());
+    EXPECT_EQ(play->property("caption").toString(), base::Localization::text("get_your_reward").toUpper());
+    // The leaderboard comes first, and each button carries its picture above its caption.
+    QQuickItem* board = findItem(view, "leaderboardButton");
+    ASSERT_NE(board, nullptr);
+    EXPECT_LT(zorv::test::centreOf(board).x(), zorv::test::centreOf(play).x());
+    for (QQuickItem* button : {board, play}) {
+        const auto pictures = button->findChildren<QQuickItem*>();
+        const bool pictured = std::any_of(pictures.begin(), pictures.end(), [](QQuickItem* item) {
+            return item->property("source").toString().startsWith("image://art/");
+        });
+        EXPECT_TRUE(pictured) << button->objectName().toStdString();
+    }
     tapItem(play);
     ASSERT_TRUE(harness.settleUntil([&] { return model->division() == 9; }));
-    EXPECT_EQ(play->property("text").toString(), base::Localization::text("play").toUpper());
+    EXPECT_EQ(play->property("caption").toString(), base::Localization::text("play").toUpper());
     EXPECT_EQ(model->points(), 20);
     EXPECT_NE(findItem(view, "division9"), nullptr);
 }
