@@ -153,8 +153,27 @@ TEST_F(RankedScreens, TheHomeScreenClaimsACompletedDivisionOnce) {
         });
         EXPECT_TRUE(pictured) << button->objectName().toStdString();
     }
+    // The ladder: division 10's row carries the player's marker on its stretch of the line, its
+    // still open node with its number, its threshold and its three rewards.
+    QQuickItem* ten = findItem(view, "division10");
+    ASSERT_NE(ten, nullptr);
+    for (const char* part : {"marker", "ladderNode", "target", "coinsReward", "packReward1"})
+        ASSERT_NE(findItem(ten, part), nullptr) << part;
+    EXPECT_TRUE(findItem(ten, "marker")->isVisible());
+    EXPECT_EQ(findItem(ten, "ladderNode")->property("nodeState").toString(), "reward");
+    EXPECT_EQ(findItem(ten, "target")->property("text").toString(),
+              base::Localization::format("draftmaster_points2", {"15"}));
+    EXPECT_EQ(findItem(ten, "coinsReward")->property("reward").toMap().value("kind").toString(), "coins");
+    EXPECT_EQ(findItem(ten, "packReward1")->property("reward").toMap().value("kind").toString(), "pack");
     tapItem(play);
     ASSERT_TRUE(harness.settleUntil([&] { return model->division() == 9; }));
+    ten = findItem(view, "division10");
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(findItem(ten, "ladderNode")->property("nodeState").toString(), "claimed");
+    QQuickItem* nine = findItem(view, "division9");
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(findItem(nine, "ladderNode")->property("nodeState").toString(), "open");
+    EXPECT_EQ(findItem(nine, "ladderNumber")->property("text").toString(), "9");
     EXPECT_EQ(play->property("caption").toString(), base::Localization::text("play").toUpper());
     EXPECT_EQ(model->points(), 20);
     EXPECT_NE(findItem(view, "division9"), nullptr);
