@@ -20,6 +20,7 @@ StdNavigationBar {
 
     // The round while the run lasts, the placement once it is over.
     title: L10n.text(run.statusKey)
+    backgroundImage: "image://art/background_seasons"
 
     // The prize screen opens once: the claim button goes for the rest of the screen's life.
     property bool isRewardActive: false

@@ -74,6 +74,25 @@ TEST_F(TournamentScreens, TheTournamentsScreenOffersTheOfflineRunAndTheCup) {
     EXPECT_NE(harness.anyItem("cupTile"), nullptr);
 }
 
+// The tournaments list stands on the stadium picture and the bracket on the seasons one: beside
+// their content the page is no longer the plain background colour.
+TEST_F(TournamentScreens, TheListAndTheBracketStandOnTheirPictures) {
+    const QColor plain = QColor::fromRgba(ui::AppColors::appBackground());
+    const std::vector<std::pair<const char*, QVariantMap>> screens{
+        {"ActiveTournamentsView", {}},
+        {"KnockoutBracketView",
+         {{"tournament",
+           QVariantMap{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomB"}}}}}};
+    for (const auto& [type, properties] : screens) {
+        QQuickItem* view = harness.load(QString::fromLatin1(type), properties, "Zorv.Tournaments");
+        ASSERT_NE(view, nullptr) << type;
+        // A point of the page left of the content, below the bar, once the picture has loaded.
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.grab().pixelColor(2, 420) != plain; }, 5000))
+            << type;
+        delete view;
+    }
+}
+
 // Every match is replayed on the match screen with the bracket's score; at the end the header says
 // how far the player got, and nothing is paid.
 TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {

@@ -20,6 +20,7 @@
 #include "packs/inventoryitemdao.h"
 #include "storage/stateservice.h"
 #include "trade/pendingtrades.h"
+#include "ui/appcolors.h"
 
 #include "market/qml/marketdialogsqml.h"
 
@@ -448,6 +449,19 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
     const auto sent = fake->calls.size();
     QMetaObject::invokeMethod(model, "refreshPrices");
     EXPECT_EQ(fake->calls.size(), sent);
+}
+
+// The listings and the wish list stand on the seasons picture: beside their content the page is no
+// longer the plain background colour.
+TEST_F(MarketScreensTest, TheListingsAndTheWishListStandOnTheSeasonsPicture) {
+    const QColor plain = QColor::fromRgba(ui::AppColors::appBackground());
+    for (const char* type : {"MyTransfersTabView", "MarketWishListMainView"}) {
+        QQuickItem* view = harness.load(QString::fromLatin1(type), {}, "Zorv.Market");
+        ASSERT_NE(view, nullptr) << type;
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.grab().pixelColor(2, 420) != plain; }, 5000))
+            << type;
+        delete view;
+    }
 }
 
 // The listings and the wish list are list models that keep the model contract through loads,
