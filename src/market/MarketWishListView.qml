@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Cardviews
 import Zorv.Market
 
@@ -47,10 +48,14 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: ""
-        // The light stadium picture leaves the white caption and texts unreadable: the seasons one, as
-        // while the list loads.
-        backgroundImage: "image://art/background_seasons"
         onBackRequested: root.backRequested()
+        // The seasons stadium, as while the list loads: on the light stadium picture the white
+        // caption and texts would not read.
+        MenuPicture {
+            anchors.fill: parent
+            name: "background_seasons"
+            stretch: true
+        }
 
         Column {
             anchors.fill: parent

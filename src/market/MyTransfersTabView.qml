@@ -13,8 +13,13 @@ StdNavigationBar {
 
     objectName: "myTransfersTabView"
     title: ""
-    backgroundImage: "image://art/background_seasons"
 
+    // The seasons stadium (the menus paint it; the art has no picture of that name).
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
+    }
     MyTabView {
         anchors.fill: parent
         allowDragging: false

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Rewards
 import Zorv.Matchview
 import Zorv.Audio
@@ -20,7 +21,6 @@ StdNavigationBar {
 
     // The round while the run lasts, the placement once it is over.
     title: L10n.text(run.statusKey)
-    backgroundImage: "image://art/background_seasons"
 
     // The prize screen opens once: the claim button goes for the rest of the screen's life.
     property bool isRewardActive: false
@@ -51,6 +51,13 @@ StdNavigationBar {
         run.open(root.tournament)
         root.startWatching()
     }
+    // The seasons stadium (the menus paint it; the art has no picture of that name).
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
+    }
+
     // The room listener lives while the screen is shown.
     StackView.onActivated: root.startWatching()
     StackView.onDeactivated: run.detach()
