@@ -318,6 +318,20 @@ TEST_F(TournamentScreens, ThePrizeOverviewListsEveryPlacement) {
     auto* list = harness.anyItem("tierList");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return list->property("count").toInt() == 5; }));
+    // Each prize names itself once, in the line under its picture.
+    harness.settle(300);
+    const auto names = test::findItems(list, "prizeName", true);
+    ASSERT_FALSE(names.isEmpty());
+    const QString first = names.front()->property("text").toString();
+    int shown = 0;
+    std::function<void(QQuickItem*)> count = [&](QQuickItem* at) {
+        if (!at->isVisible()) return;
+        if (at->property("text").toString() == first) ++shown;
+        for (auto* child : at->childItems())
+            count(child);
+    };
+    count(names.front()->parentItem());
+    EXPECT_EQ(shown, 1) << first.toStdString();
 }
 
 TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {
