@@ -160,7 +160,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200
                 visible: root.item !== null && root.item.hasOffer
-                contentItem: CoinAmountView { value: root.item && root.item.hasOffer ? root.item.price : 0 }
+                contentItem: CoinsLabel { value: root.item && root.item.hasOffer ? root.item.price : 0 }
                 onClicked: root.modalBuyDisplayed = true
             }
             StdButtonStyle {

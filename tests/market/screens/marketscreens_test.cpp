@@ -507,6 +507,14 @@ TEST_F(MarketScreensTest, TheCollectSheetOfASoldListingSaysCollectYourCoins) {
     ASSERT_TRUE(collect);
     harness.settle();
     EXPECT_EQ(text(collect, "message"), base::Localization::text("get_your_coins"));
+    // The amount stands in the middle of its button.
+    auto* button = test::findItem(collect, "collectButton");
+    auto* amount = test::findItem(collect, "coinsAmount");
+    ASSERT_TRUE(button && amount);
+    QRectF drawn; // the number and the coin, as they stand in the window
+    for (auto* part : amount->childItems())
+        if (part->isVisible()) drawn |= part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+    EXPECT_NEAR(drawn.center().x(), test::centreOf(button).x(), 2);
     auto* remove = harness.load("RemoveFromSaleDialogView", {}, "Zorv.Market");
     ASSERT_TRUE(remove);
     harness.settle();
