@@ -1,89 +1,185 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
-import Zorv.Menus
+import Zorv.Rewards
 
-// One division of the ladder: its badge, target and rewards, the progress bar with the player's
-// marker where his points fall, and whether it is finished or already claimed.
+// One division of the ladder: on the left its stretch of the ladder's line with the division's
+// node (and the player's marker where his points fall), on the right a glass card with the
+// division's name, its points threshold, its badge and its three rewards. Rows stacked without
+// gaps draw one line from the top division's row down to the middle of the last.
 Item {
     id: root
 
     required property var row // a row of DraftMasterObservableData.divisions
     property int points: 0
+    readonly property real barWidth: width * 0.15
+    readonly property real lineWidth: barWidth * 0.1
+    readonly property real nodeSize: barWidth * 0.5
 
     objectName: "division" + root.row.division
 
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 6
-        radius: 10
-        color: root.row.claimed ? "#7e3a3a3a" : "#7ea4a4a4"
-        border.color: "black"
-        border.width: 2
-    }
-    MenuPicture {
-        id: badge
-        x: parent.width * 0.05
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.height * 0.6
-        height: width
-        name: "d" + root.row.division
-    }
-    Column {
-        x: badge.x + badge.width + parent.width * 0.04
-        anchors.verticalCenter: parent.verticalCenter
-        width: parent.width * 0.62
-        spacing: 4
-        ShadowText {
-            width: parent.width
-            text: L10n.format("draftmaster_division", [root.row.division])
-            font: Fonts.dinBold(Math.max(10, root.height * 0.14))
+    Item {
+        id: bar
+        objectName: "ladderBar"
+        width: root.barWidth
+        height: root.height
+
+        // The grey line, ending at the middle of the last row.
+        Rectangle {
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.lineWidth
+            height: root.row.last ? parent.height / 2 : parent.height
+            color: "#878f9b"
         }
-        ShadowText {
-            objectName: "target"
-            width: parent.width
-            text: root.row.claimed ? L10n.text("draftmaster_claimed")
-                                   : root.row.finished ? L10n.text("draftmaster_completed")
-                                                       : L10n.format("draftmaster_points_needed", [root.row.pointsNeeded])
-            font: Fonts.dinRegular(Math.max(9, root.height * 0.1))
+        // The blue line: from the row's top down to the marker on the player's row, the whole
+        // stretch on a finished one.
+        Rectangle {
+            objectName: "ladderProgress"
+            anchors.horizontalCenter: parent.horizontalCenter
+            visible: root.row.hasMarker || root.row.finished
+            width: root.lineWidth
+            height: root.row.hasMarker ? parent.height * root.row.pointBias
+                                       : root.row.last ? parent.height / 2 : parent.height
+            color: "#108ffa"
         }
-        Row {
-            spacing: 8
-            CoinAmountView {
-                value: root.row.coins
-                fontSize: Math.max(9, root.height * 0.1)
-                paddingTopBottom: 0
+        // The node: claimed, still to reach (with the division's number), or reached and waiting
+        // for its reward.
+        Rectangle {
+            objectName: "ladderNode"
+            readonly property string nodeState: root.row.claimed ? "claimed" : !root.row.finished ? "open" : "reward"
+            anchors.centerIn: parent
+            width: root.nodeSize
+            height: width
+            radius: width / 2
+            color: nodeState === "claimed" ? "#08f35c" : nodeState === "open" ? "#878f9b" : "#e0407a"
+            border.color: "#ffffff"
+            border.width: nodeState === "open" ? 0 : 2
+
+            Canvas {
+                objectName: "ladderTick"
+                anchors.centerIn: parent
+                visible: parent.nodeState === "claimed"
+                width: parent.width * 0.6
+                height: width
+                onWidthChanged: requestPaint()
+                onPaint: {
+                    const ctx = getContext("2d")
+                    ctx.reset()
+                    ctx.strokeStyle = "#ffffff"
+                    ctx.lineWidth = Math.max(2, width / 6)
+                    ctx.lineCap = "round"
+                    ctx.lineJoin = "round"
+                    ctx.beginPath()
+                    ctx.moveTo(width * 0.15, height * 0.55)
+                    ctx.lineTo(width * 0.42, height * 0.8)
+                    ctx.lineTo(width * 0.88, height * 0.22)
+                    ctx.stroke()
+                }
             }
             ShadowText {
-                text: root.row.prize2 + " + " + root.row.prize3
-                font: Fonts.dinRegular(Math.max(9, root.height * 0.1))
+                objectName: "ladderNumber"
+                anchors.fill: parent
+                visible: parent.nodeState === "open"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                text: String(root.row.division)
+                font: Fonts.dinRegular(root.barWidth * 0.4)
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.max(1, Math.round(root.barWidth * 0.2))
             }
         }
-        Item {
-            width: parent.width
-            height: root.height * 0.1
-            Rectangle {
-                anchors.fill: parent
-                radius: height / 2
-                color: "#55000000"
+        // The player's marker, where his points fall in this division's stretch.
+        Rectangle {
+            objectName: "marker"
+            visible: root.row.hasMarker
+            width: root.nodeSize
+            height: width
+            radius: width / 2
+            x: (parent.width - width) / 2
+            y: parent.height * root.row.pointBias - height / 2
+            color: "#f2c94c"
+            border.color: "#000000"
+            border.width: 1
+        }
+    }
+
+    // The card only shows the style's pressed look: a tap does nothing.
+    MenuButtonListItemFlexStyle {
+        id: card
+        x: bar.width
+        anchors.verticalCenter: parent.verticalCenter
+        width: root.width * 0.75
+        height: root.height * 0.9
+
+        Column {
+            id: level
+            readonly property real w: card.width
+            readonly property real h: card.height
+            width: w
+            anchors.verticalCenter: parent.verticalCenter
+
+            Item {
+                x: level.w * 0.02
+                width: level.w * 0.96
+                height: level.h * 0.3
+                ShadowText {
+                    objectName: "divisionName"
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.6
+                    text: L10n.format("draftmaster_division_num", [root.row.division])
+                    font: Fonts.dinRegular(level.h * 0.25)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, Math.round(level.h * 0.125))
+                }
+                ShadowText {
+                    objectName: "target"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width * 0.4
+                    horizontalAlignment: Text.AlignRight
+                    text: L10n.format("draftmaster_points2", [root.row.points])
+                    font: Fonts.dinRegular(level.h * 0.15)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, Math.round(level.h * 0.075))
+                }
             }
-            Rectangle {
-                objectName: "marker"
-                visible: root.row.hasMarker
-                x: Math.max(0, Math.min(parent.width - width, parent.width * root.row.pointBias - width / 2))
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.height * 1.6
-                height: width
-                radius: width / 2
-                color: "#f2c94c"
-                border.color: "black"
+            Item { width: 1; height: 5 }
+            Row {
+                id: prizes
+                readonly property real rowHeight: level.h * 0.55
+                Item { width: level.w * 0.05; height: 1 }
+                Image {
+                    objectName: "divisionBadge"
+                    width: level.w * 0.2
+                    height: prizes.rowHeight
+                    fillMode: Image.PreserveAspectFit
+                    source: "image://art/d" + root.row.division
+                    sourceSize.height: Math.max(1, height * 2)
+                }
+                Item { width: level.w * 0.1; height: 1 }
+                RewardItemView {
+                    objectName: "coinsReward"
+                    width: level.w * 0.18
+                    height: prizes.rowHeight
+                    reward: root.row.coinsView
+                }
+                Item { width: level.w * 0.03; height: 1 }
+                RewardItemView {
+                    objectName: "packReward1"
+                    width: level.w * 0.18
+                    height: prizes.rowHeight
+                    reward: root.row.prize2View
+                }
+                Item { width: level.w * 0.03; height: 1 }
+                RewardItemView {
+                    objectName: "packReward2"
+                    width: level.w * 0.18
+                    height: prizes.rowHeight
+                    reward: root.row.prize3View
+                }
             }
-            Rectangle {
-                x: parent.width / 2 - 1
-                width: 2
-                height: parent.height
-                color: "white"
-            }
+            Item { width: 1; height: 5 }
         }
     }
 }

@@ -32,7 +32,7 @@ Item {
 
     MenuPicture {
         anchors.fill: parent
-        name: "background_tlotest"
+        name: "tlotest"
         stretch: true
     }
 
@@ -85,6 +85,8 @@ Item {
             objectName: "ladder"
             width: parent.width
             height: root.height - y
+            // Room above the top row for the marker of a player who has no points yet.
+            topMargin: width * 0.15 * 0.25
             clip: true
             model: root.model.divisions
             ScrollBar.vertical: ScrollBar {}

@@ -52,7 +52,7 @@ Item {
 
         MenuPicture {
             anchors.fill: parent
-            name: "background_tlotest"
+            name: "tlotest"
             stretch: true
         }
         InfoText {

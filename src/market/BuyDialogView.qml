@@ -48,7 +48,7 @@ Column {
             objectName: "buyButton"
             anchors.fill: parent
             visible: !dialog.inProgress && root.canBuy
-            contentItem: CoinAmountView {
+            contentItem: CoinsLabel {
                 value: root.item && root.item.hasOffer ? root.item.price : 0
                 fontSize: 20
                 paddingTopBottom: 5

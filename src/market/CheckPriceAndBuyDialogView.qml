@@ -55,7 +55,7 @@ Column {
             objectName: "buyButton"
             anchors.fill: parent
             visible: !root.refused && !dialog.inProgress && !dialog.finished
-            contentItem: CoinAmountView {
+            contentItem: CoinsLabel {
                 value: dialog.price
                 fontSize: 20
                 paddingTopBottom: 5

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Market
 
 // The market wish list's screen: its loading indicator, then the list (which shows a failed
@@ -23,6 +24,12 @@ Item {
         visible: root.model.inProgress
         title: "Wish list"
         onBackRequested: root.backRequested()
+        // The seasons stadium (the menus paint it; the art has no picture of that name).
+        MenuPicture {
+            anchors.fill: parent
+            name: "background_seasons"
+            stretch: true
+        }
         ZorvActivityIndicatorView {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.model.inProgress

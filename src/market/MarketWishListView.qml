@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Cardviews
 import Zorv.Market
 
@@ -48,6 +49,13 @@ Item {
         anchors.fill: parent
         title: ""
         onBackRequested: root.backRequested()
+        // The seasons stadium, as while the list loads: on the light stadium picture the white
+        // caption and texts would not read.
+        MenuPicture {
+            anchors.fill: parent
+            name: "background_seasons"
+            stretch: true
+        }
 
         Column {
             anchors.fill: parent
@@ -68,6 +76,7 @@ Item {
                     styleColor: "#000000"
                 }
                 Image {
+                    objectName: "wishHelpIcon"
                     width: 35
                     height: 35
                     fillMode: Image.PreserveAspectFit
@@ -114,6 +123,7 @@ Item {
                 StdButtonStyle {
                     objectName: "refreshButton"
                     width: 100
+                    minimumScale: 0.5
                     text: root.model.remainingSeconds >= 1 ? String(root.model.remainingSeconds)
                                                            : L10n.text("refresh_prices").toUpperCase()
                     onClicked: root.refresh()
@@ -121,6 +131,7 @@ Item {
                 StdButtonStyle {
                     objectName: "addButton"
                     width: 100
+                    minimumScale: 0.5
                     text: L10n.text("add_card").toUpperCase()
                     onClicked: root.add()
                 }
@@ -149,7 +160,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: 200
                 visible: root.item !== null && root.item.hasOffer
-                contentItem: CoinAmountView { value: root.item && root.item.hasOffer ? root.item.price : 0 }
+                contentItem: CoinsLabel { value: root.item && root.item.hasOffer ? root.item.price : 0 }
                 onClicked: root.modalBuyDisplayed = true
             }
             StdButtonStyle {
@@ -186,14 +197,15 @@ Item {
         }
     }
 
-    ModalBottomView {
+    ModalView {
         isPresented: root.showInfoDialog
-        cancellable: true
         onDismissRequested: root.showInfoDialog = false
-        DialogDescView {
+        InfoDialogView {
             objectName: "helpText"
-            width: root.width
-            text: L10n.format("market_wish_help", [root.model.maxOverall])
+            isDisplayed: root.showInfoDialog
+            title: ""
+            desciption: L10n.format("market_info_max", [root.model.shownLevel, root.model.maxOverall])
+            onDismissRequested: root.showInfoDialog = false
         }
     }
 

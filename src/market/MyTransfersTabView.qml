@@ -14,6 +14,12 @@ StdNavigationBar {
     objectName: "myTransfersTabView"
     title: ""
 
+    // The seasons stadium (the menus paint it; the art has no picture of that name).
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
+    }
     MyTabView {
         anchors.fill: parent
         allowDragging: false

@@ -59,7 +59,7 @@ Column {
             objectName: "collectButton"
             anchors.fill: parent
             visible: root.collecting && !dialog.inProgress && !dialog.finished
-            contentItem: CoinAmountView {
+            contentItem: CoinsLabel {
                 value: root.coins
                 fontSize: 20
                 paddingTopBottom: 5

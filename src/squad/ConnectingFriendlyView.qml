@@ -14,7 +14,8 @@ ColumnLayout {
     width: 300
     spacing: 20
 
-    SpinnerFrame {
+    ZorvActivityIndicatorView {
+        objectName: "connectingSpinner"
         Layout.alignment: Qt.AlignHCenter
         Layout.preferredWidth: 50
         Layout.preferredHeight: 50

@@ -15,6 +15,7 @@ StdNavigationBar {
     signal closeRequested
 
     title: L10n.text("tournaments")
+    backgroundImage: "image://art/tlotest"
 
     ActiveTournamentsObservableObject {
         id: list

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Rewards
 import Zorv.Matchview
 import Zorv.Audio
@@ -50,6 +51,13 @@ StdNavigationBar {
         run.open(root.tournament)
         root.startWatching()
     }
+    // The seasons stadium (the menus paint it; the art has no picture of that name).
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
+    }
+
     // The room listener lives while the screen is shown.
     StackView.onActivated: root.startWatching()
     StackView.onDeactivated: run.detach()

@@ -12,6 +12,15 @@ Item {
     property var reward: ({})
     readonly property bool hasPoints: root.reward.fromWins !== undefined && root.reward.fromWins !== null
 
+    // A prize's picture alone: its name stands once, in the line under it.
+    function pictureOf(view) {
+        const picture = {}
+        for (const key in view)
+            picture[key] = view[key]
+        picture.showName = false
+        return picture
+    }
+
     Rectangle {
         anchors.fill: parent
         radius: 12
@@ -79,9 +88,10 @@ Item {
                     RewardItemView {
                         width: parent.width
                         height: root.height * 0.45
-                        reward: modelData
+                        reward: root.pictureOf(modelData)
                     }
                     Text {
+                        objectName: "prizeName"
                         width: parent.width
                         horizontalAlignment: Text.AlignHCenter
                         text: modelData.name || ""

@@ -2,7 +2,6 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
-import Zorv.Squad
 import Zorv.Trade
 
 // One live trade: the search, then the other trader's offer above this player's, the coin field,
@@ -64,7 +63,7 @@ Item {
         }
     }
 
-    FriendlyMatchMakingView {
+    TradeMatchMakingView {
         anchors.fill: parent
         visible: root.searching
         model: root.trade
@@ -165,10 +164,27 @@ Item {
                 text: root.trade.myCoins
                 onEditingFinished: text = root.trade.editCoins(text)
             }
-            StdButtonTightStyle {
+        }
+
+        // The highest rating this trade allows, with the help mark that explains it.
+        Row {
+            width: parent.width
+            spacing: 8
+            Text {
+                objectName: "capLine"
+                width: parent.width - capHelp.width - parent.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                wrapMode: Text.WordWrap
+                text: L10n.format("max_trade_lvl", [root.trade.cap])
+                textFormat: Text.PlainText
+                color: "#ffffff"
+                font: Fonts.dinRegular(14)
+            }
+            TradeHelpIcon {
+                id: capHelp
                 objectName: "capHelp"
-                text: "?"
-                onClicked: root.showCapHelp = true
+                anchors.verticalCenter: parent.verticalCenter
+                onTapped: root.showCapHelp = true
             }
         }
 
@@ -177,7 +193,7 @@ Item {
             StdButtonTightStyle {
                 objectName: "proposeButton"
                 visible: root.trade.canPropose
-                text: L10n.text("trade_propose")
+                text: L10n.text("send_proposal").toUpperCase()
                 onClicked: root.trade.propose()
             }
             StdButtonTightStyle {
@@ -186,11 +202,17 @@ Item {
                 text: L10n.text("trade_accept")
                 onClicked: root.acceptPressed()
             }
-            StdButtonTightStyle {
+            MyImageButton {
                 objectName: "declineButton"
                 visible: root.trade.canAnswer
-                text: L10n.text("trade_decline")
-                onClicked: root.trade.reject()
+                anchors.verticalCenter: parent.verticalCenter
+                width: 40
+                height: 40
+                img: "close"
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: root.trade.reject()
+                }
             }
             StdButtonTightStyle {
                 objectName: "messagesButton"
@@ -356,12 +378,15 @@ Item {
         }
     }
 
-    ModalCenterView {
+    ModalView {
         isPresented: root.showCapHelp
         onDismissRequested: root.showCapHelp = false
-        InfoText {
-            width: root.width * 0.8
-            text: L10n.format("max_trade_lvl", [root.trade.cap])
+        InfoDialogView {
+            objectName: "capHelpDialog"
+            isDisplayed: root.showCapHelp
+            title: L10n.text("market_and_trade_levels")
+            desciption: L10n.text("trade_cap_help")
+            onDismissRequested: root.showCapHelp = false
         }
     }
 }

@@ -178,12 +178,11 @@ Item {
         }
     }
 
-    ModalCenterView {
+    ModalView {
         isPresented: root.showInfoDialog
         onDismissRequested: root.showInfoDialog = false
         InfoDialogView {
             objectName: "wishlistInfo"
-            width: root.width * 0.85
             isDisplayed: root.showInfoDialog
             title: ""
             desciption: L10n.format("trade_info_max", [root.model.shownLevel, root.model.maxTradeOverall])

@@ -16,6 +16,7 @@
 #include <QQuickItem>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <tuple>
@@ -140,10 +141,40 @@ TEST_F(RankedScreens, TheHomeScreenClaimsACompletedDivisionOnce) {
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     QQuickItem* play = nullptr;
     ASSERT_TRUE(harness.settleUntil([&] { return (play = findItem(view, "playButton")) != nullptr; }));
-    EXPECT_EQ(play->property("text").toString(), base::Localization::text("get_your_reward").toUpper());
+    EXPECT_EQ(play->property("caption").toString(), base::Localization::text("get_your_reward").toUpper());
+    // The leaderboard comes first, and each button carries its picture above its caption.
+    QQuickItem* board = findItem(view, "leaderboardButton");
+    ASSERT_NE(board, nullptr);
+    EXPECT_LT(zorv::test::centreOf(board).x(), zorv::test::centreOf(play).x());
+    for (QQuickItem* button : {board, play}) {
+        const auto pictures = button->findChildren<QQuickItem*>();
+        const bool pictured = std::any_of(pictures.begin(), pictures.end(), [](QQuickItem* item) {
+            return item->property("source").toString().startsWith("image://art/");
+        });
+        EXPECT_TRUE(pictured) << button->objectName().toStdString();
+    }
+    // The ladder: division 10's row carries the player's marker on its stretch of the line, its
+    // still open node with its number, its threshold and its three rewards.
+    QQuickItem* ten = findItem(view, "division10");
+    ASSERT_NE(ten, nullptr);
+    for (const char* part : {"marker", "ladderNode", "target", "coinsReward", "packReward1"})
+        ASSERT_NE(findItem(ten, part), nullptr) << part;
+    EXPECT_TRUE(findItem(ten, "marker")->isVisible());
+    EXPECT_EQ(findItem(ten, "ladderNode")->property("nodeState").toString(), "reward");
+    EXPECT_EQ(findItem(ten, "target")->property("text").toString(),
+              base::Localization::format("draftmaster_points2", {"15"}));
+    EXPECT_EQ(findItem(ten, "coinsReward")->property("reward").toMap().value("kind").toString(), "coins");
+    EXPECT_EQ(findItem(ten, "packReward1")->property("reward").toMap().value("kind").toString(), "pack");
     tapItem(play);
     ASSERT_TRUE(harness.settleUntil([&] { return model->division() == 9; }));
-    EXPECT_EQ(play->property("text").toString(), base::Localization::text("play").toUpper());
+    ten = findItem(view, "division10");
+    ASSERT_NE(ten, nullptr);
+    EXPECT_EQ(findItem(ten, "ladderNode")->property("nodeState").toString(), "claimed");
+    QQuickItem* nine = findItem(view, "division9");
+    ASSERT_NE(nine, nullptr);
+    EXPECT_EQ(findItem(nine, "ladderNode")->property("nodeState").toString(), "open");
+    EXPECT_EQ(findItem(nine, "ladderNumber")->property("text").toString(), "9");
+    EXPECT_EQ(play->property("caption").toString(), base::Localization::text("play").toUpper());
     EXPECT_EQ(model->points(), 20);
     EXPECT_NE(findItem(view, "division9"), nullptr);
 }

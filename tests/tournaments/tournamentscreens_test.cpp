@@ -74,6 +74,25 @@ TEST_F(TournamentScreens, TheTournamentsScreenOffersTheOfflineRunAndTheCup) {
     EXPECT_NE(harness.anyItem("cupTile"), nullptr);
 }
 
+// The tournaments list stands on the stadium picture and the bracket on the seasons one: beside
+// their content the page is no longer the plain background colour.
+TEST_F(TournamentScreens, TheListAndTheBracketStandOnTheirPictures) {
+    const QColor plain = QColor::fromRgba(ui::AppColors::appBackground());
+    const std::vector<std::pair<const char*, QVariantMap>> screens{
+        {"ActiveTournamentsView", {}},
+        {"KnockoutBracketView",
+         {{"tournament",
+           QVariantMap{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomB"}}}}}};
+    for (const auto& [type, properties] : screens) {
+        QQuickItem* view = harness.load(QString::fromLatin1(type), properties, "Zorv.Tournaments");
+        ASSERT_NE(view, nullptr) << type;
+        // A point of the page left of the content, below the bar, once the picture has loaded.
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.grab().pixelColor(2, 420) != plain; }, 5000))
+            << type;
+        delete view;
+    }
+}
+
 // Every match is replayed on the match screen with the bracket's score; at the end the header says
 // how far the player got, and nothing is paid.
 TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
@@ -299,6 +318,20 @@ TEST_F(TournamentScreens, ThePrizeOverviewListsEveryPlacement) {
     auto* list = harness.anyItem("tierList");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return list->property("count").toInt() == 5; }));
+    // Each prize names itself once, in the line under its picture.
+    harness.settle(300);
+    const auto names = test::findItems(list, "prizeName", true);
+    ASSERT_FALSE(names.isEmpty());
+    const QString first = names.front()->property("text").toString();
+    int shown = 0;
+    std::function<void(QQuickItem*)> count = [&](QQuickItem* at) {
+        if (!at->isVisible()) return;
+        if (at->property("text").toString() == first) ++shown;
+        for (auto* child : at->childItems())
+            count(child);
+    };
+    count(names.front()->parentItem());
+    EXPECT_EQ(shown, 1) << first.toStdString();
 }
 
 TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {

@@ -92,7 +92,8 @@ bool DraftMasterObservableData::isDivisionCompleted() const {
 
 QVariantList DraftMasterObservableData::divisions() const {
     // The prize packs by the names the player knows, not by their catalogue codes.
-    const auto packName = [&services = context().rewards](const QString& code) {
+    const auto& services = context().rewards;
+    const auto packName = [&services](const QString& code) {
         const QString name = rewards::PackRewardItem::make(services, code)->getName();
         return name.isEmpty() ? code : name;
     };
@@ -105,6 +106,13 @@ QVariantList DraftMasterObservableData::divisions() const {
         m.insert(QStringLiteral("coins"), QVariant::fromValue<qint64>(row.draftMasterRank->coins));
         m.insert(QStringLiteral("prize2"), packName(row.draftMasterRank->prize2));
         m.insert(QStringLiteral("prize3"), packName(row.draftMasterRank->prize3));
+        // The three rewards as the ladder shows them; only shown, never paid from here.
+        m.insert(QStringLiteral("coinsView"),
+                 rewards::CoinsRewardItem::make(services, row.draftMasterRank->coins)->getView());
+        m.insert(QStringLiteral("prize2View"),
+                 rewards::PackRewardItem::make(services, row.draftMasterRank->prize2)->getView());
+        m.insert(QStringLiteral("prize3View"),
+                 rewards::PackRewardItem::make(services, row.draftMasterRank->prize3)->getView());
         m.insert(QStringLiteral("hasMarker"), row.pointBias.has_value());
         m.insert(QStringLiteral("pointBias"), row.pointBias.value_or(0.0f));
         m.insert(QStringLiteral("last"), row.last);

@@ -264,6 +264,10 @@ int MarketWishObservableObject::maxOverall() const {
     return static_cast<int>(marketMaximumOverall());
 }
 
+int MarketWishObservableObject::shownLevel() const {
+    return static_cast<int>(std::max<qint64>(1, storage::StateService().tradeLevel()));
+}
+
 MyWishListItem* MarketWishObservableObject::itemAt(int row) const {
     return row >= 0 && row < count() ? m_items[static_cast<std::size_t>(row)] : nullptr;
 }

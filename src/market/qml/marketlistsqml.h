@@ -145,6 +145,8 @@ class MarketWishObservableObject : public QAbstractListModel {
     Q_PROPERTY(int maxItems READ maxItems CONSTANT)
     // The highest overall the chooser offers (the market maximum of the trader level).
     Q_PROPERTY(int maxOverall READ maxOverall NOTIFY changed)
+    // The stored trader level as the help names it: never below 1.
+    Q_PROPERTY(int shownLevel READ shownLevel NOTIFY changed)
 
 public:
     static constexpr int kMaxItems = 20;
@@ -162,6 +164,7 @@ public:
     int count() const { return static_cast<int>(m_items.size()); }
     int maxItems() const { return kMaxItems; }
     int maxOverall() const;
+    int shownLevel() const;
     bool timerActive() const { return m_timer.isActive(); }
 
     Q_INVOKABLE void loadItems();

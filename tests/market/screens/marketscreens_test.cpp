@@ -20,6 +20,7 @@
 #include "packs/inventoryitemdao.h"
 #include "storage/stateservice.h"
 #include "trade/pendingtrades.h"
+#include "ui/appcolors.h"
 
 #include "market/qml/marketdialogsqml.h"
 
@@ -412,6 +413,29 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
     EXPECT_EQ(model->property("count").toInt(), 1) << "an id the catalogue lacks gives no item";
     ASSERT_TRUE(harness.settleUntil([&] { return !text(view, "caption").isEmpty(); }));
     EXPECT_TRUE(text(view, "caption").contains("85"));
+    // Both labels shrink into their 100-point buttons rather than lose letters.
+    for (const char* name : {"refreshButton", "addButton"}) {
+        auto* label = test::findItem(view, name)->property("contentItem").value<QQuickItem*>();
+        ASSERT_TRUE(label) << name;
+        EXPECT_FALSE(label->property("truncated").toBool()) << name;
+    }
+    // The help names the trader level and the maximum on the modal frame's card.
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findVisibleItem(view, "wishHelpIcon"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("helpText") != nullptr; }));
+    {
+        QStringList shown;
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+            if (!at->isVisible()) return;
+            if (at->property("text").isValid()) shown << at->property("text").toString();
+            for (auto* child : at->childItems())
+                walk(child);
+        };
+        walk(harness.item("helpText"));
+        EXPECT_TRUE(shown.contains(base::Localization::format("market_info_max", {"1", "85"})))
+            << shown.join('|').toStdString();
+    }
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(harness.window().width() / 2, 830));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("helpText") == nullptr; }));
     fake->answers = {json{{"data", {card->price / 2, 0}}}};
     QMetaObject::invokeMethod(model, "refreshPrices");
     ASSERT_TRUE(harness.settleUntil([&] { return model->property("remainingSeconds").toInt() == 20; }));
@@ -425,6 +449,19 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
     const auto sent = fake->calls.size();
     QMetaObject::invokeMethod(model, "refreshPrices");
     EXPECT_EQ(fake->calls.size(), sent);
+}
+
+// The listings and the wish list stand on the seasons picture: beside their content the page is no
+// longer the plain background colour.
+TEST_F(MarketScreensTest, TheListingsAndTheWishListStandOnTheSeasonsPicture) {
+    const QColor plain = QColor::fromRgba(ui::AppColors::appBackground());
+    for (const char* type : {"MyTransfersTabView", "MarketWishListMainView"}) {
+        QQuickItem* view = harness.load(QString::fromLatin1(type), {}, "Zorv.Market");
+        ASSERT_NE(view, nullptr) << type;
+        EXPECT_TRUE(harness.settleUntil([&] { return harness.grab().pixelColor(2, 420) != plain; }, 5000))
+            << type;
+        delete view;
+    }
 }
 
 // The listings and the wish list are list models that keep the model contract through loads,
@@ -470,6 +507,14 @@ TEST_F(MarketScreensTest, TheCollectSheetOfASoldListingSaysCollectYourCoins) {
     ASSERT_TRUE(collect);
     harness.settle();
     EXPECT_EQ(text(collect, "message"), base::Localization::text("get_your_coins"));
+    // The amount stands in the middle of its button.
+    auto* button = test::findItem(collect, "collectButton");
+    auto* amount = test::findItem(collect, "coinsAmount");
+    ASSERT_TRUE(button && amount);
+    QRectF drawn; // the number and the coin, as they stand in the window
+    for (auto* part : amount->childItems())
+        if (part->isVisible()) drawn |= part->mapRectToScene(QRectF(0, 0, part->width(), part->height()));
+    EXPECT_NEAR(drawn.center().x(), test::centreOf(button).x(), 2);
     auto* remove = harness.load("RemoveFromSaleDialogView", {}, "Zorv.Market");
     ASSERT_TRUE(remove);
     harness.settle();

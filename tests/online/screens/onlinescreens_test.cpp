@@ -224,6 +224,11 @@ TEST_F(OnlineSearchScreensTest, TheSearchShowsItsProgressAndItsCancelLeavesTheQu
     EXPECT_FALSE(
         findText(view, text("draftmaster_connected"))->property("text").toString().contains("Connected"));
     EXPECT_TRUE(shown(view, "matchMaking"));
+    // The spinner turns while the search runs.
+    auto* spinner = test::findItem(view, "connectingSpinner");
+    ASSERT_TRUE(spinner);
+    const int frame = spinner->property("index").toInt();
+    EXPECT_TRUE(harness.settleUntil([&] { return spinner->property("index").toInt() != frame; }, 2000));
     EXPECT_FALSE(loaded(view, "replay"));
     EXPECT_TRUE(idleTimerDisabled) << "the screen stays on while searching";
     ASSERT_TRUE(cloud->lastCall("addToQueueFriendly"));
@@ -265,6 +270,11 @@ TEST_F(OnlineSearchScreensTest, TheReplayStartsOnceBothSquadsAreThere) {
     cloud->push("FMatch/m1", Json{{"seed", 99}, {"nam1", "Ann"}});
     harness.settle(50);
     EXPECT_TRUE(shown(view, "matchMaking"));
+    // The spinner turns while the search runs.
+    auto* spinner = test::findItem(view, "connectingSpinner");
+    ASSERT_TRUE(spinner);
+    const int frame = spinner->property("index").toInt();
+    EXPECT_TRUE(harness.settleUntil([&] { return spinner->property("index").toInt() != frame; }, 2000));
     EXPECT_FALSE(loaded(view, "replay"));
 
     auto& cat = test::OnlineCatalogues::shared();

@@ -2,6 +2,7 @@
 // both traders meet, shows the other offer, and an accepted trade lands in this club once.
 #include "../clubfixture.h"
 #include "screentest.h"
+#include "showntexts.h"
 #include "testsupport.h"
 
 #include "backend/backendhost.h"
@@ -53,17 +54,6 @@ std::shared_ptr<online::OnlineCloud> cloudOf(cloud::EmbeddedTransport& transport
                     done(user ? std::optional<QString>(user->uid) : std::nullopt);
                 });
         });
-}
-
-// The texts of every visible item at or below `root`.
-QStringList texts(QQuickItem* root) {
-    QStringList out;
-    if (!root || !root->isVisible()) return out;
-    const QVariant text = root->property("text");
-    if (text.isValid() && !text.toString().isEmpty()) out << text.toString();
-    for (auto* child : root->childItems())
-        out << texts(child);
-    return out;
 }
 
 QString emojiOf(QObject* model, const char* row) {
@@ -269,11 +259,22 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
     QTest::keyClick(&harness.window(), Qt::Key_Return);
     ASSERT_TRUE(harness.settleUntil([&] { return bob.session->secondCards().size() == 1; }));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("proposeButton") != nullptr; }));
+    EXPECT_EQ(harness.textOf("proposeButton"), base::Localization::text("send_proposal").toUpper());
+    // The trade's highest rating stands on the board, with the help mark beside it.
+    EXPECT_EQ(harness.textOf("capLine"),
+              base::Localization::format("max_trade_lvl", {QString::number(model->property("cap").toInt())}));
+    ASSERT_TRUE(harness.tap("capHelp"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("capHelpDialog") != nullptr; }));
+    EXPECT_TRUE(
+        test::shownTexts(harness.item("capHelpDialog")).contains(base::Localization::text("trade_cap_help")));
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(harness.window().width() / 2, 12));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("capHelpDialog") == nullptr; }));
     ASSERT_TRUE(harness.tap("proposeButton"));
     bob.session->sendProposal();
     ASSERT_TRUE(harness.settleUntil([&] {
         return harness.item("acceptButton") && bob.session->canAnswerProposal();
     })) << model->property("tradeError").toString().toStdString();
+    EXPECT_TRUE(harness.item("declineButton"));
     ASSERT_TRUE(harness.tap("acceptButton"));
     EXPECT_FALSE(harness.settleUntil([&] { return harness.item("acceptCheck") != nullptr; }, 1000))
         << "a plain card needs no question";
@@ -281,7 +282,8 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
     ASSERT_TRUE(harness.settleUntil([&] { return model->property("finished").toBool(); }, 20000))
         << model->property("tradeError").toString().toStdString();
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tradeNotice") != nullptr; }));
-    EXPECT_TRUE(texts(harness.item("tradeNotice")).contains(base::Localization::text("trade_done_text")));
+    EXPECT_TRUE(
+        test::shownTexts(harness.item("tradeNotice")).contains(base::Localization::text("trade_done_text")));
 
     EXPECT_FALSE(cardService.myCards().count(*mine)) << "the offered card left the club";
     ASSERT_EQ(cardService.myCards().size(), 1u);

@@ -18,6 +18,7 @@
 
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,18 @@ TEST_F(WishListTest, TheScreenShowsTheEmptyTextAndRefusesATwentyFirstCardWithATo
     ASSERT_TRUE(view);
     harness.settle();
     EXPECT_TRUE(test::findItem(view, "emptyWishList")->isVisible());
+    // The help stands on the modal frame's own card, not over the empty text behind it.
+    ASSERT_TRUE(harness.tap("wishlistHelp"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wishlistInfo") != nullptr; }));
+    harness.settle(600);
+    {
+        auto* info = harness.item("wishlistInfo");
+        const QPointF corner = info->mapToScene(QPointF(3, info->height() / 2));
+        const QImage shot = harness.grab();
+        EXPECT_EQ(shot.pixelColor(corner.toPoint()).name(), QStringLiteral("#1c1c1c"));
+    }
+    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(harness.window().width() / 2, 830));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wishlistInfo") == nullptr; }));
     EXPECT_TRUE(view->property("model").value<QObject*>()->property("maxTradeOverall").toInt() == 90);
     delete view;
 

@@ -1,14 +1,29 @@
 // The trade screens load without a warning and show what their models hold.
 #include "screentest.h"
+#include "showntexts.h"
 #include "testsupport.h"
 
+#include "base/localization.h"
+
 #include <QQuickItem>
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
 using namespace zorv;
 
 namespace {
+
+// The visible button at or below `root` whose caption is the localised `key`, or null.
+QQuickItem* buttonTitled(QQuickItem* root, const char* key) {
+    if (!root || !root->isVisible()) return nullptr;
+    if (root->property("text").toString() == base::Localization::text(QString::fromLatin1(key)) &&
+        root->metaObject()->indexOfSignal("clicked()") >= 0)
+        return root;
+    for (auto* child : root->childItems())
+        if (auto* found = buttonTitled(child, key)) return found;
+    return nullptr;
+}
 
 class TradeScreensTest : public test::ScreenTest {
 protected:
@@ -53,6 +68,65 @@ TEST_F(TradeScreensTest, ATradeWithoutOnlinePlayShowsTheErrorOnTheSearchScreen) 
     ASSERT_TRUE(harness.settleUntil([&] { return trade->property("showError").toBool(); }));
     EXPECT_TRUE(view->property("searching").toBool());
     EXPECT_FALSE(trade->property("error").toString().isEmpty());
+}
+
+// While the trade is set up the page keeps its title bar; the connecting box, the failure and the
+// update request each take the middle in turn. The failure's OK leaves the trade; the update
+// request's OK only closes itself, and the bar's chevron then leaves.
+TEST_F(TradeScreensTest, TheSearchPageShowsTheBarAndOneOverlayAtATime) {
+    auto* view = harness.load("TradeView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    QSignalSpy left(view, SIGNAL(closeRequested()));
+    ASSERT_TRUE(harness.settleUntil([&] { return view->property("started").toBool(); }));
+    auto* trade = view->property("trade").value<QObject*>();
+    ASSERT_TRUE(trade);
+
+    // No online play here: the failure shows under the bar, without the connecting box.
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tradeErrorDialog") != nullptr; }));
+    auto* bar = harness.item("tradeSearchBar");
+    ASSERT_TRUE(bar);
+    EXPECT_EQ(test::findItem(bar, "barTitle")->property("text").toString(),
+              base::Localization::text("exchange").toUpper());
+    EXPECT_TRUE(test::findVisibleItem(bar, "coinBalance"));
+    // (a frame fades out: wait for what the player then sees)
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("connectingTrade") == nullptr; }, 2000));
+
+    // Still being set up: the connecting box with its progress line and a narrow cancel button.
+    trade->setProperty("error", QString());
+    trade->setProperty("showError", false);
+    trade->setProperty("connecting", true);
+    trade->setProperty("connectingMessage", base::Localization::text("connecting_to_server"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("connectingTrade") != nullptr; }));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("tradeErrorDialog") == nullptr; }, 2000));
+    EXPECT_EQ(harness.textOf("connectingMessage"), base::Localization::text("connecting_to_server"));
+    EXPECT_EQ(harness.item("connectingCancel")->width(), 100);
+
+    // Too old a game: the update request replaces the box even while connecting.
+    trade->setProperty("shouldUpgradeApp", true);
+    trade->setProperty("shoudUpgradeModalActive", true);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tradeUpdateDialog") != nullptr; }));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("connectingTrade") == nullptr; }, 2000));
+    auto* update = harness.item("tradeUpdateDialog");
+    EXPECT_TRUE(test::shownTexts(update).contains(base::Localization::text("trade_please_update")))
+        << test::shownTexts(update).join('|').toStdString();
+    ASSERT_TRUE(
+        harness.tapWhenResting([&] { return buttonTitled(harness.item("tradeUpdateDialog"), "OK"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tradeUpdateDialog") == nullptr; }));
+    harness.settle(200);
+    EXPECT_EQ(left.count(), 0);
+    EXPECT_TRUE(harness.item("tradeSearchBar"));
+    ASSERT_TRUE(harness.tap("backButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return left.count() == 1; }));
+}
+
+// The failure's OK stops the trade and closes the screen.
+TEST_F(TradeScreensTest, TheFailuresOkLeavesTheTrade) {
+    auto* view = harness.load("TradeView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    QSignalSpy left(view, SIGNAL(closeRequested()));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tradeErrorDialog") != nullptr; }));
+    ASSERT_TRUE(harness.tapWhenResting([&] { return buttonTitled(harness.item("tradeErrorDialog"), "OK"); }));
+    EXPECT_TRUE(harness.settleUntil([&] { return left.count() == 1; }));
 }
 
 // The player takes his own cards back and judges the partner's with the arrows: each row shows
