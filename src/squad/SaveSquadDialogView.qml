@@ -51,6 +51,7 @@ Item {
         }
         TextField {
             id: field
+            objectName: "squadNameField"
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 10
             Layout.preferredWidth: 200

@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -376,6 +377,30 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
         ASSERT_TRUE(harness.tap(button));
         harness.settle(200);
     }
+}
+
+// SAVE proposes the date and the time to the minute as the squad's name, whole in its field.
+TEST_F(SquadScreensTest, SaveProposesTodaysDateAndTimeToTheMinuteAsTheName) {
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
+    ASSERT_TRUE(harness.tap("quickItem0"));
+    harness.settle(200);
+    const QString name = harness.textOf("squadNameField");
+    EXPECT_TRUE(name.startsWith(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << name.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("\\d[:.]\\d\\d(\\s?[AaPp]\\.?[Mm]\\.?)?$")).match(name).hasMatch())
+        << name.toStdString();
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("\\d[:.]\\d\\d[:.]\\d\\d")).match(name).hasMatch())
+        << "seconds in " << name.toStdString();
+    QQuickItem* field = harness.item("squadNameField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_LE(field->property("contentWidth").toReal(), field->width() -
+                                                            field->property("leftPadding").toReal() -
+                                                            field->property("rightPadding").toReal())
+        << "the name fits its field";
 }
 
 // Saving and loading by name from the squad's quick menu, as a player does it several times on one
