@@ -165,6 +165,7 @@ Item {
     }
     StdButtonTightStyle {
         id: formationButton
+        objectName: "formationButton"
         visible: !trash.visible && !root.hideFormationButton && !root.squad.forDraft && root.useSwap
                  && !root.squad.formationFixed
         text: root.squad.formationName
@@ -421,18 +422,24 @@ Item {
         onDismissRequested: root.showAddPlayerToast = false
     }
 
+    // The picker is a screen of its own with its own bar: it covers the whole window, not only
+    // the pitch under the squad's header.
     Loader {
         anchors.fill: parent
         active: root.showFormations
         z: 100
-        sourceComponent: FormationListView {
-            formations: root.squad.formations
-            squad: root.squad
-            onChosen: name => {
-                root.showFormations = false;
-                root.squad.changeFormation(name);
+        sourceComponent: ScreenCover {
+            FormationListView {
+                objectName: "formationPicker"
+                anchors.fill: parent
+                formations: root.squad.formations
+                squad: root.squad
+                onChosen: name => {
+                    root.showFormations = false;
+                    root.squad.changeFormation(name);
+                }
+                onBackRequested: root.showFormations = false
             }
-            onBackRequested: root.showFormations = false
         }
     }
 }

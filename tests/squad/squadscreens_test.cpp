@@ -379,6 +379,28 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
     }
 }
 
+// The formation button opens the picker as a screen of its own: it covers the whole window, the
+// squad's header and its PLAY included, and a tapped tile closes it with the squad on that formation.
+TEST_F(SquadScreensTest, TheFormationPickerCoversTheSquadScreenAndItsTileSetsTheFormation) {
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    QQuickItem* play = harness.item("squadPlayButton");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(harness.tap("formationButton"));
+    harness.settle(300);
+    QQuickItem* picker = harness.item("formationPicker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(zorv::test::sceneRect(picker), QRectF(QPointF(0, 0), harness.window().size()));
+    QQuickItem* over = harness.topItemAt(play->mapToScene(QPointF(play->width() / 2, play->height() / 2)));
+    EXPECT_TRUE(over && over != play && !play->isAncestorOf(over))
+        << "the squad's PLAY shows through the picker";
+    ASSERT_TRUE(harness.tap("formationTile 3-5-2"));
+    harness.settle(300);
+    EXPECT_EQ(harness.item("formationPicker"), nullptr);
+    EXPECT_EQ(harness.textOf("formationButton"), QStringLiteral("3-5-2"));
+}
+
 // SAVE proposes the date and the time to the minute as the squad's name, whole in its field.
 TEST_F(SquadScreensTest, SaveProposesTodaysDateAndTimeToTheMinuteAsTheName) {
     QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
