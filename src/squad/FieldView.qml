@@ -152,6 +152,7 @@ Item {
     // 2. Trash or formation button
     MyImageButton {
         id: trash
+        objectName: "trashButton"
         visible: root.squad.chosenIndex >= 0 && root.useTrash
         img: "close"
         anchors.right: parent.right
@@ -185,8 +186,11 @@ Item {
         anchors.rightMargin: 10
         // Over the formation button it stands with a 50-high gap below it, from the pitch's bottom
         // (the bench strip's top); stacked on the button's top it covered the right back's name.
+        // Over the taller trash that takes the button's place while a card is chosen it clears the
+        // trash whole: dropped into the corner it covered it.
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: (root.squad.useBench ? root.cardH * 0.4 : 0) + (formationButton.visible ? 50 : 5)
+        anchors.bottomMargin: (root.squad.useBench ? root.cardH * 0.4 : 0)
+                              + (trash.visible ? trash.height + 10 : formationButton.visible ? 50 : 5)
         width: 60
         height: 60
         RoundButtonFace {

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
 
@@ -376,6 +377,32 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
         EXPECT_GE(contrast, 12.0) << contrast;
         ASSERT_TRUE(harness.tap(button));
         harness.settle(200);
+    }
+}
+
+// A chosen card puts the trash in the formation button's corner: the chemistry button keeps its
+// place above it, so the trash shows whole and a tap on it takes the card off the pitch.
+TEST_F(SquadScreensTest, TheTrashOfAChosenCardIsNotCoveredAndRemovesTheCard) {
+    for (const bool useBench : {false, true}) {
+        SCOPED_TRACE(useBench);
+        SquadModel* squad = clubSquad(useBench);
+        QPointer<QQuickItem> view = harness.load(
+            "FieldWithSelectorView", {{"squad", QVariant::fromValue<QObject*>(squad)}}, "Zorv.Squad");
+        ASSERT_NE(view, nullptr);
+        harness.settle(100);
+        EXPECT_EQ(harness.item("trashButton"), nullptr) << "no trash before a card is chosen";
+        ASSERT_TRUE(harness.tap("fieldSlot0"));
+        ASSERT_EQ(squad->chosenIndex(), 0);
+        QQuickItem* trash = harness.item("trashButton");
+        ASSERT_NE(trash, nullptr);
+        EXPECT_TRUE(harness.seenOnTop("trashButton")) << "the trash lies under the chemistry button";
+        EXPECT_FALSE(
+            zorv::test::sceneRect(trash).intersects(zorv::test::sceneRect(harness.item("chemistryButton"))));
+        ASSERT_TRUE(harness.tap("trashButton"));
+        harness.settle(100);
+        EXPECT_FALSE(squad->hasCardAt(0));
+        EXPECT_EQ(squad->chosenIndex(), -1);
+        delete view.data();
     }
 }
 
