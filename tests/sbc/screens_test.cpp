@@ -468,6 +468,45 @@ TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
     EXPECT_EQ(model.tap(0), "play");
 }
 
+// The list's header: an empty search field says "Search" in a grey that reads on its dark ground,
+// with a magnifying glass that goes once something is typed; the tick button beside it shows a
+// tick, lit while finished challenges are hidden, and a tap on it hides or shows them.
+TEST_F(SBCScreenTest, TheListHeaderSaysSearchAndItsTickButtonHidesFinishedChallenges) {
+    QQuickItem* view = harness.load("SBCListView", {{"parentCode", "hybrid_nations_ok"}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    QQuickItem* field = harness.item("sbcSearchField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->property("placeholderText").toString(), zorv::base::Localization::text("search"));
+    EXPECT_GE(
+        zorv::test::contrastRatio(field->property("placeholderTextColor").value<QColor>(), QColor("#393946")),
+        3.0)
+        << "the placeholder vanishes on the empty field";
+    EXPECT_NE(harness.item("sbcSearchGlass"), nullptr);
+    ASSERT_TRUE(harness.tap("sbcSearchField"));
+    QTest::keyClick(&harness.window(), 'x');
+    harness.settle(100);
+    EXPECT_EQ(harness.item("sbcSearchGlass"), nullptr) << "the glass stays over typed text";
+    QTest::keyClick(&harness.window(), Qt::Key_Backspace);
+    harness.settle(100);
+
+    service.markDone(*service.sbcByCode("hybrid_nations_ok")->childSBCs->list()[0]->code);
+    auto* list = view->findChild<SBCListModel*>();
+    ASSERT_NE(list, nullptr);
+    list->refresh();
+    harness.settle(100);
+    const int all = list->rowCount();
+    EXPECT_EQ(harness.textOf("sbcHideFinishedTick"), QStringLiteral("✓"));
+    EXPECT_EQ(harness.item("sbcHideFinishedTick")->property("color").value<QColor>(), QColor("white"));
+    ASSERT_TRUE(harness.tap("sbcHideFinished"));
+    harness.settle(100);
+    EXPECT_EQ(list->rowCount(), all - 1) << "the finished challenge is hidden";
+    EXPECT_EQ(harness.item("sbcHideFinishedTick")->property("color").value<QColor>(), QColor("black"));
+    ASSERT_TRUE(harness.tap("sbcHideFinished"));
+    harness.settle(100);
+    EXPECT_EQ(list->rowCount(), all);
+}
+
 // Typing a search letter by letter narrows the grid without a warning from its cells, and a search
 // that finds nothing says so.
 TEST_F(SBCScreenTest, TypingASearchNarrowsTheGridAndNothingFoundSaysSo) {
