@@ -381,21 +381,27 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
 }
 
 // A chosen card puts the trash in the formation button's corner: the chemistry button keeps its
-// place above it, so the trash shows whole and a tap on it takes the card off the pitch.
+// place above it, and an open bench pushes both up, so the trash shows whole and a tap on it takes
+// the card off the pitch.
 TEST_F(SquadScreensTest, TheTrashOfAChosenCardIsNotCoveredAndRemovesTheCard) {
-    for (const bool useBench : {false, true}) {
-        SCOPED_TRACE(useBench);
+    for (const auto& [useBench, openBench] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "bench " << useBench << ", open " << openBench);
         SquadModel* squad = clubSquad(useBench);
         QPointer<QQuickItem> view = harness.load(
             "FieldWithSelectorView", {{"squad", QVariant::fromValue<QObject*>(squad)}}, "Zorv.Squad");
         ASSERT_NE(view, nullptr);
         harness.settle(100);
+        if (openBench) {
+            ASSERT_TRUE(harness.tap("benchToggle"));
+            harness.settle(500);
+        }
         EXPECT_EQ(harness.item("trashButton"), nullptr) << "no trash before a card is chosen";
         ASSERT_TRUE(harness.tap("fieldSlot0"));
         ASSERT_EQ(squad->chosenIndex(), 0);
         QQuickItem* trash = harness.item("trashButton");
         ASSERT_NE(trash, nullptr);
-        EXPECT_TRUE(harness.seenOnTop("trashButton")) << "the trash lies under the chemistry button";
+        EXPECT_TRUE(harness.seenOnTop("trashButton"))
+            << "the trash lies under the chemistry button or the open bench";
         EXPECT_FALSE(
             zorv::test::sceneRect(trash).intersects(zorv::test::sceneRect(harness.item("chemistryButton"))));
         ASSERT_TRUE(harness.tap("trashButton"));
