@@ -142,19 +142,25 @@ Item {
                     width: grid.cellWidth
                     height: grid.cellHeight
 
-                    SBCCellView {
-                        anchors.fill: parent
-                        anchors.margins: 5
-                        name: cell.name
-                        reward: cell.reward
-                        rewardView: cell.rewardView
-                        statusText: cell.statusText
-                        statusColor: cell.statusColor
-                        adBadge: cell.adBadge
-                    }
-                    MouseArea {
-                        anchors.fill: parent
+                    // The challenge is a tile of its own, centred in its grid cell, as the menus' tiles.
+                    SubMenuButtonStyle {
+                        objectName: "sbcTile" + cell.index
+                        anchors.centerIn: parent
+                        width: root.width * (grid.columns === 3 ? 0.3 : 0.44)
+                        height: width
+                        size: Qt.size(width, height)
+                        overlayPercent: 0.6
                         onClicked: root.onChallengeTapped(cell.index, cell.code, cell.name)
+
+                        SBCCellView {
+                            anchors.fill: parent
+                            name: cell.name
+                            reward: cell.reward
+                            rewardView: cell.rewardView
+                            statusText: cell.statusText
+                            statusColor: cell.statusColor
+                            adBadge: cell.adBadge
+                        }
                     }
                 }
             }

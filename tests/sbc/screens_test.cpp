@@ -507,6 +507,28 @@ TEST_F(SBCScreenTest, TheListHeaderSaysSearchAndItsTickButtonHidesFinishedChalle
     EXPECT_EQ(list->rowCount(), all);
 }
 
+// Each challenge of the list is a tile of the menus' style, square at 0.44 of the screen's width
+// and centred in its grid cell, so two columns of tiles stand apart with their pictures, names and
+// status bars on the tiles' own panels.
+TEST_F(SBCScreenTest, EachChallengeIsASquareTileCentredInItsCell) {
+    QQuickItem* view = harness.load("SBCListView", {{"subType", 0}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    for (const char* row : {"0", "1"}) {
+        SCOPED_TRACE(row);
+        QQuickItem* cell = harness.item((std::string("sbcCell") + row).c_str());
+        QQuickItem* tile = harness.item((std::string("sbcTile") + row).c_str());
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(tile, nullptr) << "no tile under the challenge";
+        EXPECT_TRUE(tile->inherits("QQuickAbstractButton"));
+        const QRectF t = zorv::test::sceneRect(tile);
+        EXPECT_NEAR(t.width(), 390 * 0.44, 1.0);
+        EXPECT_NEAR(t.height(), t.width(), 1.0);
+        EXPECT_NEAR(t.center().x(), zorv::test::sceneRect(cell).center().x(), 1.0);
+        EXPECT_NEAR(t.center().y(), zorv::test::sceneRect(cell).center().y(), 1.0);
+    }
+}
+
 // Typing a search letter by letter narrows the grid without a warning from its cells, and a search
 // that finds nothing says so.
 TEST_F(SBCScreenTest, TypingASearchNarrowsTheGridAndNothingFoundSaysSo) {
