@@ -70,12 +70,15 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             spacing: 10
             StdButtonStyle {
+                // A pill fills its row unless told not to: these stand 100 points wide.
+                Layout.fillWidth: false
                 Layout.preferredWidth: 100
                 text: L10n.text("cancel").toUpperCase()
                 objectName: "saveCancelButton"
                 onClicked: root.dismissRequested()
             }
             StdButtonStyle {
+                Layout.fillWidth: false
                 Layout.preferredWidth: 100
                 objectName: "saveOkButton"
                 text: "OK"

@@ -434,6 +434,44 @@ TEST_F(SquadScreensTest, TheFormationPickerCoversTheSquadScreenAndItsTileSetsThe
     EXPECT_EQ(harness.textOf("formationButton"), QStringLiteral("3-5-2"));
 }
 
+// The dialogs' buttons stand 100 points wide, as their screens lay them out, and not across the
+// whole width of their dialog: the save dialog's CANCEL and OK, the load dialog's CANCEL and the
+// friendly search's CANCEL.
+TEST_F(SquadScreensTest, TheDialogButtonsAreAHundredPointsWide) {
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    const auto expectWidths = [&](std::initializer_list<const char*> buttons) {
+        for (const char* name : buttons) {
+            QQuickItem* button = harness.item(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_NEAR(button->width(), 100, 0.5) << name;
+        }
+    };
+    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
+    ASSERT_TRUE(harness.tap("quickItem0"));
+    harness.settle(200);
+    expectWidths({"saveCancelButton", "saveOkButton"});
+    ASSERT_TRUE(harness.tap("saveCancelButton"));
+    harness.settle(200);
+    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
+    ASSERT_TRUE(harness.tap("quickItem1"));
+    harness.settle(200);
+    expectWidths({"loadCancelButton"});
+    delete view;
+
+    QQuickItem* search =
+        harness.load("ConnectingFriendlyView", {{"message", "Looking for an opponent"}}, "Zorv.Squad");
+    ASSERT_NE(search, nullptr);
+    harness.settle(100);
+    expectWidths({"connectingCancel"});
+    bool dismissed = false;
+    QObject::connect(search, SIGNAL(dismissRequested()), search, SLOT(deleteLater()));
+    QObject::connect(search, &QObject::destroyed, [&] { dismissed = true; });
+    ASSERT_TRUE(harness.tap("connectingCancel"));
+    EXPECT_TRUE(harness.settleUntil([&] { return dismissed; }));
+}
+
 // SAVE proposes the date and the time to the minute as the squad's name, whole in its field.
 TEST_F(SquadScreensTest, SaveProposesTodaysDateAndTimeToTheMinuteAsTheName) {
     QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
