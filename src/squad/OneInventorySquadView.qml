@@ -38,12 +38,15 @@ Item {
         Item {
             width: root.height * 0.55
             height: root.height
-            GlyphIcon {
+            Image {
+                objectName: "savedSquadTrash"
                 anchors.centerIn: parent
                 width: parent.width
                 height: width
-                glyph: "close"
-                color: "#d44833"
+                source: "image://art/icon_trash"
+                sourceSize.width: Math.ceil(width * 2)
+                sourceSize.height: Math.ceil(height * 2)
+                fillMode: Image.PreserveAspectFit
             }
             MouseArea {
                 objectName: "savedSquadDelete"

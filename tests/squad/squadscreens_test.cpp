@@ -472,6 +472,30 @@ TEST_F(SquadScreensTest, TheDialogButtonsAreAHundredPointsWide) {
     EXPECT_TRUE(harness.settleUntil([&] { return dismissed; }));
 }
 
+// A saved squad's row in the load list ends in the trash picture; a tap on it deletes the row at
+// once and leaves the list open.
+TEST_F(SquadScreensTest, ALoadListRowEndsInTheTrashWhichDeletesIt) {
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
+    ASSERT_TRUE(harness.tap("quickItem0"));
+    harness.settle(200);
+    ASSERT_TRUE(harness.tap("saveOkButton"));
+    harness.settle(200);
+    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
+    ASSERT_TRUE(harness.tap("quickItem1"));
+    harness.settle(300);
+    QQuickItem* trash = harness.item("savedSquadTrash");
+    ASSERT_NE(trash, nullptr);
+    EXPECT_EQ(trash->property("source").toUrl(), QUrl("image://art/icon_trash"));
+    EXPECT_EQ(trash->property("status").toInt(), 1) << "the picture is drawn";
+    ASSERT_TRUE(harness.tap("savedSquadDelete"));
+    harness.settle(200);
+    EXPECT_EQ(harness.item("savedSquadRow"), nullptr);
+    EXPECT_NE(harness.item("loadSquadDialog"), nullptr);
+}
+
 // SAVE proposes the date and the time to the minute as the squad's name, whole in its field.
 TEST_F(SquadScreensTest, SaveProposesTodaysDateAndTimeToTheMinuteAsTheName) {
     QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
