@@ -74,6 +74,17 @@ protected:
         model->loadClubPreview(1, useBench);
         return model;
     }
+    // The my-squad screen, and one entry of its quick menu opened by taps (0 save, 1 load).
+    QQuickItem* loadMySquad() {
+        QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+        harness.settle(100);
+        return view;
+    }
+    bool openQuickMenuEntry(const char* entry) {
+        const bool opened = harness.tap("squadQuickMenuButton") && harness.tap(entry);
+        harness.settle(200);
+        return opened;
+    }
     zorv::test::TempHome home;
     static ClubFixture* fixture;
 };
@@ -438,9 +449,8 @@ TEST_F(SquadScreensTest, TheFormationPickerCoversTheSquadScreenAndItsTileSetsThe
 // whole width of their dialog: the save dialog's CANCEL and OK, the load dialog's CANCEL and the
 // friendly search's CANCEL.
 TEST_F(SquadScreensTest, TheDialogButtonsAreAHundredPointsWide) {
-    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    QQuickItem* view = loadMySquad();
     ASSERT_NE(view, nullptr);
-    harness.settle(100);
     const auto expectWidths = [&](std::initializer_list<const char*> buttons) {
         for (const char* name : buttons) {
             QQuickItem* button = harness.item(name);
@@ -448,15 +458,11 @@ TEST_F(SquadScreensTest, TheDialogButtonsAreAHundredPointsWide) {
             EXPECT_NEAR(button->width(), 100, 0.5) << name;
         }
     };
-    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
-    ASSERT_TRUE(harness.tap("quickItem0"));
-    harness.settle(200);
+    ASSERT_TRUE(openQuickMenuEntry("quickItem0"));
     expectWidths({"saveCancelButton", "saveOkButton"});
     ASSERT_TRUE(harness.tap("saveCancelButton"));
     harness.settle(200);
-    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
-    ASSERT_TRUE(harness.tap("quickItem1"));
-    harness.settle(200);
+    ASSERT_TRUE(openQuickMenuEntry("quickItem1"));
     expectWidths({"loadCancelButton"});
     delete view;
 
@@ -475,17 +481,12 @@ TEST_F(SquadScreensTest, TheDialogButtonsAreAHundredPointsWide) {
 // A saved squad's row in the load list ends in the trash picture; a tap on it deletes the row at
 // once and leaves the list open.
 TEST_F(SquadScreensTest, ALoadListRowEndsInTheTrashWhichDeletesIt) {
-    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
-    ASSERT_NE(view, nullptr);
-    harness.settle(100);
-    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
-    ASSERT_TRUE(harness.tap("quickItem0"));
-    harness.settle(200);
+    ASSERT_NE(loadMySquad(), nullptr);
+    ASSERT_TRUE(openQuickMenuEntry("quickItem0"));
     ASSERT_TRUE(harness.tap("saveOkButton"));
     harness.settle(200);
-    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
-    ASSERT_TRUE(harness.tap("quickItem1"));
-    harness.settle(300);
+    ASSERT_TRUE(openQuickMenuEntry("quickItem1"));
+    harness.settle(100);
     QQuickItem* trash = harness.item("savedSquadTrash");
     ASSERT_NE(trash, nullptr);
     EXPECT_EQ(trash->property("source").toUrl(), QUrl("image://art/icon_trash"));
@@ -498,12 +499,8 @@ TEST_F(SquadScreensTest, ALoadListRowEndsInTheTrashWhichDeletesIt) {
 
 // SAVE proposes the date and the time to the minute as the squad's name, whole in its field.
 TEST_F(SquadScreensTest, SaveProposesTodaysDateAndTimeToTheMinuteAsTheName) {
-    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
-    ASSERT_NE(view, nullptr);
-    harness.settle(100);
-    ASSERT_TRUE(harness.tap("squadQuickMenuButton"));
-    ASSERT_TRUE(harness.tap("quickItem0"));
-    harness.settle(200);
+    ASSERT_NE(loadMySquad(), nullptr);
+    ASSERT_TRUE(openQuickMenuEntry("quickItem0"));
     const QString name = harness.textOf("squadNameField");
     EXPECT_TRUE(name.startsWith(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
         << name.toStdString();
