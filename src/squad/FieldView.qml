@@ -36,8 +36,10 @@ Item {
     readonly property real cardW: width * 0.22
     readonly property real cardH: cardW * 1.09
     // What the bench panel takes of the pitch's bottom: its tab, and its row of cards while shown.
-    // The corner controls stand above it, so an open bench never covers the trash.
-    readonly property real benchInset: root.squad.useBench ? root.cardH * 0.4 + (root.benchShown ? root.cardH : 0) : 0
+    // The trash of a chosen card stands above the open row, so the bench never covers it; the
+    // formation and chemistry buttons keep their places by the tab and slide under the open row.
+    readonly property real benchTabInset: root.squad.useBench ? root.cardH * 0.4 : 0
+    readonly property real benchInset: root.benchTabInset + (root.squad.useBench && root.benchShown ? root.cardH : 0)
     readonly property bool hasSubs: subs !== null && Object.keys(subs).length > 0
 
     Component.onCompleted: if (!showExpanded) expandTimer.start()
@@ -176,7 +178,7 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 10
-        anchors.bottomMargin: root.benchInset + 10
+        anchors.bottomMargin: root.benchTabInset + 10
         onClicked: root.showFormations = true
     }
 
@@ -192,8 +194,8 @@ Item {
         // Over the taller trash that takes the button's place while a card is chosen it clears the
         // trash whole: dropped into the corner it covered it.
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: root.benchInset
-                              + (trash.visible ? trash.height + 10 : formationButton.visible ? 50 : 5)
+        anchors.bottomMargin: trash.visible ? root.benchInset + trash.height + 10
+                                            : root.benchTabInset + (formationButton.visible ? 50 : 5)
         width: 60
         height: 60
         RoundButtonFace {
