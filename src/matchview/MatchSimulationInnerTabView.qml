@@ -37,6 +37,8 @@ Item {
             anchors.fill: parent
             visible: root.currentTab === 0
             matchObservableObject: root.matchObservableObject
+            // The full-time panel stays whole above the button that leads on.
+            bottomClearance: fullTimeContinue.visible ? fullTimeContinue.height + 2 * fullTimeContinue.anchors.bottomMargin : 0
             onChangesRequested: root.changesRequested()
         }
         Loader {
@@ -95,6 +97,7 @@ Item {
 
     // At the final whistle the way on is a button, not only the back chevron.
     StdButtonStyle {
+        id: fullTimeContinue
         objectName: "fullTimeContinue"
         z: 3
         visible: root.matchObservableObject.finished

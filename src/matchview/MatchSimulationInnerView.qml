@@ -16,6 +16,8 @@ Item {
     readonly property real maxScaleStadium: 1.0
     readonly property real stadiumHeightPercent: 0.65
     property bool showChanges: false
+    // The height the frame keeps at the bottom for its own button; the event panel stands above it.
+    property real bottomClearance: 0
     readonly property MatchObservableObject m: matchObservableObject
     // The side of the goal being shown, kept until the next banner.
     property bool bannerForOpponent: false
@@ -66,7 +68,7 @@ Item {
         objectName: "eventInfo"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: root.height * 0.04
+        anchors.bottomMargin: Math.max(root.height * 0.04, root.bottomClearance)
         width: root.width * 0.9
         height: root.height * 0.32
         visible: opacity > 0

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Sbc
+import Zorv.Cardviews
 
 // The challenges of one menu group (or one group's children) as a grid of cells, with a search
 // field and a switch that hides finished challenges.
@@ -70,11 +71,31 @@ Item {
                     onTextChange: text => list.searchText = text
                     onTextClear: list.searchText = ""
                 }
-                PillButton {
+                // The tick button: lit with a dark tick while finished challenges are hidden, dark
+                // with a white tick while they show.
+                Item {
+                    objectName: "sbcHideFinished"
+                    readonly property bool ticked: list.hideFinished
                     anchors.verticalCenter: parent.verticalCenter
-                    hugLabel: true
-                    text: list.hideFinished ? "✓" : "○"
-                    onClicked: list.hideFinished = !list.hideFinished
+                    width: 60
+                    height: 60
+                    CardMark {
+                        anchors.centerIn: parent
+                        width: 50
+                        height: 50
+                        name: parent.ticked ? "filter_on" : "filter_off"
+                    }
+                    Text {
+                        objectName: "sbcHideFinishedTick"
+                        anchors.centerIn: parent
+                        text: "✓"
+                        color: parent.ticked ? "black" : "white"
+                        font: Fonts.dinBold(25)
+                    }
+                    MouseArea {
+                        anchors.fill: parent
+                        onClicked: list.hideFinished = !list.hideFinished
+                    }
                 }
             }
 
@@ -121,19 +142,25 @@ Item {
                     width: grid.cellWidth
                     height: grid.cellHeight
 
-                    SBCCellView {
-                        anchors.fill: parent
-                        anchors.margins: 5
-                        name: cell.name
-                        reward: cell.reward
-                        rewardView: cell.rewardView
-                        statusText: cell.statusText
-                        statusColor: cell.statusColor
-                        adBadge: cell.adBadge
-                    }
-                    MouseArea {
-                        anchors.fill: parent
+                    // The challenge is a tile of its own, centred in its grid cell, as the menus' tiles.
+                    SubMenuButtonStyle {
+                        objectName: "sbcTile" + cell.index
+                        anchors.centerIn: parent
+                        width: root.width * (grid.columns === 3 ? 0.3 : 0.44)
+                        height: width
+                        size: Qt.size(width, height)
+                        overlayPercent: 0.6
                         onClicked: root.onChallengeTapped(cell.index, cell.code, cell.name)
+
+                        SBCCellView {
+                            anchors.fill: parent
+                            name: cell.name
+                            reward: cell.reward
+                            rewardView: cell.rewardView
+                            statusText: cell.statusText
+                            statusColor: cell.statusColor
+                            adBadge: cell.adBadge
+                        }
                     }
                 }
             }

@@ -25,13 +25,45 @@ Row {
         width: root.fieldWidth
         height: root.fieldHeight
         placeholderText: L10n.text("search")
+        // The control's own placeholder ink is near-black: on the empty field's dark grey it vanished.
+        placeholderTextColor: Colors.fromHex("#878f9b")
         color: "black"
         font: Fonts.dinRegular(15)
+        leftPadding: 12
+        rightPadding: 30
         background: Rectangle {
             radius: 20
             color: field.text.length === 0 ? Colors.fromHex("#393946") : Colors.fromHex("#08f35c")
         }
         onTextChanged: root.textChange(text)
+
+        // The magnifying glass at the field's end, while nothing is typed.
+        Item {
+            objectName: "sbcSearchGlass"
+            visible: field.text.length === 0
+            anchors.right: parent.right
+            anchors.rightMargin: 10
+            anchors.verticalCenter: parent.verticalCenter
+            width: 14
+            height: 14
+            Rectangle {
+                width: 10
+                height: 10
+                radius: 5
+                color: "transparent"
+                border.color: Colors.fromHex("#878f9b")
+                border.width: 2
+            }
+            Rectangle {
+                x: 8
+                y: 9
+                width: 6
+                height: 2
+                radius: 1
+                rotation: 45
+                color: Colors.fromHex("#878f9b")
+            }
+        }
     }
 
     Text {

@@ -30,7 +30,10 @@ ColumnLayout {
         font: Fonts.dinRegular(15)
     }
     StdButtonStyle {
+        objectName: "connectingCancel"
         Layout.alignment: Qt.AlignHCenter
+        // A pill fills its row unless told not to: these stand 100 points wide.
+        Layout.fillWidth: false
         Layout.preferredWidth: 100
         text: L10n.text("cancel").toUpperCase()
         onClicked: root.dismissRequested()

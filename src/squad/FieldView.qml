@@ -35,6 +35,11 @@ Item {
 
     readonly property real cardW: width * 0.22
     readonly property real cardH: cardW * 1.09
+    // What the bench panel takes of the pitch's bottom: its tab, and its row of cards while shown.
+    // The trash of a chosen card stands above the open row, so the bench never covers it; the
+    // formation and chemistry buttons keep their places by the tab and slide under the open row.
+    readonly property real benchTabInset: root.squad.useBench ? root.cardH * 0.4 : 0
+    readonly property real benchInset: root.benchTabInset + (root.squad.useBench && root.benchShown ? root.cardH : 0)
     readonly property bool hasSubs: subs !== null && Object.keys(subs).length > 0
 
     Component.onCompleted: if (!showExpanded) expandTimer.start()
@@ -154,12 +159,13 @@ Item {
     // 2. Trash or formation button
     MyImageButton {
         id: trash
+        objectName: "trashButton"
         visible: root.squad.chosenIndex >= 0 && root.useTrash
         img: "close"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 5
-        anchors.bottomMargin: (root.squad.useBench ? root.cardH * 0.4 : 0) + 5
+        anchors.bottomMargin: root.benchInset + 5
         MouseArea {
             anchors.fill: parent
             onClicked: root.squad.removeChosen()
@@ -167,13 +173,14 @@ Item {
     }
     StdButtonTightStyle {
         id: formationButton
+        objectName: "formationButton"
         visible: !trash.visible && !root.hideFormationButton && !root.squad.forDraft && root.useSwap
                  && !root.squad.formationFixed
         text: root.squad.formationName
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 10
-        anchors.bottomMargin: (root.squad.useBench ? root.cardH * 0.4 : 0) + 10
+        anchors.bottomMargin: root.benchTabInset + 10
         onClicked: root.showFormations = true
     }
 
@@ -186,8 +193,11 @@ Item {
         anchors.rightMargin: 10
         // Over the formation button it stands with a 50-high gap below it, from the pitch's bottom
         // (the bench strip's top); stacked on the button's top it covered the right back's name.
+        // Over the taller trash that takes the button's place while a card is chosen it clears the
+        // trash whole: dropped into the corner it covered it.
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: (root.squad.useBench ? root.cardH * 0.4 : 0) + (formationButton.visible ? 50 : 5)
+        anchors.bottomMargin: trash.visible ? root.benchInset + trash.height + 10
+                                            : root.benchTabInset + (formationButton.visible ? 50 : 5)
         width: 60
         height: 60
         RoundButtonFace {
@@ -425,18 +435,24 @@ Item {
         onDismissRequested: root.showAddPlayerToast = false
     }
 
+    // The picker is a screen of its own with its own bar: it covers the whole window, not only
+    // the pitch under the squad's header.
     Loader {
         anchors.fill: parent
         active: root.showFormations
         z: 100
-        sourceComponent: FormationListView {
-            formations: root.squad.formations
-            squad: root.squad
-            onChosen: name => {
-                root.showFormations = false;
-                root.squad.changeFormation(name);
+        sourceComponent: ScreenCover {
+            FormationListView {
+                objectName: "formationPicker"
+                anchors.fill: parent
+                formations: root.squad.formations
+                squad: root.squad
+                onChosen: name => {
+                    root.showFormations = false;
+                    root.squad.changeFormation(name);
+                }
+                onBackRequested: root.showFormations = false
             }
-            onBackRequested: root.showFormations = false
         }
     }
 }

@@ -31,6 +31,7 @@ StdNavigationBar {
             delegate: Item {
                 id: tile
                 required property string modelData
+                objectName: "formationTile " + modelData
                 width: grid.cellWidth
                 height: grid.cellHeight
                 Rectangle {

@@ -80,6 +80,8 @@ Item {
         }
         StdButtonStyle {
             Layout.alignment: Qt.AlignHCenter
+            // A pill fills its row unless told not to: these stand 100 points wide.
+            Layout.fillWidth: false
             Layout.preferredWidth: 100
             Layout.maximumWidth: 100
             objectName: "loadCancelButton"

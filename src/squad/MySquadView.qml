@@ -59,6 +59,7 @@ Item {
         height: 50
         y: 10
         StdButtonTightStyle {
+            objectName: "squadPlayButton"
             visible: !root.conceptMode
             anchors.left: parent.left
             anchors.leftMargin: 60

@@ -70,6 +70,8 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             spacing: 10
             StdButtonStyle {
+                // A pill fills its row unless told not to: these stand 100 points wide.
+                Layout.fillWidth: false
                 Layout.preferredWidth: 100
                 Layout.maximumWidth: 100
                 text: L10n.text("cancel").toUpperCase()
@@ -77,6 +79,7 @@ Item {
                 onClicked: root.dismissRequested()
             }
             StdButtonStyle {
+                Layout.fillWidth: false
                 Layout.preferredWidth: 100
                 Layout.maximumWidth: 100
                 objectName: "saveOkButton"

@@ -452,5 +452,45 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
     harness.settle(200);
 }
 
+// At the final whistle the pitch keeps the final panel up: the outcome as its title, the final
+// score as its body, whole above the NEXT button, which leads off the screen.
+TEST_F(MatchScreens, TheFullTimePanelNamesTheOutcomeAboveTheButtonThatLeadsOn) {
+    struct Outcome {
+        const char* key;
+        std::function<bool(const match::MatchSimulationResult&)> is;
+    };
+    const std::vector<Outcome> outcomes{{"winner", [](const auto& r) { return r.goals1 > r.goals2; }},
+                                        {"draw", [](const auto& r) { return r.goals1 == r.goals2; }},
+                                        {"match_end", [](const auto& r) { return r.goals1 < r.goals2; }}};
+    for (const Outcome& outcome : outcomes) {
+        SCOPED_TRACE(outcome.key);
+        std::int64_t seed = 1;
+        while (!outcome.is(*teams.simulate(seed)))
+            ++seed;
+        const auto result = teams.simulate(seed);
+        auto* model = playedModel(seed, [](auto& m) { return m.finished(); });
+        QPointer<QQuickItem> view = harness.load(
+            "MatchSimulationInnerTabView", {{"matchObservableObject", object(model)}}, "Zorv.Matchview");
+        ASSERT_NE(view, nullptr);
+        bool closed = false;
+        QObject::connect(view, SIGNAL(closeRequested()), view, SLOT(deleteLater()));
+        QObject::connect(view.data(), &QObject::destroyed, [&] { closed = true; });
+        harness.settle(1500);
+        EXPECT_EQ(harness.textOf("panelTitle"), base::Localization::text(outcome.key).toUpper());
+        EXPECT_EQ(harness.textOf("panelScore"),
+                  QStringLiteral("%1:%2").arg(result->goals1).arg(result->goals2));
+        QQuickItem* panel = harness.item("eventInfo");
+        QQuickItem* next = harness.item("fullTimeContinue");
+        ASSERT_NE(panel, nullptr);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(panel->opacity(), 1.0);
+        EXPECT_LE(zorv::test::sceneRect(panel).bottom(), zorv::test::sceneRect(next).top())
+            << "NEXT lies over the final panel";
+        EXPECT_TRUE(harness.seenOnTop("panelScore"));
+        ASSERT_TRUE(harness.tap("fullTimeContinue"));
+        EXPECT_TRUE(harness.settleUntil([&] { return closed; }));
+    }
+}
+
 } // namespace
 } // namespace zorv::matchview

@@ -468,6 +468,67 @@ TEST_F(SBCScreenTest, ListModelFiltersAndCellsFollowTheService) {
     EXPECT_EQ(model.tap(0), "play");
 }
 
+// The list's header: an empty search field says "Search" in a grey that reads on its dark ground,
+// with a magnifying glass that goes once something is typed; the tick button beside it shows a
+// tick, lit while finished challenges are hidden, and a tap on it hides or shows them.
+TEST_F(SBCScreenTest, TheListHeaderSaysSearchAndItsTickButtonHidesFinishedChallenges) {
+    QQuickItem* view = harness.load("SBCListView", {{"parentCode", "hybrid_nations_ok"}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    QQuickItem* field = harness.item("sbcSearchField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->property("placeholderText").toString(), zorv::base::Localization::text("search"));
+    EXPECT_GE(
+        zorv::test::contrastRatio(field->property("placeholderTextColor").value<QColor>(), QColor("#393946")),
+        3.0)
+        << "the placeholder vanishes on the empty field";
+    EXPECT_NE(harness.item("sbcSearchGlass"), nullptr);
+    ASSERT_TRUE(harness.tap("sbcSearchField"));
+    QTest::keyClick(&harness.window(), 'x');
+    harness.settle(100);
+    EXPECT_EQ(harness.item("sbcSearchGlass"), nullptr) << "the glass stays over typed text";
+    QTest::keyClick(&harness.window(), Qt::Key_Backspace);
+    harness.settle(100);
+
+    service.markDone(*service.sbcByCode("hybrid_nations_ok")->childSBCs->list()[0]->code);
+    auto* list = view->findChild<SBCListModel*>();
+    ASSERT_NE(list, nullptr);
+    list->refresh();
+    harness.settle(100);
+    const int all = list->rowCount();
+    EXPECT_EQ(harness.textOf("sbcHideFinishedTick"), QStringLiteral("✓"));
+    EXPECT_EQ(harness.item("sbcHideFinishedTick")->property("color").value<QColor>(), QColor("white"));
+    ASSERT_TRUE(harness.tap("sbcHideFinished"));
+    harness.settle(100);
+    EXPECT_EQ(list->rowCount(), all - 1) << "the finished challenge is hidden";
+    EXPECT_EQ(harness.item("sbcHideFinishedTick")->property("color").value<QColor>(), QColor("black"));
+    ASSERT_TRUE(harness.tap("sbcHideFinished"));
+    harness.settle(100);
+    EXPECT_EQ(list->rowCount(), all);
+}
+
+// Each challenge of the list is a tile of the menus' style, square at 0.44 of the screen's width
+// and centred in its grid cell, so two columns of tiles stand apart with their pictures, names and
+// status bars on the tiles' own panels.
+TEST_F(SBCScreenTest, EachChallengeIsASquareTileCentredInItsCell) {
+    QQuickItem* view = harness.load("SBCListView", {{"subType", 0}}, "Zorv.Sbc");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    for (const char* row : {"0", "1"}) {
+        SCOPED_TRACE(row);
+        QQuickItem* cell = harness.item((std::string("sbcCell") + row).c_str());
+        QQuickItem* tile = harness.item((std::string("sbcTile") + row).c_str());
+        ASSERT_NE(cell, nullptr);
+        ASSERT_NE(tile, nullptr) << "no tile under the challenge";
+        EXPECT_TRUE(tile->inherits("QQuickAbstractButton"));
+        const QRectF t = zorv::test::sceneRect(tile);
+        EXPECT_NEAR(t.width(), 390 * 0.44, 1.0);
+        EXPECT_NEAR(t.height(), t.width(), 1.0);
+        EXPECT_NEAR(t.center().x(), zorv::test::sceneRect(cell).center().x(), 1.0);
+        EXPECT_NEAR(t.center().y(), zorv::test::sceneRect(cell).center().y(), 1.0);
+    }
+}
+
 // Typing a search letter by letter narrows the grid without a warning from its cells, and a search
 // that finds nothing says so.
 TEST_F(SBCScreenTest, TypingASearchNarrowsTheGridAndNothingFoundSaysSo) {

@@ -9,7 +9,9 @@
 
 #include <QAbstractItemModelTester>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <array>
 
@@ -71,6 +73,17 @@ protected:
         auto* model = new SquadModel(&harness.engine());
         model->loadClubPreview(1, useBench);
         return model;
+    }
+    // The my-squad screen, and one entry of its quick menu opened by taps (0 save, 1 load).
+    QQuickItem* loadMySquad() {
+        QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+        harness.settle(100);
+        return view;
+    }
+    bool openQuickMenuEntry(const char* entry) {
+        const bool opened = harness.tap("squadQuickMenuButton") && harness.tap(entry);
+        harness.settle(200);
+        return opened;
     }
     zorv::test::TempHome home;
     static ClubFixture* fixture;
@@ -413,6 +426,132 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
         ASSERT_TRUE(harness.tap(button));
         harness.settle(200);
     }
+}
+
+// A chosen card puts the trash in the formation button's corner: the chemistry button keeps its
+// place above it, and an open bench pushes both up, so the trash shows whole and a tap on it takes
+// the card off the pitch.
+TEST_F(SquadScreensTest, TheTrashOfAChosenCardIsNotCoveredAndRemovesTheCard) {
+    for (const auto& [useBench, openBench] : {std::pair{false, false}, {true, false}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << "bench " << useBench << ", open " << openBench);
+        SquadModel* squad = clubSquad(useBench);
+        QPointer<QQuickItem> view = harness.load(
+            "FieldWithSelectorView", {{"squad", QVariant::fromValue<QObject*>(squad)}}, "Zorv.Squad");
+        ASSERT_NE(view, nullptr);
+        harness.settle(100);
+        if (openBench) {
+            ASSERT_TRUE(harness.tap("benchToggle"));
+            harness.settle(500);
+        }
+        EXPECT_EQ(harness.item("trashButton"), nullptr) << "no trash before a card is chosen";
+        ASSERT_TRUE(harness.tap("fieldSlot0"));
+        ASSERT_EQ(squad->chosenIndex(), 0);
+        QQuickItem* trash = harness.item("trashButton");
+        ASSERT_NE(trash, nullptr);
+        EXPECT_TRUE(harness.seenOnTop("trashButton"))
+            << "the trash lies under the chemistry button or the open bench";
+        EXPECT_FALSE(
+            zorv::test::sceneRect(trash).intersects(zorv::test::sceneRect(harness.item("chemistryButton"))));
+        ASSERT_TRUE(harness.tap("trashButton"));
+        harness.settle(100);
+        EXPECT_FALSE(squad->hasCardAt(0));
+        EXPECT_EQ(squad->chosenIndex(), -1);
+        delete view.data();
+    }
+}
+
+// The formation button opens the picker as a screen of its own: it covers the whole window, the
+// squad's header and its PLAY included, and a tapped tile closes it with the squad on that formation.
+TEST_F(SquadScreensTest, TheFormationPickerCoversTheSquadScreenAndItsTileSetsTheFormation) {
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    QQuickItem* play = harness.item("squadPlayButton");
+    ASSERT_NE(play, nullptr);
+    ASSERT_TRUE(harness.tap("formationButton"));
+    harness.settle(300);
+    QQuickItem* picker = harness.item("formationPicker");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(zorv::test::sceneRect(picker), QRectF(QPointF(0, 0), harness.window().size()));
+    QQuickItem* over = harness.topItemAt(play->mapToScene(QPointF(play->width() / 2, play->height() / 2)));
+    EXPECT_TRUE(over && over != play && !play->isAncestorOf(over))
+        << "the squad's PLAY shows through the picker";
+    ASSERT_TRUE(harness.tap("formationTile 3-5-2"));
+    harness.settle(300);
+    EXPECT_EQ(harness.item("formationPicker"), nullptr);
+    EXPECT_EQ(harness.textOf("formationButton"), QStringLiteral("3-5-2"));
+}
+
+// The dialogs' buttons stand 100 points wide, as their screens lay them out, and not across the
+// whole width of their dialog: the save dialog's CANCEL and OK, the load dialog's CANCEL and the
+// friendly search's CANCEL.
+TEST_F(SquadScreensTest, TheDialogButtonsAreAHundredPointsWide) {
+    QQuickItem* view = loadMySquad();
+    ASSERT_NE(view, nullptr);
+    const auto expectWidths = [&](std::initializer_list<const char*> buttons) {
+        for (const char* name : buttons) {
+            QQuickItem* button = harness.item(name);
+            ASSERT_NE(button, nullptr) << name;
+            EXPECT_NEAR(button->width(), 100, 0.5) << name;
+        }
+    };
+    ASSERT_TRUE(openQuickMenuEntry("quickItem0"));
+    expectWidths({"saveCancelButton", "saveOkButton"});
+    ASSERT_TRUE(harness.tap("saveCancelButton"));
+    harness.settle(200);
+    ASSERT_TRUE(openQuickMenuEntry("quickItem1"));
+    expectWidths({"loadCancelButton"});
+    delete view;
+
+    QQuickItem* search =
+        harness.load("ConnectingFriendlyView", {{"message", "Looking for an opponent"}}, "Zorv.Squad");
+    ASSERT_NE(search, nullptr);
+    harness.settle(100);
+    expectWidths({"connectingCancel"});
+    bool dismissed = false;
+    QObject::connect(search, SIGNAL(dismissRequested()), search, SLOT(deleteLater()));
+    QObject::connect(search, &QObject::destroyed, [&] { dismissed = true; });
+    ASSERT_TRUE(harness.tap("connectingCancel"));
+    EXPECT_TRUE(harness.settleUntil([&] { return dismissed; }));
+}
+
+// A saved squad's row in the load list ends in the trash picture; a tap on it deletes the row at
+// once and leaves the list open.
+TEST_F(SquadScreensTest, ALoadListRowEndsInTheTrashWhichDeletesIt) {
+    ASSERT_NE(loadMySquad(), nullptr);
+    ASSERT_TRUE(openQuickMenuEntry("quickItem0"));
+    ASSERT_TRUE(harness.tap("saveOkButton"));
+    harness.settle(200);
+    ASSERT_TRUE(openQuickMenuEntry("quickItem1"));
+    harness.settle(100);
+    QQuickItem* trash = harness.item("savedSquadBin");
+    ASSERT_NE(trash, nullptr);
+    EXPECT_EQ(trash->property("source").toUrl(), QUrl("image://art/icon_trash"));
+    EXPECT_EQ(trash->property("status").toInt(), 1) << "the picture is drawn";
+    ASSERT_TRUE(harness.tap("savedSquadDelete"));
+    harness.settle(200);
+    EXPECT_EQ(harness.item("savedSquadRow"), nullptr);
+    EXPECT_NE(harness.item("loadSquadDialog"), nullptr);
+}
+
+// SAVE proposes the date and the time to the minute as the squad's name, whole in its field.
+TEST_F(SquadScreensTest, SaveProposesTodaysDateAndTimeToTheMinuteAsTheName) {
+    ASSERT_NE(loadMySquad(), nullptr);
+    ASSERT_TRUE(openQuickMenuEntry("quickItem0"));
+    const QString name = harness.textOf("squadNameField");
+    EXPECT_TRUE(name.startsWith(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)))
+        << name.toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("\\d[:.]\\d\\d(\\s?[AaPp]\\.?[Mm]\\.?)?$")).match(name).hasMatch())
+        << name.toStdString();
+    EXPECT_FALSE(QRegularExpression(QStringLiteral("\\d[:.]\\d\\d[:.]\\d\\d")).match(name).hasMatch())
+        << "seconds in " << name.toStdString();
+    QQuickItem* field = harness.item("squadNameField");
+    ASSERT_NE(field, nullptr);
+    EXPECT_LE(field->property("contentWidth").toReal(), field->width() -
+                                                            field->property("leftPadding").toReal() -
+                                                            field->property("rightPadding").toReal())
+        << "the name fits its field";
 }
 
 // Saving and loading by name from the squad's quick menu, as a player does it several times on one

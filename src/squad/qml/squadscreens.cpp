@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -279,8 +280,12 @@ bool SquadActions::reportBestSquad(SquadModel* squad) const {
 QString SquadActions::nowName() const {
     const QLocale locale;
     const QDateTime now = QDateTime::currentDateTime();
+    // A name to the minute: some locales' short time format still carries the seconds, which
+    // make the proposed name longer than its field and say nothing a player needs.
+    QString timeFormat = locale.timeFormat(QLocale::ShortFormat);
+    timeFormat.remove(QRegularExpression(QStringLiteral("[^hHmaAp]*s+")));
     return locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(now.time(), QLocale::ShortFormat);
+           locale.toString(now.time(), timeFormat.trimmed());
 }
 
 QString SquadActions::formationImageName(const QString& formation) const {
