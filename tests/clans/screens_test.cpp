@@ -324,6 +324,62 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
         harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/member_card.png");
 }
 
+// The clan screen under its own title: the clan's tag, the members, wins and goals boxes, each
+// member's donations behind the points mark; the side menu's rows each end in their icon.
+TEST_F(ClanScreensSmoke, TheClanScreenShowsItsTagItsResultsAndTheMenusIcons) {
+    auto played = sampleClan();
+    played["wins"] = 9;
+    played["scored"] = 40;
+    played["diff"] = 15;
+    model.updateClan(*Clan::initWithData(decodeClanData(played)));
+    QQuickItem* screen = harness.load(
+        "MyClanMenuView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+    ASSERT_NE(screen, nullptr);
+    harness.settle(200);
+    EXPECT_EQ(harness.textOf("barTitle"), base::Localization::text("my_clan").toUpper());
+    EXPECT_EQ(harness.textOf("clanCode"), "#K");
+    const std::vector<std::tuple<const char*, QString, QString>> boxes{
+        {"membersBox", "3/13", base::Localization::text("members").toUpper()},
+        {"winsBox", "9", base::Localization::text("champions_wins").toUpper()},
+        {"goalsBox", "40:25", base::Localization::text("champions_goals").toUpper()}};
+    for (const auto& [name, value, label] : boxes) {
+        QQuickItem* box = harness.item(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->property("str").toString(), value) << name;
+        EXPECT_EQ(box->property("str2").toString(), label) << name;
+        EXPECT_NE(label, label.toLower()) << name << ": a label, not its key";
+    }
+    const auto donated = test::findItems(test::findItem(screen, "memberList"), "memberDonatedPoints", true);
+    ASSERT_EQ(donated.size(), 3);
+    for (QQuickItem* row : donated) {
+        QQuickItem* mark = test::findItem(row, "pointsMark");
+        QQuickItem* figure = test::findItem(row, "pointsFigure");
+        EXPECT_EQ(figure->property("text").toString(), "120");
+        EXPECT_LT(mark->mapToScene({mark->width(), 0}).x(), figure->mapToScene({0, 0}).x())
+            << "the mark leads";
+    }
+
+    ASSERT_TRUE(harness.tap("sideMenuButton"));
+    harness.settle(400);
+    QQuickItem* panelRow = harness.item("sideRow_league");
+    ASSERT_NE(panelRow, nullptr);
+    for (const char* row : {"league", "upgrades", "info", "packs", "find", "chat", "donate", "leave"}) {
+        const QByteArray r(row);
+        QQuickItem* cell = harness.item(QByteArray("sideRow_" + r).constData());
+        QQuickItem* icon = harness.item(QByteArray("sideIcon_" + r).constData());
+        QQuickItem* text = harness.item(QByteArray("sideText_" + r).constData());
+        ASSERT_TRUE(cell && icon && text) << row;
+        EXPECT_NEAR(cell->height(), cell->parentItem()->parentItem()->parentItem()->height() * 0.1, 1) << row;
+        EXPECT_NEAR(icon->width(), cell->width() * 0.2, 1) << row;
+        EXPECT_TRUE(icon->isVisible()) << row;
+        EXPECT_LE(text->mapToScene({text->width(), 0}).x(), icon->mapToScene({0, 0}).x()) << row;
+        EXPECT_GE(icon->mapToScene({0, 0}).x(), screen->width() / 2) << row << ": inside the open panel";
+    }
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/side_menu.png");
+}
+
 // The relative moments move on while the screen stays open: the rows' "Last active" lines and
 // the open member card's say the time afresh as the clock runs.
 TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
