@@ -116,6 +116,9 @@ const QHash<QString, Motif>& motifs() {
                                             {"icon_pencil_clan", Clipboard},
                                             {"icon_club", Clan},
                                             {"icon_leave_clan", Undo},
+                                            // The clan upgrades' pictures.
+                                            {"clan_trainer", Cone},
+                                            {"clan_fans", Flags},
                                             {"icon_white_finish", Finish},
                                             // The pro-player creator's gender row.
                                             {"icon_male", Male},

@@ -8,6 +8,7 @@
 #include "cardviews/cellrules.h"
 #include "clans/clandisplay.h"
 #include "clans/clanhelper.h"
+#include "clans/clanupgrades.h"
 #include "clans/lightninground.h"
 #include "clanscreens.h"
 #include "packs/packdao.h"
@@ -378,6 +379,52 @@ TEST_F(ClanScreensSmoke, TheClanScreenShowsItsTagItsResultsAndTheMenusIcons) {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
     if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
         harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/side_menu.png");
+}
+
+// The upgrades spread down the screen as tall rows: name and level, the bonus, the picture and the
+// price bar of the next step; a tap at the top level only says so, one below it asks to upgrade.
+TEST_F(ClanScreensSmoke, TheUpgradeRowsShowTheirLevelsAndPricesAndTheTopLevelIsToldNotSold) {
+    auto levels = sampleClan();
+    levels["upgrade4Lvl"] = 10;
+    model.updateClan(*Clan::initWithData(decodeClanData(levels)));
+    QQuickItem* screen = harness.load(
+        "ClanUpgradesView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+    ASSERT_NE(screen, nullptr);
+    harness.settle(200);
+    QQuickItem* list = harness.item("upgradesList");
+    ASSERT_NE(list, nullptr);
+    QQuickItem* stadium = harness.item("upgrade_1");
+    ASSERT_NE(stadium, nullptr);
+    EXPECT_NEAR(stadium->width(), list->width() * 0.8, 1);
+    EXPECT_NEAR(stadium->height(), list->height() * 0.2, 1);
+    EXPECT_EQ(harness.textOf("upgradeTitle_1"),
+              base::Localization::text("clan_upgrade_stadium").toUpper() + " 3/10");
+    EXPECT_NE(harness.item("upgradePicture_1"), nullptr);
+    QQuickItem* price = harness.item("upgradePrice_1");
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(price->isVisible());
+    EXPECT_EQ(test::findItem(price, "pointsFigure")->property("text").toString(),
+              QString::number(*ClanUpgrade::priceFrom(3)));
+    EXPECT_EQ(harness.item("upgradeMax_1"), nullptr) << "not at its top level";
+    ASSERT_NE(harness.item("upgradeMax_4"), nullptr);
+    EXPECT_EQ(harness.item("upgradePrice_4"), nullptr) << "nothing left to buy";
+    EXPECT_EQ(harness.textOf("upgradeMax_4"), base::Localization::format("max_level", {10}).toUpper());
+    EXPECT_TRUE(harness.textOf("upgradeMax_4").contains("10"));
+
+    ASSERT_TRUE(harness.tap("upgrade_4"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("upgradeMaxToast") != nullptr; }));
+    EXPECT_EQ(harness.textOf("upgradeMaxToast"), base::Localization::text("clan_upgrade_max"));
+    EXPECT_FALSE(screen->property("showUpgrade").toBool());
+
+    ASSERT_TRUE(harness.tap("upgrade_1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmUpgrade"); }));
+    EXPECT_EQ(harness.textOf("confirmUpgrade"), base::Localization::text("upgrade").toUpper());
+    QQuickItem* bonus = harness.item("upgradeNextBonus");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_FALSE(bonus->property("text").toString().isEmpty());
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/upgrades.png");
 }
 
 // The relative moments move on while the screen stays open: the rows' "Last active" lines and
