@@ -196,6 +196,15 @@ protected:
         EXPECT_EQ(harness.textOf("joinByCodeButton"), base::Localization::text("join_using_code").toUpper());
         ASSERT_TRUE(harness.tap("joinByCodeButton"));
         ASSERT_TRUE(topBecomes("joinClanByCodeView"));
+        // The code screen: its field asks for the code, JOIN under it.
+        ASSERT_TRUE(harness.settleUntil([&] {
+            return harness.textOf("barTitle") == base::Localization::text("join_using_code").toUpper();
+        })) << harness.textOf("barTitle").toStdString();
+        QQuickItem* field = harness.item("clanCodeField");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->property("placeholderText").toString(), base::Localization::text("enter_clan_code"));
+        EXPECT_EQ(field->width(), 200);
+        EXPECT_EQ(harness.textOf("findByCodeButton"), base::Localization::text("join").toUpper());
         ASSERT_TRUE(type("clanCodeField", clanId));
         ASSERT_TRUE(harness.tap("findByCodeButton"));
         ASSERT_TRUE(showsSoon("joinButton"));
