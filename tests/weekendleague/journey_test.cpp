@@ -192,8 +192,13 @@ TEST_F(LeagueJourney, APairedMatchIsWatchedToFullTimeAndCounted) {
     EXPECT_EQ(state.matchesPlayed(), 1);
     EXPECT_EQ(state.wins(), mine > theirs ? 1 : 0);
 
-    // NEXT leaves the match and the pitch for the home screen, which shows the record.
+    // NEXT leaves the match for the pitch, ready for the next one; its back leads home, which
+    // shows the record.
     ASSERT_TRUE(harness.tap("fullTimeContinue"));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("leagueField") && shows("playButton"); }));
+    EXPECT_FALSE(shows("summary_total"));
+    EXPECT_FALSE(shows("scoreText"));
+    ASSERT_TRUE(harness.tap("backButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return shows("summary_total"); }));
     EXPECT_TRUE(harness.textOf("summary_total").startsWith(mine > theirs ? "1 - 0" : "0 - 1"))
         << harness.textOf("summary_total").toStdString();
