@@ -68,6 +68,18 @@ protected:
         cardviews::setProPlayerLayersHook({});
     }
 
+    // A clan screen over the fixture's clan, and its picture kept when ZORV_CLAN_SHOTS names a folder.
+    QQuickItem* loadOverClan(const char* type) {
+        QQuickItem* screen =
+            harness.load(type, {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+        harness.settle(200);
+        return screen;
+    }
+    void keepShot(const char* name) {
+        if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+            harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/" + name + ".png");
+    }
+
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
     MainClanObservableObject model;
     ClanActions actions;
@@ -333,10 +345,8 @@ TEST_F(ClanScreensSmoke, TheClanScreenShowsItsTagItsResultsAndTheMenusIcons) {
     played["scored"] = 40;
     played["diff"] = 15;
     model.updateClan(*Clan::initWithData(decodeClanData(played)));
-    QQuickItem* screen = harness.load(
-        "MyClanMenuView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+    QQuickItem* screen = loadOverClan("MyClanMenuView");
     ASSERT_NE(screen, nullptr);
-    harness.settle(200);
     EXPECT_EQ(harness.textOf("barTitle"), base::Localization::text("my_clan").toUpper());
     EXPECT_EQ(harness.textOf("clanCode"), "#K");
     const std::vector<std::tuple<const char*, QString, QString>> boxes{
@@ -377,8 +387,7 @@ TEST_F(ClanScreensSmoke, TheClanScreenShowsItsTagItsResultsAndTheMenusIcons) {
         EXPECT_GE(icon->mapToScene({0, 0}).x(), screen->width() / 2) << row << ": inside the open panel";
     }
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
-    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
-        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/side_menu.png");
+    keepShot("side_menu");
 }
 
 // The upgrades spread down the screen as tall rows: name and level, the bonus, the picture and the
@@ -387,10 +396,8 @@ TEST_F(ClanScreensSmoke, TheUpgradeRowsShowTheirLevelsAndPricesAndTheTopLevelIsT
     auto levels = sampleClan();
     levels["upgrade4Lvl"] = 10;
     model.updateClan(*Clan::initWithData(decodeClanData(levels)));
-    QQuickItem* screen = harness.load(
-        "ClanUpgradesView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+    QQuickItem* screen = loadOverClan("ClanUpgradesView");
     ASSERT_NE(screen, nullptr);
-    harness.settle(200);
     QQuickItem* list = harness.item("upgradesList");
     ASSERT_NE(list, nullptr);
     QQuickItem* stadium = harness.item("upgrade_1");
@@ -423,8 +430,7 @@ TEST_F(ClanScreensSmoke, TheUpgradeRowsShowTheirLevelsAndPricesAndTheTopLevelIsT
     ASSERT_NE(bonus, nullptr);
     EXPECT_FALSE(bonus->property("text").toString().isEmpty());
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
-    if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
-        harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/upgrades.png");
+    keepShot("upgrades");
 }
 
 // The relative moments move on while the screen stays open: the rows' "Last active" lines and
