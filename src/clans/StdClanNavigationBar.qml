@@ -27,6 +27,11 @@ Item {
         name: root.backgroundImage
         stretch: true
     }
+    // A veil over the picture's floodlights, so the figures and labels laid over them still read.
+    Rectangle {
+        anchors.fill: parent
+        color: "#4d000000"
+    }
 
     MyCustomNavigationBar {
         id: bar
