@@ -111,6 +111,14 @@ const QHash<QString, Motif>& motifs() {
                                             {"stadion", Stadium},
                                             // The mini-games' best score and finish-early buttons.
                                             {"icon_crown", Crown},
+                                            // The clan side menu's rows.
+                                            {"arrow_up_white", Evolve},
+                                            {"icon_pencil_clan", Clipboard},
+                                            {"icon_club", Clan},
+                                            {"icon_leave_clan", Undo},
+                                            // The clan upgrades' pictures.
+                                            {"clan_trainer", Cone},
+                                            {"clan_fans", Flags},
                                             {"icon_white_finish", Finish},
                                             // The pro-player creator's gender row.
                                             {"icon_male", Male},

@@ -1,23 +1,16 @@
 import QtQuick
 import Zorv.Ui
 
-// A points figure with the points mark after it.
+// A points figure with the points mark after it, or before it where a row leads with the mark.
 Row {
     id: root
 
     property real points: 0
     property real fontSize: 18
+    property bool iconFirst: false
+    property bool showFigure: true
 
-    height: 24
-    spacing: 4
-
-    ShadowText {
-        anchors.verticalCenter: parent.verticalCenter
-        text: Number(root.points).toFixed(0)
-        font: Fonts.dinBold(root.fontSize)
-        color: "white"
-    }
-    Rectangle {
+    component PointsMark: Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         width: root.height * 0.8
         height: width
@@ -29,5 +22,25 @@ Row {
             font: Fonts.dinBold(parent.height * 0.7)
             color: "#4a3500"
         }
+    }
+
+    height: 24
+    spacing: 4
+
+    PointsMark {
+        objectName: root.iconFirst ? "pointsMark" : ""
+        visible: root.iconFirst
+    }
+    ShadowText {
+        objectName: "pointsFigure"
+        visible: root.showFigure
+        anchors.verticalCenter: parent.verticalCenter
+        text: Number(root.points).toFixed(0)
+        font: Fonts.dinBold(root.fontSize)
+        color: "white"
+    }
+    PointsMark {
+        objectName: root.iconFirst ? "" : "pointsMark"
+        visible: !root.iconFirst
     }
 }

@@ -14,7 +14,7 @@ StdClanNavigationBar {
     property var chosen: ({})
 
     objectName: "findClanMenuView"
-    title: L10n.text("find_clan").toUpperCase()
+    title: L10n.text("clans").toUpperCase()
 
     ClanOnListModel {
         id: clans
@@ -25,42 +25,26 @@ StdClanNavigationBar {
     }
     Component.onCompleted: clans.loadRandom()
 
-    Column {
-        id: buttons
+    // The refresh button at the right, over the list of open clans.
+    Item {
+        id: topRow
         width: parent.width
-        spacing: 8
-        topPadding: 10
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
-            StdButtonStyle {
-                objectName: "createClanButton"
-                width: 160
-                text: L10n.text("create_clan").toUpperCase()
-                visible: !root.mainClanModel || !root.mainClanModel.inClan
-                onClicked: Navigator.push(root.navigation, createScreen, {})
+        height: 56
+        Item {
+            objectName: "refreshClans"
+            anchors.right: parent.right
+            anchors.rightMargin: 8
+            anchors.verticalCenter: parent.verticalCenter
+            width: 50
+            height: 50
+            enabled: !clans.loading
+            opacity: enabled ? 1 : 0.5
+            MyImageButton {
+                anchors.centerIn: parent
+                img: "refresh"
             }
-            StdButtonStyle {
-                objectName: "joinByCodeButton"
-                width: 160
-                text: L10n.text("join_by_code").toUpperCase()
-                onClicked: Navigator.push(root.navigation, codeScreen, {})
-            }
-        }
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
-            ShadowText {
-                anchors.verticalCenter: parent.verticalCenter
-                text: L10n.text("random_clans").toUpperCase()
-                font: Fonts.dinBold(18)
-                color: "white"
-            }
-            StdButtonStyle {
-                objectName: "refreshClans"
-                width: 100
-                enabled: !clans.loading
-                text: L10n.text("refresh").toUpperCase()
+            MouseArea {
+                anchors.fill: parent
                 onClicked: clans.loadRandom()
             }
         }
@@ -68,24 +52,47 @@ StdClanNavigationBar {
 
     ListView {
         objectName: "openClansList"
-        anchors.top: buttons.bottom
-        anchors.topMargin: 10
-        anchors.bottom: parent.bottom
+        anchors.top: topRow.bottom
+        anchors.bottom: buttons.top
+        anchors.bottomMargin: 10
         width: parent.width
         clip: true
-        spacing: 6
+        spacing: 10
         model: clans
         delegate: ClanOnListCellView {
             id: clanCell
             required property var model
-            x: 10
-            width: ListView.view.width - 20
-            height: 60
+            x: ListView.view.width * 0.05
+            width: ListView.view.width * 0.9
+            height: width * 0.25
             entry: clanCell.model.entry
             onTapped: {
                 root.chosen = clanCell.entry
                 root.showJoin = true
             }
+        }
+    }
+
+    // Joining by a code, then founding a clan, along the bottom.
+    Row {
+        id: buttons
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 10
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: (root.width - 20 - (createButton.visible ? 2 : 1) * 140) / (createButton.visible ? 3 : 2)
+        StdButtonStyle {
+            objectName: "joinByCodeButton"
+            width: 140
+            text: L10n.text("join_using_code").toUpperCase()
+            onClicked: Navigator.push(root.navigation, codeScreen, {})
+        }
+        StdButtonStyle {
+            id: createButton
+            objectName: "createClanButton"
+            width: 140
+            text: L10n.text("create_clan").toUpperCase()
+            visible: !root.mainClanModel || !root.mainClanModel.inClan
+            onClicked: Navigator.push(root.navigation, createScreen, {})
         }
     }
     BusyIndicator {

@@ -14,7 +14,7 @@ StdClanNavigationBar {
     property bool looking: false
 
     objectName: "joinClanByCodeView"
-    title: L10n.text("join_by_code").toUpperCase()
+    title: L10n.text("join_using_code").toUpperCase()
 
     ClanActions {
         id: actions
@@ -31,29 +31,35 @@ StdClanNavigationBar {
         }
     }
 
+    // The code field and JOIN at the top of the screen.
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 30
-        spacing: 14
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: L10n.text("clan_code")
-            color: "white"
-            font: Fonts.dinRegular(20)
-        }
+        topPadding: 10
+        spacing: 10
         KitTextField {
             id: codeField
             objectName: "clanCodeField"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 220
-            height: 34
+            width: 200
+            height: 30
+            topPadding: 0
+            bottomPadding: 0
+            fontSize: 20
+            horizontalAlignment: TextInput.AlignHCenter
+            placeholderText: L10n.text("enter_clan_code")
+            background: Rectangle {
+                radius: height / 2
+                color: "#383846"
+                border.color: codeField.activeFocus ? "#108ffa" : "transparent"
+                border.width: 1
+            }
         }
         StdButtonStyle {
             objectName: "findByCodeButton"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: 140
+            width: 100
             enabled: !actions.inProgress
-            text: L10n.text("search").toUpperCase()
+            text: L10n.text("join").toUpperCase()
             onClicked: {
                 // The field shows the code as it is looked up.
                 codeField.text = codeField.text.toUpperCase()

@@ -121,6 +121,8 @@ Rectangle {
                 }
             }
             ClanPointsView {
+                objectName: "memberDonatedPoints"
+                iconFirst: true
                 points: root.donated
                 fontSize: Math.max(1, root.h * 0.28)
                 height: root.h * 0.35

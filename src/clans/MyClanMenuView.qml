@@ -23,7 +23,7 @@ StdClanNavigationBar {
     readonly property Clan clan: root.mainClanModel ? root.mainClanModel.clan : null
 
     objectName: "myClanMenuView"
-    title: root.clan ? root.clan.fullName : ""
+    title: L10n.text("my_clan").toUpperCase()
 
     ClanActions {
         id: actions
@@ -92,7 +92,8 @@ StdClanNavigationBar {
                 Text {
                     objectName: "clanCode"
                     textFormat: Text.PlainText
-                    text: L10n.text("clan_code") + ": " + (root.clan ? root.clan.clanId : "")
+                    // The code others join by, written as the clan's tag.
+                    text: "#" + (root.clan ? root.clan.clanId : "")
                     font: Fonts.dinRegular(15)
                     color: "#c9d6e3"
                 }
@@ -149,16 +150,19 @@ StdClanNavigationBar {
                 str2: L10n.text("members").toUpperCase()
             }
             ClanInfoBoxView {
+                objectName: "winsBox"
                 width: header.width / 3
                 height: 44
-                str: root.clan ? root.clan.wins + " (" + root.clan.scored + ":" + (root.clan.scored - root.clan.diff) + ")" : ""
-                str2: ""
+                str: root.clan ? String(root.clan.wins) : ""
+                str2: L10n.text("champions_wins").toUpperCase()
             }
+            // Goals for and against: the clan keeps the scored goals and the difference.
             ClanInfoBoxView {
+                objectName: "goalsBox"
                 width: header.width / 3
                 height: 44
-                str: root.clan ? String(root.clan.clanPoints) : ""
-                str2: L10n.text("clan_points").toUpperCase()
+                str: root.clan ? root.clan.scored + ":" + (root.clan.scored - root.clan.diff) : ""
+                str2: L10n.text("champions_goals").toUpperCase()
             }
         }
     }

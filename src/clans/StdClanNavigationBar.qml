@@ -1,6 +1,7 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Menus
 import Zorv.Clans
 
 // The frame of the clan screens: the clan background, the title bar with the back chevron and,
@@ -20,12 +21,16 @@ Item {
         anchors.fill: parent
         color: AppColors.appBackground
     }
+    MenuPicture {
+        objectName: "clanBackground"
+        anchors.fill: parent
+        name: root.backgroundImage
+        stretch: true
+    }
+    // A veil over the picture's floodlights, so the figures and labels laid over them still read.
     Rectangle {
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#17324d" }
-            GradientStop { position: 1; color: "#0b1520" }
-        }
+        color: "#4d000000"
     }
 
     MyCustomNavigationBar {

@@ -36,18 +36,24 @@ Column {
     }
     Text {
         anchors.horizontalCenter: parent.horizontalCenter
-        text: String(root.upgrade.nextBonus || "").toUpperCase()
-        font: Fonts.dinRegular(18)
-        color: "white"
-    }
-    Text {
-        anchors.horizontalCenter: parent.horizontalCenter
         width: root.width - 40
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         text: L10n.text(root.mayUpgrade ? "clan_upgrade_are_you_sure" : "clan_upgrade_no_right_to_upgrade_desc")
         font: Fonts.dinRegular(18)
         color: "white"
+    }
+    // What the next level brings, under the question.
+    Text {
+        objectName: "upgradeNextBonus"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.width - 20
+        horizontalAlignment: Text.AlignHCenter
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 10
+        text: String(root.upgrade.nextBonus || "").toUpperCase()
+        font: Fonts.dinRegular(25)
+        color: "#ffffff"
     }
     ClanPointsView {
         anchors.horizontalCenter: parent.horizontalCenter
@@ -67,14 +73,15 @@ Column {
         spacing: 10
         StdButtonStyle {
             width: 100
-            text: L10n.text(root.mayUpgrade ? "cancel" : "OK").toUpperCase()
+            objectName: "cancelUpgrade"
+            text: L10n.text(root.mayUpgrade ? "cancel" : "ok").toUpperCase()
             onClicked: root.dismissRequested()
         }
         StdButtonStyle {
             objectName: "confirmUpgrade"
             visible: root.mayUpgrade
             width: 100
-            text: L10n.text("OK").toUpperCase()
+            text: L10n.text("upgrade").toUpperCase()
             onClicked: {
                 root.sent = true
                 root.actions.upgrade(root.upgrade.upgradeNum)

@@ -88,12 +88,14 @@ Item {
         width: parent.width * 0.76 * Math.min(100, root.stamina) / 100
         color: root.stamina > 50 ? "#3fd26b" : "#f2a33a"
     }
-    // Availability mark: injured, red card, one or more yellow cards.
+    // Availability mark: injured, red card, one or more yellow cards. It stands at the right edge
+    // under the corner mark, clear of the name along the bottom.
     Rectangle {
+        objectName: "availabilityMark"
         visible: root.mask > 0
-        anchors.left: parent.left
-        anchors.bottom: parent.bottom
-        anchors.margins: parent.width * 0.06
+        anchors.right: parent.right
+        anchors.rightMargin: parent.width * 0.06
+        y: parent.width * 0.34
         width: parent.width * 0.2
         height: width * 1.2
         radius: 2

@@ -1,7 +1,8 @@
 import QtQuick
 import Zorv.Ui
 
-// Small line icons drawn in code: "chevron.left", "chevron.right", "close", "plus", "filter", "swap".
+// Small line icons drawn in code: "chevron.left", "chevron.right", "close", "plus", "filter", "swap",
+// "refresh".
 Canvas {
     id: root
 
@@ -46,6 +47,10 @@ Canvas {
         case "swap":
             ctx.moveTo(w * 0.15, h * 0.35); ctx.lineTo(w * 0.85, h * 0.35); ctx.lineTo(w * 0.65, h * 0.15)
             ctx.moveTo(w * 0.85, h * 0.65); ctx.lineTo(w * 0.15, h * 0.65); ctx.lineTo(w * 0.35, h * 0.85)
+            break
+        case "refresh": // a ring open at the top right, its arrowhead pointing on round
+            ctx.arc(w * 0.5, h * 0.5, w * 0.32, -Math.PI * 0.3, Math.PI * 1.5, false)
+            ctx.moveTo(w * 0.5, h * 0.04); ctx.lineTo(w * 0.62, h * 0.18); ctx.lineTo(w * 0.48, h * 0.3)
             break
         default: // chevron.left
             ctx.moveTo(w * 0.65, h * 0.15); ctx.lineTo(w * 0.3, h * 0.5); ctx.lineTo(w * 0.65, h * 0.85)

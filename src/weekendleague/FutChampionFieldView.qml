@@ -110,7 +110,7 @@ Item {
         sourceComponent: ShowMatchView {
             setup: field.match
             showAdOnDisappear: field.showAdOnDisappear
-            onCloseRequested: root.backRequested()
+            onCloseRequested: field.closeMatch()
         }
     }
 }

@@ -25,60 +25,73 @@ StdNavigationBar {
         onRewardsGranted: root.isShowRewardViewActive = true
     }
 
+    // The buttons, the summary and the form stay in place; the rank ladder scrolls below them.
+    Column {
+        id: column
+        width: root.width
+        spacing: 10
+        topPadding: 10
+        bottomPadding: 10
+        readonly property real pageWidth: root.width
+
+        ChampButtonsView {
+            objectName: "buttons"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: column.pageWidth * 0.9
+            height: Math.max(60, root.height * 0.12)
+            playEnabled: !main.locked
+            onActionLeaderboard: Navigator.push(root.navigation, leaderboards, {})
+            onActionPlay: Navigator.push(root.navigation, field, {})
+            onActionFinish: root.showFinishDialog = true
+        }
+        Text {
+            objectName: "lockedNote"
+            visible: main.locked
+            width: column.pageWidth * 0.8
+            anchors.horizontalCenter: parent.horizontalCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: L10n.text("fut_champions_locked")
+            color: "black"
+            font: Fonts.dinRegular(15)
+        }
+        FutChampionsSummaryView {
+            objectName: "summary"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: column.pageWidth * 0.8
+            unit: root.height
+            total: main.total
+            points: main.points
+            timeLeft: main.timeLeft
+        }
+        Text {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: L10n.upper("form")
+            color: "black"
+            font: Fonts.dinRegular(Math.max(8, root.height * 0.02))
+        }
+        FormView {
+            anchors.horizontalCenter: parent.horizontalCenter
+            matches: main.form
+            size: column.pageWidth / 15
+        }
+    }
+
     Flickable {
         id: page
-        anchors.fill: parent
-        contentHeight: column.height + root.width * 0.12
+        objectName: "rankLadder"
+        anchors.top: column.bottom
+        anchors.bottom: parent.bottom
+        width: root.width
+        contentHeight: ladder.height
         clip: true
         ScrollBar.vertical: ScrollBar {}
 
         Column {
-            id: column
+            id: ladder
             width: page.width
-            spacing: 10
             topPadding: 10
-
-            ChampButtonsView {
-                objectName: "buttons"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: page.width * 0.9
-                height: Math.max(60, root.height * 0.12)
-                playEnabled: !main.locked
-                onActionLeaderboard: Navigator.push(root.navigation, leaderboards, {})
-                onActionPlay: Navigator.push(root.navigation, field, {})
-                onActionFinish: root.showFinishDialog = true
-            }
-            Text {
-                objectName: "lockedNote"
-                visible: main.locked
-                width: page.width * 0.8
-                anchors.horizontalCenter: parent.horizontalCenter
-                horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
-                text: L10n.text("fut_champions_locked")
-                color: "black"
-                font: Fonts.dinRegular(15)
-            }
-            FutChampionsSummaryView {
-                objectName: "summary"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: page.width * 0.8
-                unit: root.height
-                total: main.total
-                points: main.points
-                timeLeft: main.timeLeft
-            }
-            Text {
-                anchors.horizontalCenter: parent.horizontalCenter
-                text: L10n.upper("form")
-                color: "black"
-                font: Fonts.dinRegular(Math.max(8, root.height * 0.02))
-            }
-            FormView {
-                anchors.horizontalCenter: parent.horizontalCenter
-                matches: main.form
-                size: page.width / 15
-            }
+            bottomPadding: page.width * 0.12
             Repeater {
                 model: main.ranks
                 delegate: FutRewardCellView {

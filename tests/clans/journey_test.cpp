@@ -176,15 +176,42 @@ protected:
         stack = harness.loadInStack(QStringLiteral("ClanStartView"), QStringLiteral("Zorv.Clans"));
         ASSERT_NE(stack, nullptr);
         ASSERT_TRUE(showsSoon("findClanMenuView")) << "Bob is in no clan yet";
+        // The open clans: Ann's row with its members over its places at the right of its name;
+        // refresh above the list at the right, the code and create buttons along the bottom.
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("clanRowMembers") == "1/10"; }))
+            << harness.textOf("clanRowMembers").toStdString();
+        QQuickItem* rowName = harness.item("clanRowName");
+        QQuickItem* rowCount = harness.item("clanRowMembers");
+        EXPECT_LE(rowName->mapToScene({rowName->width(), 0}).x(), rowCount->mapToScene({0, 0}).x());
+        QQuickItem* list = harness.item("openClansList");
+        QQuickItem* refresh = harness.item("refreshClans");
+        const QRectF listBox = list->mapRectToScene(list->boundingRect());
+        const QRectF refreshBox = refresh->mapRectToScene(refresh->boundingRect());
+        EXPECT_LE(refreshBox.bottom(), listBox.top() + 1);
+        EXPECT_GT(refreshBox.left(), listBox.center().x());
+        for (const char* button : {"joinByCodeButton", "createClanButton"}) {
+            QQuickItem* b = harness.item(button);
+            EXPECT_GE(b->mapToScene({0, 0}).y(), listBox.bottom() - 1) << button;
+        }
+        EXPECT_EQ(harness.textOf("joinByCodeButton"), base::Localization::text("join_using_code").toUpper());
         ASSERT_TRUE(harness.tap("joinByCodeButton"));
         ASSERT_TRUE(topBecomes("joinClanByCodeView"));
+        // The code screen: its field asks for the code, JOIN under it.
+        ASSERT_TRUE(harness.settleUntil([&] {
+            return harness.textOf("barTitle") == base::Localization::text("join_using_code").toUpper();
+        })) << harness.textOf("barTitle").toStdString();
+        QQuickItem* field = harness.item("clanCodeField");
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->property("placeholderText").toString(), base::Localization::text("enter_clan_code"));
+        EXPECT_EQ(field->width(), 200);
+        EXPECT_EQ(harness.textOf("findByCodeButton"), base::Localization::text("join").toUpper());
         ASSERT_TRUE(type("clanCodeField", clanId));
         ASSERT_TRUE(harness.tap("findByCodeButton"));
         ASSERT_TRUE(showsSoon("joinButton"));
         ASSERT_TRUE(harness.tap("joinButton"));
         ASSERT_TRUE(topBecomes("clanStartView")) << "the code screen closes once he is in";
         ASSERT_TRUE(showsSoon("myClanMenuView"));
-        EXPECT_EQ(harness.textOf("clanCode"), base::Localization::text("clan_code") + ": " + clanId);
+        EXPECT_EQ(harness.textOf("clanCode"), "#" + clanId);
     }
 
     test::TempHome home;
@@ -277,7 +304,7 @@ TEST_P(ClanJourney, ALeaderFoundsAClanSeesAJoinAndKicksTheNewcomer) {
     ASSERT_TRUE(showsSoon("myClanMenuView"));
     ASSERT_FALSE(name.isEmpty());
     EXPECT_EQ(harness.textOf("clanName"), name.toUpper()) << "the clan bears the name it was made with";
-    const QString code = harness.textOf("clanCode").section(QStringLiteral(": "), 1);
+    const QString code = harness.textOf("clanCode").mid(1);
     ASSERT_FALSE(code.isEmpty());
     EXPECT_EQ(texts(harness.item("memberList"), "memberName"), QStringList{"Bob"});
 

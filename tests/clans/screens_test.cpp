@@ -8,6 +8,7 @@
 #include "cardviews/cellrules.h"
 #include "clans/clandisplay.h"
 #include "clans/clanhelper.h"
+#include "clans/clanupgrades.h"
 #include "clans/lightninground.h"
 #include "clanscreens.h"
 #include "packs/packdao.h"
@@ -65,6 +66,18 @@ protected:
     ~ClanScreensSmoke() override {
         ClanTransport::use(nullptr);
         cardviews::setProPlayerLayersHook({});
+    }
+
+    // A clan screen over the fixture's clan, and its picture kept when ZORV_CLAN_SHOTS names a folder.
+    QQuickItem* loadOverClan(const char* type) {
+        QQuickItem* screen =
+            harness.load(type, {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
+        harness.settle(200);
+        return screen;
+    }
+    void keepShot(const char* name) {
+        if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
+            harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/" + name + ".png");
     }
 
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
@@ -322,6 +335,102 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
     if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
         harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/member_card.png");
+}
+
+// The clan screen under its own title: the clan's tag, the members, wins and goals boxes, each
+// member's donations behind the points mark; the side menu's rows each end in their icon.
+TEST_F(ClanScreensSmoke, TheClanScreenShowsItsTagItsResultsAndTheMenusIcons) {
+    auto played = sampleClan();
+    played["wins"] = 9;
+    played["scored"] = 40;
+    played["diff"] = 15;
+    model.updateClan(*Clan::initWithData(decodeClanData(played)));
+    QQuickItem* screen = loadOverClan("MyClanMenuView");
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(harness.textOf("barTitle"), base::Localization::text("my_clan").toUpper());
+    EXPECT_EQ(harness.textOf("clanCode"), "#K");
+    const std::vector<std::tuple<const char*, QString, QString>> boxes{
+        {"membersBox", "3/13", base::Localization::text("members").toUpper()},
+        {"winsBox", "9", base::Localization::text("champions_wins").toUpper()},
+        {"goalsBox", "40:25", base::Localization::text("champions_goals").toUpper()}};
+    for (const auto& [name, value, label] : boxes) {
+        QQuickItem* box = harness.item(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_EQ(box->property("str").toString(), value) << name;
+        EXPECT_EQ(box->property("str2").toString(), label) << name;
+        EXPECT_NE(label, label.toLower()) << name << ": a label, not its key";
+    }
+    const auto donated = test::findItems(test::findItem(screen, "memberList"), "memberDonatedPoints", true);
+    ASSERT_EQ(donated.size(), 3);
+    for (QQuickItem* row : donated) {
+        QQuickItem* mark = test::findItem(row, "pointsMark");
+        QQuickItem* figure = test::findItem(row, "pointsFigure");
+        EXPECT_EQ(figure->property("text").toString(), "120");
+        EXPECT_LT(mark->mapToScene({mark->width(), 0}).x(), figure->mapToScene({0, 0}).x())
+            << "the mark leads";
+    }
+
+    ASSERT_TRUE(harness.tap("sideMenuButton"));
+    harness.settle(400);
+    QQuickItem* panelRow = harness.item("sideRow_league");
+    ASSERT_NE(panelRow, nullptr);
+    for (const char* row : {"league", "upgrades", "info", "packs", "find", "chat", "donate", "leave"}) {
+        const QByteArray r(row);
+        QQuickItem* cell = harness.item(QByteArray("sideRow_" + r).constData());
+        QQuickItem* icon = harness.item(QByteArray("sideIcon_" + r).constData());
+        QQuickItem* text = harness.item(QByteArray("sideText_" + r).constData());
+        ASSERT_TRUE(cell && icon && text) << row;
+        EXPECT_NEAR(cell->height(), cell->parentItem()->parentItem()->parentItem()->height() * 0.1, 1) << row;
+        EXPECT_NEAR(icon->width(), cell->width() * 0.2, 1) << row;
+        EXPECT_TRUE(icon->isVisible()) << row;
+        EXPECT_LE(text->mapToScene({text->width(), 0}).x(), icon->mapToScene({0, 0}).x()) << row;
+        EXPECT_GE(icon->mapToScene({0, 0}).x(), screen->width() / 2) << row << ": inside the open panel";
+    }
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+    keepShot("side_menu");
+}
+
+// The upgrades spread down the screen as tall rows: name and level, the bonus, the picture and the
+// price bar of the next step; a tap at the top level only says so, one below it asks to upgrade.
+TEST_F(ClanScreensSmoke, TheUpgradeRowsShowTheirLevelsAndPricesAndTheTopLevelIsToldNotSold) {
+    auto levels = sampleClan();
+    levels["upgrade4Lvl"] = 10;
+    model.updateClan(*Clan::initWithData(decodeClanData(levels)));
+    QQuickItem* screen = loadOverClan("ClanUpgradesView");
+    ASSERT_NE(screen, nullptr);
+    QQuickItem* list = harness.item("upgradesList");
+    ASSERT_NE(list, nullptr);
+    QQuickItem* stadium = harness.item("upgrade_1");
+    ASSERT_NE(stadium, nullptr);
+    EXPECT_NEAR(stadium->width(), list->width() * 0.8, 1);
+    EXPECT_NEAR(stadium->height(), list->height() * 0.2, 1);
+    EXPECT_EQ(harness.textOf("upgradeTitle_1"),
+              base::Localization::text("clan_upgrade_stadium").toUpper() + " 3/10");
+    EXPECT_NE(harness.item("upgradePicture_1"), nullptr);
+    QQuickItem* price = harness.item("upgradePrice_1");
+    ASSERT_NE(price, nullptr);
+    EXPECT_TRUE(price->isVisible());
+    EXPECT_EQ(test::findItem(price, "pointsFigure")->property("text").toString(),
+              QString::number(*ClanUpgrade::priceFrom(3)));
+    EXPECT_EQ(harness.item("upgradeMax_1"), nullptr) << "not at its top level";
+    ASSERT_NE(harness.item("upgradeMax_4"), nullptr);
+    EXPECT_EQ(harness.item("upgradePrice_4"), nullptr) << "nothing left to buy";
+    EXPECT_EQ(harness.textOf("upgradeMax_4"), base::Localization::format("max_level", {10}).toUpper());
+    EXPECT_TRUE(harness.textOf("upgradeMax_4").contains("10"));
+
+    ASSERT_TRUE(harness.tap("upgrade_4"));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("upgradeMaxToast") != nullptr; }));
+    EXPECT_EQ(harness.textOf("upgradeMaxToast"), base::Localization::text("clan_upgrade_max"));
+    EXPECT_FALSE(screen->property("showUpgrade").toBool());
+
+    ASSERT_TRUE(harness.tap("upgrade_1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmUpgrade"); }));
+    EXPECT_EQ(harness.textOf("confirmUpgrade"), base::Localization::text("upgrade").toUpper());
+    QQuickItem* bonus = harness.item("upgradeNextBonus");
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_FALSE(bonus->property("text").toString().isEmpty());
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
+    keepShot("upgrades");
 }
 
 // The relative moments move on while the screen stays open: the rows' "Last active" lines and

@@ -12,6 +12,7 @@
 #include "squad/savedsquads.h"
 #include "squad/squadcontext.h"
 #include "weekendleague/championscontext.h"
+#include "weekendleague/championsdaos.h"
 #include "weekendleague/championsfunctions.h"
 #include "weekendleague/futchampionsstate.h"
 
@@ -192,8 +193,13 @@ TEST_F(LeagueJourney, APairedMatchIsWatchedToFullTimeAndCounted) {
     EXPECT_EQ(state.matchesPlayed(), 1);
     EXPECT_EQ(state.wins(), mine > theirs ? 1 : 0);
 
-    // NEXT leaves the match and the pitch for the home screen, which shows the record.
+    // NEXT leaves the match for the pitch, ready for the next one; its back leads home, which
+    // shows the record.
     ASSERT_TRUE(harness.tap("fullTimeContinue"));
+    ASSERT_TRUE(harness.settleUntil([&] { return shows("leagueField") && shows("playButton"); }));
+    EXPECT_FALSE(shows("summary_total"));
+    EXPECT_FALSE(shows("scoreText"));
+    ASSERT_TRUE(harness.tap("backButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return shows("summary_total"); }));
     EXPECT_TRUE(harness.textOf("summary_total").startsWith(mine > theirs ? "1 - 0" : "0 - 1"))
         << harness.textOf("summary_total").toStdString();
@@ -215,8 +221,27 @@ TEST_F(LeagueJourney, ALonePlayerWatchesTheMatchAgainstAGeneratedOpponent) {
 // Nobody to meet: once queued the search says so, and its cancel brings the pitch back, ready for
 // another try.
 TEST_F(LeagueJourney, CancellingTheSearchReturnsToThePitch) {
+    // The striker of slot 9 was booked in an earlier match: his card wears the yellow mark, clear
+    // of his name (the layout run checks the whole pitch).
+    const auto striker = *leaguetest::Catalogues::shared().ownedSquad(0)->cardAt(9)->inventoryId();
+    CareerDao().updateAfterMatch(CareerDao::kLeagueDivision, {striker}, {}, {striker}, {});
     openPitchAndSearch();
     if (HasFatalFailure()) return;
+    {
+        QQuickItem* card = slotCard(9);
+        ASSERT_NE(card, nullptr);
+        QQuickItem* mark = test::findItem(card, "availabilityMark");
+        ASSERT_NE(mark, nullptr);
+        EXPECT_TRUE(mark->isVisible()) << "one yellow card";
+        const QRectF markBox = mark->mapRectToScene(mark->boundingRect());
+        for (QQuickItem* text : test::findItems(card, "", true)) {
+            if (!text->inherits("QQuickText") || text->property("text").toString().isEmpty()) continue;
+            if (text->parentItem() == mark) continue;
+            const QRectF box =
+                text->mapRectToScene(QRectF(0, 0, text->width(), text->property("contentHeight").toReal()));
+            EXPECT_FALSE(markBox.intersects(box)) << text->property("text").toString().toStdString();
+        }
+    }
     EXPECT_TRUE(harness.settleUntil([&] {
         return harness.textOf("connectingMessage") == base::Localization::text("draftmaster_connected");
     })) << harness.textOf("connectingMessage").toStdString();

@@ -71,6 +71,27 @@ TEST_F(LeagueScreens, HomeScreenShowsTheRecordAndFinishesTheLeague) {
     ASSERT_NE(harness.anyItem("rank_9"), nullptr);
     EXPECT_FALSE(harness.anyItem("lockedNote")->isVisible());
 
+    // The ladder scrolls under the buttons, the summary and the form, which stay where they are.
+    QQuickItem* buttons = harness.anyItem("buttons");
+    QQuickItem* ladder = harness.anyItem("rankLadder");
+    ASSERT_TRUE(buttons && ladder);
+    const QPointF buttonsAt = buttons->mapToScene({0, 0});
+    const QPointF summaryAt = harness.anyItem("summary")->mapToScene({0, 0});
+    EXPECT_GE(ladder->mapToScene({0, 0}).y(), summaryAt.y() + harness.anyItem("summary")->height());
+    for (int i = 0; i < 40 && !ladder->property("atYEnd").toBool(); ++i) {
+        test::wheelOver(ladder, -120);
+        harness.settle(20);
+    }
+    harness.settle(300);
+    EXPECT_GT(ladder->property("contentY").toReal(), 0) << "the ladder scrolled";
+    EXPECT_EQ(buttons->mapToScene({0, 0}), buttonsAt);
+    EXPECT_EQ(harness.anyItem("summary")->mapToScene({0, 0}), summaryAt);
+    QQuickItem* lowest = harness.anyItem("rank_0");
+    const QRectF ladderBox = ladder->mapRectToScene(ladder->boundingRect());
+    EXPECT_NEAR(lowest->mapToScene({0, 0}).y(), ladderBox.top() + 10 - ladder->property("contentY").toReal(),
+                1)
+        << "the rungs moved with the ladder";
+
     // Ten matches: the rank dialog; its decision finishes with the server's count.
     cloud->answers["finishChampions"] = Json{{"wins", 7}, {"loses", 3}, {"leagueId", 4}};
     test::tapItem(harness.anyItem("finishButton"));

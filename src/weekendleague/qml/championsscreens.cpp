@@ -248,6 +248,13 @@ void ChampionsField::clearOutcome() {
     Q_EMIT stateChanged();
 }
 
+void ChampionsField::closeMatch() {
+    if (!m_match) return;
+    m_match->deleteLater();
+    m_match = nullptr;
+    Q_EMIT stateChanged();
+}
+
 void ChampionsField::refreshMasks() {
     applyChampionsMasks(*m_squad->squad());
 }

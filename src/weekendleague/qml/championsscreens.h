@@ -129,6 +129,8 @@ public:
     Q_INVOKABLE void cancelSearch();
     Q_INVOKABLE void clearOutcome();
     Q_INVOKABLE void refreshMasks();
+    // Leaving the replay: the pitch comes back with the cards' new bookings and injuries.
+    Q_INVOKABLE void closeMatch();
 
     FirestoreFutChampionsSimulationDao& dao() { return *m_dao; }
 
