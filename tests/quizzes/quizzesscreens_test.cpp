@@ -191,17 +191,20 @@ TEST(LogoScratchMaskTest, TheCoverIsCutToTheLogosOutline) {
         ASSERT_EQ(cover.size(), QSize(side, side));
         int outside = 0;
         int kept = 0;
+        int showing = 0;
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
                 const int a = qAlpha(cover.pixel(x, y));
                 if (qAlpha(badge.pixel(x, y)) == 0) {
                     EXPECT_EQ(a, 0) << x << "," << y;
                     outside += qAlpha(mask.pixel(x, y)) > 0 ? 1 : 0;
-                } else if (qAlpha(badge.pixel(x, y)) == 255 && a > 0) {
-                    ++kept;
-                    EXPECT_EQ(a, qAlpha(mask.pixel(x, y)));
+                } else if (qAlpha(badge.pixel(x, y)) == 255) {
+                    showing += a < 255 ? 1 : 0;
+                    kept += a == qAlpha(mask.pixel(x, y)) ? 1 : 0;
                 }
             }
+        // No colour or letter of the badge shows through: only its outline is a clue.
+        EXPECT_EQ(showing, 0) << "pixels of the badge left uncovered";
         EXPECT_GT(outside, 0) << "the mask alone would cover beside the badge";
         EXPECT_GT(kept, 0) << "the strokes over the badge stay";
     }
@@ -341,6 +344,59 @@ protected:
         harness.settle(800);
     }
 };
+
+// The logo quiz's level list reads as buttons two a row: each names its level at the left and
+// shows at the right the lock (with what the level still needs below the name), the solved count
+// or the tick; the bar names the quiz as its tile does and shows the hint balance where the coins
+// would be, and the gift button is a picture of its own.
+TEST_F(QuizStackTest, TheLevelCellsShowTheirStateBesideTheirNameTwoARow) {
+    for (int p = 0; p < 30; ++p)
+        LogoQuizDao().save(0, p, "{}", true);
+    open("LogoLevelListView");
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findVisibleItem(top(), "level4") != nullptr; }));
+    harness.settle(100);
+    QQuickItem* list = top();
+    EXPECT_EQ(list->property("title").toString(), QStringLiteral("Club Quiz"));
+    EXPECT_FALSE(list->property("showCoins").toBool());
+    QQuickItem* hints = harness.item("hintIcon");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_LT(test::sceneRect(hints).bottom(), 50) << "in the bar";
+    EXPECT_GT(test::sceneRect(hints).left(), harness.window().width() / 2) << "at its right end";
+
+    const auto cell = [&](int level) {
+        return test::findVisibleItem(list, QStringLiteral("level%1").arg(level));
+    };
+    const auto shown = [&](int level, const char* name) { return test::findVisibleItem(cell(level), name); };
+    EXPECT_EQ(test::sceneRect(cell(1)).top(), test::sceneRect(cell(0)).top()) << "two levels a row";
+    EXPECT_GT(test::sceneRect(cell(2)).top(), test::sceneRect(cell(0)).bottom() - 1);
+
+    ASSERT_NE(shown(0, "tickImage"), nullptr) << "a complete level";
+    EXPECT_EQ(shown(0, "levelCount"), nullptr);
+    ASSERT_NE(shown(1, "levelCount"), nullptr) << "an open level";
+    EXPECT_EQ(shown(1, "levelCount")->property("text").toString(), QStringLiteral("0/30"));
+    EXPECT_EQ(shown(1, "unlockText"), nullptr);
+    ASSERT_NE(shown(4, "lockImage"), nullptr) << "a closed level";
+    ASSERT_NE(shown(4, "unlockText"), nullptr);
+    EXPECT_EQ(shown(4, "unlockText")->property("text").toString(),
+              QStringLiteral("Complete 12 more challenges to unlock"));
+    EXPECT_EQ(shown(4, "levelName")->property("text").toString(), QStringLiteral("LEVEL 5"));
+    EXPECT_GT(test::sceneRect(shown(4, "lockImage")).left(), test::sceneRect(shown(4, "unlockText")).right());
+    // The name stands at the same height whether the second line shows or not.
+    const auto nameTop = [&](int level) {
+        return test::sceneRect(shown(level, "levelName")).top() - test::sceneRect(cell(level)).top();
+    };
+    EXPECT_NEAR(nameTop(4), nameTop(1), 0.5);
+    for (QQuickItem* picture : {shown(0, "tickImage"), shown(4, "lockImage"), hints,
+                                test::findVisibleItem(list, "rewardsButton")}) {
+        QString source;
+        QList<QQuickItem*> items = picture->findChildren<QQuickItem*>();
+        items << picture;
+        for (QQuickItem* i : items)
+            if (i->inherits("QQuickImage") && i->isVisible()) source = i->property("source").toString();
+        ASSERT_TRUE(source.startsWith("image://art/")) << picture->objectName().toStdString();
+        EXPECT_TRUE(art::ArtPainter::knowsName(source.mid(12))) << source.toStdString();
+    }
+}
 
 // The logo quiz from its level list to a logo page: the page gets the level's logos (a binding of
 // the passed name to itself would leave it with none), shows the 14 letters and the balance, and
@@ -531,11 +587,11 @@ TEST_F(QuizStackTest, EachLevelListPushesItsRewardList) {
         const char* list;
         const char* background;
         int rows;
-    } cases[] = {{"LogoLevelListView", "background_maziaje2", 14},
-                 {"TeamGuesserLevelListView", "background_maziaje2",
-                  static_cast<int>(TeamLevelManager::levels().size()) - 1},
-                 {"TransfersLevelListView", "background_logoquiz",
-                  static_cast<int>(TransfersLevelManager::levels().size()) - 1}};
+    } cases[] = {
+        {"LogoLevelListView", "background_maziaje2", 14},
+        {"TeamGuesserLevelListView", "maziaje2", static_cast<int>(TeamLevelManager::levels().size()) - 1},
+        {"TransfersLevelListView", "background_logoquiz",
+         static_cast<int>(TransfersLevelManager::levels().size()) - 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
         open(c.list);
