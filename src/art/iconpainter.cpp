@@ -43,7 +43,9 @@ enum Motif {
     Male,
     Female,
     Load,
-    Undo
+    Undo,
+    Shirt,
+    Check
 };
 
 const QHash<QString, Motif>& motifs() {
@@ -112,6 +114,10 @@ const QHash<QString, Motif>& motifs() {
                                             // The mini-games' best score and finish-early buttons.
                                             {"icon_crown", Crown},
                                             {"icon_white_finish", Finish},
+                                            // The pro-player career's side menu.
+                                            {"pro_player_icon_checkbox", Check},
+                                            {"pro_player_icon_customize", Shirt},
+                                            {"pro_player_icon_shop", Market},
                                             // The pro-player creator's gender row.
                                             {"icon_male", Male},
                                             {"icon_female", Female}};
@@ -146,6 +152,15 @@ void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const Q
         p.drawPolyline(QPolygonF({at(0.62, 0.22), at(0.78, 0.36), at(0.62, 0.5)}));
         p.drawLine(at(0.24, 0.64), at(0.78, 0.64));
         p.drawPolyline(QPolygonF({at(0.38, 0.5), at(0.22, 0.64), at(0.38, 0.78)}));
+        break;
+    case Shirt: // a shirt, for dressing the pro player
+        p.drawPolygon(QPolygonF({at(0.38, 0.2), at(0.2, 0.28), at(0.12, 0.46), at(0.26, 0.52), at(0.3, 0.46),
+                                 at(0.3, 0.82), at(0.7, 0.82), at(0.7, 0.46), at(0.74, 0.52), at(0.88, 0.46),
+                                 at(0.8, 0.28), at(0.62, 0.2), at(0.5, 0.3)}));
+        break;
+    case Check: // a ticked box, for the day's tasks
+        p.drawRoundedRect(box(0.2, 0.2, 0.6, 0.6), s * 0.08, s * 0.08);
+        p.drawPolyline(QPolygonF({at(0.34, 0.5), at(0.46, 0.62), at(0.68, 0.36)}));
         break;
     case Market: // a price tag and a coin
         p.drawPolygon(QPolygonF({at(0.2, 0.3), at(0.5, 0.3), at(0.7, 0.5), at(0.5, 0.7), at(0.2, 0.7)}));
@@ -344,6 +359,7 @@ void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const Q
 const QStringList& tileIconNames() {
     static const QStringList names = [] {
         QStringList n = motifs().keys();
+        n << QStringLiteral("skill_points_hex");
         n.sort();
         return n;
     }();
@@ -351,10 +367,23 @@ const QStringList& tileIconNames() {
 }
 
 bool isTileIcon(const QString& name) {
-    return motifs().contains(name);
+    return motifs().contains(name) || name == QLatin1String("skill_points_hex");
 }
 
 void paintTileIcon(QPainter& p, const QRectF& r, const QString& name) {
+    if (name == QLatin1String("skill_points_hex")) {
+        // The badge the unspent skill points are written on: a blue hexagon, no motif.
+        const qreal radius = qMin(r.width(), r.height()) * 0.47;
+        QPolygonF hex;
+        for (int k = 0; k < 6; ++k) {
+            const qreal a = M_PI / 6 + k * M_PI / 3;
+            hex << r.center() + QPointF(radius * std::cos(a), radius * std::sin(a));
+        }
+        p.setPen(QPen(QColor(255, 255, 255, 200), qMax<qreal>(1.0, radius / 15)));
+        p.setBrush(QColor("#108ffa"));
+        p.drawPolygon(hex);
+        return;
+    }
     const Motif m = motifs().value(name, Plus);
     const qreal s = qMin(r.width(), r.height());
     const QRectF sq(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
