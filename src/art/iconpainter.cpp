@@ -2,6 +2,7 @@
 
 #include "art/badgepainter.h"
 
+#include <QFont>
 #include <QHash>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -354,12 +355,57 @@ void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const Q
     }
 }
 
+// Pictures of the pro-player career drawn without a tile's disc and motif.
+const QStringList& plainIcons() {
+    static const QStringList names = {"skill_points_hex", "po_points", "xp_pro_icon"};
+    return names;
+}
+
+// A coin with a letter on it: the pro points' blue P, the experience's gold XP.
+void paintLetterCoin(QPainter& p, const QRectF& sq, const QColor& light, const QColor& dark,
+                     const QString& text) {
+    const qreal s = sq.width();
+    QLinearGradient g(sq.topLeft(), sq.bottomLeft());
+    g.setColorAt(0, light);
+    g.setColorAt(1, dark);
+    p.setPen(QPen(dark.darker(180), qMax<qreal>(1.0, s / 20)));
+    p.setBrush(g);
+    p.drawEllipse(sq.adjusted(s * 0.04, s * 0.04, -s * 0.04, -s * 0.04));
+    QFont font(QStringLiteral("DINPro-CondensedBold"));
+    font.setBold(true);
+    font.setPixelSize(qMax(1, int(s * (text.size() > 1 ? 0.46 : 0.62))));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(sq, Qt::AlignCenter, text);
+}
+
+void paintPlainIcon(QPainter& p, const QRectF& r, const QString& name) {
+    const qreal s = qMin(r.width(), r.height());
+    const QRectF sq(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    if (name == QLatin1String("po_points")) {
+        paintLetterCoin(p, sq, QColor("#7fd3ff"), QColor("#1665c1"), QStringLiteral("P"));
+    } else if (name == QLatin1String("xp_pro_icon")) {
+        paintLetterCoin(p, sq, QColor("#ffe27a"), QColor("#c98a00"), QStringLiteral("XP"));
+    } else {
+        // The badge the unspent skill points are written on: a blue hexagon.
+        const qreal radius = s * 0.47;
+        QPolygonF hex;
+        for (int k = 0; k < 6; ++k) {
+            const qreal a = M_PI / 6 + k * M_PI / 3;
+            hex << sq.center() + QPointF(radius * std::cos(a), radius * std::sin(a));
+        }
+        p.setPen(QPen(QColor(255, 255, 255, 200), qMax<qreal>(1.0, radius / 15)));
+        p.setBrush(QColor("#108ffa"));
+        p.drawPolygon(hex);
+    }
+}
+
 } // namespace
 
 const QStringList& tileIconNames() {
     static const QStringList names = [] {
         QStringList n = motifs().keys();
-        n << QStringLiteral("skill_points_hex");
+        n << plainIcons();
         n.sort();
         return n;
     }();
@@ -367,21 +413,12 @@ const QStringList& tileIconNames() {
 }
 
 bool isTileIcon(const QString& name) {
-    return motifs().contains(name) || name == QLatin1String("skill_points_hex");
+    return motifs().contains(name) || plainIcons().contains(name);
 }
 
 void paintTileIcon(QPainter& p, const QRectF& r, const QString& name) {
-    if (name == QLatin1String("skill_points_hex")) {
-        // The badge the unspent skill points are written on: a blue hexagon, no motif.
-        const qreal radius = qMin(r.width(), r.height()) * 0.47;
-        QPolygonF hex;
-        for (int k = 0; k < 6; ++k) {
-            const qreal a = M_PI / 6 + k * M_PI / 3;
-            hex << r.center() + QPointF(radius * std::cos(a), radius * std::sin(a));
-        }
-        p.setPen(QPen(QColor(255, 255, 255, 200), qMax<qreal>(1.0, radius / 15)));
-        p.setBrush(QColor("#108ffa"));
-        p.drawPolygon(hex);
+    if (plainIcons().contains(name)) {
+        paintPlainIcon(p, r, name);
         return;
     }
     const Motif m = motifs().value(name, Plus);

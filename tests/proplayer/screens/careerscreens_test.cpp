@@ -173,6 +173,15 @@ TEST_F(CareerScreens, APartRewardShowsThePartsOwnPicture) {
     QQuickItem* points = test::findItem(test::findItem(view, "taskCard2"), "taskPointsReward");
     ASSERT_NE(points, nullptr);
     EXPECT_TRUE(points->isVisible());
+    // Points and experience each stand beside their own picture, on every card.
+    for (const char* icon : {"taskPointsIcon", "taskXpIcon"}) {
+        QQuickItem* picture = test::findItem(test::findItem(view, "taskCard2"), icon);
+        ASSERT_NE(picture, nullptr) << icon;
+        EXPECT_TRUE(picture->isVisible()) << icon;
+        const QString source = picture->property("source").toUrl().toString();
+        ASSERT_TRUE(source.startsWith("image://art/")) << icon;
+        EXPECT_TRUE(art::ArtPainter::knowsName(source.mid(12))) << source.toStdString();
+    }
     QQuickItem* kindless = test::findItem(test::findItem(view, "taskCard3"), "taskPartReward");
     ASSERT_NE(kindless, nullptr);
     EXPECT_TRUE(kindless->isVisible());
