@@ -109,6 +109,11 @@ TEST_F(CareerScreens, SkillTreesOpenTheBuyDialogAndAPurchaseEnds) {
     auto* view = harness.load("SkillTreeTabsView", {}, "Zorv.Proplayer");
     ASSERT_TRUE(view);
     ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "skillNode1_0") != nullptr; }));
+    // The header writes the unspent points on the hexagon picture the drawer shows too.
+    QQuickItem* hex = test::findItem(view, "skillPointsHex");
+    ASSERT_NE(hex, nullptr);
+    EXPECT_EQ(hex->property("source").toUrl().toString(), QStringLiteral("image://art/skill_points_hex"));
+    EXPECT_TRUE(art::ArtPainter::knowsName("skill_points_hex"));
     QMetaObject::invokeMethod(view, "openNode", Q_ARG(QVariant, 0), Q_ARG(QVariant, 0));
     ASSERT_TRUE(harness.settleUntil([&] { return visible(view, "buySkillBuy"); }));
     harness.grab();
