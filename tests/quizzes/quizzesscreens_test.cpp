@@ -447,6 +447,35 @@ TEST_F(QuizStackTest, TheHintsAskFirstAndOnlyWhenAffordableAndASolveCongratulate
     ASSERT_NE(push(("logo" + std::to_string(row)).c_str()), nullptr);
     QQuickItem* page = test::findItem(top(), pageName.c_str());
     ASSERT_NE(page, nullptr);
+    harness.settle(300);
+    // The hints are picture buttons (a bomb, a letter, a skip) in a column beside the logo, never
+    // over it; the answer and the offered letters are white rings of a tenth and an eighth of the
+    // page's width.
+    const QRectF badge = test::sceneRect(test::findItem(page, "badge"));
+    for (int kind : {1, 0, 2}) {
+        SCOPED_TRACE(kind);
+        QQuickItem* icon = test::findItem(page, QStringLiteral("hintIcon%1").arg(kind));
+        ASSERT_NE(icon, nullptr);
+        const QString source = icon->property("source").toString();
+        ASSERT_TRUE(source.startsWith("image://art/hint_"));
+        EXPECT_TRUE(art::ArtPainter::knowsName(source.mid(12))) << source.toStdString();
+        EXPECT_GE(test::sceneRect(test::findItem(page, QStringLiteral("hint%1").arg(kind))).left(),
+                  badge.right());
+    }
+    EXPECT_TRUE(art::ArtPainter::knowsName("filter_off"));
+    EXPECT_GT(test::sceneRect(test::findItem(page, "hint0")).top(),
+              test::sceneRect(test::findItem(page, "hint1")).top())
+        << "one above the other";
+    QQuickItem* tile = test::findItem(page, "answerTile0");
+    QQuickItem* letter = test::findItem(page, "letter0");
+    ASSERT_TRUE(tile && letter);
+    EXPECT_NEAR(tile->width(), page->width() * 0.1, 0.5);
+    EXPECT_NEAR(letter->width(), page->width() * 0.125, 0.5);
+    for (QQuickItem* ring : {tile, letter}) {
+        EXPECT_NEAR(ring->property("radius").toReal(), ring->width() / 2, 0.5);
+        EXPECT_EQ(ring->property("border").value<QObject*>()->property("color").value<QColor>(),
+                  QColor(Qt::white));
+    }
     QQuickItem* dialog = test::findItem(page, "hintDialog");
     ASSERT_NE(dialog, nullptr);
     test::tapItem(test::findItem(page, "hint1")); // remove letters: 2 hints
