@@ -403,7 +403,15 @@ TEST_F(QuizStackTest, TheLevelCellsShowTheirStateBesideTheirNameTwoARow) {
 // swipes to the neighbouring logos.
 TEST_F(QuizStackTest, TheLogoPagesOpenedFromTheLevelArePlayableAndSwipe) {
     open("LogoLevelListView");
-    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* level = push("level0");
+    ASSERT_NE(level, nullptr);
+    // The level's bar: its number, and the hint balance at the right end instead of the coins.
+    EXPECT_EQ(level->property("title").toString(), QStringLiteral("LEVEL 1"));
+    EXPECT_FALSE(level->property("showCoins").toBool());
+    QQuickItem* hints = test::findVisibleItem(level, "hintIcon");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_LT(test::sceneRect(hints).bottom(), 50);
+    EXPECT_GT(test::sceneRect(hints).left(), harness.window().width() / 2);
     QQuickItem* pager = push("logo11");
     ASSERT_NE(pager, nullptr);
     EXPECT_NE(pager->property("logos").value<QObject*>(), nullptr);
