@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -414,6 +415,7 @@ TEST_F(QuizStackTest, TheLogoPagesOpenedFromTheLevelArePlayableAndSwipe) {
     EXPECT_GT(test::sceneRect(hints).left(), harness.window().width() / 2);
     QQuickItem* pager = push("logo11");
     ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->property("backgroundImage").toString(), QStringLiteral("image://art/tlotest"));
     EXPECT_NE(pager->property("logos").value<QObject*>(), nullptr);
     EXPECT_EQ(pager->property("currentIndex").toInt(), 11);
     QQuickItem* page = test::findItem(top(), "logoPage11");
@@ -646,6 +648,8 @@ TEST_F(QuizStackTest, EachLevelListPushesItsRewardList) {
         EXPECT_EQ(first->property("color").value<QColor>(), QColor::fromString("#90aaaaaa"));
         EXPECT_EQ(second->property("color").value<QColor>(), QColor::fromString("#90b1b8c0"));
         EXPECT_EQ(test::findItem(first, "rowLabel")->property("text").toString(), QStringLiteral("LEVEL 2"));
+        EXPECT_EQ(test::findItem(first, "rowLabel")->property("font").value<QFont>().weight(), QFont::Medium)
+            << "the label is set in the medium face";
         QMetaObject::invokeMethod(screen, "backRequested");
         harness.settle(400);
         EXPECT_EQ(stack->property("depth").toInt(), 1);
@@ -717,7 +721,10 @@ TEST_F(QuizStackTest, ATeamIsGuessedFromItsSearchAfterAWrongGuess) {
 // The team guesser's pager, opened from its level's list, gets the level's teams.
 TEST_F(QuizStackTest, TheTeamPagerOpenedFromTheLevelGetsItsTeams) {
     open("TeamGuesserLevelListView");
-    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* teams = push("level0");
+    ASSERT_NE(teams, nullptr);
+    EXPECT_EQ(teams->property("title").toString(), QStringLiteral("LEVEL 1"));
+    EXPECT_EQ(teams->property("backgroundImage").toString(), QStringLiteral("image://art/background_maziaje"));
     QQuickItem* pager = push("team3");
     ASSERT_NE(pager, nullptr);
     EXPECT_NE(pager->property("teams").value<QObject*>(), nullptr);
