@@ -453,8 +453,11 @@ TEST(ArtText, PicturesPrintNoAssetNameOnlyDisplayNamesAndYears) {
             qint64 id = name.mid(5).toLongLong();
             EXPECT_TRUE(year.match(joined).hasMatch()) << name.toStdString() << ": " << joined.toStdString();
             EXPECT_FALSE(joined.contains(cat.clubs.value(id).code));
-        } else if (name.startsWith(QLatin1String("xp_icon"))) {
-            EXPECT_EQ(joined, QStringLiteral("XP")) << "the unit the season amounts are counted in";
+        } else if (name.startsWith(QLatin1String("xp_icon")) || name == QLatin1String("xp_pro_icon")) {
+            EXPECT_EQ(joined, QStringLiteral("XP"))
+                << "the unit the season and career amounts are counted in";
+        } else if (name == QLatin1String("po_points")) {
+            EXPECT_EQ(joined, QStringLiteral("P")) << "the unit the pro points are counted in";
         } else {
             ADD_FAILURE() << name.toStdString() << " prints " << joined.toStdString();
         }
