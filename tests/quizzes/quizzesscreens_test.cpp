@@ -724,7 +724,8 @@ TEST_F(QuizStackTest, TheTeamPagerOpenedFromTheLevelGetsItsTeams) {
     QQuickItem* teams = push("level0");
     ASSERT_NE(teams, nullptr);
     EXPECT_EQ(teams->property("title").toString(), QStringLiteral("LEVEL 1"));
-    EXPECT_EQ(teams->property("backgroundImage").toString(), QStringLiteral("image://art/background_maziaje"));
+    EXPECT_EQ(teams->property("backgroundImage").toString(),
+              QStringLiteral("image://art/background_maziaje"));
     QQuickItem* pager = push("team3");
     ASSERT_NE(pager, nullptr);
     EXPECT_NE(pager->property("teams").value<QObject*>(), nullptr);
