@@ -739,6 +739,13 @@ TEST_F(QuizzesScreensTest, OpeningLevelOneForTheFirstTimeShowsItsRewardOnce) {
     QQuickItem* first = show("LogoListView", {{"levelNumber", 1}});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->property("paidPack").toString(), QStringLiteral("84+"));
+    // The reward comes up in a bottom sheet titled as every new reward is, under gold confetti.
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] { return (dialog = test::findVisibleItem(first, "rewardDialog")); }));
+    EXPECT_EQ(dialog->property("title").toString(), base::Localization::text("you_have_a_new_reward"));
+    harness.settle(600);
+    EXPECT_GT(test::sceneRect(dialog).top(), harness.window().height() / 3) << "a sheet at the bottom";
+    EXPECT_NEAR(test::sceneRect(dialog).bottom(), harness.window().height(), 60);
     delete first;
     QQuickItem* second = show("LogoListView", {{"levelNumber", 1}});
     ASSERT_NE(second, nullptr);

@@ -222,6 +222,12 @@ TEST_F(TransfersScreensTest, OpeningLevelOneForTheFirstTimePaysItsPackOnceAndLev
     QQuickItem* first = show("TransferListView", {{"level", 1}});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->property("paidPack").toString(), QStringLiteral("85+"));
+    // The reward comes up in the bottom sheet, titled as every new reward is.
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] { return (dialog = test::findVisibleItem(first, "rewardDialog")); }));
+    EXPECT_EQ(dialog->property("title").toString(), base::Localization::text("you_have_a_new_reward"));
+    harness.settle(600);
+    EXPECT_GT(test::sceneRect(dialog).top(), harness.window().height() / 3) << "a sheet at the bottom";
     delete first;
     QQuickItem* again = show("TransferListView", {{"level", 1}});
     ASSERT_NE(again, nullptr);
