@@ -55,14 +55,21 @@ Item {
         width: root.width
         spacing: 10
 
+        // The logo's 150 by 200 frame; the badge and its cover share one square fitted in it.
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 150
             height: 200
+            Item {
+                id: logoSquare
+                anchors.centerIn: parent
+                width: Math.min(parent.width, parent.height)
+                height: width
+            }
             Image {
                 id: badge
                 objectName: "badge"
-                anchors.fill: parent
+                anchors.fill: logoSquare
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: 256
                 sourceSize.height: 256
@@ -71,7 +78,7 @@ Item {
             ScratchMaskView {
                 objectName: "scratch"
                 visible: !root.solved
-                anchors.fill: parent
+                anchors.fill: logoSquare
                 logo: root.logos && root.logos.count > 0 ? root.logos.imageOf(root.row) : ""
                 mask: root.logos && root.logos.count > 0 ? root.logos.maskOf(root.row) : "scratch0"
             }
