@@ -806,6 +806,10 @@ TEST_F(TeamGuesserTest, AWrongPickShakesForASecondAndTheRightOneRevealsTheTeam) 
     EXPECT_EQ(teams->data(teams->index(1), TeamGuesserObservableObject::ImageRole).toString(),
               team->imageName());
     EXPECT_EQ(view->findChild<QQuickItem*>("headerName")->property("text").toString(), name);
+    // The name is set in the medium face, as large as the header allows.
+    const QFont headerFont = view->findChild<QQuickItem*>("headerName")->property("font").value<QFont>();
+    EXPECT_EQ(headerFont.weight(), QFont::Medium);
+    EXPECT_NEAR(headerFont.pixelSize(), view->height() * 0.08, 1.0);
     EXPECT_FALSE(view->findChild<QQuickItem*>("search")->isVisible());
     delete view;
 }
