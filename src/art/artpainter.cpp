@@ -396,6 +396,9 @@ QSize ArtPainter::naturalSize(const QString& name) {
     case Family::Cup:
         return cupImageSize(name);
     case Family::KitMask:
+        if (name.endsWith(QLatin1String("_on")) || name.endsWith(QLatin1String("_off")) ||
+            name == QLatin1String("arrow_right") || name == QLatin1String("flip_icon"))
+            return {96, 96}; // the editors' tab and control icons
         return name.startsWith(QLatin1String("collar")) ? QSize(189, 135) : QSize(229, 318);
     case Family::BadgeMask:
         return {128, 128};

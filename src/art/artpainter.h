@@ -38,7 +38,7 @@ enum class Family {
     GrassPattern,   // the stadium's grass masks ("grass_squares"; "pustak" is blank)
     Tifo,           // the supporters' banners "tifo1".."tifo19"
     AvatarPart,     // the pro player's figure: "pro_man_*", "pro_woman_*", boots, balls
-    QuizArt,        // the quizzes' wallpapers, "lock", "present_icon", the masks "scratch0".."scratch9"
+    QuizArt,        // the quizzes' wallpapers, "lock", "tick", gift and hints, masks "scratch0".."scratch9"
     LeagueArt,      // the weekend league's rank and place shields, its marker, buttons and wallpapers
     SkillIcon,      // the pro player's skill pictures "skill_icon_<words>" (white, for tinting)
 };
@@ -49,7 +49,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 7;
+    static constexpr int kVersion = 8;
 
     // Kept: the one painter behind the QML engine's image provider, which the engine calls with a
     // name only.

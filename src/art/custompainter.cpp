@@ -19,11 +19,12 @@ namespace {
 // the tile painter.
 const QStringList& ownKitNames() {
     static const QStringList names = [] {
-        QStringList out = {"kit_background", "kit_obwodka", "splash", "doge_sponsor",
-                           "icon_trash",     "glow",        "ball"};
+        QStringList out = {"kit_background", "kit_obwodka", "splash",      "doge_sponsor", "icon_trash",
+                           "glow",           "ball",        "arrow_right", "flip_icon"};
         // A sponsor that no other painter draws gets a logo plate of its own.
         if (!isTileIcon(QStringLiteral("about_menu"))) out << QStringLiteral("about_menu");
-        for (const char* tab : {"pattern_1", "pattern_2", "pattern_3", "collar", "sponsor"})
+        for (const char* tab :
+             {"pattern_1", "pattern_2", "pattern_3", "collar", "sponsor", "badge_image", "badge_shape"})
             out << QString::fromLatin1(tab) + "_on" << QString::fromLatin1(tab) + "_off";
         for (const ui::KitPart& part : ui::CustomKitDao::shared().list)
             if (part.kitPartType != ui::KitPartType::SPONSOR)
@@ -289,10 +290,25 @@ QRectF inset(const QRectF& r, double share) {
     return r.adjusted(r.width() * share, r.height() * share, -r.width() * share, -r.height() * share);
 }
 
-// The creator's tab icons: a small shirt showing the tab's layer, gold when selected.
+// The creators' tab icons, gold when selected: for the kit a small shirt showing the tab's layer,
+// for the badge a shield with its emblem (the image tab) or filled (the shape tab).
 void paintDesignerTab(QPainter& p, const QRectF& r, const QString& name) {
     const bool on = name.endsWith(QLatin1String("_on"));
     const QColor ink = on ? QColor(0xf5, 0xc4, 0x00) : QColor(0x86, 0x8c, 0x95);
+    if (name.startsWith(QLatin1String("badge_"))) {
+        const QRectF box = inset(r, 0.14);
+        const QPainterPath shield = shieldOutline(box, 1);
+        p.setPen(QPen(ink, qMax(1.0, r.width() * 0.05), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.setBrush(name.startsWith(QLatin1String("badge_shape")) ? QBrush(ink) : QBrush(Qt::NoBrush));
+        p.drawPath(shield);
+        if (name.startsWith(QLatin1String("badge_image"))) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(ink);
+            p.drawPath(regular(QPointF(box.center().x(), box.top() + box.height() * 0.45), box.width() * 0.26,
+                               5, box.width() * 0.11));
+        }
+        return;
+    }
     const QRectF box = inset(r, 0.12);
     const QRectF shirtBox(box.center().x() - box.height() * 0.36, box.top(), box.height() * 0.72,
                           box.height());
@@ -347,6 +363,28 @@ void paintKitMask(QPainter& p, const QRectF& r, const QString& name) {
     const QPainterPath body = shirt(r);
     if (name.endsWith(QLatin1String("_on")) || name.endsWith(QLatin1String("_off"))) {
         paintDesignerTab(p, r, name);
+    } else if (name == QLatin1String("arrow_right")) {
+        // The badge creator's arrow pad turns this one arrow for all four directions.
+        p.setBrush(QColor(0xe8, 0xe8, 0xe8));
+        p.drawPath(polygon(r, {{0.18, 0.38},
+                               {0.52, 0.38},
+                               {0.52, 0.16},
+                               {0.88, 0.5},
+                               {0.52, 0.84},
+                               {0.52, 0.62},
+                               {0.18, 0.62}}));
+    } else if (name == QLatin1String("flip_icon")) {
+        // Mirror: two triangles facing each other across a dashed axis.
+        p.setBrush(QColor(0xe8, 0xe8, 0xe8));
+        p.drawPath(polygon(r, {{0.44, 0.2}, {0.44, 0.8}, {0.1, 0.8}}));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(QColor(0xe8, 0xe8, 0xe8), qMax(1.0, r.width() * 0.05), Qt::SolidLine, Qt::RoundCap,
+                      Qt::RoundJoin));
+        p.drawPath(polygon(r, {{0.56, 0.2}, {0.56, 0.8}, {0.9, 0.8}}));
+        p.setPen(QPen(QColor(0xe8, 0xe8, 0xe8), qMax(1.0, r.width() * 0.03), Qt::DashLine));
+        p.drawLine(QPointF(r.center().x(), r.top() + 0.08 * r.height()),
+                   QPointF(r.center().x(), r.bottom() - 0.08 * r.height()));
+        p.setPen(Qt::NoPen);
     } else if (name == QLatin1String("ball")) {
         // The stadium's ball: white with a dark pentagon in the middle and five round it.
         const double side = std::min(r.width(), r.height()) * 0.9;

@@ -2,6 +2,7 @@
 
 #include "art/badgepainter.h"
 
+#include <QFont>
 #include <QHash>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -43,7 +44,9 @@ enum Motif {
     Male,
     Female,
     Load,
-    Undo
+    Undo,
+    Shirt,
+    Check
 };
 
 const QHash<QString, Motif>& motifs() {
@@ -120,6 +123,10 @@ const QHash<QString, Motif>& motifs() {
                                             {"clan_trainer", Cone},
                                             {"clan_fans", Flags},
                                             {"icon_white_finish", Finish},
+                                            // The pro-player career's side menu.
+                                            {"pro_player_icon_checkbox", Check},
+                                            {"pro_player_icon_customize", Shirt},
+                                            {"pro_player_icon_shop", Market},
                                             // The pro-player creator's gender row.
                                             {"icon_male", Male},
                                             {"icon_female", Female}};
@@ -154,6 +161,15 @@ void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const Q
         p.drawPolyline(QPolygonF({at(0.62, 0.22), at(0.78, 0.36), at(0.62, 0.5)}));
         p.drawLine(at(0.24, 0.64), at(0.78, 0.64));
         p.drawPolyline(QPolygonF({at(0.38, 0.5), at(0.22, 0.64), at(0.38, 0.78)}));
+        break;
+    case Shirt: // a shirt, for dressing the pro player
+        p.drawPolygon(QPolygonF({at(0.38, 0.2), at(0.2, 0.28), at(0.12, 0.46), at(0.26, 0.52), at(0.3, 0.46),
+                                 at(0.3, 0.82), at(0.7, 0.82), at(0.7, 0.46), at(0.74, 0.52), at(0.88, 0.46),
+                                 at(0.8, 0.28), at(0.62, 0.2), at(0.5, 0.3)}));
+        break;
+    case Check: // a ticked box, for the day's tasks
+        p.drawRoundedRect(box(0.2, 0.2, 0.6, 0.6), s * 0.08, s * 0.08);
+        p.drawPolyline(QPolygonF({at(0.34, 0.5), at(0.46, 0.62), at(0.68, 0.36)}));
         break;
     case Market: // a price tag and a coin
         p.drawPolygon(QPolygonF({at(0.2, 0.3), at(0.5, 0.3), at(0.7, 0.5), at(0.5, 0.7), at(0.2, 0.7)}));
@@ -347,11 +363,57 @@ void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const Q
     }
 }
 
+// Pictures of the pro-player career drawn without a tile's disc and motif.
+const QStringList& plainIcons() {
+    static const QStringList names = {"skill_points_hex", "po_points", "xp_pro_icon"};
+    return names;
+}
+
+// A coin with a letter on it: the pro points' blue P, the experience's gold XP.
+void paintLetterCoin(QPainter& p, const QRectF& sq, const QColor& light, const QColor& dark,
+                     const QString& text) {
+    const qreal s = sq.width();
+    QLinearGradient g(sq.topLeft(), sq.bottomLeft());
+    g.setColorAt(0, light);
+    g.setColorAt(1, dark);
+    p.setPen(QPen(dark.darker(180), qMax<qreal>(1.0, s / 20)));
+    p.setBrush(g);
+    p.drawEllipse(sq.adjusted(s * 0.04, s * 0.04, -s * 0.04, -s * 0.04));
+    QFont font(QStringLiteral("DINPro-CondensedBold"));
+    font.setBold(true);
+    font.setPixelSize(qMax(1, int(s * (text.size() > 1 ? 0.46 : 0.62))));
+    p.setFont(font);
+    p.setPen(Qt::white);
+    p.drawText(sq, Qt::AlignCenter, text);
+}
+
+void paintPlainIcon(QPainter& p, const QRectF& r, const QString& name) {
+    const qreal s = qMin(r.width(), r.height());
+    const QRectF sq(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    if (name == QLatin1String("po_points")) {
+        paintLetterCoin(p, sq, QColor("#7fd3ff"), QColor("#1665c1"), QStringLiteral("P"));
+    } else if (name == QLatin1String("xp_pro_icon")) {
+        paintLetterCoin(p, sq, QColor("#ffe27a"), QColor("#c98a00"), QStringLiteral("XP"));
+    } else {
+        // The badge the unspent skill points are written on: a blue hexagon.
+        const qreal radius = s * 0.47;
+        QPolygonF hex;
+        for (int k = 0; k < 6; ++k) {
+            const qreal a = M_PI / 6 + k * M_PI / 3;
+            hex << sq.center() + QPointF(radius * std::cos(a), radius * std::sin(a));
+        }
+        p.setPen(QPen(QColor(255, 255, 255, 200), qMax<qreal>(1.0, radius / 15)));
+        p.setBrush(QColor("#108ffa"));
+        p.drawPolygon(hex);
+    }
+}
+
 } // namespace
 
 const QStringList& tileIconNames() {
     static const QStringList names = [] {
         QStringList n = motifs().keys();
+        n << plainIcons();
         n.sort();
         return n;
     }();
@@ -359,10 +421,14 @@ const QStringList& tileIconNames() {
 }
 
 bool isTileIcon(const QString& name) {
-    return motifs().contains(name);
+    return motifs().contains(name) || plainIcons().contains(name);
 }
 
 void paintTileIcon(QPainter& p, const QRectF& r, const QString& name) {
+    if (plainIcons().contains(name)) {
+        paintPlainIcon(p, r, name);
+        return;
+    }
     const Motif m = motifs().value(name, Plus);
     const qreal s = qMin(r.width(), r.height());
     const QRectF sq(r.center().x() - s / 2, r.center().y() - s / 2, s, s);

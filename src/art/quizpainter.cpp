@@ -60,6 +60,80 @@ void paintLock(QPainter& p, const QRectF& r) {
     p.fillPath(body.subtracted(keyhole), Qt::white);
 }
 
+// A green disc with a white check: a solved level or logo.
+void paintTick(QPainter& p, const QRectF& r) {
+    const qreal s = qMin(r.width(), r.height());
+    const QRectF box(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#2fb24c"));
+    p.drawEllipse(box.adjusted(s * 0.04, s * 0.04, -s * 0.04, -s * 0.04));
+    p.setPen(QPen(Qt::white, s * 0.12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath check(QPointF(box.left() + s * 0.27, box.top() + s * 0.52));
+    check.lineTo(box.left() + s * 0.44, box.top() + s * 0.68);
+    check.lineTo(box.left() + s * 0.74, box.top() + s * 0.36);
+    p.drawPath(check);
+}
+
+// The hint: a yellow bulb with its grey screw base.
+void paintHintIcon(QPainter& p, const QRectF& r) {
+    const qreal s = qMin(r.width(), r.height());
+    const QRectF box(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    p.setPen(QPen(QColor("#8a6412"), qMax<qreal>(1, s * 0.03)));
+    p.setBrush(QColor("#f5c518"));
+    QPainterPath bulb;
+    bulb.addEllipse(QRectF(box.left() + s * 0.2, box.top() + s * 0.04, s * 0.6, s * 0.6));
+    QPainterPath neck;
+    neck.addRect(QRectF(box.left() + s * 0.36, box.top() + s * 0.5, s * 0.28, s * 0.2));
+    p.drawPath(bulb.united(neck));
+    p.setBrush(QColor("#9aa0a6"));
+    p.setPen(QPen(QColor("#4a4f55"), qMax<qreal>(1, s * 0.03)));
+    p.drawRoundedRect(QRectF(box.left() + s * 0.34, box.top() + s * 0.7, s * 0.32, s * 0.22), s * 0.05,
+                      s * 0.05);
+    p.setPen(QPen(Qt::white, qMax<qreal>(1, s * 0.05), Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(box.left() + s * 0.3, box.top() + s * 0.14, s * 0.3, s * 0.3), 100 * 16, 70 * 16);
+}
+
+// The round back of a hint button: a dark disc with a light rim.
+void paintButtonBack(QPainter& p, const QRectF& r) {
+    const qreal s = qMin(r.width(), r.height());
+    const QRectF box(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    QLinearGradient g(box.topLeft(), box.bottomLeft());
+    g.setColorAt(0, QColor("#3a4250"));
+    g.setColorAt(1, QColor("#1c2129"));
+    p.setPen(QPen(QColor("#c8ccd2"), qMax<qreal>(1, s * 0.04)));
+    p.setBrush(g);
+    p.drawEllipse(box.adjusted(s * 0.04, s * 0.04, -s * 0.04, -s * 0.04));
+}
+
+// The hints' icons in white: a bomb (remove letters), a letter tile (show one), a skip arrow
+// (solve the logo).
+void paintHintGlyph(QPainter& p, const QRectF& r, const QString& name) {
+    const qreal s = qMin(r.width(), r.height());
+    const QRectF box(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    const auto at = [&](qreal x, qreal y) { return QPointF(box.left() + x * s, box.top() + y * s); };
+    p.setPen(QPen(Qt::white, qMax<qreal>(1, s * 0.08), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (name == QLatin1String("hint_bomb")) {
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(at(0.45, 0.58), s * 0.32, s * 0.32);
+        p.drawRect(QRectF(at(0.6, 0.14), QSizeF(s * 0.14, s * 0.16)));
+        p.setPen(QPen(QColor("#f5c518"), qMax<qreal>(1, s * 0.07), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at(0.68, 0.14), at(0.84, 0.04));
+    } else if (name == QLatin1String("hint_letter")) {
+        p.drawRoundedRect(QRectF(at(0.14, 0.14), QSizeF(s * 0.72, s * 0.72)), s * 0.12, s * 0.12);
+        p.drawPolyline(QPolygonF({at(0.32, 0.72), at(0.5, 0.28), at(0.68, 0.72)}));
+        p.drawLine(at(0.39, 0.56), at(0.61, 0.56));
+    } else {
+        p.setBrush(Qt::white);
+        p.setPen(Qt::NoPen);
+        p.drawPolygon(QPolygonF({at(0.1, 0.2), at(0.5, 0.5), at(0.1, 0.8)}));
+        p.drawPolygon(QPolygonF({at(0.45, 0.2), at(0.85, 0.5), at(0.45, 0.8)}));
+        p.drawRect(QRectF(at(0.82, 0.2), QSizeF(s * 0.08, s * 0.6)));
+    }
+}
+
 // A red gift box with a gold ribbon and bow.
 void paintPresent(QPainter& p, const QRectF& r) {
     const qreal s = qMin(r.width(), r.height());
@@ -95,6 +169,13 @@ void paintScratch(QPainter& p, const QRectF& r, int pattern) {
     const int strokes = 5 + pattern % 4;
     p.save();
     p.setClipRect(r);
+    // An opaque brushed-metal ground first: cut to a badge's outline it leaves the shape to
+    // recognise and hides every colour and letter of the badge.
+    QLinearGradient ground(r.topLeft(), r.bottomLeft());
+    ground.setColorAt(0, QColor("#9aa0a6"));
+    ground.setColorAt(0.5, QColor("#c4c8cc"));
+    ground.setColorAt(1, QColor("#868c92"));
+    p.fillRect(r, ground);
     for (int i = 0; i < strokes; ++i) {
         const qreal width = h * dice.between(0.12, 0.2);
         const QPointF from(r.left() - 0.1 * w, r.top() + h * dice.unit());
@@ -117,7 +198,9 @@ void paintScratch(QPainter& p, const QRectF& r, int pattern) {
 
 const QStringList& quizArtNames() {
     static const QStringList names = [] {
-        QStringList out = {"background_logoquiz", "background_maziaje2", "lock", "present_icon"};
+        QStringList out = {
+            "background_logoquiz", "background_maziaje2", "lock",        "present_icon", "tick", "hint_ico",
+            "filter_off",          "hint_bomb",           "hint_letter", "hint_skip"};
         for (int i = 0; i < 10; ++i)
             out << QStringLiteral("scratch%1").arg(i);
         return out;
@@ -140,6 +223,14 @@ void paintQuizArt(QPainter& p, const QRectF& r, const QString& name) {
         paintLock(p, r);
     else if (name == QLatin1String("present_icon"))
         paintPresent(p, r);
+    else if (name == QLatin1String("tick"))
+        paintTick(p, r);
+    else if (name == QLatin1String("hint_ico"))
+        paintHintIcon(p, r);
+    else if (name == QLatin1String("filter_off"))
+        paintButtonBack(p, r);
+    else if (name.startsWith(QLatin1String("hint_")))
+        paintHintGlyph(p, r, name);
     else if (name.startsWith(QLatin1String("scratch")))
         paintScratch(p, r, name.mid(7).toInt());
     p.restore();

@@ -31,7 +31,7 @@ Item {
             objectName: "allBadgeGrid"
             anchors.fill: parent
             anchors.topMargin: 50
-            cols: 3
+            cols: root.width > 600 ? 5 : 3 // a tablet's wider window takes five a row
             ratio: 100 / 109
             items: Array.from(clubs.faces).map((face, index) => ({face: face, index: index}))
             viewBuilder: Component {

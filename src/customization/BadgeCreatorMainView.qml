@@ -80,10 +80,13 @@ StdNavigationBar {
                     Repeater {
                         model: [{name: "right", rot: 0, px: 2, py: 1}, {name: "left", rot: 180, px: 0, py: 1},
                                 {name: "up", rot: -90, px: 1, py: 0}, {name: "down", rot: 90, px: 1, py: 2}]
-                        delegate: GlyphIcon {
+                        delegate: Image {
                             required property var modelData
                             objectName: "arrow_" + modelData.name
-                            glyph: "chevron.right"
+                            source: "image://art/arrow_right"
+                            sourceSize.width: 96
+                            sourceSize.height: 96
+                            fillMode: Image.PreserveAspectFit
                             rotation: modelData.rot
                             width: pad.width / 3
                             height: width
@@ -103,13 +106,11 @@ StdNavigationBar {
                     }
                 }
                 // The flip button heads the controls column, over the arrow pad.
-                Text {
+                MyImageButton {
                     objectName: "flipButton"
                     anchors.top: parent.top
                     anchors.horizontalCenter: parent.horizontalCenter
-                    text: "⇋"
-                    color: root.model.flipped ? "#f5c400" : "white"
-                    font.pixelSize: Math.max(1, pad.width / 3)
+                    img: "image://art/flip_icon"
                     MouseArea {
                         anchors.fill: parent
                         onClicked: root.model.toggleFlip()
@@ -124,17 +125,31 @@ StdNavigationBar {
             anchors.horizontalCenter: parent.horizontalCenter
             spacing: 20
             Repeater {
-                model: ["image", "background"]
-                delegate: Text {
-                    required property string modelData
+                model: [{icon: "badge_image", title: "image"}, {icon: "badge_shape", title: "background"}]
+                delegate: Column {
+                    id: tabCell
+                    required property var modelData
                     required property int index
+                    readonly property bool selected: root.tab === index
                     objectName: "badgeTab" + index
-                    text: L10n.text(modelData).toUpperCase()
-                    color: root.tab === index ? "#f5c400" : "#868c95"
-                    font: Fonts.dinBold(16)
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: root.tab = parent.index
+                    spacing: 2
+                    Image {
+                        objectName: "badgeTabIcon" + tabCell.index
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        width: 36
+                        height: 36
+                        source: "image://art/" + tabCell.modelData.icon + (tabCell.selected ? "_on" : "_off")
+                        sourceSize.width: 72
+                        sourceSize.height: 72
+                    }
+                    Text {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: L10n.text(tabCell.modelData.title).toUpperCase()
+                        color: tabCell.selected ? "#f5c400" : "#868c95"
+                        font: Fonts.dinBold(14)
+                    }
+                    TapHandler {
+                        onTapped: root.tab = tabCell.index
                     }
                 }
             }
@@ -167,7 +182,8 @@ StdNavigationBar {
             anchors.right: parent.right
             anchors.bottom: parent.bottom
             anchors.margins: 5
-            cols: 3
+            // A tablet's wider window takes five parts a row.
+            cols: root.width > 600 ? 5 : 3
             ratio: 1
             items: root.model.partNames(root.tab)
             viewBuilder: Component {

@@ -89,8 +89,10 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 5
-        cols: 3
-        ratio: root.selected < 3 ? 916 / 1273 : (root.selected === 3 ? 378 / 270 : 1)
+        // A tablet's wider window takes five parts a row. A collar cell stands upright (5:7), the
+        // wide collar picture fitted in it, so the collars read at the size they have on a shirt.
+        cols: root.width > 600 ? 5 : 3
+        ratio: root.selected < 3 ? 916 / 1273 : (root.selected === 3 ? 270 / 378 : 1)
         items: root.model.partNames(root.selected)
         viewBuilder: Component {
             CustomPartCellView {

@@ -64,7 +64,7 @@ StdNavigationBar {
                 objectName: "kitGrid"
                 anchors.fill: parent
                 visible: store.kits.length > 0
-                cols: 3
+                cols: root.width > 600 ? 5 : 3 // a tablet's wider window takes five kits a row
                 ratio: 916 / 1273
                 items: store.kits
                 viewBuilder: Component {

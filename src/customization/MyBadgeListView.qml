@@ -117,7 +117,7 @@ Item {
             anchors.bottom: parent.bottom
             width: parent.width
             visible: badges.count > 0
-            cols: 3
+            cols: root.width > 600 ? 5 : 3 // a tablet's wider window takes five a row
             ratio: 100 / 109
             items: Array.from(badges.faces).map((face, index) => ({face: face, index: index}))
             viewBuilder: Component {

@@ -123,7 +123,7 @@ Item {
             title: L10n.text("choose_" + root.picker).toUpperCase()
             names: root.picker === "tifo" ? root.model.tifos
                    : root.picker === "ball" ? root.model.balls : root.model.grassPatterns
-            cols: root.picker === "ball" ? 5 : 3
+            cols: root.picker === "ball" || root.width > 600 ? 5 : 3 // all five a row on a tablet
             ratio: root.picker === "grass" ? 440 / 656 : 1
             grass: root.picker === "grass"
             onChosen: index => {

@@ -72,12 +72,14 @@ Item {
                             color: "#ffffff"
                             font: Fonts.dinBold(Math.max(1, root.h * 0.17))
                         }
-                        // The pro points and experience marks are drawn as their short labels.
-                        ShadowText {
-                            text: "PTS"
-                            color: "#f5c542"
-                            font: Fonts.dinBold(Math.max(1, root.h * 0.1))
+                        Image {
+                            objectName: "taskPointsIcon"
                             anchors.verticalCenter: parent.verticalCenter
+                            width: root.h * 0.15
+                            height: width
+                            sourceSize.width: 64
+                            sourceSize.height: 64
+                            source: "image://art/po_points"
                         }
                     }
                 }
@@ -93,11 +95,14 @@ Item {
                             color: "#ffffff"
                             font: Fonts.dinBold(Math.max(1, root.h * 0.17))
                         }
-                        ShadowText {
-                            text: "XP"
-                            color: "#108ffa"
-                            font: Fonts.dinBold(Math.max(1, root.h * 0.1))
+                        Image {
+                            objectName: "taskXpIcon"
                             anchors.verticalCenter: parent.verticalCenter
+                            width: root.h * 0.15
+                            height: width
+                            sourceSize.width: 64
+                            sourceSize.height: 64
+                            source: "image://art/xp_pro_icon"
                         }
                     }
                 }

@@ -57,10 +57,10 @@ Item {
             Item { width: 1; height: panel.height * 0.05 }
             Repeater {
                 model: [
-                    {entry: "tasks", glyph: "\u2705"},
-                    {entry: "customize", glyph: "\uD83C\uDFA8"},
-                    {entry: "shop", glyph: "\uD83D\uDED2"},
-                    {entry: "skill_tree", glyph: ""}
+                    {entry: "tasks", image: "pro_player_icon_checkbox"},
+                    {entry: "customize", image: "pro_player_icon_customize"},
+                    {entry: "shop", image: "pro_player_icon_shop"},
+                    {entry: "skill_tree", image: ""}
                 ]
                 delegate: Column {
                     id: cell
@@ -88,32 +88,19 @@ Item {
                                 width: panel.width * 0.2
                                 height: width
                                 anchors.verticalCenter: parent.verticalCenter
-                                Text {
-                                    visible: cell.modelData.glyph.length > 0
-                                    anchors.centerIn: parent
-                                    font.pixelSize: Math.max(1, parent.width * 0.6)
-                                    text: cell.modelData.glyph
-                                }
-                                // The unspent skill points on a hexagon badge.
-                                Canvas {
-                                    visible: cell.modelData.glyph.length === 0
+                                Image {
+                                    objectName: "sideMenuIcon_" + cell.modelData.entry
                                     anchors.fill: parent
-                                    onPaint: {
-                                        const ctx = getContext("2d");
-                                        ctx.reset();
-                                        const r = width / 2;
-                                        ctx.beginPath();
-                                        for (let k = 0; k < 6; ++k) {
-                                            const a = Math.PI / 6 + k * Math.PI / 3;
-                                            ctx.lineTo(r + r * 0.9 * Math.cos(a), r + r * 0.9 * Math.sin(a));
-                                        }
-                                        ctx.closePath();
-                                        ctx.fillStyle = "#108ffa";
-                                        ctx.fill();
-                                    }
+                                    fillMode: Image.PreserveAspectFit
+                                    sourceSize.width: 96
+                                    sourceSize.height: 96
+                                    // The skill tree's row shows its unspent points on the hexagon.
+                                    source: "image://art/" + (cell.modelData.image.length > 0 ? cell.modelData.image
+                                                                                             : "skill_points_hex")
                                 }
                                 ShadowText {
-                                    visible: cell.modelData.glyph.length === 0
+                                    objectName: "skillPointsText"
+                                    visible: cell.modelData.image.length === 0
                                     anchors.centerIn: parent
                                     font.family: "DINPro-CondensedMedium"
                                     font.pixelSize: Math.max(1, panel.height * 0.03)

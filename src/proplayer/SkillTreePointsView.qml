@@ -21,15 +21,13 @@ Column {
     Item {
         width: root.width
         height: root.height * 0.6
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(parent.width, parent.height)
-            height: width
-            radius: width / 4
-            rotation: 45
-            color: "#181d2a"
-            border.color: "#08f35c"
-            border.width: 2
+        Image {
+            objectName: "skillPointsHex"
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: 96
+            sourceSize.height: 96
+            source: "image://art/skill_points_hex"
         }
         Text {
             objectName: "skillPointsValue"

@@ -2,35 +2,38 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 
-// The hint balance badge: a bulb and the number of hints left.
-Rectangle {
+// The hint balance: the number of hints left beside the hint bulb. It takes taps and does nothing
+// with them, so a tap on the balance never reaches what lies under it.
+Item {
     id: root
 
     property int hints: 0
 
-    implicitWidth: 84
-    implicitHeight: 32
-    radius: height / 2
-    color: "#1c2326"
-    border.color: "#f5c518"
-    border.width: 2
+    implicitWidth: row.width
+    implicitHeight: 24
 
     Row {
-        anchors.centerIn: parent
-        spacing: 6
-        Rectangle {
-            anchors.verticalCenter: parent.verticalCenter
-            width: root.height * 0.45
-            height: width
-            radius: width / 2
-            color: "#f5c518"
-        }
+        id: row
+        height: root.height
         ShadowText {
             objectName: "hintCount"
             anchors.verticalCenter: parent.verticalCenter
+            leftPadding: 5
+            rightPadding: 5
             text: root.hints
-            font: Fonts.dinBold(Math.max(1, root.height * 0.55))
+            font: Fonts.dinRegular(14)
             color: "#ffffff"
         }
+        Image {
+            objectName: "hintIcon"
+            anchors.verticalCenter: parent.verticalCenter
+            height: 24
+            width: 24
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: 48
+            sourceSize.height: 48
+            source: "image://art/hint_ico"
+        }
     }
+    MouseArea { anchors.fill: parent }
 }

@@ -4,8 +4,9 @@ import Zorv.Ui
 import Zorv.Rewards
 import Zorv.Packs
 
-// The pack a quiz level paid on its first opening, over confetti; its button dismisses it.
-Rectangle {
+// The pack a quiz level paid on its first opening: gold confetti over the level, and the reward
+// dialog in a bottom sheet that either its button or a tap beside it closes.
+Item {
     id: root
 
     property string pack: ""
@@ -14,19 +15,23 @@ Rectangle {
 
     objectName: "rewardOverlay"
     visible: pack.length > 0
-    color: "#c0000000"
 
-    MouseArea { anchors.fill: parent }
     Loader {
         anchors.fill: parent
         active: root.pack.length > 0
-        sourceComponent: ConfettiWalkoutView { colors: ["#eede88", "#108ffa", "#3fbf5f"] }
+        sourceComponent: ConfettiWalkoutView { colors: ["#eede88"] }
     }
-    RewardDialog {
-        anchors.centerIn: parent
-        width: Math.min(390, parent.width * 0.9)
-        title: L10n.text("level_reward_title")
-        rewardItem: root.rewardView
+    ModalBottomView {
+        anchors.fill: parent
+        isPresented: root.pack.length > 0
+        cancellable: true
         onDismissRequested: root.dismissRequested()
+        RewardDialog {
+            objectName: "rewardDialog"
+            width: root.width
+            title: L10n.text("you_have_a_new_reward")
+            rewardItem: root.rewardView
+            onDismissRequested: root.dismissRequested()
+        }
     }
 }

@@ -32,13 +32,18 @@ Rectangle {
         logo: root.image
         mask: root.mask
     }
-    ShadowText {
+    // The tick of a solved logo sits in the bottom-right corner and grows with the cell.
+    Image {
+        objectName: "tick"
         visible: root.solved
         anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 4
-        text: "\u2713"
-        font: Fonts.dinBold(Math.max(1, root.height * 0.22))
-        color: "#3fbf5f"
+        anchors.bottom: parent.bottom
+        anchors.margins: root.width * 0.05
+        width: root.width * 0.25
+        height: width
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: 64
+        sourceSize.height: 64
+        source: "image://art/tick"
     }
 }

@@ -13,31 +13,37 @@ StdNavigationBar {
 
     backgroundImage: "image://art/background_logoquiz"
 
-    title: L10n.text("logo_quiz_title")
+    // The bar names the quiz as the menu tile does and shows the hint balance where the coins
+    // would be.
+    title: "Club Quiz"
+    showCoins: false
 
     LogoLevelObservableObject { id: levels }
     LogoListObservableObject { id: hintSource }
 
     StackView.onActivated: levels.reload()
 
-    Row {
+    HintsView {
+        parent: root
+        z: 101
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: (50 - height) / 2
+        hints: hintSource.hints
+    }
+
+    // The gift button at the right edge lists what each level pays.
+    Item {
         id: topRow
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 10
-        spacing: 12
-        HintsView { hints: hintSource.hints }
-        Rectangle {
+        width: parent.width
+        height: 50
+        MyImageButton {
             objectName: "rewardsButton"
-            width: 120
-            height: 32
-            radius: 16
-            color: "#108ffa"
-            ShadowText {
-                anchors.centerIn: parent
-                text: L10n.text("level_rewards")
-                font: Fonts.dinBold(16)
-                color: "#ffffff"
-            }
+            anchors.right: parent.right
+            anchors.rightMargin: 5
+            height: 50
+            width: 50
+            img: "image://art/present_icon"
             MouseArea {
                 anchors.fill: parent
                 onClicked: Navigator.push(root.navigation, rewardList,
@@ -51,12 +57,13 @@ StdNavigationBar {
         id: grid
         objectName: "levelGrid"
         anchors.top: topRow.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: 5
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: root.width * 0.94
-        cellWidth: width / 3
-        cellHeight: cellWidth * 0.8
+        // Two columns of level buttons, each 0.45 of the screen wide and half as high.
+        width: root.width
+        cellWidth: width / 2
+        cellHeight: cellWidth / 2
         clip: true
         model: levels
         delegate: Item {
@@ -67,8 +74,9 @@ StdNavigationBar {
             LogoLevelCellView {
                 id: levelCell
                 objectName: "level" + cell.model.levelNumber
-                anchors.fill: parent
-                anchors.margins: 5
+                anchors.centerIn: parent
+                width: root.width * 0.45
+                height: grid.cellHeight - 5
                 levelNumber: cell.model.levelNumber
                 challengesToUnlock: cell.model.challengesToUnlock
                 challengesCompleted: cell.model.challengesCompleted

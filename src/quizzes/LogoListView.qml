@@ -19,6 +19,7 @@ StdNavigationBar {
     backgroundImage: "image://art/background_maziaje2"
 
     title: L10n.text("level_title") + (levelNumber + 1)
+    showCoins: false
 
     LogoListObservableObject { id: logoList }
     SoundEffectPlayer { id: sfx }
@@ -29,27 +30,22 @@ StdNavigationBar {
         if (root.paidPack.length > 0) sfx.play("applause_small")
     }
 
-    Row {
-        id: topRow
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 10
-        spacing: 12
-        HintsView { hints: logoList.hints }
-        ShadowText {
-            objectName: "solvedCount"
-            anchors.verticalCenter: parent.verticalCenter
-            text: logoList.solvedCount + "/30"
-            font: Fonts.dinBold(22)
-            color: "#ffffff"
-        }
+    // The hint balance at the right end of the bar, where the coins would be.
+    HintsView {
+        parent: root
+        z: 101
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: (50 - height) / 2
+        hints: logoList.hints
     }
 
     GridView {
 
         id: grid
         objectName: "logoGrid"
-        anchors.top: topRow.bottom
-        anchors.topMargin: 12
+        anchors.top: parent.top
+        anchors.topMargin: 5
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.width * 0.94

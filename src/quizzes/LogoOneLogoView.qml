@@ -21,7 +21,9 @@ Item {
     readonly property var cells: logos ? logos.answerCells(row, revision) : []
     readonly property var offered: logos ? logos.letters(row, revision) : []
     readonly property bool solved: logos ? logos.isSolved(row, revision) : false
-    readonly property real cellSize: Math.min(root.width / 10.5, 44)
+    // The answer tiles are a tenth of the page wide, the offered letters an eighth.
+    readonly property real cellSize: root.width * 0.1
+    readonly property real letterSize: root.width * 0.125
 
     objectName: "logoPage" + row
 
@@ -49,18 +51,25 @@ Item {
 
     Column {
         anchors.horizontalCenter: parent.horizontalCenter
-        y: 10
+        y: 40
         width: root.width
-        spacing: 14
+        spacing: 10
 
+        // The logo's 150 by 200 frame; the badge and its cover share one square fitted in it.
         Item {
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(root.width * 0.5, 220)
-            height: width
+            width: 150
+            height: 200
+            Item {
+                id: logoSquare
+                anchors.centerIn: parent
+                width: Math.min(parent.width, parent.height)
+                height: width
+            }
             Image {
                 id: badge
                 objectName: "badge"
-                anchors.fill: parent
+                anchors.fill: logoSquare
                 fillMode: Image.PreserveAspectFit
                 sourceSize.width: 256
                 sourceSize.height: 256
@@ -69,7 +78,7 @@ Item {
             ScratchMaskView {
                 objectName: "scratch"
                 visible: !root.solved
-                anchors.fill: parent
+                anchors.fill: logoSquare
                 logo: root.logos && root.logos.count > 0 ? root.logos.imageOf(root.row) : ""
                 mask: root.logos && root.logos.count > 0 ? root.logos.maskOf(root.row) : "scratch0"
             }
@@ -90,7 +99,7 @@ Item {
                         id: answerRow
                         required property int index
                         anchors.horizontalCenter: parent.horizontalCenter
-                        spacing: 3
+                        spacing: root.width * 0.01
                         Repeater {
                             model: Math.max(0, Math.min(9, root.cells.length - answerRow.index * 9))
                             delegate: Item {
@@ -108,19 +117,21 @@ Item {
                                         if (!root.cells[i].hidden) last = i
                                     return last
                                 }
-                                // A revealed or solved letter is blue and takes no taps.
+                                // A white ring; a revealed letter's is filled blue and takes no taps.
                                 Rectangle {
+                                    objectName: "answerTile" + slot.slotIndex
                                     anchors.fill: parent
                                     visible: !slot.cell.separator
-                                    radius: 5
-                                    color: slot.cell.locked ? "#1f5fd6" : "#f2f2f2"
-                                    border.color: "#101416"
+                                    radius: width / 2
+                                    color: slot.cell.locked ? "#1f5fd6" : "transparent"
+                                    border.color: "#ffffff"
+                                    border.width: 2
                                     ShadowText {
                                         objectName: "answerText" + slot.slotIndex
                                         anchors.centerIn: parent
                                         text: slot.cell.text
-                                        font: Fonts.dinBold(Math.max(1, root.cellSize * 0.6))
-                                        color: slot.cell.locked ? "#ffffff" : "#101416"
+                                        font: Fonts.dinRegular(Math.max(1, root.cellSize * 0.5))
+                                        color: "#ffffff"
                                     }
                                 }
                                 ShadowText {
@@ -152,14 +163,14 @@ Item {
         Column {
             objectName: "offered"
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 6
+            spacing: root.width * 0.01
             visible: !root.solved
             Repeater {
                 model: 2
                 delegate: Row {
                     id: letterRow
                     required property int index
-                    spacing: 6
+                    spacing: root.width * 0.01
                     Repeater {
                         model: 7
                         delegate: Rectangle {
@@ -168,16 +179,18 @@ Item {
                             readonly property int position: letterRow.index * 7 + index
                             readonly property var info: root.offered[position] || ({ text: "", available: false })
                             objectName: "letter" + position
-                            width: root.cellSize * 1.1
+                            width: root.letterSize
                             height: width
-                            radius: 6
-                            color: "#108ffa"
+                            radius: width / 2
+                            color: "transparent"
+                            border.color: "#ffffff"
+                            border.width: 2
                             // A used letter keeps its place, so the rows never move.
                             opacity: info.available ? 1 : 0
                             ShadowText {
                                 anchors.centerIn: parent
                                 text: letter.info.text
-                                font: Fonts.dinBold(Math.max(1, root.cellSize * 0.65))
+                                font: Fonts.dinRegular(Math.max(1, root.letterSize * 0.5))
                                 color: "#ffffff"
                             }
                             MouseArea {
@@ -199,42 +212,46 @@ Item {
             font: Fonts.dinBold(28)
             color: "#3fbf5f"
         }
+    }
 
-        Row {
-            objectName: "hintButtons"
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
-            visible: !root.solved
-            Repeater {
-                model: [
-                    { kind: 1, key: "hint_remove_letters" },
-                    { kind: 0, key: "hint_one_letter" },
-                    { kind: 2, key: "hint_solve" }
-                ]
-                delegate: Rectangle {
-                    required property var modelData
-                    objectName: "hint" + modelData.kind
-                    width: Math.min(120, root.width * 0.3)
-                    height: 52
-                    radius: 10
-                    color: "#f5c518"
-                    Column {
-                        anchors.centerIn: parent
-                        ShadowText {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: L10n.text(modelData.key)
-                            font: Fonts.dinBold(16)
-                            color: "#ffffff"
-                        }
-                        ShadowText {
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            text: root.logos ? root.logos.priceOf(modelData.kind) : ""
-                            font: Fonts.dinRegular(15)
-                            color: "#ffffff"
-                        }
-                    }
-                    MouseArea { anchors.fill: parent; onClicked: root.askHint(modelData.kind) }
+    // The three hints as picture buttons in a column at the page's right edge, beside the logo.
+    Column {
+        objectName: "hintButtons"
+        anchors.right: parent.right
+        anchors.rightMargin: 8
+        y: 50
+        visible: !root.solved
+        Repeater {
+            model: [
+                { kind: 1, icon: "hint_bomb" },
+                { kind: 0, icon: "hint_letter" },
+                { kind: 2, icon: "hint_skip" }
+            ]
+            delegate: Item {
+                required property var modelData
+                objectName: "hint" + modelData.kind
+                width: 60
+                height: 60
+                Image {
+                    anchors.centerIn: parent
+                    height: 50
+                    width: 50
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: 100
+                    sourceSize.height: 100
+                    source: "image://art/filter_off"
                 }
+                Image {
+                    objectName: "hintIcon" + modelData.kind
+                    anchors.centerIn: parent
+                    height: 25
+                    width: 25
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: 50
+                    sourceSize.height: 50
+                    source: "image://art/" + modelData.icon
+                }
+                MouseArea { anchors.fill: parent; onClicked: root.askHint(modelData.kind) }
             }
         }
     }

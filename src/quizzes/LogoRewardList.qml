@@ -49,7 +49,7 @@ Item {
                     minimumPixelSize: Math.max(1, Math.round(row.height * 0.2))
                     // The word stays the same in every language.
                     text: "LEVEL " + (row.index + 2)
-                    font: Fonts.dinBold(Math.max(1, row.height * 0.4))
+                    font: Fonts.dinRegular(Math.max(1, row.height * 0.4))
                     color: "#ffffff"
                 }
                 RewardItemView {

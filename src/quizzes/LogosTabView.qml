@@ -14,7 +14,7 @@ StdNavigationBar {
 
     title: ""
     showCoins: false
-    backgroundImage: "image://art/background_maziaje2"
+    backgroundImage: "image://art/tlotest"
 
     HintsView {
         id: balance

@@ -17,26 +17,23 @@ StdNavigationBar {
 
     StackView.onActivated: levels.reload()
 
-    Rectangle {
+    // The gift button at the right edge lists what each level pays.
+    Item {
         id: rewardsButton
-        objectName: "rewardsButton"
-        anchors.right: parent.right
-        anchors.rightMargin: 16
-        y: 10
-        width: 120
-        height: 32
-        radius: 16
-        color: "#108ffa"
-        ShadowText {
-            anchors.centerIn: parent
-            text: L10n.text("level_rewards")
-            font: Fonts.dinBold(16)
-            color: "#ffffff"
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: Navigator.push(root.navigation, rewardList,
-                                      { rewards: levels.rewards, backgroundImage: "background_maziaje2" })
+        width: parent.width
+        height: 50
+        MyImageButton {
+            objectName: "rewardsButton"
+            anchors.right: parent.right
+            anchors.rightMargin: 5
+            height: 50
+            width: 50
+            img: "image://art/present_icon"
+            MouseArea {
+                anchors.fill: parent
+                onClicked: Navigator.push(root.navigation, rewardList,
+                                          { rewards: levels.rewards, backgroundImage: "maziaje2" })
+            }
         }
     }
 
@@ -45,12 +42,13 @@ StdNavigationBar {
         id: grid
         objectName: "levelGrid"
         anchors.top: rewardsButton.bottom
-        anchors.topMargin: 12
+        anchors.topMargin: 5
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
-        width: root.width * 0.94
+        // Two columns of level buttons, each 0.45 of the screen wide and half as high.
+        width: root.width
         cellWidth: width / 2
-        cellHeight: cellWidth * 0.5
+        cellHeight: cellWidth / 2
         clip: true
         model: levels
         delegate: Item {
@@ -61,13 +59,14 @@ StdNavigationBar {
             LogoLevelCellView {
                 id: levelCell
                 objectName: "level" + cell.model.levelNumber
-                anchors.fill: parent
-                anchors.margins: 5
+                anchors.centerIn: parent
+                width: root.width * 0.45
+                height: grid.cellHeight - 5
+                boldCount: true
                 levelNumber: cell.model.levelNumber
                 challengesToUnlock: cell.model.challengesToUnlock
                 challengesCompleted: cell.model.challengesCompleted
                 allChallenges: cell.model.allChallenges
-                unlockKey: "challenges_to_unlock"
             }
             MouseArea {
                 anchors.fill: parent

@@ -16,6 +16,7 @@ StdNavigationBar {
     property bool claimOnShow: true
 
     title: L10n.text("level_title") + (levelNumber + 1)
+    backgroundImage: "image://art/background_maziaje"
 
     TeamGuesserObservableObject { id: teamList }
     SoundEffectPlayer { id: sfx }

@@ -73,8 +73,10 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         width: parent.width - parent.height - 10
                         text: header.visible ? game.nameOf(root.headerTeamId) : ""
-                        font: Fonts.dinBold(Math.max(1, root.height * 0.05))
-                        fontSizeMode: Text.HorizontalFit
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        font: Fonts.dinRegular(Math.max(1, root.height * 0.08))
+                        fontSizeMode: Text.Fit
                         minimumPixelSize: 4
                         color: "#ffffff"
                     }

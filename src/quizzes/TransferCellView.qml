@@ -45,14 +45,17 @@ Rectangle {
         sourceSize.height: 128
         source: root.badge(root.lastClub)
     }
-    ShadowText {
+    Image {
         objectName: "tick"
         visible: root.completed
         anchors.right: parent.right
-        anchors.top: parent.top
+        anchors.verticalCenter: parent.verticalCenter
         anchors.margins: root.width * 0.05
-        text: "\u2713"
-        font: Fonts.dinBold(Math.max(1, root.width * 0.25))
-        color: "#3fbf5f"
+        width: root.width * 0.25
+        height: width
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: 64
+        sourceSize.height: 64
+        source: "image://art/tick"
     }
 }

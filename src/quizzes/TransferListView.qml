@@ -116,23 +116,10 @@ StdNavigationBar {
         MouseArea { anchors.fill: parent; onClicked: root.showLevelCompleted = false }
     }
 
-    Rectangle {
-        objectName: "rewardOverlay"
+    LevelRewardOverlay {
         anchors.fill: parent
-        visible: root.paidPack.length > 0
-        color: "#c0000000"
-        MouseArea { anchors.fill: parent }
-        Loader {
-            anchors.fill: parent
-            active: root.paidPack.length > 0
-            sourceComponent: ConfettiWalkoutView { colors: ["#eede88"] }
-        }
-        RewardDialog {
-            anchors.centerIn: parent
-            width: Math.min(390, parent.width * 0.9)
-            title: L10n.text("you_have_a_new_reward")
-            rewardItem: root.paidPack.length > 0 ? players.packRewardView(root.paidPack) : null
-            onDismissRequested: root.paidPack = ""
-        }
+        pack: root.paidPack
+        rewardView: root.paidPack.length > 0 ? players.packRewardView(root.paidPack) : null
+        onDismissRequested: root.paidPack = ""
     }
 }

@@ -69,12 +69,16 @@ Item {
                 sourceSize.height: 64
                 source: "image://art/lock"
             }
-            ShadowText {
+            Image {
+                objectName: "tickImage"
                 visible: root.finished
                 anchors.centerIn: parent
-                text: "\u2713"
-                font.pixelSize: Math.max(1, root.height * 0.3)
-                color: root.finished ? "#3fbf5f" : "#ffffff"
+                height: root.height * 0.3
+                width: height
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: 64
+                sourceSize.height: 64
+                source: "image://art/tick"
             }
             ShadowText {
                 visible: !root.locked && !root.finished

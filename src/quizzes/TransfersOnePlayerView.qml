@@ -66,6 +66,8 @@ Item {
                     id: stopRow
                     required property int index
                     objectName: "stopRow" + index
+                    // Each row stands centred, a short last row too.
+                    anchors.horizontalCenter: parent.horizontalCenter
                     height: root.h * 0.15
                     Repeater {
                         model: Math.min(3, root.stops.length - stopRow.index * 3)
@@ -74,15 +76,17 @@ Item {
                             required property int index
                             readonly property int stop: stopRow.index * 3 + index
                             height: root.h * 0.15
-                            ShadowText {
+                            Image {
+                                objectName: "arrow" + stopCell.stop
+                                anchors.verticalCenter: parent.verticalCenter
                                 width: root.w * 0.1
-                                height: parent.height * 0.8
-                                horizontalAlignment: Text.AlignHCenter
-                                verticalAlignment: Text.AlignVCenter
+                                height: width
+                                // The first club has none but keeps its room.
                                 opacity: stopCell.stop === 0 ? 0 : 1
-                                text: "\u2192"
-                                font.pixelSize: Math.max(1, root.w * 0.07)
-                                color: "#ffffff"
+                                fillMode: Image.PreserveAspectFit
+                                sourceSize.width: 96
+                                sourceSize.height: 96
+                                source: "image://art/arrow_right"
                             }
                             TransfersOneClubView {
                                 objectName: "stop" + stopCell.stop

@@ -102,7 +102,9 @@ TEST(ArtPainter, UnknownNamesShowTheNeutralPictureOfTheirFamily) {
 
 // A scratch mask hides part of a logo's badge and lets the rest through (an opaque mask would hide
 // the whole question, a clear one none of it), and the ten masks scratch differently.
-TEST(QuizArt, EachScratchMaskCoversPartOfTheBadgeInItsOwnWay) {
+// Cut to a badge's outline, a mask hides every colour and letter of the badge, leaving only the
+// shape as the clue; each pattern still draws its strokes its own way.
+TEST(QuizArt, EachScratchMaskCoversTheWholeBadgeInItsOwnWay) {
     QSet<QByteArray> patterns;
     for (int i = 0; i < 10; ++i) {
         const QString name = QStringLiteral("scratch%1").arg(i);
@@ -111,10 +113,8 @@ TEST(QuizArt, EachScratchMaskCoversPartOfTheBadgeInItsOwnWay) {
         int covered = 0;
         for (int y = 0; y < mask.height(); ++y)
             for (int x = 0; x < mask.width(); ++x)
-                covered += qAlpha(mask.pixel(x, y)) > 128;
-        const double share = covered / double(mask.width() * mask.height());
-        EXPECT_GT(share, 0.2);
-        EXPECT_LT(share, 0.95);
+                covered += qAlpha(mask.pixel(x, y)) == 255;
+        EXPECT_EQ(covered, mask.width() * mask.height());
         patterns.insert(QByteArray(reinterpret_cast<const char*>(mask.constBits()), mask.sizeInBytes()));
     }
     EXPECT_EQ(patterns.size(), 10);
@@ -453,8 +453,11 @@ TEST(ArtText, PicturesPrintNoAssetNameOnlyDisplayNamesAndYears) {
             qint64 id = name.mid(5).toLongLong();
             EXPECT_TRUE(year.match(joined).hasMatch()) << name.toStdString() << ": " << joined.toStdString();
             EXPECT_FALSE(joined.contains(cat.clubs.value(id).code));
-        } else if (name.startsWith(QLatin1String("xp_icon"))) {
-            EXPECT_EQ(joined, QStringLiteral("XP")) << "the unit the season amounts are counted in";
+        } else if (name.startsWith(QLatin1String("xp_icon")) || name == QLatin1String("xp_pro_icon")) {
+            EXPECT_EQ(joined, QStringLiteral("XP"))
+                << "the unit the season and career amounts are counted in";
+        } else if (name == QLatin1String("po_points")) {
+            EXPECT_EQ(joined, QStringLiteral("P")) << "the unit the pro points are counted in";
         } else {
             ADD_FAILURE() << name.toStdString() << " prints " << joined.toStdString();
         }

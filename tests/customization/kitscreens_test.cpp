@@ -1,8 +1,10 @@
 #include "../fixtures/club/clubworld.h"
+#include "art/artpainter.h"
 #include "base/localization.h"
 #include "cloud/realcontent.h"
 #include "customization/badgelistsqml.h"
 #include "customization/badgesqml.h"
+#include "customization/kitsqml.h"
 #include "customization/mykitsdao.h"
 #include "customization/stadium.h"
 #include "screentest.h"
@@ -14,6 +16,8 @@
 #include <QQmlProperty>
 #include <QQuickItem>
 #include <QTest>
+
+#include <functional>
 
 using namespace zorv;
 using zorv::test::findVisibleItem;
@@ -37,6 +41,23 @@ void expectSpreadEvenly(test::ScreenHarness& harness, const std::vector<const ch
     gaps.push_back(harness.window().width() - right);
     for (double gap : gaps)
         EXPECT_NEAR(gap, gaps.front(), 1.0) << names.front() << ": the gaps differ";
+}
+
+// Every picture the screen shows under `root` is one the painter draws, not its placeholder.
+void expectEveryPictureDrawn(QQuickItem* root, const std::vector<const char*>& mustShow) {
+    QStringList shown;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        const QString source = item->property("source").toString();
+        if (item->inherits("QQuickImage") && source.startsWith("image://art/")) shown << source.mid(12);
+        for (QQuickItem* child : item->childItems())
+            walk(child);
+    };
+    walk(root);
+    for (const QString& name : shown)
+        EXPECT_TRUE(art::ArtPainter::knowsName(name)) << name.toStdString() << " shows the placeholder";
+    for (const char* name : mustShow)
+        EXPECT_TRUE(shown.contains(QString::fromLatin1(name))) << name << " is not on the screen";
 }
 
 class KitScreens : public ScreenTest {
@@ -168,6 +189,59 @@ TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
     EXPECT_NE(previewPixels(), before) << "the preview still shows the old grass";
 }
 
+// The kit creator's part pickers: collars stand in upright 5:7 cells with the wide collar picture
+// fitted in them, every tab shows its own pictures, and a tablet-wide window lays out five parts a
+// row where a phone has three; the badge creator's grids follow the same rule.
+TEST(KitPickerScreens, CollarCellsStandUprightAndATabletTakesFiveARow) {
+    struct Case {
+        QSize window;
+        int cols;
+    } cases[] = {{{390, 844}, 3}, {{820, 1180}, 5}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.width());
+        test::TempHome home;
+        storage::GameEnvironmentData wallet;
+        test::ScreenHarness harness(c.window);
+        harness.services().put(&wallet);
+        auto* editor = new customization::CustomKitObservableObject(&harness.engine());
+        QQmlEngine::setObjectOwnership(editor, QQmlEngine::CppOwnership);
+        QQuickItem* view = harness.load("KitCreatorView", {{"model", QVariant::fromValue<QObject*>(editor)}},
+                                        "Zorv.Customization");
+        ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+        const auto cellsInFirstRow = [&] {
+            const QQuickItem* first = findVisibleItem(view, "gridCell0");
+            int n = 0;
+            while (const QQuickItem* cell = findVisibleItem(view, QStringLiteral("gridCell%1").arg(n)))
+                if (first && qAbs(test::sceneRect(cell).top() - test::sceneRect(first).top()) < 1)
+                    ++n;
+                else
+                    break;
+            return n;
+        };
+        ASSERT_TRUE(harness.settleUntil([&] { return findVisibleItem(view, "gridCell0") != nullptr; }));
+        EXPECT_EQ(cellsInFirstRow(), c.cols) << "pattern tab";
+        expectEveryPictureDrawn(view, {"pattern_1_on", "pattern_2_off", "collar_off", "sponsor_off"});
+
+        ASSERT_TRUE(harness.tap("kitTab3")) << "kitTab3";
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("collarColorChooser2") != nullptr; }));
+        harness.settle(100);
+        const QQuickItem* cell = findVisibleItem(view, "gridCell0");
+        ASSERT_NE(cell, nullptr);
+        EXPECT_NEAR(cell->width() / cell->height(), 270.0 / 378.0, 0.01) << "a collar cell";
+        expectEveryPictureDrawn(view, {"collar_on"});
+
+        test::ScreenHarness badgeHarness(c.window);
+        auto* badge = new customization::CustomBadgeObservableObject(&badgeHarness.engine());
+        QQmlEngine::setObjectOwnership(badge, QQmlEngine::CppOwnership);
+        view = badgeHarness.load("BadgeCreatorMainView", {{"model", QVariant::fromValue<QObject*>(badge)}},
+                                 "Zorv.Customization");
+        ASSERT_NE(view, nullptr) << badgeHarness.warnings().join('\n').toStdString();
+        ASSERT_TRUE(badgeHarness.settleUntil([&] { return findVisibleItem(view, "gridCell0") != nullptr; }));
+        EXPECT_EQ(cellsInFirstRow(), c.cols) << "badge parts";
+        harness.services().put<storage::GameEnvironmentData>(nullptr);
+    }
+}
+
 TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     // Kept by the engine, so it outlives the screen that binds to it.
     auto* editor = new customization::CustomBadgeObservableObject(&harness.engine());
@@ -179,6 +253,8 @@ TEST_F(KitScreens, TheBadgeCreatorMovesSizesFlipsAndColoursThePattern) {
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     QQuickItem* right = nullptr;
     ASSERT_TRUE(harness.settleUntil([&] { return (right = harness.item("arrow_right")); }));
+    // The arrow pad, the flip button and the tabs are pictures of their own.
+    expectEveryPictureDrawn(view, {"arrow_right", "flip_icon", "badge_image_on", "badge_shape_off"});
     const QPoint at = right->mapToScene(QPointF(right->width() / 2, right->height() / 2)).toPoint();
     QTest::mousePress(&harness.window(), Qt::LeftButton, {}, at);
     ASSERT_TRUE(harness.settleUntil([&] { return model.x() >= 3; }));

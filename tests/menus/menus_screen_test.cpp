@@ -157,9 +157,9 @@ TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOn
             QQuickItem* back = findItems(top(stack), "backButton", true).value(0);
             ASSERT_NE(back, nullptr) << id << ": no back arrow";
             // The squad pitch shows the squad's score where other screens show the balance; the
-            // transfers quiz shows none.
+            // transfers quiz shows none, and the club quiz its hint balance instead.
             if (id != "friendlySquad" && id != "conceptSquad" && id != "guessThePlayer" &&
-                id != "guess_the_player") {
+                id != "guess_the_player" && id != "clubQuiz" && id != "club_quiz") {
                 QQuickItem* coins = findItems(top(stack), "coinBalance", true).value(0);
                 ASSERT_NE(coins, nullptr) << id << ": no balance in the top bar";
                 EXPECT_EQ(coins->property("coins").toLongLong(), balance) << id;

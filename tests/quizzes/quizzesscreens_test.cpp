@@ -10,6 +10,7 @@
 #include "testsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -191,17 +192,20 @@ TEST(LogoScratchMaskTest, TheCoverIsCutToTheLogosOutline) {
         ASSERT_EQ(cover.size(), QSize(side, side));
         int outside = 0;
         int kept = 0;
+        int showing = 0;
         for (int y = 0; y < side; ++y)
             for (int x = 0; x < side; ++x) {
                 const int a = qAlpha(cover.pixel(x, y));
                 if (qAlpha(badge.pixel(x, y)) == 0) {
                     EXPECT_EQ(a, 0) << x << "," << y;
                     outside += qAlpha(mask.pixel(x, y)) > 0 ? 1 : 0;
-                } else if (qAlpha(badge.pixel(x, y)) == 255 && a > 0) {
-                    ++kept;
-                    EXPECT_EQ(a, qAlpha(mask.pixel(x, y)));
+                } else if (qAlpha(badge.pixel(x, y)) == 255) {
+                    showing += a < 255 ? 1 : 0;
+                    kept += a == qAlpha(mask.pixel(x, y)) ? 1 : 0;
                 }
             }
+        // No colour or letter of the badge shows through: only its outline is a clue.
+        EXPECT_EQ(showing, 0) << "pixels of the badge left uncovered";
         EXPECT_GT(outside, 0) << "the mask alone would cover beside the badge";
         EXPECT_GT(kept, 0) << "the strokes over the badge stay";
     }
@@ -342,14 +346,76 @@ protected:
     }
 };
 
+// The logo quiz's level list reads as buttons two a row: each names its level at the left and
+// shows at the right the lock (with what the level still needs below the name), the solved count
+// or the tick; the bar names the quiz as its tile does and shows the hint balance where the coins
+// would be, and the gift button is a picture of its own.
+TEST_F(QuizStackTest, TheLevelCellsShowTheirStateBesideTheirNameTwoARow) {
+    for (int p = 0; p < 30; ++p)
+        LogoQuizDao().save(0, p, "{}", true);
+    open("LogoLevelListView");
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findVisibleItem(top(), "level4") != nullptr; }));
+    harness.settle(100);
+    QQuickItem* list = top();
+    EXPECT_EQ(list->property("title").toString(), QStringLiteral("Club Quiz"));
+    EXPECT_FALSE(list->property("showCoins").toBool());
+    QQuickItem* hints = harness.item("hintIcon");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_LT(test::sceneRect(hints).bottom(), 50) << "in the bar";
+    EXPECT_GT(test::sceneRect(hints).left(), harness.window().width() / 2) << "at its right end";
+
+    const auto cell = [&](int level) {
+        return test::findVisibleItem(list, QStringLiteral("level%1").arg(level));
+    };
+    const auto shown = [&](int level, const char* name) { return test::findVisibleItem(cell(level), name); };
+    EXPECT_EQ(test::sceneRect(cell(1)).top(), test::sceneRect(cell(0)).top()) << "two levels a row";
+    EXPECT_GT(test::sceneRect(cell(2)).top(), test::sceneRect(cell(0)).bottom() - 1);
+
+    ASSERT_NE(shown(0, "tickImage"), nullptr) << "a complete level";
+    EXPECT_EQ(shown(0, "levelCount"), nullptr);
+    ASSERT_NE(shown(1, "levelCount"), nullptr) << "an open level";
+    EXPECT_EQ(shown(1, "levelCount")->property("text").toString(), QStringLiteral("0/30"));
+    EXPECT_EQ(shown(1, "unlockText"), nullptr);
+    ASSERT_NE(shown(4, "lockImage"), nullptr) << "a closed level";
+    ASSERT_NE(shown(4, "unlockText"), nullptr);
+    EXPECT_EQ(shown(4, "unlockText")->property("text").toString(),
+              QStringLiteral("Complete 12 more challenges to unlock"));
+    EXPECT_EQ(shown(4, "levelName")->property("text").toString(), QStringLiteral("LEVEL 5"));
+    EXPECT_GT(test::sceneRect(shown(4, "lockImage")).left(), test::sceneRect(shown(4, "unlockText")).right());
+    // The name stands at the same height whether the second line shows or not.
+    const auto nameTop = [&](int level) {
+        return test::sceneRect(shown(level, "levelName")).top() - test::sceneRect(cell(level)).top();
+    };
+    EXPECT_NEAR(nameTop(4), nameTop(1), 0.5);
+    for (QQuickItem* picture : {shown(0, "tickImage"), shown(4, "lockImage"), hints,
+                                test::findVisibleItem(list, "rewardsButton")}) {
+        QString source;
+        QList<QQuickItem*> items = picture->findChildren<QQuickItem*>();
+        items << picture;
+        for (QQuickItem* i : items)
+            if (i->inherits("QQuickImage") && i->isVisible()) source = i->property("source").toString();
+        ASSERT_TRUE(source.startsWith("image://art/")) << picture->objectName().toStdString();
+        EXPECT_TRUE(art::ArtPainter::knowsName(source.mid(12))) << source.toStdString();
+    }
+}
+
 // The logo quiz from its level list to a logo page: the page gets the level's logos (a binding of
 // the passed name to itself would leave it with none), shows the 14 letters and the balance, and
 // swipes to the neighbouring logos.
 TEST_F(QuizStackTest, TheLogoPagesOpenedFromTheLevelArePlayableAndSwipe) {
     open("LogoLevelListView");
-    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* level = push("level0");
+    ASSERT_NE(level, nullptr);
+    // The level's bar: its number, and the hint balance at the right end instead of the coins.
+    EXPECT_EQ(level->property("title").toString(), QStringLiteral("LEVEL 1"));
+    EXPECT_FALSE(level->property("showCoins").toBool());
+    QQuickItem* hints = test::findVisibleItem(level, "hintIcon");
+    ASSERT_NE(hints, nullptr);
+    EXPECT_LT(test::sceneRect(hints).bottom(), 50);
+    EXPECT_GT(test::sceneRect(hints).left(), harness.window().width() / 2);
     QQuickItem* pager = push("logo11");
     ASSERT_NE(pager, nullptr);
+    EXPECT_EQ(pager->property("backgroundImage").toString(), QStringLiteral("image://art/tlotest"));
     EXPECT_NE(pager->property("logos").value<QObject*>(), nullptr);
     EXPECT_EQ(pager->property("currentIndex").toInt(), 11);
     QQuickItem* page = test::findItem(top(), "logoPage11");
@@ -391,6 +457,35 @@ TEST_F(QuizStackTest, TheHintsAskFirstAndOnlyWhenAffordableAndASolveCongratulate
     ASSERT_NE(push(("logo" + std::to_string(row)).c_str()), nullptr);
     QQuickItem* page = test::findItem(top(), pageName.c_str());
     ASSERT_NE(page, nullptr);
+    harness.settle(300);
+    // The hints are picture buttons (a bomb, a letter, a skip) in a column beside the logo, never
+    // over it; the answer and the offered letters are white rings of a tenth and an eighth of the
+    // page's width.
+    const QRectF badge = test::sceneRect(test::findItem(page, "badge"));
+    for (int kind : {1, 0, 2}) {
+        SCOPED_TRACE(kind);
+        QQuickItem* icon = test::findItem(page, QStringLiteral("hintIcon%1").arg(kind));
+        ASSERT_NE(icon, nullptr);
+        const QString source = icon->property("source").toString();
+        ASSERT_TRUE(source.startsWith("image://art/hint_"));
+        EXPECT_TRUE(art::ArtPainter::knowsName(source.mid(12))) << source.toStdString();
+        EXPECT_GE(test::sceneRect(test::findItem(page, QStringLiteral("hint%1").arg(kind))).left(),
+                  badge.right());
+    }
+    EXPECT_TRUE(art::ArtPainter::knowsName("filter_off"));
+    EXPECT_GT(test::sceneRect(test::findItem(page, "hint0")).top(),
+              test::sceneRect(test::findItem(page, "hint1")).top())
+        << "one above the other";
+    QQuickItem* tile = test::findItem(page, "answerTile0");
+    QQuickItem* letter = test::findItem(page, "letter0");
+    ASSERT_TRUE(tile && letter);
+    EXPECT_NEAR(tile->width(), page->width() * 0.1, 0.5);
+    EXPECT_NEAR(letter->width(), page->width() * 0.125, 0.5);
+    for (QQuickItem* ring : {tile, letter}) {
+        EXPECT_NEAR(ring->property("radius").toReal(), ring->width() / 2, 0.5);
+        EXPECT_EQ(ring->property("border").value<QObject*>()->property("color").value<QColor>(),
+                  QColor(Qt::white));
+    }
     QQuickItem* dialog = test::findItem(page, "hintDialog");
     ASSERT_NE(dialog, nullptr);
     test::tapItem(test::findItem(page, "hint1")); // remove letters: 2 hints
@@ -531,11 +626,11 @@ TEST_F(QuizStackTest, EachLevelListPushesItsRewardList) {
         const char* list;
         const char* background;
         int rows;
-    } cases[] = {{"LogoLevelListView", "background_maziaje2", 14},
-                 {"TeamGuesserLevelListView", "background_maziaje2",
-                  static_cast<int>(TeamLevelManager::levels().size()) - 1},
-                 {"TransfersLevelListView", "background_logoquiz",
-                  static_cast<int>(TransfersLevelManager::levels().size()) - 1}};
+    } cases[] = {
+        {"LogoLevelListView", "background_maziaje2", 14},
+        {"TeamGuesserLevelListView", "maziaje2", static_cast<int>(TeamLevelManager::levels().size()) - 1},
+        {"TransfersLevelListView", "background_logoquiz",
+         static_cast<int>(TransfersLevelManager::levels().size()) - 1}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
         open(c.list);
@@ -553,6 +648,8 @@ TEST_F(QuizStackTest, EachLevelListPushesItsRewardList) {
         EXPECT_EQ(first->property("color").value<QColor>(), QColor::fromString("#90aaaaaa"));
         EXPECT_EQ(second->property("color").value<QColor>(), QColor::fromString("#90b1b8c0"));
         EXPECT_EQ(test::findItem(first, "rowLabel")->property("text").toString(), QStringLiteral("LEVEL 2"));
+        EXPECT_EQ(test::findItem(first, "rowLabel")->property("font").value<QFont>().weight(), QFont::Medium)
+            << "the label is set in the medium face";
         QMetaObject::invokeMethod(screen, "backRequested");
         harness.settle(400);
         EXPECT_EQ(stack->property("depth").toInt(), 1);
@@ -624,7 +721,11 @@ TEST_F(QuizStackTest, ATeamIsGuessedFromItsSearchAfterAWrongGuess) {
 // The team guesser's pager, opened from its level's list, gets the level's teams.
 TEST_F(QuizStackTest, TheTeamPagerOpenedFromTheLevelGetsItsTeams) {
     open("TeamGuesserLevelListView");
-    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* teams = push("level0");
+    ASSERT_NE(teams, nullptr);
+    EXPECT_EQ(teams->property("title").toString(), QStringLiteral("LEVEL 1"));
+    EXPECT_EQ(teams->property("backgroundImage").toString(),
+              QStringLiteral("image://art/background_maziaje"));
     QQuickItem* pager = push("team3");
     ASSERT_NE(pager, nullptr);
     EXPECT_NE(pager->property("teams").value<QObject*>(), nullptr);
@@ -638,6 +739,13 @@ TEST_F(QuizzesScreensTest, OpeningLevelOneForTheFirstTimeShowsItsRewardOnce) {
     QQuickItem* first = show("LogoListView", {{"levelNumber", 1}});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->property("paidPack").toString(), QStringLiteral("84+"));
+    // The reward comes up in a bottom sheet titled as every new reward is, under gold confetti.
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] { return (dialog = test::findVisibleItem(first, "rewardDialog")); }));
+    EXPECT_EQ(dialog->property("title").toString(), base::Localization::text("you_have_a_new_reward"));
+    harness.settle(600);
+    EXPECT_GT(test::sceneRect(dialog).top(), harness.window().height() / 3) << "a sheet at the bottom";
+    EXPECT_NEAR(test::sceneRect(dialog).bottom(), harness.window().height(), 60);
     delete first;
     QQuickItem* second = show("LogoListView", {{"levelNumber", 1}});
     ASSERT_NE(second, nullptr);
@@ -698,6 +806,10 @@ TEST_F(TeamGuesserTest, AWrongPickShakesForASecondAndTheRightOneRevealsTheTeam) 
     EXPECT_EQ(teams->data(teams->index(1), TeamGuesserObservableObject::ImageRole).toString(),
               team->imageName());
     EXPECT_EQ(view->findChild<QQuickItem*>("headerName")->property("text").toString(), name);
+    // The name is set in the medium face, as large as the header allows.
+    const QFont headerFont = view->findChild<QQuickItem*>("headerName")->property("font").value<QFont>();
+    EXPECT_EQ(headerFont.weight(), QFont::Medium);
+    EXPECT_NEAR(headerFont.pixelSize(), view->height() * 0.08, 1.0);
     EXPECT_FALSE(view->findChild<QQuickItem*>("search")->isVisible());
     delete view;
 }

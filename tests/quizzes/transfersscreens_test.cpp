@@ -1,5 +1,6 @@
 #include "transfersmodels.h"
 
+#include "art/artpainter.h"
 #include "base/localization.h"
 #include "cards/carddao.h"
 #include "cardviews/cardsource.h"
@@ -61,6 +62,25 @@ TEST_F(TransfersScreensTest, EveryScreenLoads) {
     }
 }
 
+// Every footballer's club stops stand in rows centred on the page, a short last row too.
+TEST_F(TransfersScreensTest, TheClubStopsStandInCentredRows) {
+    int shortRows = 0;
+    for (int player = 0; player < 20; ++player) {
+        SCOPED_TRACE(player);
+        QQuickItem* view = show("TransfersOnePlayerView", {{"level", 0}, {"logoNumber", player}});
+        ASSERT_NE(view, nullptr);
+        harness.settle(50);
+        const qreal middle = test::sceneRect(view).center().x();
+        for (int r = 0; QQuickItem* row = test::findVisibleItem(view, QStringLiteral("stopRow%1").arg(r));
+             ++r)
+            EXPECT_NEAR(test::sceneRect(row).center().x(), middle, 1.0) << "row " << r;
+        const int stops = view->property("stops").toList().size();
+        shortRows += stops > 3 && stops % 3 != 0 ? 1 : 0;
+        delete view;
+    }
+    EXPECT_GT(shortRows, 0) << "no footballer of the level has a short last row";
+}
+
 TEST_F(TransfersScreensTest, ARightPickIsStoredAfterThePageIsGoneAndTheListFollows) {
     // Made here rather than by the engine: the list and the pages are handed their one store.
     TransfersSolveStore store;
@@ -118,6 +138,21 @@ TEST_F(TransfersScreensTest, AFootballerIsNamedByTappingHisCardInTheBrowser) {
     QQuickItem* page = nullptr;
     ASSERT_TRUE(harness.settleUntil([&] { return (page = pageOf()) != nullptr; }));
     const auto inPage = [&](const char* name) { return test::findVisibleItem(page, name); };
+    // The club stops read in rows centred on the page, a drawn arrow before every club but the
+    // first, whose arrow keeps its room unseen.
+    ASSERT_TRUE(harness.settleUntil([&] { return inPage("stopRow0") != nullptr; }));
+    harness.settle(100);
+    const qreal middle = test::sceneRect(page).center().x();
+    int rows = 0;
+    for (QQuickItem* row = inPage("stopRow0"); row;
+         row = inPage(("stopRow" + std::to_string(++rows)).c_str()))
+        EXPECT_NEAR(test::sceneRect(row).center().x(), middle, 1.0) << "row " << rows;
+    EXPECT_GE(rows, 1);
+    ASSERT_NE(test::findItem(page, "arrow0"), nullptr);
+    EXPECT_EQ(test::findItem(page, "arrow0")->opacity(), 0.0);
+    for (int stop = 1; QQuickItem* arrow = inPage(("arrow" + std::to_string(stop)).c_str()); ++stop)
+        EXPECT_EQ(arrow->property("source").toString(), QStringLiteral("image://art/arrow_right")) << stop;
+    EXPECT_TRUE(art::ArtPainter::knowsName("arrow_right"));
     const auto [right, wrong] = rightAndWrong(0, 2);
     const auto pickInBrowser = [&](qint64 cardId) {
         ASSERT_TRUE(harness.tapWhenResting([&] { return inPage("cardOutline"); }));
@@ -167,6 +202,14 @@ TEST_F(TransfersScreensTest, AFootballerIsNamedByTappingHisCardInTheBrowser) {
     ASSERT_NE(solvedCount, nullptr);
     EXPECT_TRUE(harness.settleUntil([&] { return solvedCount->property("text").toString() == "1/20"; }))
         << solvedCount->property("text").toString().toStdString();
+    // Back on the list, its cell shows the tick picture at its right-hand side.
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(settled(2));
+    QQuickItem* tick = test::findItem(test::findItem(stack, "player2"), "tick");
+    ASSERT_NE(tick, nullptr);
+    EXPECT_TRUE(harness.settleUntil([&] { return tick->isVisible(); }));
+    EXPECT_EQ(tick->property("source").toString(), QStringLiteral("image://art/tick"));
+    EXPECT_TRUE(art::ArtPainter::knowsName("tick"));
 }
 
 TEST_F(TransfersScreensTest, OpeningLevelOneForTheFirstTimePaysItsPackOnceAndLevelZeroNothing) {
@@ -179,6 +222,12 @@ TEST_F(TransfersScreensTest, OpeningLevelOneForTheFirstTimePaysItsPackOnceAndLev
     QQuickItem* first = show("TransferListView", {{"level", 1}});
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->property("paidPack").toString(), QStringLiteral("85+"));
+    // The reward comes up in the bottom sheet, titled as every new reward is.
+    QQuickItem* dialog = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] { return (dialog = test::findVisibleItem(first, "rewardDialog")); }));
+    EXPECT_EQ(dialog->property("title").toString(), base::Localization::text("you_have_a_new_reward"));
+    harness.settle(600);
+    EXPECT_GT(test::sceneRect(dialog).top(), harness.window().height() / 3) << "a sheet at the bottom";
     delete first;
     QQuickItem* again = show("TransferListView", {{"level", 1}});
     ASSERT_NE(again, nullptr);

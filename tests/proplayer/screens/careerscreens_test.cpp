@@ -109,6 +109,11 @@ TEST_F(CareerScreens, SkillTreesOpenTheBuyDialogAndAPurchaseEnds) {
     auto* view = harness.load("SkillTreeTabsView", {}, "Zorv.Proplayer");
     ASSERT_TRUE(view);
     ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "skillNode1_0") != nullptr; }));
+    // The header writes the unspent points on the hexagon picture the drawer shows too.
+    QQuickItem* hex = test::findItem(view, "skillPointsHex");
+    ASSERT_NE(hex, nullptr);
+    EXPECT_EQ(hex->property("source").toUrl().toString(), QStringLiteral("image://art/skill_points_hex"));
+    EXPECT_TRUE(art::ArtPainter::knowsName("skill_points_hex"));
     QMetaObject::invokeMethod(view, "openNode", Q_ARG(QVariant, 0), Q_ARG(QVariant, 0));
     ASSERT_TRUE(harness.settleUntil([&] { return visible(view, "buySkillBuy"); }));
     harness.grab();
@@ -173,6 +178,15 @@ TEST_F(CareerScreens, APartRewardShowsThePartsOwnPicture) {
     QQuickItem* points = test::findItem(test::findItem(view, "taskCard2"), "taskPointsReward");
     ASSERT_NE(points, nullptr);
     EXPECT_TRUE(points->isVisible());
+    // Points and experience each stand beside their own picture, on every card.
+    for (const char* icon : {"taskPointsIcon", "taskXpIcon"}) {
+        QQuickItem* picture = test::findItem(test::findItem(view, "taskCard2"), icon);
+        ASSERT_NE(picture, nullptr) << icon;
+        EXPECT_TRUE(picture->isVisible()) << icon;
+        const QString source = picture->property("source").toUrl().toString();
+        ASSERT_TRUE(source.startsWith("image://art/")) << icon;
+        EXPECT_TRUE(art::ArtPainter::knowsName(source.mid(12))) << source.toStdString();
+    }
     QQuickItem* kindless = test::findItem(test::findItem(view, "taskCard3"), "taskPartReward");
     ASSERT_NE(kindless, nullptr);
     EXPECT_TRUE(kindless->isVisible());

@@ -1,4 +1,5 @@
 #include "../careerfakes.h"
+#include "art/artpainter.h"
 #include "screentest.h"
 
 #include "backend/backend.h"
@@ -928,6 +929,23 @@ TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
     ASSERT_TRUE(harness.tap("applyButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ratingBand") != nullptr; }));
     EXPECT_EQ(cache->proPlayerInventory().getParts()[1]->name, "SOCKS_32");
+
+    // The drawer's rows each show their own picture; the skill tree's writes its unspent points on
+    // the hexagon.
+    ASSERT_TRUE(harness.tap("drawerButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sideMenuIcon_skill_tree") != nullptr; }));
+    for (const char* entry : {"tasks", "customize", "shop", "skill_tree"}) {
+        QQuickItem* icon = harness.item(("sideMenuIcon_" + std::string(entry)).c_str());
+        ASSERT_NE(icon, nullptr) << entry;
+        const QString source = icon->property("source").toString();
+        ASSERT_TRUE(source.startsWith("image://art/")) << entry;
+        EXPECT_TRUE(art::ArtPainter::knowsName(source.mid(12))) << source.toStdString();
+    }
+    EXPECT_EQ(harness.item("sideMenuIcon_skill_tree")->property("source").toString(),
+              QStringLiteral("image://art/skill_points_hex"));
+    EXPECT_EQ(harness.textOf("skillPointsText"), QString::number(cache->getSkillPoints()));
+    menu->setMenuOpen(false);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sideMenuIcon_skill_tree") == nullptr; }));
 
     // The shop: six offers in two rows of three, each with its description and price.
     ASSERT_TRUE(openFromDrawer("shop"));
