@@ -4,6 +4,7 @@
 #include "cards/catalogue.h"
 #include "cloud/gamekithelper.h"
 #include "faketransport.h"
+#include "menus/menupicture.h"
 #include "offlinetournament.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
@@ -869,6 +870,86 @@ TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
     EXPECT_FALSE(harness.anyItem("cabinetButton")->isVisible());
     dao.setCatalogue(nullptr);
     dao.setTransport(cloudTournamentTransport());
+}
+
+// The header reads the time left beside a clock; the prize overview and the trophy cabinet open
+// from round picture buttons at its edges.
+TEST_F(TournamentScreens, TheHeaderOpensThePrizesAndTheCabinetFromItsPictures) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    tournamentCloud.setTransport(fake);
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    tournamentCloud.setCatalogue(&tournaments);
+    cloud::GameKitHelper::shared().authenticateLocalPlayer();
+    ASSERT_TRUE(harness.settleUntil([] { return cloud::GameKitHelper::isLocalPlayerIdentified(); }));
+    context.fullContent = [] { return true; };
+    auto* stack =
+        harness.loadInStack(QStringLiteral("ActiveTournamentsView"), QStringLiteral("Zorv.Tournaments"));
+    ASSERT_TRUE(stack);
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    ASSERT_TRUE(harness.settleUntil([&] { return !fake->calls.empty(); }));
+    fake->answer(nlohmann::json{{"version", 1},
+                                {"secondsLeft", 3600},
+                                {"uid", "me"},
+                                {"tournaments", {{{"n", 2}, {"s", 0}, {"r", "roomY"}}}}});
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("onlineTile_2") != nullptr; }));
+    harness.settle(300);
+
+    auto* clock = harness.anyItem("clockPicture");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(clock->isVisible());
+    EXPECT_EQ(clock->property("name").toString(), QStringLiteral("clock_outline"));
+    const QString left = harness.textOf("countdown");
+    EXPECT_FALSE(left.isEmpty());
+    EXPECT_FALSE(left.contains(base::Localization::text("tour_online_title"))) << "the time alone";
+    const QRectF clockRect = sceneRect(clock), textRect = sceneRect(harness.anyItem("countdown"));
+    EXPECT_LT(clockRect.right(), textRect.left() + 0.5) << "the clock stands before the time";
+    EXPECT_NEAR(clockRect.center().y(), textRect.center().y(), 2.0);
+
+    const std::vector<std::tuple<const char*, const char*, const char*>> buttons{
+        {"prizesButton", "present_icon", "tierList"}, {"cabinetButton", "menu_icon_3", "trophyCabinet"}};
+    for (const auto& [button, picture, opens] : buttons) {
+        SCOPED_TRACE(button);
+        auto* item = harness.anyItem(button);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isVisible());
+        auto* face = test::findItem(item, "picture");
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->property("name").toString(), QString::fromLatin1(picture));
+        EXPECT_TRUE(face->isVisible());
+        ASSERT_TRUE(harness.tapWhenResting([&] { return harness.anyItem(button); }));
+        const auto opened = [&, opens = opens] {
+            return top() && (top()->objectName() == QLatin1String(opens) || test::findItem(top(), opens));
+        };
+        ASSERT_TRUE(harness.settleUntil(opened));
+        QMetaObject::invokeMethod(top(), "closeRequested");
+        ASSERT_TRUE(harness.settleUntil([&] { return !opened() && !stack->property("busy").toBool(); }));
+    }
+    // The prize button left, the cabinet right, the time between them.
+    EXPECT_LT(sceneRect(harness.anyItem("prizesButton")).right(), clockRect.left());
+    EXPECT_GT(sceneRect(harness.anyItem("cabinetButton")).left(), textRect.right());
+    tournamentCloud.setCatalogue(nullptr);
+    tournamentCloud.setTransport(cloudTournamentTransport());
+}
+
+// The header's line pictures are drawn in the colour asked, as the tab icons are, and the present
+// comes from the art: none of them is a stand-in disc.
+TEST(TournamentArt, TheHeaderPicturesAreDrawnByName) {
+    for (const char* name : {"clock_outline", "menu_icon_3"}) {
+        const QImage img = menus::MenuPicture::render(QString::fromLatin1(name), {48, 48}, QColor(255, 0, 0));
+        int inked = 0, offTint = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() < 40) continue;
+                ++inked;
+                // Premultiplied edges keep the hue: anything with green or blue is another colour.
+                if (c.green() > 40 || c.blue() > 40) ++offTint;
+            }
+        EXPECT_GT(inked, 60) << name;
+        EXPECT_EQ(offTint, 0) << name;
+    }
+    EXPECT_TRUE(art::ArtPainter::knowsName(QStringLiteral("present_icon")));
 }
 
 // Every tournament kind's cell line reads its first requirement without a squad, fully filled in.
