@@ -464,10 +464,17 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
         EXPECT_EQ(watchToFullTime(), "1:0") << "round " << rounds;
         ++rounds;
         if (rounds == 4) {
-            // The won final raises the cup over the match; its OK uncovers the way back.
-            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cupOk") != nullptr; }));
-            ASSERT_TRUE(harness.tap("cupOk"));
-            ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("cupOk"); }));
+            // The won final raises the cup over the match on the cups' winner card: "winner",
+            // the tournament's picture and its name; its "ok" uncovers the way back.
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("winnerOk") != nullptr; }));
+            auto* card = harness.item("cupCard");
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->property("title").toString(), base::Localization::text("winner"));
+            EXPECT_EQ(card->property("description").toString(), QStringLiteral("Men's Tournament"));
+            EXPECT_FALSE(card->property("cupImage").toString().isEmpty());
+            EXPECT_EQ(harness.textOf("winnerOk"), base::Localization::text("ok"));
+            ASSERT_TRUE(harness.tap("winnerOk"));
+            ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("winnerOk"); }));
         }
         ASSERT_TRUE(harness.tap("fullTimeContinue"));
         ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("scoreText"); })) << "round " << rounds;
@@ -481,7 +488,7 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
     }
     EXPECT_EQ(rounds, 4);
     harness.settle();
-    EXPECT_FALSE(harness.item("cupOk")) << "the cup was shown once";
+    EXPECT_FALSE(harness.item("winnerOk")) << "the cup was shown once";
     EXPECT_EQ(harness.textOf("placementText"), base::Localization::text("winner"));
     ASSERT_TRUE(harness.settleUntil([&] {
         if (harness.item("claimRewardButton")) harness.tap("claimRewardButton");
