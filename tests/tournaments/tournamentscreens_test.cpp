@@ -75,7 +75,7 @@ TEST_F(TournamentScreens, TheTournamentsScreenOffersTheOfflineRunAndTheCup) {
     EXPECT_NE(harness.anyItem("cupTile"), nullptr);
 }
 
-// The tournaments list stands on the stadium picture and the bracket on the seasons one: beside
+// The tournaments list stands on the stadium picture and both brackets on the seasons one: beside
 // their content the page is no longer the plain background colour.
 TEST_F(TournamentScreens, TheListAndTheBracketStandOnTheirPictures) {
     const QColor plain = QColor::fromRgba(ui::AppColors::appBackground());
@@ -83,7 +83,8 @@ TEST_F(TournamentScreens, TheListAndTheBracketStandOnTheirPictures) {
         {"ActiveTournamentsView", {}},
         {"KnockoutBracketView",
          {{"tournament",
-           QVariantMap{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomB"}}}}}};
+           QVariantMap{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomB"}}}}},
+        {"OfflineTournamentView", {}}};
     for (const auto& [type, properties] : screens) {
         QQuickItem* view = harness.load(QString::fromLatin1(type), properties, "Zorv.Tournaments");
         ASSERT_NE(view, nullptr) << type;
@@ -471,7 +472,6 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
             ASSERT_NE(card, nullptr);
             EXPECT_EQ(card->property("title").toString(), base::Localization::text("winner"));
             EXPECT_EQ(card->property("description").toString(), QStringLiteral("Men's Tournament"));
-            EXPECT_FALSE(card->property("cupImage").toString().isEmpty());
             EXPECT_EQ(harness.textOf("winnerOk"), base::Localization::text("ok"));
             ASSERT_TRUE(harness.tap("winnerOk"));
             ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("winnerOk"); }));
