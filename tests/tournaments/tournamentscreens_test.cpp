@@ -61,6 +61,21 @@ protected:
         return harness.textOf("scoreText");
     }
 
+    // The tournaments list in a stack, for a signed-in player, once it has asked `fake` for the open
+    // tournaments of `catalogue`; null when it never asked.
+    QQuickItem* openTheListAsking(const std::shared_ptr<testing::FakeTransport>& fake,
+                                  const TournamentDao& catalogue) {
+        tournamentCloud.setTransport(fake);
+        tournamentCloud.setCatalogue(&catalogue);
+        cloud::GameKitHelper::shared().authenticateLocalPlayer();
+        if (!harness.settleUntil([] { return cloud::GameKitHelper::isLocalPlayerIdentified(); }))
+            return nullptr;
+        auto* stack =
+            harness.loadInStack(QStringLiteral("ActiveTournamentsView"), QStringLiteral("Zorv.Tournaments"));
+        if (!stack || !harness.settleUntil([&] { return !fake->calls.empty(); })) return nullptr;
+        return stack;
+    }
+
     testing::PackWorld packs;
     // The screens' cloud access; each test hands it the transport it plays.
     FirebaseTournamentDao tournamentCloud;
@@ -883,18 +898,12 @@ TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
 // from round picture buttons at its edges.
 TEST_F(TournamentScreens, TheHeaderOpensThePrizesAndTheCabinetFromItsPictures) {
     auto fake = std::make_shared<testing::FakeTransport>();
-    tournamentCloud.setTransport(fake);
     const auto leagues = cards::shipped::loadLeagues();
     const TournamentDao tournaments(*leagues);
-    tournamentCloud.setCatalogue(&tournaments);
-    cloud::GameKitHelper::shared().authenticateLocalPlayer();
-    ASSERT_TRUE(harness.settleUntil([] { return cloud::GameKitHelper::isLocalPlayerIdentified(); }));
     context.fullContent = [] { return true; };
-    auto* stack =
-        harness.loadInStack(QStringLiteral("ActiveTournamentsView"), QStringLiteral("Zorv.Tournaments"));
+    QQuickItem* stack = openTheListAsking(fake, tournaments);
     ASSERT_TRUE(stack);
     const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
-    ASSERT_TRUE(harness.settleUntil([&] { return !fake->calls.empty(); }));
     fake->answer(nlohmann::json{{"version", 1},
                                 {"secondsLeft", 3600},
                                 {"uid", "me"},
