@@ -26,6 +26,7 @@ Column {
     Component.onCompleted: dialog.lookUp()
 
     DialogDescView {
+        objectName: "message"
         anchors.horizontalCenter: parent.horizontalCenter
         isDisplayed: root.isDisplayed
         text: dialog.text
@@ -44,7 +45,7 @@ Column {
             objectName: "closeButton"
             anchors.fill: parent
             visible: !dialog.inProgress
-            text: L10n.text("ok")
+            text: L10n.text("OK")
             onClicked: root.dismissRequested()
         }
     }

@@ -180,6 +180,30 @@ void paintSeasonTabIcon(QPainter& p, const QRectF& box, bool xp, bool filled, co
     p.drawText(r, Qt::AlignCenter, QStringLiteral("XP"));
 }
 
+// An outline clock in the tint, drawn like the tab icons: a ring, twelve ticks and two hands at
+// ten past ten.
+void paintClock(QPainter& p, const QRectF& box, const QColor& c) {
+    const qreal s = qMin(box.width(), box.height());
+    const QPointF centre = box.center();
+    const qreal ring = s * 0.42;
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(c, qMax(1.5, s / 12), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawEllipse(centre, ring, ring);
+    p.setPen(QPen(c, qMax(1.0, s / 24), Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 12; ++i) {
+        const qreal a = i * M_PI / 6;
+        const QPointF dir(std::sin(a), -std::cos(a));
+        p.drawLine(centre + dir * ring * 0.72, centre + dir * ring * 0.84);
+    }
+    p.setPen(QPen(c, qMax(1.5, s / 12), Qt::SolidLine, Qt::RoundCap));
+    const auto hand = [&](qreal turns, qreal length) {
+        const qreal a = turns * 2 * M_PI;
+        p.drawLine(centre, centre + QPointF(std::sin(a), -std::cos(a)) * ring * length);
+    };
+    hand(10.0 / 12 + 1.0 / 72, 0.45);
+    hand(2.0 / 12, 0.65);
+}
+
 // A tile emblem: a glossy disc in the name's colour with a simple mark.
 void paintEmblem(QPainter& p, const QRectF& box, const QString& name) {
     const qreal s = qMin(box.width(), box.height());
@@ -293,6 +317,10 @@ void paintNamed(QPainter& p, const QRectF& r, const QString& name, bool stretch,
     if (name.startsWith(QLatin1String("icon_progress")) || name.startsWith(QLatin1String("icon_xp"))) {
         paintSeasonTabIcon(p, r, name.startsWith(QLatin1String("icon_xp")),
                            name.endsWith(QLatin1String("_filled")), tint);
+        return;
+    }
+    if (name == QLatin1String("clock_outline")) {
+        paintClock(p, r, tint);
         return;
     }
     if (name.startsWith(QLatin1String("menu_icon_"))) {

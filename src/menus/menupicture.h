@@ -6,8 +6,8 @@
 namespace zorv::menus {
 
 // A menu picture drawn by name: the painted art of cards, badges and packs where the art knows the
-// name, else the menus' own stadium backgrounds, tab icons and tile emblems. Scaled to fit,
-// keeping its aspect ratio, unless `stretch` is set.
+// name, else the menus' own stadium backgrounds, tab icons, the countdown clock and tile emblems.
+// Scaled to fit, keeping its aspect ratio, unless `stretch` is set.
 class MenuPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT

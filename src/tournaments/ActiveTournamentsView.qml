@@ -64,28 +64,61 @@ StdNavigationBar {
                 onClicked: Navigator.push(root.navigation, MenuCatalogue.component("worldCup"), {})
             }
 
-            // The heading with its countdown on a line of its own, the two buttons under it.
             Text {
-                objectName: "countdown"
+                objectName: "onlineHeading"
                 width: parent.width
-                text: L10n.text("tour_online_title") + (list.inProgress || list.error.length > 0 ? "" : "  " + root.remaining)
+                text: L10n.text("tour_online_title")
                 color: "white"
                 font: Fonts.dinBold(20)
                 wrapMode: Text.WordWrap
             }
-            // The prize overview and the trophy cabinet only with the full content.
-            Row {
-                spacing: 12
-                visible: list.fullContentAllowed
-                StdButtonTightStyle {
+            // The header: the time the list stays open in the middle, the prize overview's and the
+            // trophy cabinet's picture buttons at the edges (those only with the full content).
+            Item {
+                objectName: "listHeader"
+                width: parent.width
+                height: 60
+                visible: list.error.length === 0 && !list.inProgress
+                Row {
+                    anchors.centerIn: parent
+                    spacing: 3
+                    height: Math.max(24, root.height * 0.05)
+                    MenuPicture {
+                        objectName: "clockPicture"
+                        width: parent.height * 0.8
+                        height: parent.height * 0.8
+                        anchors.verticalCenter: parent.verticalCenter
+                        name: "clock_outline"
+                    }
+                    ShadowText {
+                        objectName: "countdown"
+                        anchors.verticalCenter: parent.verticalCenter
+                        // Between the two buttons, however long the time reads.
+                        width: Math.min(implicitWidth, content.width - 2 * 64 - parent.height)
+                        height: parent.height
+                        verticalAlignment: Text.AlignVCenter
+                        text: root.remaining
+                        color: "#ffffff"
+                        font: Fonts.dinRegular(Math.max(16, root.height * 0.03))
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: 4
+                        maximumLineCount: 1
+                    }
+                }
+                HeaderPictureButton {
                     objectName: "prizesButton"
-                    text: L10n.text("tour_prizes")
+                    anchors.left: parent.left
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: list.fullContentAllowed
+                    picture: "present_icon"
                     onClicked: Navigator.push(root.navigation, prizeScreen, {})
                 }
-                StdButtonTightStyle {
-                    id: cabinetButton
+                HeaderPictureButton {
                     objectName: "cabinetButton"
-                    text: L10n.text("your_trophies")
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    visible: list.fullContentAllowed
+                    picture: "menu_icon_3"
                     onClicked: Navigator.push(root.navigation, cabinetScreen, {})
                 }
             }
@@ -133,6 +166,24 @@ StdNavigationBar {
         }
     }
 
+    // A round picture button of the header; the menus paint its picture by name.
+    component HeaderPictureButton: MyImageButton {
+        id: button
+        property alias picture: face.name
+        signal clicked
+        MenuPicture {
+            id: face
+            objectName: "picture"
+            anchors.centerIn: parent
+            width: 30
+            height: 30
+        }
+        MouseArea {
+            anchors.fill: parent
+            onClicked: button.clicked()
+        }
+    }
+
     Component {
         id: offlineScreen
         OfflineTournamentView {}
@@ -155,6 +206,7 @@ StdNavigationBar {
     Component {
         id: cabinetScreen
         StdNavigationBar {
+            objectName: "trophyCabinet"
             property StackView navigation: null
             signal closeRequested
             title: L10n.text("your_trophies")

@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Matchview
+import Zorv.Menus
 import Zorv.Tournaments
 
 // The offline tournament: the bracket of 16 drawn round by round, the player's next match and,
@@ -17,6 +18,12 @@ StdNavigationBar {
 
     OfflineTournament {
         id: run
+    }
+    // The practice bracket stands on the same seasons stadium as the online one.
+    MenuPicture {
+        anchors.fill: parent
+        name: "background_seasons"
+        stretch: true
     }
 
     Text {

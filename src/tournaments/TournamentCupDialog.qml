@@ -1,9 +1,11 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Worldcup
 import Zorv.Tournaments
 
-// The cup of a won final: the tournament's picture, "winner" and the tournament's name.
+// The cup of a won final on the cups' own winner card: "winner", the tournament's picture and its
+// name, then "ok".
 ModalBottomView {
     id: root
 
@@ -14,43 +16,20 @@ ModalBottomView {
     cancellable: true
     onDismissRequested: root.model.showCup = false
 
-    Column {
+    Item {
         width: root.width
-        topPadding: 16
-        bottomPadding: 24
-        spacing: 12
-        Image {
+        height: card.height + 40
+        WinnerCupDialog {
+            id: card
+            objectName: "cupCard"
             anchors.horizontalCenter: parent.horizontalCenter
-            height: 120
-            width: 90
-            fillMode: Image.PreserveAspectFit
-            source: root.model.cupImage ? "image://art/" + root.model.cupImage : ""
-            sourceSize.width: Math.round(width)
-            sourceSize.height: Math.round(height)
-        }
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            text: L10n.text("winner")
-            color: "#ffd86b"
-            font: Fonts.dinBold(24)
-        }
-        Text {
-            width: parent.width
-            horizontalAlignment: Text.AlignHCenter
-            // As stored; never markup.
-            textFormat: Text.PlainText
-            text: root.model.tournamentName
-            color: "white"
-            font: Fonts.dinRegular(18)
-            wrapMode: Text.WordWrap
-        }
-        StdButtonStyle {
-            objectName: "cupOk"
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: 100
-            text: L10n.text("ok").toUpperCase()
-            onClicked: root.model.showCup = false
+            y: 16
+            width: parent.width * 0.86
+            cupImage: root.model.cupImage
+            title: L10n.text("winner")
+            // As stored: the tournament's name is no key of the texts.
+            description: root.model.tournamentName
+            onClosed: root.model.showCup = false
         }
     }
 }

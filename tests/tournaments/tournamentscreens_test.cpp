@@ -4,6 +4,7 @@
 #include "cards/catalogue.h"
 #include "cloud/gamekithelper.h"
 #include "faketransport.h"
+#include "menus/menupicture.h"
 #include "offlinetournament.h"
 #include "online/onlinecontext.h"
 #include "online/proentry.h"
@@ -60,6 +61,21 @@ protected:
         return harness.textOf("scoreText");
     }
 
+    // The tournaments list in a stack, for a signed-in player, once it has asked `fake` for the open
+    // tournaments of `catalogue`; null when it never asked.
+    QQuickItem* openTheListAsking(const std::shared_ptr<testing::FakeTransport>& fake,
+                                  const TournamentDao& catalogue) {
+        tournamentCloud.setTransport(fake);
+        tournamentCloud.setCatalogue(&catalogue);
+        cloud::GameKitHelper::shared().authenticateLocalPlayer();
+        if (!harness.settleUntil([] { return cloud::GameKitHelper::isLocalPlayerIdentified(); }))
+            return nullptr;
+        auto* stack =
+            harness.loadInStack(QStringLiteral("ActiveTournamentsView"), QStringLiteral("Zorv.Tournaments"));
+        if (!stack || !harness.settleUntil([&] { return !fake->calls.empty(); })) return nullptr;
+        return stack;
+    }
+
     testing::PackWorld packs;
     // The screens' cloud access; each test hands it the transport it plays.
     FirebaseTournamentDao tournamentCloud;
@@ -74,7 +90,7 @@ TEST_F(TournamentScreens, TheTournamentsScreenOffersTheOfflineRunAndTheCup) {
     EXPECT_NE(harness.anyItem("cupTile"), nullptr);
 }
 
-// The tournaments list stands on the stadium picture and the bracket on the seasons one: beside
+// The tournaments list stands on the stadium picture and both brackets on the seasons one: beside
 // their content the page is no longer the plain background colour.
 TEST_F(TournamentScreens, TheListAndTheBracketStandOnTheirPictures) {
     const QColor plain = QColor::fromRgba(ui::AppColors::appBackground());
@@ -82,7 +98,8 @@ TEST_F(TournamentScreens, TheListAndTheBracketStandOnTheirPictures) {
         {"ActiveTournamentsView", {}},
         {"KnockoutBracketView",
          {{"tournament",
-           QVariantMap{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomB"}}}}}};
+           QVariantMap{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomB"}}}}},
+        {"OfflineTournamentView", {}}};
     for (const auto& [type, properties] : screens) {
         QQuickItem* view = harness.load(QString::fromLatin1(type), properties, "Zorv.Tournaments");
         ASSERT_NE(view, nullptr) << type;
@@ -463,10 +480,16 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
         EXPECT_EQ(watchToFullTime(), "1:0") << "round " << rounds;
         ++rounds;
         if (rounds == 4) {
-            // The won final raises the cup over the match; its OK uncovers the way back.
-            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cupOk") != nullptr; }));
-            ASSERT_TRUE(harness.tap("cupOk"));
-            ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("cupOk"); }));
+            // The won final raises the cup over the match on the cups' winner card: "winner",
+            // the tournament's picture and its name; its "ok" uncovers the way back.
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("winnerOk") != nullptr; }));
+            auto* card = harness.item("cupCard");
+            ASSERT_NE(card, nullptr);
+            EXPECT_EQ(card->property("title").toString(), base::Localization::text("winner"));
+            EXPECT_EQ(card->property("description").toString(), QStringLiteral("Men's Tournament"));
+            EXPECT_EQ(harness.textOf("winnerOk"), base::Localization::text("ok"));
+            ASSERT_TRUE(harness.tap("winnerOk"));
+            ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("winnerOk"); }));
         }
         ASSERT_TRUE(harness.tap("fullTimeContinue"));
         ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("scoreText"); })) << "round " << rounds;
@@ -480,7 +503,7 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
     }
     EXPECT_EQ(rounds, 4);
     harness.settle();
-    EXPECT_FALSE(harness.item("cupOk")) << "the cup was shown once";
+    EXPECT_FALSE(harness.item("winnerOk")) << "the cup was shown once";
     EXPECT_EQ(harness.textOf("placementText"), base::Localization::text("winner"));
     ASSERT_TRUE(harness.settleUntil([&] {
         if (harness.item("claimRewardButton")) harness.tap("claimRewardButton");
@@ -869,6 +892,80 @@ TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
     EXPECT_FALSE(harness.anyItem("cabinetButton")->isVisible());
     dao.setCatalogue(nullptr);
     dao.setTransport(cloudTournamentTransport());
+}
+
+// The header reads the time left beside a clock; the prize overview and the trophy cabinet open
+// from round picture buttons at its edges.
+TEST_F(TournamentScreens, TheHeaderOpensThePrizesAndTheCabinetFromItsPictures) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    context.fullContent = [] { return true; };
+    QQuickItem* stack = openTheListAsking(fake, tournaments);
+    ASSERT_TRUE(stack);
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    fake->answer(nlohmann::json{{"version", 1},
+                                {"secondsLeft", 3600},
+                                {"uid", "me"},
+                                {"tournaments", {{{"n", 2}, {"s", 0}, {"r", "roomY"}}}}});
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("onlineTile_2") != nullptr; }));
+    harness.settle(300);
+
+    auto* clock = harness.anyItem("clockPicture");
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(clock->isVisible());
+    EXPECT_EQ(clock->property("name").toString(), QStringLiteral("clock_outline"));
+    const QString left = harness.textOf("countdown");
+    EXPECT_FALSE(left.isEmpty());
+    EXPECT_FALSE(left.contains(base::Localization::text("tour_online_title"))) << "the time alone";
+    const QRectF clockRect = sceneRect(clock), textRect = sceneRect(harness.anyItem("countdown"));
+    EXPECT_LT(clockRect.right(), textRect.left() + 0.5) << "the clock stands before the time";
+    EXPECT_NEAR(clockRect.center().y(), textRect.center().y(), 2.0);
+
+    const std::vector<std::tuple<const char*, const char*, const char*>> buttons{
+        {"prizesButton", "present_icon", "tierList"}, {"cabinetButton", "menu_icon_3", "trophyCabinet"}};
+    for (const auto& [button, picture, opens] : buttons) {
+        SCOPED_TRACE(button);
+        auto* item = harness.anyItem(button);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isVisible());
+        auto* face = test::findItem(item, "picture");
+        ASSERT_NE(face, nullptr);
+        EXPECT_EQ(face->property("name").toString(), QString::fromLatin1(picture));
+        EXPECT_TRUE(face->isVisible());
+        ASSERT_TRUE(harness.tapWhenResting([&] { return harness.anyItem(button); }));
+        const auto opened = [&, opens = opens] {
+            return top() && (top()->objectName() == QLatin1String(opens) || test::findItem(top(), opens));
+        };
+        ASSERT_TRUE(harness.settleUntil(opened));
+        QMetaObject::invokeMethod(top(), "closeRequested");
+        ASSERT_TRUE(harness.settleUntil([&] { return !opened() && !stack->property("busy").toBool(); }));
+    }
+    // The prize button left, the cabinet right, the time between them.
+    EXPECT_LT(sceneRect(harness.anyItem("prizesButton")).right(), clockRect.left());
+    EXPECT_GT(sceneRect(harness.anyItem("cabinetButton")).left(), textRect.right());
+    tournamentCloud.setCatalogue(nullptr);
+    tournamentCloud.setTransport(cloudTournamentTransport());
+}
+
+// The header's line pictures are drawn in the colour asked, as the tab icons are, and the present
+// comes from the art: none of them is a stand-in disc.
+TEST(TournamentArt, TheHeaderPicturesAreDrawnByName) {
+    for (const char* name : {"clock_outline", "menu_icon_3"}) {
+        const QImage img = menus::MenuPicture::render(QString::fromLatin1(name), {48, 48}, QColor(255, 0, 0));
+        int inked = 0, offTint = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() < 40) continue;
+                ++inked;
+                // Premultiplied edges keep the hue: anything with green or blue is another colour.
+                if (c.green() > 40 || c.blue() > 40) ++offTint;
+            }
+        EXPECT_GT(inked, 60) << name;
+        EXPECT_EQ(offTint, 0) << name;
+    }
+    EXPECT_TRUE(art::ArtPainter::knowsName(QStringLiteral("present_icon")));
 }
 
 // Every tournament kind's cell line reads its first requirement without a squad, fully filled in.

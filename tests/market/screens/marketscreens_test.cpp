@@ -26,6 +26,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -286,6 +287,44 @@ TEST_F(MarketScreensTest, ACardWithAnEvolutionIsNamedBeforeItIsListed) {
         EXPECT_TRUE(copy->onSale);
         delete view;
     }
+}
+
+// The price check says what the market answered, never a price below the floor it was given, and
+// closes with its button.
+TEST_F(MarketScreensTest, ThePriceCheckSaysTheBestPriceNeverBelowItsFloor) {
+    const auto card = tradeableCard();
+    struct Case {
+        std::optional<json> answer;
+        bool identified;
+        QString shown;
+    };
+    const std::vector<Case> cases{
+        {json{{"res", 900}}, true, base::Localization::format("price_value", {1500})},
+        {json{{"res", 2400}}, true, base::Localization::format("price_value", {2400})},
+        {json{{"res", 0}}, true, base::Localization::text("no_offer")},
+        {std::nullopt, true, base::Localization::text("network_error")},
+        {json{{"res", 2400}}, false, base::Localization::text("not_logged")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown.toStdString());
+        fake->identified = c.identified;
+        fake->answerFor = [&](const QString& name, const json&) -> std::optional<json> {
+            return name == "findBestPrice" ? c.answer : std::nullopt;
+        };
+        auto* view = harness.load(
+            "CheckPriceDialogView",
+            {{"cardId", QVariant::fromValue<qint64>(card->id)}, {"minPrice", 1500}, {"forCard", true}},
+            "Zorv.Market");
+        ASSERT_TRUE(view);
+        QSignalSpy dismissed(view, SIGNAL(dismissRequested()));
+        ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "closeButton")->isVisible(); }));
+        EXPECT_EQ(text(view, "message").toStdString(), c.shown.toStdString());
+        EXPECT_EQ(text(view, "closeButton"), base::Localization::text("OK"));
+        ASSERT_TRUE(harness.tap("closeButton"));
+        EXPECT_EQ(dismissed.count(), 1);
+        delete view;
+    }
+    fake->identified = true;
 }
 
 TEST_F(MarketScreensTest, CheckAndBuyChargesTheSettledPrice) {
