@@ -434,10 +434,16 @@ TEST_F(MenusScreenTest, PackAndPlayShowsTheStoredFormInItsFivePlaces) {
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     tapTab(stack, 4);
-    ASSERT_TRUE(tapItem(findOwnedItem(stack, "tile_mini_games")));
+    // Tapped once the page has come to rest in the window (a busy machine draws the swipe late).
+    QQuickItem* tile = findOwnedItem(stack, "tile_mini_games");
+    ASSERT_TRUE(harness.settleUntil([&] {
+        const QRectF r = zorv::test::sceneRect(tile);
+        return r.left() >= 0 && r.right() <= tile->window()->width();
+    }));
+    ASSERT_TRUE(tapItem(tile));
+    ASSERT_TRUE(harness.settleUntil([&] { return top(stack)->objectName() == "miniGamesMenu"; }));
     settleStack(stack);
     QQuickItem* menu = top(stack);
-    ASSERT_EQ(menu->objectName(), "miniGamesMenu");
     struct Case {
         qint64 stored;
         const char* letters;
