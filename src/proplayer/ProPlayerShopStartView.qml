@@ -27,7 +27,7 @@ Item {
 
     Component.onCompleted: root.model.loadShop()
 
-    // Loading, or the error that stands in for the shop (an error wins over loading).
+    // Loading, or the error shown in place of the shop (an error wins over loading).
     Item {
         objectName: "shopWaiting"
         anchors.fill: parent

@@ -847,16 +847,8 @@ namespace {
 class MainMenuClubTab : public ClubScreens {};
 
 TEST_F(MainMenuClubTab, TheMyCardsTileOpensMyCards) {
-    QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    QQuickItem* root = test::loadHomeAfterFirstRun(harness);
     ASSERT_NE(root, nullptr);
-    harness.settle(200);
-    for (QObject* object : root->findChildren<QObject*>()) {
-        if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
-            object->setProperty("showStarterPack", false); // swaps the page: the list is stale now
-            break;
-        }
-    }
-    harness.settle(100);
     QQuickItem* tabs = test::findOwnedItem(root, "mainTabs");
     ASSERT_NE(tabs, nullptr);
     QVariant screen;
@@ -867,16 +859,8 @@ TEST_F(MainMenuClubTab, TheMyCardsTileOpensMyCards) {
 }
 
 TEST_F(MainMenuClubTab, TheOverallsListAndTheClubStatisticsOpenFromTheMenus) {
-    QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    QQuickItem* root = test::loadHomeAfterFirstRun(harness);
     ASSERT_NE(root, nullptr);
-    harness.settle(200);
-    for (QObject* object : root->findChildren<QObject*>()) {
-        if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
-            object->setProperty("showStarterPack", false);
-            break;
-        }
-    }
-    harness.settle(100);
     QQuickItem* tabs = test::findOwnedItem(root, "mainTabs");
     ASSERT_NE(tabs, nullptr);
     QVariant screen;
@@ -907,19 +891,7 @@ namespace {
 class MultiSellJourney : public ClubScreens {
 protected:
     // The home screen after the first run, on its main page.
-    QQuickItem* homeScreen() {
-        QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
-        if (!root) return nullptr;
-        harness.settle(200);
-        for (QObject* object : root->findChildren<QObject*>()) {
-            if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
-                object->setProperty("showStarterPack", false);
-                break;
-            }
-        }
-        harness.settle(200);
-        return root;
-    }
+    QQuickItem* homeScreen() { return test::loadHomeAfterFirstRun(harness); }
 };
 
 // The multi-sell tile opens the eight categories as tiles: an empty one shows its category's

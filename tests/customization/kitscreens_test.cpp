@@ -418,16 +418,8 @@ bool tapFirstOfType(QQuickItem* root, const char* type) {
 
 // The main menu with the club screen open, as a player reaches it from the home's club tile.
 QQuickItem* openClub(test::ScreenHarness& harness) {
-    QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    QQuickItem* root = test::loadHomeAfterFirstRun(harness);
     if (!root) return nullptr;
-    harness.settle(200);
-    for (QObject* object : root->findChildren<QObject*>()) {
-        if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
-            object->setProperty("showStarterPack", false);
-            break;
-        }
-    }
-    harness.settle(100);
     QQuickItem* tabs = test::findOwnedItem(root, "mainTabs");
     if (!tabs) return nullptr;
     QVariant screen;

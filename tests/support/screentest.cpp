@@ -437,6 +437,21 @@ QRectF sceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+QQuickItem* loadHomeAfterFirstRun(ScreenHarness& harness) {
+    QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
+    if (!root) return nullptr;
+    harness.settle(200);
+    for (QObject* object : root->findChildren<QObject*>()) {
+        if (QByteArray(object->metaObject()->className()).contains("MainMenuViewModel")) {
+            // Swaps the page: items found before this are stale.
+            object->setProperty("showStarterPack", false);
+            break;
+        }
+    }
+    harness.settle(200);
+    return root;
+}
+
 double contrastRatio(const QColor& a, const QColor& b) {
     const auto luminance = [](const QColor& c) {
         const auto channel = [](double v) {

@@ -156,6 +156,10 @@ QStringList layoutFaults(QQuickWindow& window);
 
 // Where an item lies in the window's scene.
 QRectF sceneRect(const QQuickItem* item);
+
+// The game's main menu as a player finds it after the first run (the starter pack opened), on its
+// home screen; none when it does not load.
+QQuickItem* loadHomeAfterFirstRun(ScreenHarness& harness);
 // The contrast ratio of two colours as the accessibility guidelines define it (1 to 21).
 double contrastRatio(const QColor& a, const QColor& b);
 

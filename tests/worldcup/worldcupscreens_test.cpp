@@ -67,6 +67,16 @@ protected:
         match->startMatch();
         return match;
     }
+    // The substitutions panel over the paused first match of a new cup; none when the cup does
+    // not start.
+    matchview::MatchObservableObject* subsPanelOfANewCup() {
+        auto& manager = *new WorldCupManager(context, &harness.window());
+        if (!manager.startCup(club(10))) return nullptr;
+        auto* match = liveMatch(manager);
+        match->setPaused(true);
+        harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
+        return match;
+    }
     // Plays the match out, taking every interactive chance by its odds.
     static void playOut(matchview::MatchObservableObject& match) {
         auto& clock = static_cast<matchview::ManualMatchClock&>(match.clock());
@@ -199,11 +209,8 @@ TEST_F(WorldCupScreens, ALiveMatchTakesFiveSubstitutionsRefusesTheRestAndRecords
 // A refusal on the substitutions panel, made by taps, shows its reason in the kit's toast on top of
 // the panel and goes after its moment; the same refusal again shows it afresh.
 TEST_F(WorldCupScreens, ARefusedSubstitutionShowsItsReasonInAToastThatGoes) {
-    auto& manager = *new WorldCupManager(context, &harness.window());
-    ASSERT_TRUE(manager.startCup(club(10)));
-    auto* match = liveMatch(manager);
-    match->setPaused(true);
-    harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
+    auto* match = subsPanelOfANewCup();
+    ASSERT_NE(match, nullptr) << "the cup starts";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("fieldSlot0") != nullptr; }));
     const QString reason = base::Localization::text("player_cant_return");
     const auto readsReason = [&](const QQuickItem* item) {
@@ -253,11 +260,8 @@ TEST_F(WorldCupScreens, ARefusedSubstitutionShowsItsReasonInAToastThatGoes) {
 // a substitute tapped swap places as a substitution, the player taken off carries its mark on the
 // bench, and the corner icon turns every card into its six statistics and back.
 TEST_F(WorldCupScreens, TheSubstitutionsPanelIsThePitchOfMyElevenWithItsStatistics) {
-    auto& manager = *new WorldCupManager(context, &harness.window());
-    ASSERT_TRUE(manager.startCup(club(10)));
-    auto* match = liveMatch(manager);
-    match->setPaused(true);
-    harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
+    auto* match = subsPanelOfANewCup();
+    ASSERT_NE(match, nullptr) << "the cup starts";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("subsPitch") != nullptr; }));
     const auto& squad = *match->setup()->simulation->myTeam.squadBuilder;
     const auto shownName = [&](int slot) {
