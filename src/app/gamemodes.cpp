@@ -41,12 +41,12 @@
 #include "quizzes/quizzesmodule.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
+#include "rewards/rewardservicesof.h"
 #include "rewards/rewardsmodule.h"
 #include "sbc/sbcmodule.h"
 #include "sbc/sbcservice.h"
 #include "seasons/eventmanager.h"
 #include "seasons/seasonsmodule.h"
-#include "services/rewardservicesof.h"
 #include "squad/squadmodule.h"
 #include "storage/gameenvironmentdata.h"
 #include "tournaments/tournamentsmodule.h"
@@ -148,7 +148,7 @@ draft::DraftServices draftServicesOf(const services::GameServices& game) {
     s.leagues = game.leagues;
     s.random = game.random;
     s.club = game.club;
-    s.rewards = services::rewardServicesOf(game);
+    s.rewards = rewards::rewardServicesOf(game);
     s.leaderboard = game.leaderboard;
     s.interstitial = game.interstitial;
     const online::OnlineContext& online = online::OnlineContext::in(game.screens);
@@ -170,7 +170,7 @@ matchview::MatchViewServices matchViewServicesOf(const services::GameServices& g
     s.random = game.random;
     s.interstitial = game.interstitial;
     s.state = game.state;
-    s.storeRewardPack = [rewards = services::rewardServicesOf(game)](const QString& code) {
+    s.storeRewardPack = [rewards = rewards::rewardServicesOf(game)](const QString& code) {
         draft::toRewardItem(rewards, draft::DraftPrize::pack(code))->claim();
     };
     s.stadium = [screens = game.screens] {
@@ -361,7 +361,7 @@ evolutions::EvolutionScreenServices evolutionScreensOf(const services::GameServi
 // the app's toast queue from the game's dispatcher.
 seasons::SeasonModeServices seasonsOf(const services::GameServices& game, AppManager& app) {
     seasons::SeasonModeServices s;
-    s.rewards = services::rewardServicesOf(game);
+    s.rewards = rewards::rewardServicesOf(game);
     s.pay = {[packs = game.storedPacks](const QString& code) { packs->addPack(code); },
              [club = game.club](qint64 cardId) { club->addCardById(cardId, true); },
              [wallet = game.wallet](qint64 coins) { wallet->addCoins(coins); },

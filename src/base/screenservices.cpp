@@ -1,7 +1,13 @@
 #include "base/screenservices.h"
 
+#include <QMutex>
 #include <QQmlEngine>
 #include <QVariant>
+
+#include <cstdlib>
+#include <cxxabi.h>
+#include <memory>
+#include <unordered_set>
 
 namespace zorv::base {
 
@@ -26,5 +32,21 @@ const ScreenServices* ScreenServices::of(const QObject* object) {
     }
     return nullptr;
 }
+
+namespace detail {
+
+void reportUnwired(const std::type_info& type) {
+    static QMutex mutex;
+    static std::unordered_set<std::type_index> reported;
+    const QMutexLocker lock(&mutex);
+    if (!reported.insert(std::type_index(type)).second) return;
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> name(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    qWarning("no %s is wired to this screen's engine: it shows the stand-in",
+             status == 0 ? name.get() : type.name());
+}
+
+} // namespace detail
 
 } // namespace zorv::base

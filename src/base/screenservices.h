@@ -1,6 +1,7 @@
 #pragma once
 
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 
 class QObject;
@@ -27,6 +28,9 @@ public:
         return it == m_services.end() ? nullptr : static_cast<T*>(it->second);
     }
 
+    // How many kinds the set holds: a graph dropped whole leaves what its root put in, no more.
+    std::size_t size() const { return m_services.size(); }
+
     // Every object `engine` makes from now on finds `services` (null: none); they must outlive the
     // engine's objects.
     static void attach(QQmlEngine& engine, const ScreenServices* services);
@@ -44,6 +48,28 @@ private:
 template <class T> T* screenService(const QObject* object) {
     const auto* services = ScreenServices::of(object);
     return services ? services->find<T>() : nullptr;
+}
+
+namespace detail {
+// Says once per kind, in the log, that a screen found no `type` and shows its stand-in.
+void reportUnwired(const std::type_info& type);
+} // namespace detail
+
+// The one look-up of a mode's context: the `T` the set of `object` holds, or, where nothing is
+// wired (a test's or a tool's screen), T's stand-in: `T::unwired()` where T has one, else a `T`
+// made once with its defaults. The log names the missing kind once, so a screen that shows
+// nothing points at its wiring, not at the shipped data.
+template <class T> const T& serviceOf(const QObject* object) {
+    if (const T* found = screenService<T>(object)) return *found;
+    detail::reportUnwired(typeid(T));
+    if constexpr (requires {
+                      { T::unwired() } -> std::convertible_to<const T&>;
+                  }) {
+        return T::unwired();
+    } else {
+        static const T standIn{};
+        return standIn;
+    }
 }
 
 } // namespace zorv::base

@@ -8,9 +8,9 @@
 #include "packs/packdao.h"
 #include "quizzes/teamcatalogue.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewardservicesof.h"
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
-#include "services/rewardservicesof.h"
 #include "storage/gameenvironmentdata.h"
 
 #include <memory>
@@ -28,7 +28,7 @@ base::Installed install(const services::GameServices& game) {
     auto context = std::make_shared<MiniGamesContext>(MiniGamesContext::standAlone());
     auto& c = *context;
     c.cardDao = game.cards;
-    c.rewards = services::rewardServicesOf(game);
+    c.rewards = rewards::rewardServicesOf(game);
     c.random = [random = game.random]() -> base::Random& { return *random; };
     c.stateService = game.state;
     c.memoryFinished = [events = game.events](std::int64_t score) { events->memoryFinished(score); };

@@ -6,8 +6,8 @@
 #include "quizzes/votingcloud.h"
 #include "quizzes/votingmodels.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewardservicesof.h"
 #include "services/gameservices.h"
-#include "services/rewardservicesof.h"
 #include "storage/gameenvironmentdata.h"
 
 namespace zorv::quizzes {
@@ -21,7 +21,7 @@ base::Installed install(const services::GameServices& game) {
         };
     VotingTransport::use(VotingTransport::cloud(
         [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); }));
-    VotingObservableBase::payOwedRewards(services::rewardServicesOf(game));
+    VotingObservableBase::payOwedRewards(rewards::rewardServicesOf(game));
     // One store for all the game's transfers screens: a list follows the solves its pages store.
     auto solves = std::make_shared<TransfersSolveStore>();
     game.screens->put(solves.get());

@@ -7,9 +7,9 @@
 #include "cards/reference.h"
 #include "packs/additionalpackservice.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewardservicesof.h"
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
-#include "services/rewardservicesof.h"
 #include "squad/formation.h"
 #include "tournaments/tournamentcloud.h"
 #include "tournaments/tournamentscontext.h"
@@ -47,7 +47,7 @@ base::Installed install(const services::GameServices& game, const TournamentDao&
     c.setTrophyCounter = [achievements = game.achievements](std::int64_t n) {
         achievements->setCounter(rewards::AchievementType::TROPHIES, n);
     };
-    c.run.rewards = services::rewardServicesOf(game);
+    c.run.rewards = rewards::rewardServicesOf(game);
     c.run.reportRound = [cloud = cloudAccess](const ActiveTournament& t, int round) {
         cloud->increaseTournamentRound(t, round);
     };

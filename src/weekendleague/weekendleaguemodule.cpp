@@ -10,9 +10,9 @@
 #include "packs/playerstats.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
+#include "rewards/rewardservicesof.h"
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
-#include "services/rewardservicesof.h"
 #include "tournaments/tournamentscontext.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
@@ -41,7 +41,7 @@ base::Installed install(const services::GameServices& game) {
         return online::buildEvolutionBuffer(squad, evolutions::EvolutionUtils::cardEvolutionInfos(
                                                        evolutions::EvolutionsProgressDao().loadAll()));
     };
-    c.rewards = services::rewardServicesOf(game);
+    c.rewards = rewards::rewardServicesOf(game);
     c.claimOnce = [](const QString& key, const rewards::RewardList& list) {
         return rewards::RewardLedger().claimOnce(key, list);
     };

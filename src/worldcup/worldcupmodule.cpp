@@ -2,8 +2,8 @@
 
 #include "base/paths.h"
 #include "base/screenservices.h"
+#include "rewards/rewardservicesof.h"
 #include "services/gameservices.h"
-#include "services/rewardservicesof.h"
 #include "worldcup/cupcatalogue.h"
 #include "worldcup/worldcupcontext.h"
 
@@ -14,7 +14,7 @@ namespace zorv::worldcup {
 base::Installed install(const services::GameServices& game) {
     auto context = std::make_shared<WorldCupContext>();
     context->catalogue = {game.cards, game.clubs, game.nations, game.formations,
-                          services::rewardServicesOf(game)};
+                          rewards::rewardServicesOf(game)};
     context->folder = base::Paths::documentsDir();
     (void)CupManagerConfigDao::shared();
     game.screens->put(context.get());
