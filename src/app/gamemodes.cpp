@@ -2,6 +2,7 @@
 
 #include "app/appmanager.h"
 #include "app/modefunctions.h"
+#include "app/modelinks.h"
 #include "app/rootviewmodel.h"
 #include "base/random.h"
 #include "base/screenservices.h"
@@ -455,6 +456,9 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     modes.push_back(seasons::install(seasonsOf(game, app)));
     modes.push_back(club::install(*game.screens, clubOf(game)));
     modes.push_back(rewards::install(rewardScreensOf(game, app)));
+    // The hooks between modes, once every unit is in; they drop first.
+    for (auto& link : linkModes(game))
+        modes.push_back(std::move(link));
     return modes;
 }
 
