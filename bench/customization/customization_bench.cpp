@@ -1,6 +1,6 @@
 // The kit and badge words packed and decoded, and a five-layer badge painted at 256 px from cold
 // masks and from the tinted-layer cache.
-#include "art/artpainter.h"
+#include "art/artimageprovider.h"
 #include "customization/clubbadges.h"
 #include "ui/customartitems.h"
 #include "ui/custombadge.h"
@@ -13,6 +13,12 @@
 namespace {
 
 using namespace zorv;
+
+// The masks the game's engine paints its badges with.
+const ui::LayerMasks& artMasks() {
+    static const art::ArtImageProvider masks;
+    return masks;
+}
 
 ui::CustomBadge fiveLayerBadge() {
     ui::CustomBadge badge = ui::CustomBadgeHelper::presetBadges()[8]; // SHAPE2: five layers
@@ -41,16 +47,16 @@ void BM_BadgePaintFirst(benchmark::State& state) {
     const ui::CustomBadge badge = fiveLayerBadge();
     for (auto _ : state) {
         ui::LayerPainter::clearCache();
-        benchmark::DoNotOptimize(ui::LayerPainter::renderBadge(badge, 256));
+        benchmark::DoNotOptimize(ui::LayerPainter::renderBadge(artMasks(), badge, 256));
     }
 }
 BENCHMARK(BM_BadgePaintFirst)->Unit(benchmark::kMicrosecond);
 
 void BM_BadgePaintCached(benchmark::State& state) {
     const ui::CustomBadge badge = fiveLayerBadge();
-    ui::LayerPainter::renderBadge(badge, 256);
+    ui::LayerPainter::renderBadge(artMasks(), badge, 256);
     for (auto _ : state)
-        benchmark::DoNotOptimize(ui::LayerPainter::renderBadge(badge, 256));
+        benchmark::DoNotOptimize(ui::LayerPainter::renderBadge(artMasks(), badge, 256));
 }
 BENCHMARK(BM_BadgePaintCached)->Unit(benchmark::kMicrosecond);
 
@@ -84,8 +90,6 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("ZORV_DATA_DIR")) qputenv("ZORV_DATA_DIR", ZORV_BENCH_DATA_DIR);
     QGuiApplication app(argc, argv);
-    ui::LayerPainter::setMaskSource(
-        [](const QString& name, QSize size) { return art::ArtPainter::paint(name, size); });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

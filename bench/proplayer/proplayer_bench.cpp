@@ -1,3 +1,4 @@
+#include "art/artimageprovider.h"
 #include "art/artpainter.h"
 #include "proplayer/avatarlayers.h"
 #include "ui/customartitems.h"
@@ -43,6 +44,8 @@ BENCHMARK(BM_AvatarLayerList);
 // Draws a goalkeeper's layers the way the avatar view does, at a card's avatar size (the card
 // shows a 150-wide figure).
 void paintAvatar(const std::vector<AvatarLayer>& layers, QImage& target) {
+    // The masks the game's engine paints the avatar with.
+    static const zorv::art::ArtImageProvider masks;
     QPainter p(&target);
     const double w = target.width(), h = target.height();
     for (const auto& layer : layers) {
@@ -56,14 +59,12 @@ void paintAvatar(const std::vector<AvatarLayer>& layers, QImage& target) {
             box = QRectF(layer.centreX * w - bw / 2, layer.centreY * h - bh / 2, bw, bh);
         }
         const QSize px(std::max(1, int(std::ceil(box.width()))), std::max(1, int(std::ceil(box.height()))));
-        p.drawImage(box, zorv::ui::LayerPainter::layerImage(layer.image, px, layer.tint));
+        p.drawImage(box, zorv::ui::LayerPainter::layerImage(masks, layer.image, px, layer.tint));
     }
 }
 
 // Targets: 21 layers at card size under 4 ms painted afresh, under 0.3 ms from the layer cache.
 void BM_AvatarFirstPaint(benchmark::State& state) {
-    zorv::ui::LayerPainter::setMaskSource(
-        [](const QString& name, QSize size) { return zorv::art::ArtPainter::paint(name, size); });
     auto player = ProPlayer::makeDefault(true);
     player->positionIndex = 0;
     const auto layers = avatarLayers(*player);
@@ -78,8 +79,6 @@ void BM_AvatarFirstPaint(benchmark::State& state) {
 BENCHMARK(BM_AvatarFirstPaint)->Unit(benchmark::kMillisecond);
 
 void BM_AvatarCachedPaint(benchmark::State& state) {
-    zorv::ui::LayerPainter::setMaskSource(
-        [](const QString& name, QSize size) { return zorv::art::ArtPainter::paint(name, size); });
     auto player = ProPlayer::makeDefault(true);
     player->positionIndex = 0;
     const auto layers = avatarLayers(*player);

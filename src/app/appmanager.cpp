@@ -111,23 +111,29 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_screens.put(m_wallet.get());
     // An empty save file where a game was played is not taken for a new game.
     storage::DatabaseUtils::checkSaveAtStart(m_defaults);
-    // 1. The app's own seeded source, from a fresh draw of 1..100000.
+    // The game's own seeded source, from a fresh draw of 1..100000: it needs nothing, and the modes
+    // draw from it.
     m_random = std::make_unique<base::Random>();
-    // 2-3. The advert objects.
+    // The adverts start loading as soon as they are made, so they come early: one may be ready by
+    // the first screen that offers it.
     m_rewardAd = std::make_unique<platform::Rewarded>();
     m_interstitial = std::make_unique<platform::Interstitial>();
-    // 4. App state in the defaults; the coin balance is read from the database's wallet (moved in
-    // from the defaults on the first start that has one) so every screen sees it.
+    // App state in the defaults, once the save file has been checked; the coin balance is read
+    // from the database's wallet (moved in from the defaults on the first start that has one)
+    // before any screen or mode shows or spends it.
     m_stateService = std::make_unique<storage::StateService>(m_defaults);
     m_wallet->refreshCoins();
 
-    // 6-7. The pack catalogue, then the check that every reward code names one of its packs.
+    // The pack catalogue, then the check that every reward code names one of its packs: a code
+    // that names none stops the game here, not when a reward is paid. The downloaded content and
+    // the club below price and open these packs.
     m_packDao = std::make_unique<packs::PackDao>();
     m_packDao->initWithList(packs::PackDao::createPacks());
     packs::checkRewardCodes(m_packDao->map);
 
-    // 8-12, 14. Nations, leagues, clubs and prices, then the players file and the catalogue
-    // indices. The shipped data is trusted: any fault stops the game with its own message.
+    // Nations, leagues, clubs and prices, then the players file and the catalogue indices: every
+    // service below files its cards under them. The shipped data is trusted: any fault stops the
+    // game with its own message.
     cards::ShippedCatalogue catalogue = cards::ShippedCatalogue::loadOrStop();
     m_nationDao = std::move(catalogue.nationDao);
     m_leagueDao = std::move(catalogue.leagueDao);
@@ -138,14 +144,21 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // The card views read this catalogue instead of loading their own.
     cardviews::CardSource::use({m_cardDao.get(), m_nationDao.get(), m_leagueDao.get(), m_clubDao.get()});
 
-    // 13. The challenges, over the players file's plain card list.
+    // The challenges, over the players file's plain card list; before the downloaded content,
+    // which adds challenges of its own.
     m_sbcService =
         std::make_unique<sbc::SBCService>(*m_nationDao, *m_leagueDao, *m_clubDao, *m_simpleCardDao, false);
-    // 15. The evolution catalogue, built and validated.
-    evolutions::setRequirementCatalogues(m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
+    // The evolution screens name the nations, leagues and clubs of the requirements from these
+    // catalogues; they go with this graph's services, so a screen of a later graph never reads them.
+    m_requirementCatalogues = std::make_unique<evolutions::RequirementCatalogues>(
+        evolutions::RequirementCatalogues{m_nationDao.get(), m_leagueDao.get(), m_clubDao.get()});
+    m_screens.put(m_requirementCatalogues.get());
+    // The evolution catalogue, built and validated; before the downloaded content, which adds
+    // evolutions of its own.
     m_evolutionManager = std::make_unique<evolutions::EvolutionsManager>();
-    // 16. Downloaded content stored on the device, applied again without toasts; its objective
-    // groups go to the seasons.
+    // Downloaded content stored on the device, applied again without toasts, once every catalogue
+    // it extends (cards, packs, challenges, evolutions) is built and before the club reads the
+    // cards; its objective groups go to the seasons.
     m_seasons = std::make_unique<seasons::SeasonsService>();
     m_seasonObjectivesContent = std::make_unique<seasons::SeasonObjectivesContentSink>(
         *m_seasons, *m_cardDao, m_nationDao.get(), m_leagueDao.get(), m_clubDao.get());
@@ -158,7 +171,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
         m_seasonObjectivesContent.get());
     m_contentUpdate->applyStoredContent();
     m_menuHooks = std::make_unique<MainMenuHooks>();
-    // 17. The formations.
+    // The formations, which nothing above needs; the squads and the matches read them.
     m_formationDao = squad::FormationDao::loadShipped();
 
     // The club and the pack opening over the catalogue, with their own seeded source; then the
@@ -171,7 +184,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
         *m_leagueDao, [this](const QString& c) { return m_packDao->getPack(c); });
     m_leaderboard = std::make_unique<GameCenterLeaderboard>();
     m_achievements = std::make_unique<rewards::EventService>();
-    // 21. Stored evolution progress is applied to the owned cards again.
+    // Stored evolution progress is applied to the owned cards again, now that both the club and
+    // the evolution catalogue (the downloaded evolutions with it) are here.
     evolutions::EvolutionUtils::syncEvolutions(*m_evolutionManager,
                                                evolutions::EvolutionsProgressDao().loadAll(),
                                                evolutions::ownedCardsOf(*m_cardService));
@@ -216,7 +230,8 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_challengeEvents = std::make_unique<ChallengeEvents>(*m_eventManager, *m_achievements);
     m_sbcService->setEventSink(m_challengeEvents.get());
 
-    // 22. The stored packs.
+    // The stored packs, priced from the pack catalogue for their order; before the challenges'
+    // ledger, which pays into them.
     m_myPacksDao =
         std::make_unique<packs::MyPacksDao>([this](const QString& c) -> std::optional<std::int64_t> {
             auto p = m_packDao->getPack(c);

@@ -49,7 +49,8 @@ class SBCEventSink;
 } // namespace zorv::sbc
 namespace zorv::evolutions {
 class EvolutionsManager;
-}
+struct RequirementCatalogues;
+} // namespace zorv::evolutions
 namespace zorv::squad {
 class FormationDao;
 } // namespace zorv::squad
@@ -172,6 +173,7 @@ private:
     std::unique_ptr<cards::CardDao> m_cardDao;
     std::unique_ptr<sbc::SBCService> m_sbcService;
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
+    std::unique_ptr<evolutions::RequirementCatalogues> m_requirementCatalogues;
     std::unique_ptr<squad::FormationDao> m_formationDao;
     std::unique_ptr<tournaments::TournamentDao> m_tournamentDao;
     std::unique_ptr<packs::LeaderboardReporter> m_leaderboard;

@@ -2,7 +2,6 @@
 
 #include "art/artpainter.h"
 #include "base/paths.h"
-#include "ui/customartitems.h"
 
 #include <QDir>
 #include <QPainter>
@@ -58,6 +57,10 @@ QImage ArtImageProvider::requestImage(const QString& requested, QSize* size, con
     return img;
 }
 
+QImage ArtImageProvider::mask(const QString& name, QSize size) const {
+    return ArtPainter::paint(name, size);
+}
+
 bool ArtImageProvider::knowsName(const QString& name) {
     QColor tint;
     return ArtPainter::knowsName(splitTint(name, tint));
@@ -69,10 +72,6 @@ void installImageProvider(QQmlEngine& engine) {
     const QString documents = base::Paths::documentsDir();
     ArtPainter::shared().setDiskFolder(
         documents.isEmpty() ? QString() : QDir(documents).filePath(QStringLiteral("cache/art")));
-    // The kit and badge drawings tint our masks; they keep their own cache of tinted layers, so
-    // the masks are painted straight, not kept on disk at every size asked.
-    ui::LayerPainter::setMaskSource(
-        [](const QString& name, QSize size) { return ArtPainter::paint(name, size); });
     if (!engine.imageProvider(QStringLiteral("art")))
         engine.addImageProvider(QStringLiteral("art"), new ArtImageProvider);
 }

@@ -27,6 +27,7 @@ void AvatarLayersView::setLayers(const QVariantList& layers) {
 void AvatarLayersView::paint(QPainter* painter) {
     const double w = width(), h = height();
     if (w <= 0 || h <= 0) return;
+    const ui::LayerMasks& masks = ui::LayerMasks::of(this);
     for (const auto& entry : m_layers) {
         const QVariantMap layer = entry.toMap();
         const QString name = layer.value(QStringLiteral("image")).toString();
@@ -51,7 +52,7 @@ void AvatarLayersView::paint(QPainter* painter) {
         std::optional<std::uint64_t> tint;
         if (layer.contains(QStringLiteral("tint")))
             tint = static_cast<std::uint64_t>(layer.value(QStringLiteral("tint")).toLongLong());
-        const QImage image = ui::LayerPainter::layerImage(name, pixels, tint);
+        const QImage image = ui::LayerPainter::layerImage(masks, name, pixels, tint);
         painter->drawImage(box, image);
     }
 }

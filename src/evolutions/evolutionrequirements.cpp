@@ -3,6 +3,7 @@
 #include "base/fatal.h"
 #include "base/localization.h"
 #include "base/localizedtext.h"
+#include "base/screenservices.h"
 #include "cards/cardpresentation.h"
 #include "cards/reference.h"
 #include "packs/inventorycard.h"
@@ -12,16 +13,6 @@
 namespace zorv::evolutions {
 
 namespace {
-
-struct Catalogues {
-    const cards::NationDao* nations = nullptr;
-    const cards::LeagueDao* leagues = nullptr;
-    const cards::ClubDao* clubs = nullptr;
-};
-Catalogues& catalogues() {
-    static Catalogues instance;
-    return instance;
-}
 
 void checkMin(std::int64_t minRating) {
     base::require(minRating >= 45, "minRating evo < 45");
@@ -73,9 +64,8 @@ bool isKnownPosition(const QString& code) {
 }
 } // namespace
 
-void setRequirementCatalogues(const cards::NationDao* nations, const cards::LeagueDao* leagues,
-                              const cards::ClubDao* clubs) {
-    catalogues() = {nations, leagues, clubs};
+const RequirementCatalogues& RequirementCatalogues::of(const QObject* object) {
+    return base::serviceOf<RequirementCatalogues>(object);
 }
 
 const QStringList& knownPositions() {
@@ -90,14 +80,14 @@ std::int64_t requirementAttribute(const packs::InventoryCard& card, EvolutionBon
     return stat ? card.getStat(*stat) : card.getOverall();
 }
 
-QString EvolutionCardTypeRequirement::description() const {
+QString EvolutionCardTypeRequirement::description(const RequirementCatalogues&) const {
     return base::localizedRequirementText(QStringLiteral("evo_card_type"), kindName(cardTypes));
 }
 bool EvolutionCardTypeRequirement::isFulfilled(const packs::InventoryCard& card) const {
     return std::find(cardTypes.begin(), cardTypes.end(), card.getCardType()) != cardTypes.end();
 }
 
-QString EvolutionCardTypeNotRequirement::description() const {
+QString EvolutionCardTypeNotRequirement::description(const RequirementCatalogues&) const {
     return base::localizedRequirementText(QStringLiteral("evo_card_type_not"), kindName(cardTypes));
 }
 bool EvolutionCardTypeNotRequirement::isFulfilled(const packs::InventoryCard& card) const {
@@ -110,7 +100,7 @@ EvolutionPositionRequirement::EvolutionPositionRequirement(QStringList list)
         if (!isKnownPosition(code))
             base::fatalStop("EvolutionPositionRequirement wrong position " + code.toStdString());
 }
-QString EvolutionPositionRequirement::description() const {
+QString EvolutionPositionRequirement::description(const RequirementCatalogues&) const {
     return base::localizedRequirementText(QStringLiteral("evo_pos"), positionListText(positions));
 }
 bool EvolutionPositionRequirement::isFulfilled(const packs::InventoryCard& card) const {
@@ -122,16 +112,15 @@ EvolutionNotPositionRequirement::EvolutionNotPositionRequirement(QStringList lis
     for (const auto& code : positions)
         base::require(isKnownPosition(code), "EvolutionNotPositionRequirement wrong position!");
 }
-QString EvolutionNotPositionRequirement::description() const {
+QString EvolutionNotPositionRequirement::description(const RequirementCatalogues&) const {
     return base::localizedRequirementText(QStringLiteral("evo_pos_not"), positionListText(positions));
 }
 bool EvolutionNotPositionRequirement::isFulfilled(const packs::InventoryCard& card) const {
     return !listsAnyPosition(card, positions);
 }
 
-QString EvolutionLeagueRequirement::description() const {
-    return namesListText(leagues, [](std::int64_t id) {
-        const auto* dao = catalogues().leagues;
+QString EvolutionLeagueRequirement::description(const RequirementCatalogues& catalogues) const {
+    return namesListText(leagues, [dao = catalogues.leagues](std::int64_t id) {
         const auto league = dao ? dao->findById(id) : nullptr;
         return league ? league->name.value_or(QString()) : QString();
     });
@@ -140,9 +129,8 @@ bool EvolutionLeagueRequirement::isFulfilled(const packs::InventoryCard& card) c
     return std::find(leagues.begin(), leagues.end(), card.getLeagueId()) != leagues.end();
 }
 
-QString EvolutionClubsRequirement::description() const {
-    return namesListText(clubs, [](std::int64_t id) {
-        const auto* dao = catalogues().clubs;
+QString EvolutionClubsRequirement::description(const RequirementCatalogues& catalogues) const {
+    return namesListText(clubs, [dao = catalogues.clubs](std::int64_t id) {
         const auto club = dao ? dao->findById(id) : nullptr;
         return club ? club->shortName.value_or(QString()) : QString();
     });
@@ -151,9 +139,8 @@ bool EvolutionClubsRequirement::isFulfilled(const packs::InventoryCard& card) co
     return std::find(clubs.begin(), clubs.end(), card.getClubId()) != clubs.end();
 }
 
-QString EvolutionNationsRequirement::description() const {
-    return namesListText(nations, [](std::int64_t id) {
-        const auto* dao = catalogues().nations;
+QString EvolutionNationsRequirement::description(const RequirementCatalogues& catalogues) const {
+    return namesListText(nations, [dao = catalogues.nations](std::int64_t id) {
         const auto nation = dao ? dao->findById(id) : nullptr;
         return nation && nation->name ? base::Localization::text(*nation->name) : QString();
     });
@@ -162,7 +149,7 @@ bool EvolutionNationsRequirement::isFulfilled(const packs::InventoryCard& card) 
     return std::find(nations.begin(), nations.end(), card.getNationId()) != nations.end();
 }
 
-QString EvolutionRareRequirement::description() const {
+QString EvolutionRareRequirement::description(const RequirementCatalogues&) const {
     return base::Localization::text(QStringLiteral("evo_rare"), QStringLiteral("LocalizableRequirements"));
 }
 bool EvolutionRareRequirement::isFulfilled(const packs::InventoryCard& card) const {
@@ -175,7 +162,7 @@ EvolutionMinCardRatingRequirement::EvolutionMinCardRatingRequirement(std::int64_
     : minRating(value) {
     checkMin(minRating);
 }
-QString EvolutionMinCardRatingRequirement::description() const {
+QString EvolutionMinCardRatingRequirement::description(const RequirementCatalogues&) const {
     return base::Localization::format(QStringLiteral("evo_min_rating"), {QVariant::fromValue(minRating)},
                                       QStringLiteral("LocalizableRequirements"));
 }
@@ -187,7 +174,7 @@ EvolutionMaxCardRatingRequirement::EvolutionMaxCardRatingRequirement(std::int64_
     : maxRating(value) {
     checkMax(maxRating);
 }
-QString EvolutionMaxCardRatingRequirement::description() const {
+QString EvolutionMaxCardRatingRequirement::description(const RequirementCatalogues&) const {
     return base::Localization::format(QStringLiteral("evo_max_rating"), {QVariant::fromValue(maxRating)},
                                       QStringLiteral("LocalizableRequirements"));
 }
@@ -203,7 +190,7 @@ EvolutionMaxMinCardRatingRequirement::EvolutionMaxMinCardRatingRequirement(std::
     base::require(minRating >= 45, "minRating evo < 45");
     base::require(maxRating <= 99, "maxRating evo > 99");
 }
-QString EvolutionMaxMinCardRatingRequirement::description() const {
+QString EvolutionMaxMinCardRatingRequirement::description(const RequirementCatalogues&) const {
     return base::localizedRequirementTextWithNumber(QStringLiteral("evo_min_max_rating"), maxRating,
                                                     minRating);
 }
@@ -219,7 +206,7 @@ EvolutionMinAttributeRequirement::EvolutionMinAttributeRequirement(std::int64_t 
     checkMin(minRating);
     checkAttribute(type);
 }
-QString EvolutionMinAttributeRequirement::description() const {
+QString EvolutionMinAttributeRequirement::description(const RequirementCatalogues&) const {
     return base::localizedRequirementTextWithCount(QStringLiteral("evo_req_min_attribute_rating"),
                                                    localizedShortName(false, evolutionBonusType), minRating);
 }
@@ -234,7 +221,7 @@ EvolutionMaxAttributeRequirement::EvolutionMaxAttributeRequirement(std::int64_t 
     checkMax(maxRating);
     checkAttribute(type);
 }
-QString EvolutionMaxAttributeRequirement::description() const {
+QString EvolutionMaxAttributeRequirement::description(const RequirementCatalogues&) const {
     return base::localizedRequirementTextWithCount(QStringLiteral("evo_req_max_attribute_rating"),
                                                    localizedShortName(false, evolutionBonusType), maxRating);
 }
@@ -253,7 +240,7 @@ EvolutionMaxMinAttributeRequirement::EvolutionMaxMinAttributeRequirement(std::in
     base::require(maxRating <= 99, "maxRating evo > 99");
     checkAttribute(type);
 }
-QString EvolutionMaxMinAttributeRequirement::description() const {
+QString EvolutionMaxMinAttributeRequirement::description(const RequirementCatalogues&) const {
     return base::localizedRequirementTextWithCounts(QStringLiteral("evo_req_min_max_attribute_rating"),
                                                     localizedShortName(false, evolutionBonusType), maxRating,
                                                     minRating);

@@ -7,6 +7,8 @@
 
 #include <functional>
 
+class QObject;
+
 namespace zorv::cards {
 class NationDao;
 class LeagueDao;
@@ -15,19 +17,25 @@ class ClubDao;
 
 namespace zorv::evolutions {
 
+// The catalogues the league, club and nation lines take their names from. The game's root puts
+// its own in the screens' services and a screen finds them with of(); a caller without a screen
+// passes its own. With none, those lines show no names.
+struct RequirementCatalogues {
+    const cards::NationDao* nations = nullptr;
+    const cards::LeagueDao* leagues = nullptr;
+    const cards::ClubDao* clubs = nullptr;
+
+    static const RequirementCatalogues& of(const QObject* object);
+};
+
 // One entry condition of an evolution: a test of an owned card (by its evolved values where it has
 // them) and one display line.
 class EvolutionRequirement {
 public:
     virtual ~EvolutionRequirement() = default;
-    virtual QString description() const = 0;
+    virtual QString description(const RequirementCatalogues& catalogues) const = 0;
     virtual bool isFulfilled(const packs::InventoryCard& card) const = 0;
 };
-
-// The catalogues the league, club and nation lines take their names from (the composition root
-// sets them once they are loaded; without them those lines show no names).
-void setRequirementCatalogues(const cards::NationDao* nations, const cards::LeagueDao* leagues,
-                              const cards::ClubDao* clubs);
 
 // The twelve position codes the requirements accept.
 const QStringList& knownPositions();
@@ -36,7 +44,7 @@ class EvolutionCardTypeRequirement final : public EvolutionRequirement {
 public:
     explicit EvolutionCardTypeRequirement(std::vector<cards::CardType> cardTypes)
         : cardTypes(std::move(cardTypes)) {}
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::vector<cards::CardType> cardTypes;
 };
@@ -45,7 +53,7 @@ class EvolutionCardTypeNotRequirement final : public EvolutionRequirement {
 public:
     explicit EvolutionCardTypeNotRequirement(std::vector<cards::CardType> cardTypes)
         : cardTypes(std::move(cardTypes)) {}
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::vector<cards::CardType> cardTypes;
 };
@@ -53,7 +61,7 @@ public:
 class EvolutionPositionRequirement final : public EvolutionRequirement {
 public:
     explicit EvolutionPositionRequirement(QStringList positions); // stops on an unknown code
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const QStringList positions;
 };
@@ -61,7 +69,7 @@ public:
 class EvolutionNotPositionRequirement final : public EvolutionRequirement {
 public:
     explicit EvolutionNotPositionRequirement(QStringList positions); // stops on an unknown code
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const QStringList positions;
 };
@@ -70,7 +78,7 @@ class EvolutionLeagueRequirement final : public EvolutionRequirement {
 public:
     explicit EvolutionLeagueRequirement(std::vector<std::int64_t> leagues)
         : leagues(std::move(leagues)) {}
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::vector<std::int64_t> leagues;
 };
@@ -79,7 +87,7 @@ class EvolutionClubsRequirement final : public EvolutionRequirement {
 public:
     explicit EvolutionClubsRequirement(std::vector<std::int64_t> clubs)
         : clubs(std::move(clubs)) {}
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::vector<std::int64_t> clubs;
 };
@@ -88,21 +96,21 @@ class EvolutionNationsRequirement final : public EvolutionRequirement {
 public:
     explicit EvolutionNationsRequirement(std::vector<std::int64_t> nations)
         : nations(std::move(nations)) {}
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::vector<std::int64_t> nations;
 };
 
 class EvolutionRareRequirement final : public EvolutionRequirement {
 public:
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
 };
 
 class EvolutionMinCardRatingRequirement final : public EvolutionRequirement {
 public:
     explicit EvolutionMinCardRatingRequirement(std::int64_t minRating);
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::int64_t minRating;
 };
@@ -110,7 +118,7 @@ public:
 class EvolutionMaxCardRatingRequirement final : public EvolutionRequirement {
 public:
     explicit EvolutionMaxCardRatingRequirement(std::int64_t maxRating);
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::int64_t maxRating;
 };
@@ -118,7 +126,7 @@ public:
 class EvolutionMaxMinCardRatingRequirement final : public EvolutionRequirement {
 public:
     EvolutionMaxMinCardRatingRequirement(std::int64_t minRating, std::int64_t maxRating);
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::int64_t maxRating;
     const std::int64_t minRating;
@@ -128,7 +136,7 @@ public:
 class EvolutionMinAttributeRequirement final : public EvolutionRequirement {
 public:
     EvolutionMinAttributeRequirement(std::int64_t minRating, EvolutionBonusType type);
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::int64_t minRating;
     const EvolutionBonusType evolutionBonusType;
@@ -137,7 +145,7 @@ public:
 class EvolutionMaxAttributeRequirement final : public EvolutionRequirement {
 public:
     EvolutionMaxAttributeRequirement(std::int64_t maxRating, EvolutionBonusType type);
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::int64_t maxRating;
     const EvolutionBonusType evolutionBonusType;
@@ -147,7 +155,7 @@ class EvolutionMaxMinAttributeRequirement final : public EvolutionRequirement {
 public:
     EvolutionMaxMinAttributeRequirement(std::int64_t minRating, std::int64_t maxRating,
                                         EvolutionBonusType type);
-    QString description() const override;
+    QString description(const RequirementCatalogues& catalogues) const override;
     bool isFulfilled(const packs::InventoryCard& card) const override;
     const std::int64_t maxRating;
     const std::int64_t minRating;

@@ -175,8 +175,8 @@ void DotPitchItem::paint(QPainter* p) {
             p->fillRect(QRectF(0, h * i / stripes, w, h / stripes), argb(look.grassStripeColor));
     } else if (look.grassPattern != QLatin1String("pustak")) {
         // The pattern is a mask: the second grass tone shows where it is opaque.
-        const QImage tone =
-            ui::LayerPainter::layerImage(look.grassPattern, QSize(qCeil(w), qCeil(h)), look.grassStripeColor);
+        const QImage tone = ui::LayerPainter::layerImage(ui::LayerMasks::of(this), look.grassPattern,
+                                                         QSize(qCeil(w), qCeil(h)), look.grassStripeColor);
         if (!tone.isNull()) p->drawImage(QRectF(0, 0, w, h), tone);
     }
 

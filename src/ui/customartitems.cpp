@@ -2,15 +2,25 @@
 
 #include <QCache>
 #include <QMutex>
+#include <QQmlEngine>
 #include <QtMath>
+
+#include <typeinfo>
 
 namespace zorv::ui {
 
 namespace {
 
-LayerPainter::MaskSource& maskSource() {
-    static LayerPainter::MaskSource source;
-    return source;
+// What an engine without art draws: no masks, so every layer is a filled box.
+class NoMasks final : public LayerMasks {
+public:
+    QImage mask(const QString&, QSize) const override { return {}; }
+};
+
+// Masks of one kind paint a name alike (the art provider of every engine paints the same art), so
+// the cache tells them apart by their kind alone and stays shared across engines.
+QString kindOf(const LayerMasks& masks) {
+    return QString::fromLatin1(typeid(masks).name());
 }
 
 QMutex& cacheMutex() {
@@ -40,10 +50,14 @@ QRectF fitted(const QRectF& box, double aspect) {
 
 } // namespace
 
-void LayerPainter::setMaskSource(MaskSource source) {
-    QMutexLocker lock(&cacheMutex());
-    maskSource() = std::move(source);
-    tintCache().clear();
+const LayerMasks& LayerMasks::of(const QObject* item) {
+    static const NoMasks none;
+    for (; item; item = item->parent())
+        if (const QQmlEngine* engine = qmlEngine(item)) {
+            const auto* masks = dynamic_cast<const LayerMasks*>(engine->imageProvider(QStringLiteral("art")));
+            return masks ? *masks : none;
+        }
+    return none;
 }
 
 void LayerPainter::clearCache() {
@@ -51,15 +65,16 @@ void LayerPainter::clearCache() {
     tintCache().clear();
 }
 
-QImage LayerPainter::layerImage(const QString& name, QSize size, std::optional<std::uint64_t> argb) {
+QImage LayerPainter::layerImage(const LayerMasks& masks, const QString& name, QSize size,
+                                std::optional<std::uint64_t> argb) {
     if (size.isEmpty() || size.width() > 4096 || size.height() > 4096) return {};
-    const QString key = name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
-                        QString::number(size.height()) + QLatin1Char('#') +
+    const QString key = kindOf(masks) + QLatin1Char(':') + name + QLatin1Char('@') +
+                        QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
+                        QLatin1Char('#') +
                         (argb ? QString::number(*argb & 0xFFFFFFFFu, 16) : QStringLiteral("own"));
     QMutexLocker lock(&cacheMutex());
     if (QImage* hit = tintCache().object(key)) return *hit;
-    QImage mask;
-    if (maskSource()) mask = maskSource()(name, size);
+    QImage mask = masks.mask(name, size);
     if (mask.size() != size) mask = mask.isNull() ? QImage() : mask.scaled(size);
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     if (out.isNull()) return {};
@@ -80,12 +95,13 @@ QImage LayerPainter::layerImage(const QString& name, QSize size, std::optional<s
     return out;
 }
 
-void LayerPainter::paint(QPainter& p, const std::vector<DrawLayer>& layers) {
+void LayerPainter::paint(QPainter& p, const LayerMasks& masks, const std::vector<DrawLayer>& layers) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (const DrawLayer& layer : layers) {
         const QRectF r = fitted(layer.box, maskAspect(layer.image));
         if (r.isEmpty()) continue;
-        const QImage img = layerImage(layer.image, QSize(qCeil(r.width()), qCeil(r.height())), layer.tint);
+        const QImage img =
+            layerImage(masks, layer.image, QSize(qCeil(r.width()), qCeil(r.height())), layer.tint);
         if (img.isNull()) continue;
         p.save();
         if (layer.clip) p.setClipRect(*layer.clip);
@@ -98,11 +114,11 @@ void LayerPainter::paint(QPainter& p, const std::vector<DrawLayer>& layers) {
     }
 }
 
-QImage LayerPainter::renderBadge(const CustomBadge& badge, int px) {
+QImage LayerPainter::renderBadge(const LayerMasks& masks, const CustomBadge& badge, int px) {
     if (px <= 0 || px > 4096) return {};
     // Lists and leaderboards draw the same badges again and again: whole badges are kept by
     // everything that changes their look.
-    QString key = QStringLiteral("badge@") + QString::number(px);
+    QString key = kindOf(masks) + QStringLiteral(":badge@") + QString::number(px);
     for (const auto& [type, part] : badge.badgePartsOnMyBadge) {
         key += QLatin1Char('|') + part.badgePartName;
         for (std::uint64_t c : part.colors)
@@ -118,18 +134,19 @@ QImage LayerPainter::renderBadge(const CustomBadge& badge, int px) {
     out.fill(Qt::transparent);
     {
         QPainter p(&out);
-        paint(p, badgeLayers(badge, QPointF(0, 0), px));
+        paint(p, masks, badgeLayers(badge, QPointF(0, 0), px));
     }
     QMutexLocker lock(&cacheMutex());
     tintCache().insert(key, new QImage(out), qMax<qsizetype>(1, out.sizeInBytes() / 1024));
     return out;
 }
 
-QImage LayerPainter::renderKit(const CustomKit& kit, QSize size, const KitLook& look) {
+QImage LayerPainter::renderKit(const LayerMasks& masks, const CustomKit& kit, QSize size,
+                               const KitLook& look) {
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter p(&out);
-    paint(p, kitLayers(kit, QSizeF(size), look));
+    paint(p, masks, kitLayers(kit, QSizeF(size), look));
     return out;
 }
 
@@ -146,7 +163,7 @@ void CustomKitView::paint(QPainter* painter) {
     const SerializedCustomKit words =
         m_clubKit ? CurrentKitSource::of(this).current() : SerializedCustomKit{m_data1, m_data2};
     const CustomKit kit(0, CustomKit::decodeParts(words.data1, words.data2));
-    LayerPainter::paint(*painter, kitLayers(kit, QSizeF(width(), height()), look));
+    LayerPainter::paint(*painter, LayerMasks::of(this), kitLayers(kit, QSizeF(width(), height()), look));
 }
 
 CustomBadgeView::CustomBadgeView(QQuickItem* parent)
@@ -159,9 +176,10 @@ void CustomBadgeView::paint(QPainter* painter) {
     const int px = qCeil(w);
     if (px <= 0) return;
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawImage(
-        QRectF((width() - w) / 2, (height() - w) / 2, w, w),
-        LayerPainter::renderBadge(CustomBadgeHelper::makeBadge(m_badge1, m_badge2, m_badge3), px));
+    painter->drawImage(QRectF((width() - w) / 2, (height() - w) / 2, w, w),
+                       LayerPainter::renderBadge(LayerMasks::of(this),
+                                                 CustomBadgeHelper::makeBadge(m_badge1, m_badge2, m_badge3),
+                                                 px));
 }
 
 CustomPartCellView::CustomPartCellView(QQuickItem* parent)
@@ -201,7 +219,8 @@ void CustomPartCellView::paint(QPainter* painter) {
     std::vector<std::uint64_t> colors;
     for (const QVariant& v : m_colors)
         colors.push_back(static_cast<std::uint64_t>(v.toLongLong()) & 0xFFFFFFFFu);
-    LayerPainter::paint(*painter, cellLayers(m_partName, colors, QSizeF(width(), height())));
+    LayerPainter::paint(*painter, LayerMasks::of(this),
+                        cellLayers(m_partName, colors, QSizeF(width(), height())));
 }
 
 } // namespace zorv::ui

@@ -12,19 +12,33 @@
 
 namespace zorv::ui {
 
-// Paints the layers of kit and badge drawings. The masks come from the art module (installed by the
-// app); until one is installed every mask is a plain filled box, so a drawing never shows a gap.
+// The masks the kit, badge, avatar and grass drawings tint: white pictures whose alpha is the shape.
+// The art module's image provider paints them; a drawing item finds the one its engine registered.
+class LayerMasks {
+public:
+    virtual ~LayerMasks() = default;
+    // `name` at `size`; a null image for a name without a mask.
+    virtual QImage mask(const QString& name, QSize size) const = 0;
+
+    // The masks of the engine that made `item` (or the nearest of its parents an engine made): its
+    // "art" image provider, the one every image://art/ picture comes from, which lives exactly as
+    // long as that engine. Without one (an engine with no art, an object outside every engine) no
+    // name has a mask, and every layer is a plain filled box, so a drawing never shows a gap.
+    static const LayerMasks& of(const QObject* item);
+};
+
+// Paints the layers of kit and badge drawings over the masks it is given.
 class LayerPainter {
 public:
-    using MaskSource = std::function<QImage(const QString& name, QSize size)>;
-    static void setMaskSource(MaskSource source);
-
     // The mask of `name` at `size` with its alpha filled by `argb` (CompositionMode_SourceIn), or
-    // the picture itself when there is no tint. Kept in a small cache by name, size and colour.
-    static QImage layerImage(const QString& name, QSize size, std::optional<std::uint64_t> argb);
-    static void paint(QPainter& p, const std::vector<DrawLayer>& layers);
-    static QImage renderBadge(const CustomBadge& badge, int px);
-    static QImage renderKit(const CustomKit& kit, QSize size, const KitLook& look = {});
+    // the picture itself when there is no tint. Kept in a small cache by the kind of masks, name,
+    // size and colour.
+    static QImage layerImage(const LayerMasks& masks, const QString& name, QSize size,
+                             std::optional<std::uint64_t> argb);
+    static void paint(QPainter& p, const LayerMasks& masks, const std::vector<DrawLayer>& layers);
+    static QImage renderBadge(const LayerMasks& masks, const CustomBadge& badge, int px);
+    static QImage renderKit(const LayerMasks& masks, const CustomKit& kit, QSize size,
+                            const KitLook& look = {});
     static void clearCache();
 };
 

@@ -5,7 +5,6 @@
 #include "cards/catalogue.h"
 #include "cloud/backendapp.h"
 #include "cloud/cloudconfiguration.h"
-#include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
 #include "packs/packdao.h"
 #include "sbc/sbcservice.h"
@@ -113,14 +112,11 @@ protected:
         explicit Game(packs::PackDao& packs) {
             sbc = std::make_unique<sbc::SBCService>(*catalogue.nationDao, *catalogue.leagueDao,
                                                     *catalogue.clubDao, *catalogue.simpleCardDao, false);
-            evolutions::setRequirementCatalogues(catalogue.nationDao.get(), catalogue.leagueDao.get(),
-                                                 catalogue.clubDao.get());
             evolutions = std::make_unique<evolutions::EvolutionsManager>();
             content = std::make_unique<app::ContentUpdate>(app::ContentUpdate::Services{
                 *catalogue.cardDao, catalogue.references(), packs, *sbc, *evolutions});
             content->applyStoredContent();
         }
-        ~Game() { evolutions::setRequirementCatalogues(nullptr, nullptr, nullptr); }
     };
 
     QString run(Game& game) {

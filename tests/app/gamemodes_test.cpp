@@ -15,6 +15,8 @@
 #include "customization/stadium.h"
 #include "draft/draftcontext.h"
 #include "draftmaster/qml/draftmasterobservabledata.h"
+#include "evolutions/evolutionrequirements.h"
+#include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsruntime.h"
 #include "market/marketservices.h"
 #include "matchview/matchviewcontext.h"
@@ -647,6 +649,108 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_EQ(tournaments::TournamentsContext::of(nullptr).catalogue, nullptr);
         EXPECT_EQ(rewards::RewardServices::of(nullptr).cardService, nullptr);
     }
+}
+
+// Every unit takes out again what it put: once the modes are dropped the game's set holds exactly
+// what the root put in, and no hook a unit set for the whole process is left set. A unit that forgot
+// its undo would leave them pointing into a graph that is then freed.
+TEST(GameGraphTest, DroppedModesLeaveTheSetAsTheRootMadeItAndNoProcessHookSet) {
+    // The shared game's modes set the same hooks: they go first.
+    app::AppManager::shared().setModes({});
+    zorv::test::TempHome home;
+    base::UserDefaults defaults(home.file(QStringLiteral("defaults.json")));
+    auto graph = std::make_unique<app::AppManager>(defaults);
+    // A card in the club, so the owned-card hook has something to answer while it is set.
+    graph->cardService().addCard(graph->cardDao().cards().front(), true);
+    graph->wallet().setBadge(77);
+    // What a unit sets outside the set, for every screen of the process: true while set.
+    const std::vector<std::pair<const char*, std::function<bool()>>> processHooks{
+        {"menu advert", [] { return menus::rewardAdSource() != nullptr; }},
+        {"owned cards of the card views", [] { return !cardviews::CardSource::ownedCardIds().empty(); }},
+        {"voting badge", [] { return quizzes::VotingTransport::current()->badgeId() == 77; }},
+    };
+    const std::size_t rootOnly = graph->screenServices().size();
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        graph->setModes(app::installGameModes(*graph));
+        EXPECT_GT(graph->screenServices().size(), rootOnly);
+        for (const auto& [name, set] : processHooks)
+            EXPECT_TRUE(set()) << name << " is not set while the modes are in";
+        graph->setModes({});
+        EXPECT_EQ(graph->screenServices().size(), rootOnly) << "a unit left an entry in the set";
+        for (const auto& [name, set] : processHooks)
+            EXPECT_FALSE(set()) << name << " is still set after the modes were dropped";
+    }
+}
+
+// Screens made once a graph is dropped read nothing of it: an evolution's requirement lines, a card
+// face and the pack store, made in an engine of their own, show what an unwired screen shows and
+// read no freed memory (the sanitizer build runs this too). While the graph is there, the same
+// screens handed its services show its names and packs.
+class ScreensAfterADroppedGraph : public test::ScreenTest {};
+
+TEST_F(ScreensAfterADroppedGraph, ReadNothingOfIt) {
+    zorv::test::TempHome home;
+    base::UserDefaults defaults(home.file(QStringLiteral("defaults.json")));
+    auto graph = std::make_unique<app::AppManager>(defaults);
+    graph->setModes(app::installGameModes(*graph));
+    // An evolution whose entry names leagues, clubs or nations.
+    std::int64_t groupId = 0;
+    for (const auto& [id, group] : graph->evolutionManager().allGroups())
+        if (group->requirements)
+            for (const auto& r : *group->requirements)
+                if (dynamic_cast<const evolutions::EvolutionLeagueRequirement*>(r.get()) ||
+                    dynamic_cast<const evolutions::EvolutionNationsRequirement*>(r.get()) ||
+                    dynamic_cast<const evolutions::EvolutionClubsRequirement*>(r.get()))
+                    groupId = id;
+    ASSERT_NE(groupId, 0);
+    const std::int64_t cardId = graph->cardDao().cards().front()->id;
+    struct Shown {
+        QStringList requirements;
+        QString cardName;
+        int packGroups = 0;
+    };
+    const auto shown = [&] {
+        const auto make = [&](const QString& source) {
+            QQmlComponent component(&harness.engine());
+            component.setData(source.toUtf8(), QUrl());
+            std::unique_ptr<QObject> made(component.create());
+            EXPECT_NE(made, nullptr) << component.errorString().toStdString();
+            return made;
+        };
+        Shown out;
+        if (const auto levels = make(
+                QStringLiteral("import Zorv.Evolutions\nEvolutionLevelsModel { groupId: %1 }").arg(groupId)))
+            out.requirements = levels->property("requirements").toStringList();
+        if (const auto face =
+                make(QStringLiteral("import QtQml\nimport Zorv.Cardviews\n"
+                                    "QtObject { property string name: CardFaces.card(%1).name }")
+                         .arg(cardId)))
+            out.cardName = face->property("name").toString();
+        if (const auto store = make(QStringLiteral("import Zorv.Packs\nPackStoreModel {}")))
+            out.packGroups = static_cast<int>(store->property("groups").toList().size());
+        return out;
+    };
+    harness.useServices(graph->screenServices());
+    const Shown wired = shown();
+    harness.useServices(harness.services());
+    ASSERT_FALSE(wired.requirements.isEmpty());
+    EXPECT_FALSE(wired.cardName.isEmpty());
+    EXPECT_GT(wired.packGroups, 0);
+
+    graph.reset();
+    const Shown after = shown();
+    EXPECT_EQ(after.requirements.size(), wired.requirements.size());
+    EXPECT_NE(after.requirements, wired.requirements) << "the names came from the dropped graph";
+    // A line without names reads alike; a names line keeps only its separators.
+    for (int i = 0; i < after.requirements.size(); ++i) {
+        if (after.requirements[i] == wired.requirements[i]) continue;
+        EXPECT_TRUE(QString(after.requirements[i]).remove(QLatin1Char('/')).isEmpty())
+            << after.requirements[i].toStdString();
+    }
+    // The card views fall back on the shipped catalogue, which has the same card.
+    EXPECT_EQ(after.cardName, wired.cardName);
+    EXPECT_EQ(after.packGroups, 0) << "an unwired store lists no packs";
 }
 
 } // namespace

@@ -3,11 +3,15 @@
 #include "art/artpainter.h"
 #include "screentest.h"
 #include "testsupport.h"
+#include "ui/customartitems.h"
+#include "ui/custombadge.h"
 
 #include <QDir>
+#include <QQmlComponent>
 #include <QQuickItem>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -164,6 +168,41 @@ TEST_F(ArtScreen, PicturesMatchTheirGoldenImages) {
             }
         EXPECT_LE(off, img.width() * img.height() / 200) << off << " pixels differ";
     }
+}
+
+// A drawing takes its masks from the engine that made it: the engine's art provider paints the
+// badge's shapes, an engine without one fills each layer's box. The layer cache keeps the two
+// apart, whichever draws first.
+TEST_F(ArtScreen, ADrawingTakesItsMasksFromItsEnginesArtProvider) {
+    const zorv::ui::CustomBadge badge = zorv::ui::CustomBadgeHelper::presetBadges()[8];
+    const auto drawn = [&] {
+        QQmlComponent component(&harness.engine());
+        component.setData("import Zorv.Ui\nCustomBadgeView {}", QUrl());
+        const std::unique_ptr<QObject> item(component.create());
+        EXPECT_NE(item, nullptr) << component.errorString().toStdString();
+        return zorv::ui::LayerPainter::renderBadge(zorv::ui::LayerMasks::of(item.get()), badge, 64);
+    };
+    const auto clear = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += qAlpha(image.pixel(x, y)) == 0 ? 1 : 0;
+        return n;
+    };
+    zorv::ui::LayerPainter::clearCache();
+    harness.engine().removeImageProvider(QStringLiteral("art"));
+    const QImage boxes = drawn();
+    zorv::art::installImageProvider(harness.engine());
+    const QImage shapes = drawn();
+    harness.engine().removeImageProvider(QStringLiteral("art"));
+    const QImage boxesAgain = drawn();
+    zorv::art::installImageProvider(harness.engine());
+
+    EXPECT_GT(clear(shapes), clear(boxes)) << "the shapes leave the corners of their boxes clear";
+    EXPECT_EQ(boxesAgain, boxes);
+    EXPECT_EQ(drawn(), shapes);
+    // Outside every engine nothing has a mask.
+    EXPECT_EQ(zorv::ui::LayerPainter::renderBadge(zorv::ui::LayerMasks::of(nullptr), badge, 64), boxes);
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "evolutions/catalogue/builder.h"
 #include "evolutions/evolutionrequirements.h"
 
+#include "base/localization.h"
 #include "base/runtimeerror.h"
 #include "cards/cardpresentation.h"
+#include "cards/reference.h"
 #include "evofixture.h"
 #include "testsupport.h"
 
@@ -132,8 +134,40 @@ TEST(EvolutionRequirements, JudgeTheOwnedCard) {
 
 TEST(EvolutionRequirements, NamesListKeepsSeparatorsOfUnknownIds) {
     EvolutionLeagueRequirement unknown({7, 999, 8});
-    EXPECT_EQ(unknown.description(), "//"); // no catalogue set here: no names, the separators stay
-    EXPECT_EQ(EvolutionNationsRequirement({}).description(), "");
+    EXPECT_EQ(unknown.description({}), "//"); // no catalogues given: no names, the separators stay
+    EXPECT_EQ(EvolutionNationsRequirement({}).description({}), "");
+}
+
+// The league, club and nation lines name their ids from the catalogues their caller hands them
+// (a screen's are its engine's); an id those do not hold leaves its place empty.
+TEST(EvolutionRequirements, NameLinesReadTheCataloguesTheyAreGiven) {
+    const cards::NationDao nations({{.id = 45, .name = QStringLiteral("nation_of_the_test")}});
+    const cards::LeagueDao leagues(
+        {{.id = 13, .code = QStringLiteral("L13"), .name = QStringLiteral("Liga")},
+         {.id = 12, .code = QStringLiteral("L12"), .name = QStringLiteral("Serie")}});
+    const cards::ClubDao clubs({{.id = 7, .shortName = QStringLiteral("Rovers")}});
+    const RequirementCatalogues given{&nations, &leagues, &clubs};
+    struct Case {
+        const char* what;
+        std::shared_ptr<EvolutionRequirement> requirement;
+        QString shown;
+    };
+    const std::vector<Case> cases{
+        {"leagues, one unknown",
+         std::make_shared<EvolutionLeagueRequirement>(std::vector<std::int64_t>{13, 999, 12}),
+         QStringLiteral("Liga//Serie")},
+        {"a club", std::make_shared<EvolutionClubsRequirement>(std::vector<std::int64_t>{7}),
+         QStringLiteral("Rovers")},
+        {"a nation and an unknown one",
+         std::make_shared<EvolutionNationsRequirement>(std::vector<std::int64_t>{45, 3}),
+         base::Localization::text(QStringLiteral("nation_of_the_test")) + QStringLiteral("/")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(c.requirement->description(given), c.shown);
+        // Without catalogues only the separators are left.
+        EXPECT_EQ(c.requirement->description({}), QString(c.shown.count(QLatin1Char('/')), QLatin1Char('/')));
+    }
 }
 
 TEST(EvolutionObjectiveCheckers, PointsOfOneMatch) {

@@ -90,7 +90,7 @@ QVariantMap EvolutionCampModel::detail(qint64 groupId, int) const {
     QStringList requirements;
     if (group->requirements)
         for (const auto& r : *group->requirements)
-            requirements << r->description();
+            requirements << r->description(RequirementCatalogues::of(this));
     out["requirements"] = requirements;
 
     const auto& progress = group->evolutionProgress;

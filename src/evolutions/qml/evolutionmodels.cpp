@@ -78,7 +78,7 @@ QVariant EvolutionGroupsModel::data(const QModelIndex& index, int role) const {
     case RequirementsRole: {
         QStringList lines;
         for (const auto& r : *g.requirements)
-            lines << r->description();
+            lines << r->description(RequirementCatalogues::of(this));
         return lines.join(QStringLiteral(" · "));
     }
     case ExampleFacesRole:
@@ -194,7 +194,7 @@ QStringList EvolutionLevelsModel::requirements() const {
     QStringList lines;
     if (const auto g = group())
         for (const auto& r : *g->requirements)
-            lines << r->description();
+            lines << r->description(RequirementCatalogues::of(this));
     return lines;
 }
 
