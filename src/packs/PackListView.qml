@@ -136,18 +136,27 @@ Item {
         isPresented: root.showToast
         autohideIn: 3
         onDismissRequested: root.showToast = false
-        ToastView { text: L10n.text("not_enough_coins") }
+        ToastView {
+            objectName: "notEnoughCoinsToast"
+            text: L10n.text("not_enough_coins")
+        }
     }
     Popup {
         isPresented: root.showToastAdNotReady
         autohideIn: 3
         onDismissRequested: root.showToastAdNotReady = false
-        ToastView { text: L10n.text("ads_not_ready") }
+        ToastView {
+            objectName: "adNotReadyToast"
+            text: L10n.text("ads_not_ready")
+        }
     }
     Popup {
         isPresented: toastText.text.length > 0
         autohideIn: 3
         onDismissRequested: toastText.text = ""
-        ToastView { id: toastText }
+        ToastView {
+            id: toastText
+            objectName: "packListToast"
+        }
     }
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import Zorv.Packs
+import Zorv.Base
 import Zorv.Ui
 
 // What follows an opening: the player pick's choice, or the walkout and the opened-pack screen.
@@ -13,6 +14,16 @@ Item {
 
     // Keeping the picked card clears the session's offer; the pick screen stays to show the card.
     property bool pickShown: false
+    // The session's refusal while the pick is on screen (a kept card the balance no longer covers):
+    // the toasts of the list beneath lie under this cover, and the walkout shows its own.
+    property string pickRefusal: ""
+
+    Connections {
+        target: root.session
+        function onToast(key) {
+            if (root.session.playerPick || root.pickShown) root.pickRefusal = L10n.text(key)
+        }
+    }
 
     ScreenCover {
         objectName: "drawCover"
@@ -25,6 +36,16 @@ Item {
         Loader {
             anchors.fill: parent
             sourceComponent: root.session.playerPick || root.pickShown ? pickScreen : walkoutScreen
+        }
+
+        Popup {
+            isPresented: root.pickRefusal !== ""
+            autohideIn: 3
+            onDismissRequested: root.pickRefusal = ""
+            ToastView {
+                objectName: "pickRefusalOnDraw"
+                text: root.pickRefusal
+            }
         }
     }
 

@@ -433,8 +433,14 @@ std::vector<CardInfo> CardService::drawPack(const QString& code) {
 }
 
 std::vector<CardPtr> CardService::drawPackCards(const QString& code) {
+    const PackPtr pack = m_packLookup ? m_packLookup(code) : nullptr;
+    if (!pack) throw base::RuntimeError("Unknown pack: [" + code.toStdString() + "]");
+    return drawPackCards(*pack);
+}
+
+std::vector<CardPtr> CardService::drawPackCards(const Pack& pack) {
     std::vector<CardPtr> cards;
-    for (auto& e : drawPack(code))
+    for (auto& e : draw(pack))
         if (e.card) cards.push_back(e.card); // a pick offers cards; a badge entry has no place in it
     std::random_device device;
     std::mt19937 generator(device());

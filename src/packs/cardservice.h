@@ -131,6 +131,7 @@ public:
     std::vector<cards::CardInfo> drawPack(const Pack& pack);
     // A player pick's choices in random order (the system's generator, not the seeded one).
     std::vector<cards::CardPtr> drawPackCards(const QString& code);
+    std::vector<cards::CardPtr> drawPackCards(const Pack& pack);
 
     // Draws and, with addToClub, opens the pack: stores the entries, keeps the best pack, counts
     // the opening and reports it. The caller takes the price itself.

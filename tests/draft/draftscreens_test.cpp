@@ -6,6 +6,7 @@
 
 #include "../fixtures/storage/devicefaults.h"
 #include "../packs/screens/packscreenssupport.h"
+#include "base/localization.h"
 #include "base/random.h"
 #include "cardviews/cardsource.h"
 #include "draft/draftchallenges.h"
@@ -366,6 +367,43 @@ TEST_F(DraftScreensTest, APlayerPickBoughtInTheStoreIsPickedByTapsAndKept) {
     EXPECT_NE(harness.item("playerPick"), nullptr) << "the kept card is shown, not the walkout";
     EXPECT_EQ(packs.service->myCards().size(), 1u);
     EXPECT_EQ(packs.coins(), before - pack->getPrice()) << "paid once";
+}
+
+// A pick bought in the store whose price the balance no longer covers when a card is tapped (coins
+// spent elsewhere meanwhile): the keep is refused on screen, saying why, nothing is stored or taken,
+// and the offer stays, to be kept and paid once when the coins are back.
+TEST_F(DraftScreensTest, AKeptPickTheBalanceNoLongerCoversIsRefusedOnScreen) {
+    packs::test::PackScreensWorld packs(100000000, &harness.services());
+    QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
+    ASSERT_NE(store, nullptr) << harness.warnings().join("\n").toStdString();
+    ASSERT_TRUE(harness.tap("storeTab"));
+    ASSERT_TRUE(harness.tap("tile7"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("gridCell0") != nullptr; }));
+    const QVariantList offered = zorv::test::findItem(store, "packGrid")->property("items").toList();
+    ASSERT_FALSE(offered.isEmpty());
+    const packs::PackPtr pack =
+        packs::test::sharedCatalogue().packDao.getPack(offered.front().toMap().value("code").toString());
+    ASSERT_TRUE(pack && pack->isPlayerPick());
+    const std::int64_t price = pack->getPrice();
+    ASSERT_GT(price, 0);
+    ASSERT_TRUE(harness.tap("gridCell0"));
+    ASSERT_TRUE(harness.tap("buyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickSlot0") != nullptr; })) << "the offer";
+    harness.settle(2600); // every card revealed, at rest
+
+    packs.wallet.setCoins(price - 1);
+    ASSERT_TRUE(harness.tap("pickSlot0"));
+    EXPECT_TRUE(harness.seenOnTop("pickRefusalOnDraw")) << "the refusal is seen over the pick";
+    EXPECT_EQ(harness.textOf("pickRefusalOnDraw"), base::Localization::text("not_enough_coins"));
+    EXPECT_TRUE(packs.service->myCards().empty());
+    EXPECT_EQ(packs.coins(), price - 1);
+    EXPECT_NE(harness.item("pickSlot0"), nullptr) << "the offer stays";
+
+    packs.wallet.setCoins(price);
+    ASSERT_TRUE(harness.tap("pickSlot0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickSlot0") == nullptr; }));
+    EXPECT_EQ(packs.service->myCards().size(), 1u);
+    EXPECT_EQ(packs.coins(), 0) << "paid once";
 }
 
 // The pack screens open the pick-one screen for a player pick, and it stays to show the kept card.

@@ -86,11 +86,10 @@ bool ShowPackPresenterImpl::quickSell(const cards::CardInfo& entry) {
     return !refused;
 }
 
-PackOpenResult OpenPackPresenterImpl::openPack(const QString& code) {
+PackOpenResult OpenPackPresenterImpl::openPack(const Pack& pack) {
     PackOpenResult result;
-    const Pack& pack = packOrStop(m_packs, code);
     if (pack.isPlayerPick()) {
-        result.pickCards = m_service.drawPackCards(code);
+        result.pickCards = m_service.drawPackCards(pack);
         result.playerPick = true;
         return result;
     }
@@ -100,27 +99,27 @@ PackOpenResult OpenPackPresenterImpl::openPack(const QString& code) {
     return result;
 }
 
-PackOpenResult OpenPackPresenterImpl::buyAndOpenPack(const QString& code) {
-    const Pack& pack = packOrStop(m_packs, code);
-    PackOpenResult result;
-    if (m_wallet.coins() < pack.getPrice()) {
-        result.error = QStringLiteral("not_enough_coins");
-        return result;
-    }
+PackOpenResult OpenPackPresenterImpl::buyAndOpenPack(const Pack& pack) {
     if (pack.isPlayerPick()) {
-        // Paid when the pick is kept, so leaving the pick screen costs nothing.
-        result.pickCards = m_service.drawPackCards(code);
+        // Paid when the pick is kept, so leaving the pick screen costs nothing; the keep's debit
+        // refuses a balance that fell in the meantime.
+        PackOpenResult result;
+        if (m_wallet.coins() < pack.getPrice()) {
+            result.error = QStringLiteral("not_enough_coins");
+            return result;
+        }
+        result.pickCards = m_service.drawPackCards(pack);
         result.playerPick = true;
         return result;
     }
     PackOpening opening = m_service.openPackPaying(pack, m_wallet, pack.getPrice());
+    PackOpenResult result;
     result.packInfo = opening.result;
     result.error = opening.error;
     return result;
 }
 
-bool OpenPackPresenterImpl::keepPick(const QString& code, const cards::CardPtr& card, bool paid) {
-    const Pack& pack = packOrStop(m_packs, code);
+bool OpenPackPresenterImpl::keepPick(const Pack& pack, const cards::CardPtr& card, bool paid) {
     const std::int64_t price = paid ? pack.getPrice() : 0;
     return !storage::Ledger::run([&](storage::Connection&) {
         if (price) m_wallet.spendCoins(price);

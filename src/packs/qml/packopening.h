@@ -130,26 +130,27 @@ private:
     QString m_refusalKey;
 };
 
-// Opens the packs of the catalogue `packs`.
+// Opens packs for the lists, the stored packs and the starter flow. The caller looks the pack up
+// once and hands it down. A paid opening's balance is checked by the card service alone, in the
+// unit of work that takes the price, so a purchase the balance does not cover is refused there
+// with "not_enough_coins" and nothing is drawn, stored or taken.
 class OpenPackPresenterImpl {
 public:
-    OpenPackPresenterImpl(CardService& service, CoinWallet& wallet, const PackDao* packs)
+    OpenPackPresenterImpl(CardService& service, CoinWallet& wallet)
         : m_service(service)
-        , m_wallet(wallet)
-        , m_packs(packs) {}
+        , m_wallet(wallet) {}
     // Without payment (stored and starter packs): a player pick only draws its choices.
-    PackOpenResult openPack(const QString& code);
-    // Paid: the price is checked before the draw and taken with the stored result. A player pick
-    // is paid only when its card is kept (keepPick).
-    PackOpenResult buyAndOpenPack(const QString& code);
+    PackOpenResult openPack(const Pack& pack);
+    // Paid, the price taken with the stored result. A player pick is paid only when its card is
+    // kept (keepPick), so its choices are offered only while the balance covers the price.
+    PackOpenResult buyAndOpenPack(const Pack& pack);
     // Stores the chosen card of a player pick and, when `paid`, takes the pack's price in the same
     // step; false (nothing stored) when the balance no longer covers it.
-    bool keepPick(const QString& code, const cards::CardPtr& card, bool paid);
+    bool keepPick(const Pack& pack, const cards::CardPtr& card, bool paid);
 
 private:
     CardService& m_service;
     CoinWallet& m_wallet;
-    const PackDao* m_packs;
 };
 
 // Whether the walkout may offer a further pack of the same code, and what opening it consumes.

@@ -472,8 +472,7 @@ void PackOpeningSession::beginWalkout(const PackOpening& opening, bool showNext,
     Q_EMIT opened();
 }
 
-QString PackOpeningSession::finishOpening(const PackOpenResult& result) {
-    const PackScreenServices& s = PackScreenServices::of(this);
+QString PackOpeningSession::finishOpening(const Pack& pack, const PackOpenResult& result) {
     if (!result.error.isEmpty()) return result.error;
     if (result.playerPick) {
         m_playerPick = true;
@@ -488,9 +487,17 @@ QString PackOpeningSession::finishOpening(const PackOpenResult& result) {
     m_state.clear();
     PackOpening opening;
     opening.result = result.packInfo;
-    const Pack& pack = packOrStop(s.packDao, m_code);
-    beginWalkout(opening, canOpenNextPack(s, pack, m_source), m_source == PackSource::MY_PACKS, m_source);
+    beginWalkout(opening, canOpenNextPack(PackScreenServices::of(this), pack, m_source),
+                 m_source == PackSource::MY_PACKS, m_source);
     return QStringLiteral("ok");
+}
+
+OpenPackPresenterImpl& PackOpeningSession::opener() {
+    if (!m_opener) {
+        const PackScreenServices& s = PackScreenServices::of(this);
+        m_opener = std::make_unique<OpenPackPresenterImpl>(*s.cardService, *s.wallet);
+    }
+    return *m_opener;
 }
 
 QString PackOpeningSession::openFromList(const QString& code, int source) {
@@ -504,43 +511,46 @@ QString PackOpeningSession::openFromList(const QString& code, int source) {
             s.lightningCount ? s.lightningCount(from, code) : std::optional<std::int64_t>();
         if (!left || *left < 1) return QStringLiteral("no_lighting_round");
     }
-    if (s.wallet->coins() < pack.getPrice()) return QStringLiteral("not_enough_coins");
-    m_code = code;
+    if (!pack.isAdPack()) return buyFromList(pack, from);
+    if (!rewardedReady()) {
+        qCInfo(lc::packs).noquote() << "Ad not ready";
+        if (s.retryRewardedLoad) s.retryRewardedLoad();
+        if (!rewardedReady()) return QStringLiteral("ads_not_ready");
+    }
+    // The purchase waits for the reward; the catalogue's pack outlives the advert.
+    QPointer<PackOpeningSession> self(this);
+    s.showRewarded([self, bought = &pack, from] {
+        if (!self) return;
+        const QString status = self->buyFromList(*bought, from);
+        if (status != u"ok") Q_EMIT self->toast(status);
+    });
+    return QStringLiteral("pending");
+}
+
+QString PackOpeningSession::buyFromList(const Pack& pack, PackSource from) {
+    const PackOpenResult result = opener().buyAndOpenPack(pack);
+    if (!result.error.isEmpty()) return result.error;
+    // A refused purchase leaves the sequence as it was: it shows nothing of the refused pack.
+    m_code = pack.code.value_or(QString());
     m_source = from;
     m_pickPaid = true;
-    OpenPackPresenterImpl opener(*s.cardService, *s.wallet, s.packDao);
-    if (pack.isAdPack()) {
-        if (!rewardedReady()) {
-            qCInfo(lc::packs).noquote() << "Ad not ready";
-            if (s.retryRewardedLoad) s.retryRewardedLoad();
-            if (!rewardedReady()) return QStringLiteral("ads_not_ready");
-        }
-        QPointer<PackOpeningSession> self(this);
-        s.showRewarded([self, code] {
-            if (!self) return;
-            const PackScreenServices& now = PackScreenServices::of(self);
-            OpenPackPresenterImpl later(*now.cardService, *now.wallet, now.packDao);
-            const QString status = self->finishOpening(later.buyAndOpenPack(code));
-            if (status != u"ok") Q_EMIT self->toast(status);
-        });
-        return QStringLiteral("pending");
-    }
-    if (m_source == PackSource::LIGHTING_ROUND || m_source == PackSource::LIGHTING_ROUND_CLAN)
-        if (s.lightningPackOpenedFromList) s.lightningPackOpenedFromList();
-    return finishOpening(opener.buyAndOpenPack(code));
+    // A round pack bought from its list counts for the achievements; an advert's never did.
+    if ((from == PackSource::LIGHTING_ROUND || from == PackSource::LIGHTING_ROUND_CLAN) && !pack.isAdPack())
+        if (const auto& counted = PackScreenServices::of(this).lightningPackOpenedFromList) counted();
+    return finishOpening(pack, result);
 }
 
 QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
     const PackScreenServices& s = PackScreenServices::of(this);
+    const Pack& pack = packOrStop(s.packDao, code);
     m_code = code;
     m_source = PackSource::MY_PACKS;
     m_pickPaid = false;
-    OpenPackPresenterImpl opener(*s.cardService, *s.wallet, s.packDao);
     // The row goes with the opening (or the pick's draw) in one unit of work: a failed draw keeps
     // it, and a row already taken (a second tap) opens nothing.
     PackOpenResult result;
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
-        result = opener.openPack(code);
+        result = opener().openPack(pack);
         if (!result.error.isEmpty())
             throw storage::LedgerError(storage::LedgerError::Kind::Gone, "not opened");
         if (!s.myPacksDao->deletePack(rowId))
@@ -550,24 +560,22 @@ QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
         result = {};
         result.error = refused->textKey();
     }
-    return finishOpening(result);
+    return finishOpening(pack, result);
 }
 
 QString PackOpeningSession::openStarter(const QString& code) {
-    const PackScreenServices& s = PackScreenServices::of(this);
+    const Pack& pack = packOrStop(PackScreenServices::of(this).packDao, code);
     m_code = code;
     m_source = PackSource::SHOP;
     m_starter = true;
     m_pickPaid = true;
-    OpenPackPresenterImpl opener(*s.cardService, *s.wallet, s.packDao);
-    return finishOpening(opener.buyAndOpenPack(code));
+    return finishOpening(pack, opener().buyAndOpenPack(pack));
 }
 
 bool PackOpeningSession::keepPick(int index) {
     const PackScreenServices& s = PackScreenServices::of(this);
     if (!m_playerPick || index < 0 || index >= static_cast<int>(m_pickCards.size())) return false;
-    OpenPackPresenterImpl opener(*s.cardService, *s.wallet, s.packDao);
-    if (!opener.keepPick(m_code, m_pickCards[index], m_pickPaid)) {
+    if (!opener().keepPick(packOrStop(s.packDao, m_code), m_pickCards[index], m_pickPaid)) {
         Q_EMIT toast(QStringLiteral("not_enough_coins"));
         return false;
     }

@@ -233,7 +233,12 @@ Q_SIGNALS:
 
 private:
     bool sellBatch(bool duplicatesOnly);
-    QString finishOpening(const PackOpenResult& result);
+    // Shows what an opening of `pack` gave, or answers why nothing was opened.
+    QString finishOpening(const Pack& pack, const PackOpenResult& result);
+    // A pack bought from a list: the presenter opens it and the card service, alone, checks and
+    // takes the price.
+    QString buyFromList(const Pack& pack, PackSource from);
+    OpenPackPresenterImpl& opener();
     void beginWalkout(const PackOpening& opening, bool showNext, bool showNextAds, PackSource source);
     qint64 nowMs() const { return m_clockFn ? m_clockFn() : 0; }
     ShowPackPresenterImpl& presenter();
@@ -262,6 +267,8 @@ private:
     qint64 m_startTime = 0;
     std::function<qint64()> m_clockFn;
     std::unique_ptr<ShowPackPresenterImpl> m_presenter;
+    // Opens the packs of this sequence from the lists, the stored packs and the starter flow.
+    std::unique_ptr<OpenPackPresenterImpl> m_opener;
     std::unique_ptr<QElapsedTimer> m_elapsed;
 };
 

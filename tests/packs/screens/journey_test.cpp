@@ -13,6 +13,7 @@
 #include <QQuickItem>
 
 #include <algorithm>
+#include <functional>
 
 namespace zorv::packs {
 namespace {
@@ -129,6 +130,86 @@ TEST_F(PackJourney, SellAllLeavesNoValueInTheHeader) {
     ASSERT_TRUE(harness.settleUntil([&] { return session->packValue() == 0; }));
     harness.settle(100);
     EXPECT_EQ(harness.item("packValue"), nullptr) << "a sold-out pack still shows its value";
+}
+
+// A store pack bought by taps with a balance one coin short, then with exactly its price: short,
+// the list says why and nothing is drawn, stored or taken; at the price it opens and costs the
+// price once.
+TEST_F(PackJourney, AStorePackOneCoinShortIsRefusedOnScreenAndAtItsPriceOpens) {
+    QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
+    ASSERT_NE(store, nullptr) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(harness.tap("storeTab"));
+    ASSERT_TRUE(harness.tap("tile1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("gridCell0") != nullptr; }));
+    const QVariantList offered = harness.item("packGrid")->property("items").toList();
+    ASSERT_FALSE(offered.isEmpty());
+    const Pack& pack = world.pack(qPrintable(offered.front().toMap().value("code").toString()));
+    ASSERT_FALSE(pack.isPlayerPick() || pack.isAdPack());
+    const std::int64_t price = pack.getPrice();
+    ASSERT_GT(price, 0);
+
+    world.wallet.setCoins(price - 1);
+    ASSERT_TRUE(harness.tap("gridCell0"));
+    ASSERT_TRUE(harness.tap("buyButton"));
+    EXPECT_TRUE(harness.seenOnTop("notEnoughCoinsToast")) << "the refusal says why";
+    EXPECT_EQ(harness.textOf("notEnoughCoinsToast"), base::Localization::text("not_enough_coins"));
+    harness.settle(300);
+    EXPECT_EQ(harness.item("walkoutStage"), nullptr) << "a refused pack opened";
+    EXPECT_EQ(world.coins(), price - 1);
+    EXPECT_TRUE(world.service->myCards().empty());
+    EXPECT_TRUE(world.service->inventoryItemDao().loadAll().empty());
+    EXPECT_EQ(world.openedPacks(), 0);
+
+    world.wallet.setCoins(price);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("notEnoughCoinsToast") == nullptr; }));
+    ASSERT_TRUE(harness.tap("gridCell0"));
+    ASSERT_TRUE(harness.tap("buyButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
+    auto* session = store->findChild<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    ASSERT_TRUE(session->packInfo().has_value());
+    EXPECT_EQ(session->packCode(), pack.code.value_or(QString()));
+    EXPECT_EQ(world.coins(), 0) << "the price is taken once";
+    EXPECT_EQ(world.openedPacks(), 1);
+    std::size_t owned = 0;
+    for (const auto& entry : *session->packInfo()->cards)
+        owned += entry.inventoryCard ? 1 : 0;
+    EXPECT_EQ(world.service->myCards().size(), owned);
+}
+
+// The advert's pack is bought when the advert pays out, however late, by the sequence its tap
+// started: nothing opens before the reward, the walkout follows it, and no coin is taken.
+TEST_F(PackJourney, AnAdvertsPackOpensWhenTheAdvertPaysOutLater) {
+    std::function<void()> reward;
+    world.services.showRewarded = [&](std::function<void()> onReward) {
+        ++world.adsShown;
+        reward = std::move(onReward);
+    };
+    PackStoreModel store(world.screenParent());
+    const QVariantMap adPack = store.pack("86+ads");
+    ASSERT_TRUE(adPack.value("adPack").toBool());
+    QQuickItem* list = harness.load("PackListView", {{"packs", QVariantList{adPack}}}, "Zorv.Packs");
+    ASSERT_NE(list, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* session = list->findChild<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    const std::int64_t coins = world.coins();
+
+    ASSERT_TRUE(harness.tap("gridCell0"));
+    ASSERT_TRUE(harness.tap("buyButton"));
+    harness.settle(300);
+    ASSERT_EQ(world.adsShown, 1);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(harness.item("walkoutStage"), nullptr) << "opened before the reward";
+    EXPECT_EQ(world.openedPacks(), 0);
+
+    reward();
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
+    EXPECT_EQ(session->packCode(), "86+ads");
+    EXPECT_EQ(session->openings(), 1);
+    EXPECT_EQ(world.openedPacks(), 1);
+    EXPECT_FALSE(world.service->myCards().empty() && world.service->inventoryItemDao().loadAll().empty());
+    EXPECT_EQ(world.coins(), coins);
+    EXPECT_EQ(harness.item("packListToast"), nullptr) << "no refusal after a paid-out advert";
 }
 
 // The refusals of the market button, in the order they are checked.

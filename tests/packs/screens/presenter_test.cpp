@@ -30,17 +30,17 @@ TEST(PresenterTest, APaidOpeningChecksTheBalanceFirstAndTakesExactlyThePrice) {
     PackScreensWorld world;
     const std::int64_t price = world.pack("gold").getPrice();
     ASSERT_GT(price, 0);
-    OpenPackPresenterImpl opener(*world.service, world.coinsWallet, &sharedCatalogue().packDao);
+    OpenPackPresenterImpl opener(*world.service, world.coinsWallet);
 
     world.wallet.setCoins(price - 1);
-    const PackOpenResult refused = opener.buyAndOpenPack("gold");
+    const PackOpenResult refused = opener.buyAndOpenPack(world.pack("gold"));
     EXPECT_EQ(refused.error, "not_enough_coins");
     EXPECT_TRUE(world.service->myCards().empty());
     EXPECT_EQ(world.openedPacks(), 0);
     EXPECT_EQ(world.coins(), price - 1);
 
     world.wallet.setCoins(price);
-    const PackOpenResult bought = opener.buyAndOpenPack("gold");
+    const PackOpenResult bought = opener.buyAndOpenPack(world.pack("gold"));
     ASSERT_TRUE(bought.packInfo.has_value()) << bought.error.toStdString();
     EXPECT_EQ(world.coins(), 0);
     EXPECT_EQ(world.service->myCards().size(), bought.packInfo->cards->size());
@@ -171,8 +171,8 @@ TEST(PresenterTest, AnAdPackFromAListNeedsALoadedAdvertAndOpensOnTheReward) {
     EXPECT_TRUE(session.duringWalkout());
 }
 
-// A round pack from the list opens only while the round offers one of its code; a refusal costs
-// nothing and opens nothing.
+// A round pack from the list opens only while the round offers one of its code and the balance
+// covers it; a refusal costs nothing, opens nothing and counts nothing.
 TEST(PresenterTest, ARoundPackFromAListOpensOnlyWhileTheRoundOffersOne) {
     PackScreensWorld world;
     std::optional<std::int64_t> left;
@@ -193,6 +193,17 @@ TEST(PresenterTest, ARoundPackFromAListOpensOnlyWhileTheRoundOffersOne) {
     EXPECT_EQ(world.coins(), before);
     EXPECT_EQ(fromList, 0);
     left = 1;
+    // Offered, but the balance falls one coin short: refused where the price is taken, with
+    // nothing counted for the round and nothing shown.
+    world.wallet.setCoins(world.pack("gold").getPrice() - 1);
+    {
+        PackOpeningSession session(world.screenParent());
+        EXPECT_EQ(session.openFromList("gold", PackOpeningSession::LightningRound), "not_enough_coins");
+        EXPECT_EQ(session.openings(), 0);
+        EXPECT_TRUE(session.packCode().isEmpty());
+        EXPECT_EQ(fromList, 0) << "a refused purchase counts no round pack";
+    }
+    world.wallet.setCoins(before);
     PackOpeningSession session(world.screenParent());
     EXPECT_EQ(session.openFromList("gold", PackOpeningSession::LightningRound), "ok");
     EXPECT_EQ(session.openings(), 1);
