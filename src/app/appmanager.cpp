@@ -82,12 +82,38 @@ public:
         : m_hub(hub)
         , m_achievements(achievements) {}
     void sbcFinished(const sbc::SquadBuilderChallange& challenge) override {
-        m_hub.sbcFinished(challenge);
-        m_achievements.raiseCounter(rewards::AchievementType::FINISH_SBC);
+        m_hub.post(seasons::SBCFinishEvent(challenge));
+        m_achievements.post({rewards::AchievementType::FINISH_SBC});
     }
 
 private:
     seasons::EventManager& m_hub;
+    rewards::EventService& m_achievements;
+};
+
+// An opened pack counts for the season objectives (through the hub)...
+class PackObjectiveEvents : public packs::PackObjectivesSink {
+public:
+    explicit PackObjectiveEvents(seasons::EventManager& hub)
+        : m_hub(hub) {}
+    void packOpened(const packs::PackInfo& pack) override {
+        m_hub.post(seasons::SeasonObjectivePackOpenEvent(pack));
+    }
+
+private:
+    seasons::EventManager& m_hub;
+};
+
+// ...and, by its best card, for the pack achievements.
+class PackAchievementEvents : public packs::PackAchievementsSink {
+public:
+    explicit PackAchievementEvents(rewards::EventService& achievements)
+        : m_achievements(achievements) {}
+    void packOpened(const cards::Card& bestCard) override {
+        m_achievements.post({rewards::AchievementType::PACK_OPEN, bestCard.overall});
+    }
+
+private:
     rewards::EventService& m_achievements;
 };
 
@@ -212,7 +238,10 @@ AppManager::AppManager(base::UserDefaults& defaults)
     };
     m_eventManager = std::make_unique<seasons::EventManager>(*m_objectiveDispatcher, std::move(hooks));
     // Pack openings report to the hub, the achievements and the best-pack leaderboard.
-    m_cardService->setEvents({m_eventManager.get(), m_achievements.get(), m_leaderboard.get()});
+    m_packObjectiveEvents = std::make_unique<PackObjectiveEvents>(*m_eventManager);
+    m_packAchievementEvents = std::make_unique<PackAchievementEvents>(*m_achievements);
+    m_cardService->setEvents(
+        {m_packObjectiveEvents.get(), m_packAchievementEvents.get(), m_leaderboard.get()});
     m_challengeEvents = std::make_unique<ChallengeEvents>(*m_eventManager, *m_achievements);
     m_sbcService->setEventSink(m_challengeEvents.get());
 
@@ -233,7 +262,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // test builds several) and the wallet outlives the counter: they hold it weakly.
     m_wallet->setCoinsAchievementCheck(
         [achievements = QPointer<rewards::EventService>(m_achievements.get())] {
-            if (achievements) achievements->checkAchievements(rewards::AchievementType::COINS);
+            if (achievements) achievements->post({rewards::AchievementType::COINS});
         });
     // The tournament kinds, built over the leagues: the online tournaments and their server
     // functions name their entries from them.

@@ -35,11 +35,13 @@ class PlayerFutStatDao;
 } // namespace zorv::cards
 namespace zorv::packs {
 class LeaderboardReporter;
+class PackAchievementsSink;
 class PackDao;
 class InventoryDao;
 class CardService;
 class CardServiceState;
 class MyPacksDao;
+class PackObjectivesSink;
 } // namespace zorv::packs
 
 namespace zorv::sbc {
@@ -198,6 +200,8 @@ private:
     std::unique_ptr<proplayer::StoredTaskTable> m_proPlayerTasks;
     std::function<void()> m_proPlayerTaskToast;
     std::unique_ptr<sbc::SBCEventSink> m_challengeEvents;
+    std::unique_ptr<packs::PackObjectivesSink> m_packObjectiveEvents;
+    std::unique_ptr<packs::PackAchievementsSink> m_packAchievementEvents;
     std::unique_ptr<seasons::SeasonObjectivesContentSink> m_seasonObjectivesContent;
     std::unique_ptr<ContentUpdate> m_contentUpdate;
     std::unique_ptr<MainMenuHooks> m_menuHooks;
