@@ -74,13 +74,25 @@ public:
     }
 };
 
-// A paid challenge counts for the season objectives (through the hub) and for the challenge
+} // namespace
+
+// The sinks the packs and the challenges declare, as the root fills them: each report becomes the
+// typed events of the two hubs. An opened pack counts for the season objectives and, by its best
+// card, for the pack achievements; a paid challenge for the objectives and the challenge
 // achievements.
-class ChallengeEvents : public sbc::SBCEventSink {
+class HubReports : public packs::PackObjectivesSink,
+                   public packs::PackAchievementsSink,
+                   public sbc::SBCEventSink {
 public:
-    ChallengeEvents(seasons::EventManager& hub, rewards::EventService& achievements)
+    HubReports(seasons::EventManager& hub, rewards::EventService& achievements)
         : m_hub(hub)
         , m_achievements(achievements) {}
+    void packOpened(const packs::PackInfo& pack) override {
+        m_hub.post(seasons::SeasonObjectivePackOpenEvent(pack));
+    }
+    void packOpened(const cards::Card& bestCard) override {
+        m_achievements.post({rewards::AchievementType::PACK_OPEN, bestCard.overall});
+    }
     void sbcFinished(const sbc::SquadBuilderChallange& challenge) override {
         m_hub.post(seasons::SBCFinishEvent(challenge));
         m_achievements.post({rewards::AchievementType::FINISH_SBC});
@@ -90,34 +102,6 @@ private:
     seasons::EventManager& m_hub;
     rewards::EventService& m_achievements;
 };
-
-// An opened pack counts for the season objectives (through the hub)...
-class PackObjectiveEvents : public packs::PackObjectivesSink {
-public:
-    explicit PackObjectiveEvents(seasons::EventManager& hub)
-        : m_hub(hub) {}
-    void packOpened(const packs::PackInfo& pack) override {
-        m_hub.post(seasons::SeasonObjectivePackOpenEvent(pack));
-    }
-
-private:
-    seasons::EventManager& m_hub;
-};
-
-// ...and, by its best card, for the pack achievements.
-class PackAchievementEvents : public packs::PackAchievementsSink {
-public:
-    explicit PackAchievementEvents(rewards::EventService& achievements)
-        : m_achievements(achievements) {}
-    void packOpened(const cards::Card& bestCard) override {
-        m_achievements.post({rewards::AchievementType::PACK_OPEN, bestCard.overall});
-    }
-
-private:
-    rewards::EventService& m_achievements;
-};
-
-} // namespace
 
 AppManager& AppManager::shared() {
     // The graph only: the modes' screens are wired over it by installGameModes (src/app/gamemodes.cpp).
@@ -238,12 +222,9 @@ AppManager::AppManager(base::UserDefaults& defaults)
     };
     m_eventManager = std::make_unique<seasons::EventManager>(*m_objectiveDispatcher, std::move(hooks));
     // Pack openings report to the hub, the achievements and the best-pack leaderboard.
-    m_packObjectiveEvents = std::make_unique<PackObjectiveEvents>(*m_eventManager);
-    m_packAchievementEvents = std::make_unique<PackAchievementEvents>(*m_achievements);
-    m_cardService->setEvents(
-        {m_packObjectiveEvents.get(), m_packAchievementEvents.get(), m_leaderboard.get()});
-    m_challengeEvents = std::make_unique<ChallengeEvents>(*m_eventManager, *m_achievements);
-    m_sbcService->setEventSink(m_challengeEvents.get());
+    m_hubReports = std::make_unique<HubReports>(*m_eventManager, *m_achievements);
+    m_cardService->setEvents({m_hubReports.get(), m_hubReports.get(), m_leaderboard.get()});
+    m_sbcService->setEventSink(m_hubReports.get());
 
     // 22. The stored packs.
     m_myPacksDao =

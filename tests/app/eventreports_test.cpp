@@ -2,6 +2,7 @@
 // the pro player's tasks and the achievements exactly as often as it should.
 #include "app/appmanager.h"
 #include "app/gamemodes.h"
+#include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "club/clubqml.h"
@@ -18,6 +19,8 @@
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
 #include "rewards/eventservice.h"
+#include "sbc/challenge.h"
+#include "sbc/sbcservice.h"
 #include "seasons/eventcheckers.h"
 #include "seasons/eventmanager.h"
 #include "seasons/seasonobjective.h"
@@ -36,12 +39,22 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 namespace zorv {
+
+namespace rewards {
+// Kinds by name in a failure message.
+void PrintTo(AchievementType type, std::ostream* out) {
+    *out << rawValue(type).toStdString();
+}
+} // namespace rewards
+
 namespace {
 
 using enum rewards::AchievementType;
@@ -54,6 +67,13 @@ std::map<rewards::AchievementType, std::int64_t> counters(const rewards::EventSe
     return all;
 }
 
+// What a mode's unit put in the game's set; a missing one fails the test by name.
+template <typename T> const T& wired(const base::ScreenServices& screens, const char* what) {
+    const T* found = screens.find<T>();
+    if (!found) throw std::runtime_error(std::string(what) + " is not wired");
+    return *found;
+}
+
 // Every report a mode's screens make, posted through the hooks the game wired: the objectives see
 // its record once (and a match alone goes on to the pro-player match check and the evolutions),
 // the pro-player task of its kind advances once, and the achievement counters move by exactly the
@@ -64,7 +84,7 @@ TEST(GameEventReports, EveryModesReportReachesTheObjectivesTasksAndAchievementsO
     base::UserDefaults defaults(home.file(QStringLiteral("defaults.json")));
     app::AppManager game(defaults);
     game.setModes(app::installGameModes(game));
-    const base::ScreenServices& set = game.screenServices();
+    const base::ScreenServices& screens = game.screenServices();
 
     std::vector<std::string> log;
     const auto watcher =
@@ -101,29 +121,28 @@ TEST(GameEventReports, EveryModesReportReachesTheObjectivesTasksAndAchievementsO
     result.list = match::MinuteList{};
     const auto pack = game.packDao().getPack(QStringLiteral("gold"));
     ASSERT_NE(pack, nullptr);
+    sbc::ChallengePtr challenge;
+    for (const auto& c : game.sbcService().getAllSBCs().list())
+        if (c->code && c->rewardItem && !c->childSBCs && !game.sbcService().isDone(*c->code)) {
+            challenge = c;
+            break;
+        }
+    ASSERT_NE(challenge, nullptr);
 
-    const auto* matchScreens = set.find<matchview::MatchViewContext>();
-    const auto* draft = set.find<draft::DraftContext>();
-    const auto* online = set.find<online::OnlineContext>();
-    const auto* tournaments = set.find<tournaments::TournamentsContext>();
-    const auto* league = set.find<weekendleague::ChampionsContext>();
-    const auto* trade = set.find<trade::TradeContext>();
-    const auto* market = set.find<market::MarketServices>();
-    const auto* ranked = set.find<draftmaster::DraftMasterHooks>();
-    const auto* miniGames = set.find<minigames::MiniGamesContext>();
-    const auto* packScreens = set.find<packs::PackScreenServices>();
-    const auto* squads = set.find<squad::SquadContext>();
-    const auto* menu = set.find<menus::MenuSources>();
-    const auto* club = set.find<club::ClubServices>();
-    for (const void* context :
-         {static_cast<const void*>(matchScreens), static_cast<const void*>(draft),
-          static_cast<const void*>(online), static_cast<const void*>(tournaments),
-          static_cast<const void*>(league), static_cast<const void*>(trade), static_cast<const void*>(market),
-          static_cast<const void*>(ranked), static_cast<const void*>(miniGames),
-          static_cast<const void*>(packScreens), static_cast<const void*>(squads),
-          static_cast<const void*>(menu), static_cast<const void*>(club)})
-        ASSERT_NE(context, nullptr);
-    ASSERT_NE(draft->events, nullptr);
+    const auto& matchScreens = wired<matchview::MatchViewContext>(screens, "match screens");
+    const auto& draft = wired<draft::DraftContext>(screens, "draft");
+    const auto& online = wired<online::OnlineContext>(screens, "online");
+    const auto& tournaments = wired<tournaments::TournamentsContext>(screens, "tournaments");
+    const auto& league = wired<weekendleague::ChampionsContext>(screens, "weekend league");
+    const auto& trade = wired<trade::TradeContext>(screens, "trade");
+    const auto& market = wired<market::MarketServices>(screens, "market");
+    const auto& ranked = wired<draftmaster::DraftMasterHooks>(screens, "ranked draft");
+    const auto& miniGames = wired<minigames::MiniGamesContext>(screens, "mini-games");
+    const auto& packScreens = wired<packs::PackScreenServices>(screens, "pack screens");
+    const auto& squads = wired<squad::SquadContext>(screens, "squads");
+    const auto& menu = wired<menus::MenuSources>(screens, "menu");
+    const auto& club = wired<club::ClubServices>(screens, "club");
+    ASSERT_NE(draft.events, nullptr);
 
     using V = std::vector<std::string>;
     const auto record = [](const std::type_info& type) { return std::string("objectives ") + type.name(); };
@@ -141,52 +160,54 @@ TEST(GameEventReports, EveryModesReportReachesTheObjectivesTasksAndAchievementsO
          V{record(typeid(seasons::SeasonObjectivePackOpenEvent)), "task TASK11"},
          Deltas{{PACK_OPEN, 1}},
          {OVERALL_90, OVERALL_95}},
+        {"challenge finished", [&] { EXPECT_TRUE(game.sbcService().finishSBC(*challenge, *squad)); },
+         V{record(typeid(seasons::SBCFinishEvent)), "task TASK13"}, Deltas{{FINISH_SBC, 1}}},
         {"match screens' match",
-         [&] { matchScreens->matchPlayed(*squad, match::MatchType::FRIENDLY, result); }, match, Deltas{}},
+         [&] { matchScreens.matchPlayed(*squad, match::MatchType::FRIENDLY, result); }, match, Deltas{}},
         {"draft match",
-         [&] { draft->events->draftMatchPlayed(*squad, match::MatchType::DRAFT_OFFLINE, result); }, match,
+         [&] { draft.events->draftMatchPlayed(*squad, match::MatchType::DRAFT_OFFLINE, result); }, match,
          Deltas{}},
-        {"draft won", [&] { draft->events->draftWon(true); },
+        {"draft won", [&] { draft.events->draftWon(true); },
          V{record(typeid(seasons::WinDraftEvent)), "task TASK14"}, Deltas{{WIN_DRAFT, 1}}},
-        {"draft challenge", [&] { draft->events->draftChallengeCompleted(1, 1); }, V{}, Deltas{}},
-        {"online match", [&] { online->matchFinished(*squad, match::MatchType::FRIENDLY, result); }, match,
+        {"draft challenge", [&] { draft.events->draftChallengeCompleted(1, 1); }, V{}, Deltas{}},
+        {"online match", [&] { online.matchFinished(*squad, match::MatchType::FRIENDLY, result); }, match,
          Deltas{}},
-        {"friendly won", [&] { online->friendlyWon(); }, V{}, Deltas{{FRIENDLIES_WON, 1}}},
-        {"tournament over", [&] { tournaments->finished(2, false); },
+        {"friendly won", [&] { online.friendlyWon(); }, V{}, Deltas{{FRIENDLIES_WON, 1}}},
+        {"tournament over", [&] { tournaments.finished(2, false); },
          V{record(typeid(seasons::SeasonObjectiveTournamentFinishEvent))}, Deltas{}},
-        {"online tournament over", [&] { tournaments->run.tournamentFinished(3); },
+        {"online tournament over", [&] { tournaments.run.tournamentFinished(3); },
          V{record(typeid(seasons::SeasonObjectiveTournamentFinishEvent))}, Deltas{}},
-        {"tournament match", [&] { tournaments->run.matchPlayed(*squad, result); }, match, Deltas{}},
-        {"tournament won", [&] { tournaments->run.tournamentWon(); }, V{}, Deltas{{WIN_TOURNAMENT, 1}}},
-        {"trophies", [&] { tournaments->setTrophyCounter(5); }, V{}, Deltas{{TROPHIES, 5}}},
-        {"league match", [&] { league->matchRecorded(*squad, result); }, match, Deltas{}},
-        {"league top 100", [&] { league->top100Reached(); }, V{}, Deltas{{FUT_CHAMPIONS_TOP_100, 1}}},
-        {"trade", [&] { trade->tradeFinished(); }, V{record(typeid(seasons::SeasonObjectiveTradeEvent))},
+        {"tournament match", [&] { tournaments.run.matchPlayed(*squad, result); }, match, Deltas{}},
+        {"tournament won", [&] { tournaments.run.tournamentWon(); }, V{}, Deltas{{WIN_TOURNAMENT, 1}}},
+        {"trophies", [&] { tournaments.setTrophyCounter(5); }, V{}, Deltas{{TROPHIES, 5}}},
+        {"league match", [&] { league.matchRecorded(*squad, result); }, match, Deltas{}},
+        {"league top 100", [&] { league.top100Reached(); }, V{}, Deltas{{FUT_CHAMPIONS_TOP_100, 1}}},
+        {"trade", [&] { trade.tradeFinished(); }, V{record(typeid(seasons::SeasonObjectiveTradeEvent))},
          Deltas{}},
-        {"market buy", [&] { market->buyFinished(QVariant(7)); }, V{record(typeid(seasons::BuyFinishEvent))},
+        {"market buy", [&] { market.buyFinished(QVariant(7)); }, V{record(typeid(seasons::BuyFinishEvent))},
          Deltas{}},
-        {"market bought", [&] { market->marketBought(); }, V{}, Deltas{{MARKET_BUY, 1}}},
-        {"market sold", [&] { market->marketSold(); }, V{}, Deltas{{MARKET_SELL, 1}}},
-        {"ranked match won", [&] { ranked->matchFinished(3); },
+        {"market bought", [&] { market.marketBought(); }, V{}, Deltas{{MARKET_BUY, 1}}},
+        {"market sold", [&] { market.marketSold(); }, V{}, Deltas{{MARKET_SELL, 1}}},
+        {"ranked match won", [&] { ranked.matchFinished(3); },
          V{record(typeid(seasons::DraftMasterMatchEvent)), "task TASK15"}, Deltas{}},
-        {"ranked match lost", [&] { ranked->matchFinished(0); },
+        {"ranked match lost", [&] { ranked.matchFinished(0); },
          V{record(typeid(seasons::DraftMasterMatchEvent))}, Deltas{}},
-        {"memory game", [&] { miniGames->memoryFinished(8); }, V{record(typeid(seasons::MemoryFinishEvent))},
+        {"memory game", [&] { miniGames.memoryFinished(8); }, V{record(typeid(seasons::MemoryFinishEvent))},
          Deltas{}},
-        {"memory achievement", [&] { miniGames->onMemoryFinished(10); }, V{}, Deltas{{MEMORY_11, 1}}},
-        {"duel", [&] { miniGames->duelFinished(2); }, V{record(typeid(seasons::DuelEvent))}, Deltas{}},
-        {"duel achievements", [&] { miniGames->checkDuelAchievements(); }, V{}, Deltas{}},
-        {"pack and play won", [&] { miniGames->packAndPlayFinished(3); },
+        {"memory achievement", [&] { miniGames.onMemoryFinished(10); }, V{}, Deltas{{MEMORY_11, 1}}},
+        {"duel", [&] { miniGames.duelFinished(2); }, V{record(typeid(seasons::DuelEvent))}, Deltas{}},
+        {"duel achievements", [&] { miniGames.checkDuelAchievements(); }, V{}, Deltas{}},
+        {"pack and play won", [&] { miniGames.packAndPlayFinished(3); },
          V{record(typeid(seasons::PackAndPlayEvent)), "task TASK12"}, Deltas{}},
-        {"pack and play achievement", [&] { miniGames->packAndPlayWon(); }, V{},
+        {"pack and play achievement", [&] { miniGames.packAndPlayWon(); }, V{},
          Deltas{{PACK_AND_PLAY_WON, 1}}},
-        {"2048", [&] { miniGames->on2048Finished(2048); }, V{}, Deltas{{TILE_2048, 1}}},
-        {"lightning pack", [&] { packScreens->lightningPackOpenedFromList(); }, V{},
+        {"2048", [&] { miniGames.on2048Finished(2048); }, V{}, Deltas{{TILE_2048, 1}}},
+        {"lightning pack", [&] { packScreens.lightningPackOpenedFromList(); }, V{},
          Deltas{{LIGHTNING_ROUND_PACKS, 1}}},
-        {"main squad saved", [&] { squads->mainSquadSaved(*squad); }, V{},
+        {"main squad saved", [&] { squads.mainSquadSaved(*squad); }, V{},
          Deltas{{SQUAD_RATING, squad->rating()}}},
-        {"collection", [&] { menu->onCollectionPercent(40); }, V{}, Deltas{{CARDS_COLLECTION, 40}}},
-        {"coins", [&] { club->checkCoinAchievements(); }, V{}, Deltas{}},
+        {"collection", [&] { menu.onCollectionPercent(40); }, V{}, Deltas{{CARDS_COLLECTION, 40}}},
+        {"coins", [&] { club.checkCoinAchievements(); }, V{}, Deltas{}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.report);

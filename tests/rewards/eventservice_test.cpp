@@ -8,10 +8,17 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 
 namespace zorv::rewards {
+
+// Kinds by name in a failure message.
+void PrintTo(AchievementType type, std::ostream* out) {
+    *out << rawValue(type).toStdString();
+}
+
 namespace {
 
 using enum AchievementType;
