@@ -67,9 +67,10 @@ void BM_DispatchOneMatchEvent(benchmark::State& state) {
     result.goals2 = 2; // a lost, goalless online-draft match: every checker runs, nothing moves
     result.list = match::MinuteList{};
 
-    hub.matchFinished(*squad, match::MatchType::DRAFT_ONLINE, result); // builds the season's groups once
+    hub.post(seasons::SeasonObjectiveMatchEvent(*squad, match::MatchType::DRAFT_ONLINE,
+                                                result)); // builds the season's groups once
     for (auto _ : state) {
-        hub.matchFinished(*squad, match::MatchType::DRAFT_ONLINE, result);
+        hub.post(seasons::SeasonObjectiveMatchEvent(*squad, match::MatchType::DRAFT_ONLINE, result));
         benchmark::DoNotOptimize(points);
     }
 }
@@ -95,9 +96,9 @@ void BM_DispatchOneCountingMatchEvent(benchmark::State& state) {
     result.goals1 = 2;
     result.goals2 = 0;
     result.list = match::MinuteList{};
-    hub.matchFinished(*squad, match::MatchType::FRIENDLY, result);
+    hub.post(seasons::SeasonObjectiveMatchEvent(*squad, match::MatchType::FRIENDLY, result));
     for (auto _ : state)
-        hub.matchFinished(*squad, match::MatchType::FRIENDLY, result);
+        hub.post(seasons::SeasonObjectiveMatchEvent(*squad, match::MatchType::FRIENDLY, result));
 }
 BENCHMARK(BM_DispatchOneCountingMatchEvent)->Unit(benchmark::kMicrosecond);
 

@@ -74,24 +74,34 @@ public:
     }
 };
 
-// A paid challenge counts for the season objectives (through the hub) and for the challenge
+} // namespace
+
+// The sinks the packs and the challenges declare, as the root fills them: each report becomes the
+// typed events of the two hubs. An opened pack counts for the season objectives and, by its best
+// card, for the pack achievements; a paid challenge for the objectives and the challenge
 // achievements.
-class ChallengeEvents : public sbc::SBCEventSink {
+class HubReports : public packs::PackObjectivesSink,
+                   public packs::PackAchievementsSink,
+                   public sbc::SBCEventSink {
 public:
-    ChallengeEvents(seasons::EventManager& hub, rewards::EventService& achievements)
+    HubReports(seasons::EventManager& hub, rewards::EventService& achievements)
         : m_hub(hub)
         , m_achievements(achievements) {}
+    void packOpened(const packs::PackInfo& pack) override {
+        m_hub.post(seasons::SeasonObjectivePackOpenEvent(pack));
+    }
+    void packOpened(const cards::Card& bestCard) override {
+        m_achievements.post({rewards::AchievementType::PACK_OPEN, bestCard.overall});
+    }
     void sbcFinished(const sbc::SquadBuilderChallange& challenge) override {
-        m_hub.sbcFinished(challenge);
-        m_achievements.raiseCounter(rewards::AchievementType::FINISH_SBC);
+        m_hub.post(seasons::SBCFinishEvent(challenge));
+        m_achievements.post({rewards::AchievementType::FINISH_SBC});
     }
 
 private:
     seasons::EventManager& m_hub;
     rewards::EventService& m_achievements;
 };
-
-} // namespace
 
 AppManager& AppManager::shared() {
     // The graph only: the modes' screens are wired over it by installGameModes (src/app/gamemodes.cpp).
@@ -226,9 +236,9 @@ AppManager::AppManager(base::UserDefaults& defaults)
     };
     m_eventManager = std::make_unique<seasons::EventManager>(*m_objectiveDispatcher, std::move(hooks));
     // Pack openings report to the hub, the achievements and the best-pack leaderboard.
-    m_cardService->setEvents({m_eventManager.get(), m_achievements.get(), m_leaderboard.get()});
-    m_challengeEvents = std::make_unique<ChallengeEvents>(*m_eventManager, *m_achievements);
-    m_sbcService->setEventSink(m_challengeEvents.get());
+    m_hubReports = std::make_unique<HubReports>(*m_eventManager, *m_achievements);
+    m_cardService->setEvents({m_hubReports.get(), m_hubReports.get(), m_leaderboard.get()});
+    m_sbcService->setEventSink(m_hubReports.get());
 
     // The stored packs, priced from the pack catalogue for their order; before the challenges'
     // ledger, which pays into them.
@@ -248,7 +258,7 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // test builds several) and the wallet outlives the counter: they hold it weakly.
     m_wallet->setCoinsAchievementCheck(
         [achievements = QPointer<rewards::EventService>(m_achievements.get())] {
-            if (achievements) achievements->checkAchievements(rewards::AchievementType::COINS);
+            if (achievements) achievements->post({rewards::AchievementType::COINS});
         });
     // The tournament kinds, built over the leagues: the online tournaments and their server
     // functions name their entries from them.

@@ -45,7 +45,6 @@ class MyPacksDao;
 namespace zorv::sbc {
 class SBCService;
 class SBCRewardLedger;
-class SBCEventSink;
 } // namespace zorv::sbc
 namespace zorv::evolutions {
 class EvolutionsManager;
@@ -77,6 +76,7 @@ class EventService;
 namespace zorv::app {
 
 class ContentUpdate;
+class HubReports;
 struct MainMenuHooks;
 
 // The one owner of the shared catalogues and services, built in a fixed order on first access.
@@ -199,7 +199,7 @@ private:
     std::unique_ptr<seasons::EventManager> m_eventManager;
     std::unique_ptr<proplayer::StoredTaskTable> m_proPlayerTasks;
     std::function<void()> m_proPlayerTaskToast;
-    std::unique_ptr<sbc::SBCEventSink> m_challengeEvents;
+    std::unique_ptr<HubReports> m_hubReports;
     std::unique_ptr<seasons::SeasonObjectivesContentSink> m_seasonObjectivesContent;
     std::unique_ptr<ContentUpdate> m_contentUpdate;
     std::unique_ptr<MainMenuHooks> m_menuHooks;

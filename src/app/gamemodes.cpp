@@ -108,19 +108,19 @@ public:
         , m_screens(screens) {}
     void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
                           const match::MatchSimulationResult& result) override {
-        m_hub.draftMatchPlayed(squad, type, result);
+        m_hub.post(seasons::SeasonObjectiveMatchEvent(squad, type, result));
     }
     void draftWon(bool withBot) override {
-        m_achievements.onDraftWon();
+        m_achievements.post({rewards::AchievementType::WIN_DRAFT});
         // A won draft opens the weekend league, as a won tournament final does.
         // The league's unit is installed after the draft's: its record is looked up when the win comes.
         if (const auto* league = m_screens.find<weekendleague::ChampionsContext>(); league && league->state)
             league->state->unlock();
-        m_hub.draftWon(withBot);
+        m_hub.post(seasons::WinDraftEvent(withBot));
     }
     void draftFinished(int) override {}
     void draftChallengeCompleted(int, int) override {
-        m_achievements.checkAchievements(rewards::AchievementType::DRAFT_CHALLENGE);
+        m_achievements.post({rewards::AchievementType::DRAFT_CHALLENGE});
     }
 
 private:
@@ -180,7 +180,7 @@ matchview::MatchViewServices matchViewServicesOf(const services::GameServices& g
     };
     s.matchPlayed = [events = game.events](const squad::SquadBuilder& squad, match::MatchType type,
                                            const match::MatchSimulationResult& result) {
-        events->matchFinished(squad, type, result);
+        events->post(seasons::SeasonObjectiveMatchEvent(squad, type, result));
     };
     return s;
 }
@@ -192,7 +192,7 @@ squad::SquadContext squadOf(const services::GameServices& game) {
     c.cardDao = game.cards;
     // The achievements count the rating of every save of the player's main squad.
     c.mainSquadSaved = [achievements = game.achievements](const squad::SquadBuilder& squad) {
-        if (achievements) achievements->onSquadRated(squad.rating());
+        if (achievements) achievements->post({rewards::AchievementType::SQUAD_RATING, squad.rating()});
     };
     c.ownedCards = [club = game.club] {
         std::vector<std::shared_ptr<const cards::SBCard>> owned;
@@ -266,7 +266,7 @@ menus::MenuSources menuSourcesOf(const services::GameServices& game) {
         return card ? std::optional<cards::Card>(*card) : std::nullopt;
     };
     menu.onCollectionPercent = [achievements = game.achievements](int percent) {
-        achievements->onCollectionPercentCheck(percent);
+        achievements->post({rewards::AchievementType::CARDS_COLLECTION, percent});
     };
     // The packs tile: the first three pictures of the built-in catalogue's shown shop packs.
     menu.threePackImages = [] {
@@ -367,7 +367,7 @@ seasons::SeasonModeServices seasonsOf(const services::GameServices& game, AppMan
              [club = game.club](qint64 cardId) { club->addCardById(cardId, true); },
              [wallet = game.wallet](qint64 coins) { wallet->addCoins(coins); },
              [achievements = game.achievements] {
-                 if (achievements) achievements->raiseCounter(rewards::AchievementType::SEASON_FINISHED);
+                 if (achievements) achievements->post({rewards::AchievementType::SEASON_FINISHED});
              }};
     s.wallet = game.wallet;
     s.knowsCard = [cards = game.cards](qint64 cardId) { return cards->cardIds().count(cardId) > 0; };
@@ -390,7 +390,7 @@ club::ClubServices clubOf(const services::GameServices& game) {
     s.packDao = game.packs;
     s.environment = game.wallet;
     s.checkCoinAchievements = [achievements = game.achievements] {
-        achievements->checkAchievements(rewards::AchievementType::COINS);
+        achievements->post({rewards::AchievementType::COINS});
     };
     s.proCard = [proPlayer = game.proPlayer]() -> cards::CardPtr { return proPlayer->card(); };
     s.random = game.random;

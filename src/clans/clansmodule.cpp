@@ -37,7 +37,7 @@ base::Installed install(const services::GameServices& game) {
             r->instanceForSource(source).markPackOpened(code);
         };
         packScreens->lightningPackOpenedFromList = [achievements = game.achievements] {
-            achievements->onLightningRoundPackOpened();
+            achievements->post({rewards::AchievementType::LIGHTNING_ROUND_PACKS});
         };
     }
     return base::Installed([clanCache, rounds, gameScreens = game.screens] {

@@ -10,7 +10,7 @@ namespace zorv::draftmaster {
 base::Installed install(const services::GameServices& game) {
     auto hooks = std::make_shared<DraftMasterHooks>();
     hooks->matchFinished = [events = game.events](std::int64_t points) {
-        events->draftMasterMatchFinished(points);
+        events->post(seasons::DraftMasterMatchEvent(points));
     };
     game.screens->put(hooks.get());
     return base::Installed([hooks, screens = game.screens] { screens->put<DraftMasterHooks>(nullptr); });

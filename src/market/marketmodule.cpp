@@ -26,11 +26,15 @@ base::Installed install(const services::GameServices& game) {
     s.clubDao = game.clubs;
     s.environment = game.wallet;
     s.rewardCardIds = [challenges = game.challenges] { return challenges->rewardCardIds(); };
-    s.buyFinished = [events = game.events](const QVariant& item) { events->buyFinished(item); };
-    s.marketBought = [achievements = game.achievements] {
-        achievements->raiseCounter(rewards::AchievementType::MARKET_BUY);
+    s.buyFinished = [events = game.events](const QVariant& item) {
+        events->post(seasons::BuyFinishEvent(item));
     };
-    s.marketSold = [achievements = game.achievements] { achievements->onMarketSell(); };
+    s.marketBought = [achievements = game.achievements] {
+        achievements->post({rewards::AchievementType::MARKET_BUY});
+    };
+    s.marketSold = [achievements = game.achievements] {
+        achievements->post({rewards::AchievementType::MARKET_SELL});
+    };
     s.openedPacks = [state = game.state] { return state->openedPacks(); };
     s.purchaseNotice = game.notice;
     // Holds the purchases a cut-off left between screens for as long as the market is wired.

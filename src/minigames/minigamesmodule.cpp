@@ -31,13 +31,17 @@ base::Installed install(const services::GameServices& game) {
     c.rewards = rewards::rewardServicesOf(game);
     c.random = [random = game.random]() -> base::Random& { return *random; };
     c.stateService = game.state;
-    c.memoryFinished = [events = game.events](std::int64_t score) { events->memoryFinished(score); };
-    c.duelFinished = [events = game.events](std::int64_t points) { events->duelFinished(points); };
+    c.memoryFinished = [events = game.events](std::int64_t score) {
+        events->post(seasons::MemoryFinishEvent(score));
+    };
+    c.duelFinished = [events = game.events](std::int64_t points) {
+        events->post(seasons::DuelEvent(points));
+    };
     c.packAndPlayFinished = [events = game.events](std::int64_t points) {
-        events->packAndPlayFinished(points);
+        events->post(seasons::PackAndPlayEvent(points));
     };
     c.packAndPlayWon = [achievements = game.achievements] {
-        achievements->raiseCounter(rewards::AchievementType::PACK_AND_PLAY_WON);
+        achievements->post({rewards::AchievementType::PACK_AND_PLAY_WON});
     };
     c.formations = game.formations;
     c.packByCode = [packs = game.packs](const QString& code) -> packs::PackPtr {
@@ -51,13 +55,13 @@ base::Installed install(const services::GameServices& game) {
     c.playerName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
     c.badgeId = [wallet = game.wallet] { return std::int64_t(wallet->badge()); };
     c.checkDuelAchievements = [achievements = game.achievements] {
-        achievements->checkAchievements(rewards::AchievementType::FUT_QUIZ);
+        achievements->post({rewards::AchievementType::FUT_QUIZ});
     };
     c.onMemoryFinished = [achievements = game.achievements](std::int64_t score) {
-        achievements->onMemoryFinished(score);
+        achievements->post({rewards::AchievementType::MEMORY_11, score});
     };
     c.on2048Finished = [achievements = game.achievements](std::int64_t tile) {
-        achievements->on2048Finished(tile);
+        achievements->post({rewards::AchievementType::TILE_2048, tile});
     };
     c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
     c.reportScore = [](const QString& board, std::int64_t score) {

@@ -62,10 +62,10 @@ base::Installed install(const services::GameServices& game, ProCardOfEntry proCa
     c.inviteCode = [state = game.state] { return state->tradeCode(); };
     c.matchFinished = [events = game.events](const squad::SquadBuilder& squad, match::MatchType type,
                                              const match::MatchSimulationResult& result) {
-        events->matchFinished(squad, type, result);
+        events->post(seasons::SeasonObjectiveMatchEvent(squad, type, result));
     };
     c.friendlyWon = [achievements = game.achievements] {
-        achievements->raiseCounter(rewards::AchievementType::FRIENDLIES_WON);
+        achievements->post({rewards::AchievementType::FRIENDLIES_WON});
     };
     c.inventoryIdOfCard = [club = game.club](std::int64_t cardId) {
         return club->findInventoryIdByCardId(cardId);

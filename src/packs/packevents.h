@@ -21,7 +21,7 @@ namespace zorv::packs {
 
 class PackInfo;
 
-// Season objectives and the pro-player task of an opened pack (the objectives' packOpened).
+// Season objectives and the pro-player task of an opened pack (the root posts it to the event hub).
 class PackObjectivesSink {
 public:
     virtual ~PackObjectivesSink() = default;

@@ -369,7 +369,7 @@ QString LogoListObservableObject::afterChange(int row, qint64 hintCost, const Lo
         const QModelIndex idx = index(row);
         Q_EMIT dataChanged(idx, idx, {SolvedRole});
         if (auto* achievements = base::screenService<rewards::EventService>(this))
-            achievements->checkAchievements(rewards::AchievementType::LOGO_QUIZ);
+            achievements->post({rewards::AchievementType::LOGO_QUIZ});
         if (levelDone) Q_EMIT levelCompleted();
         Q_EMIT logoSolved(row, levelDone);
     }

@@ -182,7 +182,7 @@ TransfersSolveStore* TransfersSolveStore::of(const QObject* screenObject) {
 void TransfersSolveStore::markCompleted(int level, int position, rewards::EventService* achievements) {
     TransfersDao dao;
     dao.save(level, position, true);
-    if (achievements) achievements->checkAchievements(rewards::AchievementType::GUESS_THE_PLAYER);
+    if (achievements) achievements->post({rewards::AchievementType::GUESS_THE_PLAYER});
     const int count = static_cast<int>(dao.completedPositions(level).size());
     qCInfo(lcQuizzes) << count;
     Q_EMIT solved(level, position, count);

@@ -1,20 +1,31 @@
 #pragma once
 
-#include "packs/packevents.h"
 #include "rewards/achievement.h"
 #include "rewards/achievementdao.h"
 
 #include <QObject>
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace zorv::rewards {
 
-// The achievement counter: game modes report events, it keeps per-kind counters in the local
+// What a mode reports to the achievements: the kind it concerns and, for the kinds that weigh
+// something, the value: the best card's overall of an opened pack (PACK_OPEN), a memory game's
+// moves (MEMORY_11), a 2048 game's largest tile (TILE_2048), the collection's whole percentage
+// (CARDS_COLLECTION), a squad's rating (SQUAD_RATING) or the trophy count (TROPHIES).
+struct AchievementEvent {
+    AchievementType type = AchievementType::PACK_OPEN;
+    std::optional<std::int64_t> value;
+};
+
+// The achievement counter: game modes post events, it keeps per-kind counters in the local
 // database and raises each newly completed achievement once (recorded in "AchievementStatuses")
-// through the toast sink. The game has one, owned by its AppManager: C++ code is handed it, screen
+// through the toast sink. How an event moves its kind's counter is this counter's rule, kept in
+// one place (`post`). The game has one, owned by its AppManager: C++ code is handed it, screen
 // objects find it through their engine (base::screenService<EventService>). Main thread only.
-class EventService : public QObject, public packs::PackAchievementsSink {
+class EventService : public QObject {
     Q_OBJECT
 
 public:
@@ -31,41 +42,24 @@ public:
     const AchievementTypeProgressDao achievementTypeProgressDao;
     const AchievementProgressDao achievementProgressDao;
 
-    // Raises every complete, not yet shown achievement of the kind, in catalogue order.
+    // Counts the event by its kind's rule, then raises every complete, not yet shown achievement
+    // of the kinds it touched, in catalogue order.
+    void post(const AchievementEvent& event);
+
+    // Raises every complete, not yet shown achievement of the kind, counting nothing (what an
+    // event whose progress is read elsewhere, the balance or a provider, comes to).
     void checkAchievements(AchievementType type);
     // The same by the kind's name ("FRIENDLIES_WON"); an unknown name does nothing.
     void checkAchievements(const QString& typeName);
-
-    // One more of the kind's counter, then the check.
-    void raiseCounter(AchievementType type);
-    // The counter set to `count` (the trophy count), then the check.
-    void setCounter(AchievementType type, std::int64_t count);
-
-    // The best card of an opened pack: counts PACK_OPEN, OVERALL_90 from 90 and OVERALL_95 from 95.
-    void packOpened(const cards::Card& bestCard) override;
-    void onLightningRoundPackOpened() { raiseCounter(AchievementType::LIGHTNING_ROUND_PACKS); }
-    void onDraftWon() { raiseCounter(AchievementType::WIN_DRAFT); }
-    void onMarketSell() { raiseCounter(AchievementType::MARKET_SELL); }
-    void onDraftMasterProgress() { raiseCounter(AchievementType::DRAFT_MASTER); }
-    void onTournamentWon() { raiseCounter(AchievementType::WIN_TOURNAMENT); }
-    void onWorldCupWonWithWeakTeam() { raiseCounter(AchievementType::WC_WIN_WEAK_TEAM); }
-    void onWorldCupWon() { raiseCounter(AchievementType::WIN_WORLD_CUP); }
-    void onWorldCupTopScorer() { raiseCounter(AchievementType::WORLD_CUP_TOP_SCORER); }
-    void onWeekendLeagueTop100() { raiseCounter(AchievementType::FUT_CHAMPIONS_TOP_100); }
-    // A memory game finished with fewer than 12 moves counts.
-    void onMemoryFinished(std::int64_t score);
-    // A 2048 game whose largest tile reached 2048 counts.
-    void on2048Finished(std::int64_t largestTile);
-    // The collection's whole percentage is stored as the counter (not added) and checked.
-    void onCollectionPercentCheck(std::int64_t percent);
-    // A squad's rating keeps the best one seen. The squad module computes the rating.
-    void onSquadRated(std::int64_t rating);
 
 Q_SIGNALS:
     // A counter or a shown mark changed: lists of progress refresh.
     void progressChanged();
 
 private:
+    void raiseCounter(AchievementType type);
+    void setCounter(AchievementType type, std::int64_t count);
+
     AchievementProviders m_providers;
     ToastSink m_toastSink;
 };

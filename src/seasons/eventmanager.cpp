@@ -3,6 +3,8 @@
 #include "evolutions/evolutiontypes.h"
 #include "squad/squadbuilder.h"
 
+#include <optional>
+
 namespace zorv::seasons {
 
 static_assert(static_cast<int>(evolutions::MatchType::TOURNAMENT) ==
@@ -15,89 +17,33 @@ EventManager::EventManager(ObjectiveDispatcher& objectives, Hooks hooks)
     : m_objectives(objectives)
     , m_hooks(std::move(hooks)) {}
 
-void EventManager::task(const char* code) {
-    if (m_hooks.reportProPlayerTask) m_hooks.reportProPlayerTask(QString::fromLatin1(code));
+namespace {
+
+// The pro-player task a record of this kind advances, if any.
+std::optional<QString> proPlayerTaskOf(const GameEvent& event) {
+    const auto code = [](const char* task) { return std::optional<QString>(QString::fromLatin1(task)); };
+    if (std::holds_alternative<SeasonObjectivePackOpenEvent>(event)) return code("TASK11");
+    if (std::holds_alternative<SBCFinishEvent>(event)) return code("TASK13");
+    if (std::holds_alternative<WinDraftEvent>(event)) return code("TASK14");
+    // Only a win (3 points) of a pack-and-play game or a ranked-draft match counts.
+    if (const auto* game = std::get_if<PackAndPlayEvent>(&event); game && game->points == 3)
+        return code("TASK12");
+    if (const auto* match = std::get_if<DraftMasterMatchEvent>(&event); match && match->points == 3)
+        return code("TASK15");
+    return std::nullopt;
 }
 
-void EventManager::matchFinished(const squad::SquadBuilder& squadBuilder, MatchType matchType,
-                                 const match::MatchSimulationResult& score) {
-    postMatchEvent(squadBuilder, matchType, score);
-}
+} // namespace
 
-void EventManager::postMatchEvent(const squad::SquadBuilder& squadBuilder, MatchType matchType,
-                                  const match::MatchSimulationResult& score) {
-    SeasonObjectiveMatchEvent event;
-    event.squadBuilder = &squadBuilder;
-    event.matchType = matchType;
-    event.score = &score;
-    m_objectives.processObjectiveEvent(event);
-    if (m_hooks.checkProPlayerMatch) m_hooks.checkProPlayerMatch(event);
-    if (m_hooks.evolutionProgress) m_hooks.evolutionProgress(evolutionEvent(event));
-}
-
-void EventManager::tournamentFinished(std::int64_t winningMatches) {
-    SeasonObjectiveTournamentFinishEvent event;
-    event.winningMatches = winningMatches;
-    m_objectives.processObjectiveEvent(event);
-}
-
-void EventManager::tradeFinished(bool completed) {
-    SeasonObjectiveTradeEvent event;
-    event.completed = completed;
-    m_objectives.processObjectiveEvent(event);
-}
-
-void EventManager::memoryFinished(std::int64_t score) {
-    MemoryFinishEvent event;
-    event.score = score;
-    m_objectives.processObjectiveEvent(event);
-}
-
-void EventManager::packOpened(const packs::PackInfo& packInfo) {
-    SeasonObjectivePackOpenEvent event;
-    event.packInfo = &packInfo;
-    m_objectives.processObjectiveEvent(event);
-    task("TASK11");
-}
-
-void EventManager::sbcFinished(const sbc::SquadBuilderChallange& sbcChallenge) {
-    SBCFinishEvent event;
-    event.sbcChallenge = &sbcChallenge;
-    m_objectives.processObjectiveEvent(event);
-    task("TASK13");
-}
-
-void EventManager::buyFinished(const QVariant& item) {
-    BuyFinishEvent event;
-    event.item = item;
-    m_objectives.processObjectiveEvent(event);
-}
-
-void EventManager::draftWon(bool withBot) {
-    WinDraftEvent event;
-    event.withBot = withBot;
-    m_objectives.processObjectiveEvent(event);
-    task("TASK14");
-}
-
-void EventManager::packAndPlayFinished(std::int64_t points) {
-    PackAndPlayEvent event;
-    event.points = points;
-    m_objectives.processObjectiveEvent(event);
-    if (points == 3) task("TASK12");
-}
-
-void EventManager::duelFinished(std::int64_t points) {
-    DuelEvent event;
-    event.points = points;
-    m_objectives.processObjectiveEvent(event);
-}
-
-void EventManager::draftMasterMatchFinished(std::int64_t points) {
-    DraftMasterMatchEvent event;
-    event.points = points;
-    m_objectives.processObjectiveEvent(event);
-    if (points == 3) task("TASK15");
+void EventManager::post(const GameEvent& event) {
+    std::visit([this](const SeasonObjectiveEvent& record) { m_objectives.processObjectiveEvent(record); },
+               event);
+    if (const auto* match = std::get_if<SeasonObjectiveMatchEvent>(&event)) {
+        if (m_hooks.checkProPlayerMatch) m_hooks.checkProPlayerMatch(*match);
+        if (m_hooks.evolutionProgress) m_hooks.evolutionProgress(evolutionEvent(*match));
+    }
+    if (const auto task = proPlayerTaskOf(event); task && m_hooks.reportProPlayerTask)
+        m_hooks.reportProPlayerTask(*task);
 }
 
 evolutions::EvolutionMatchEvent EventManager::evolutionEvent(const SeasonObjectiveMatchEvent& event) {

@@ -33,7 +33,7 @@ base::Installed install(const services::GameServices& game, const TournamentDao&
         return static_cast<std::int64_t>(random->nextInt(bound));
     };
     c.finished = [events = game.events](int winningMatches, bool) {
-        events->tournamentFinished(winningMatches);
+        events->post(seasons::SeasonObjectiveTournamentFinishEvent(winningMatches));
     };
     // The online runs: prizes through the ledger (the run's default), reports to the objectives
     // and the achievements.
@@ -45,20 +45,22 @@ base::Installed install(const services::GameServices& game, const TournamentDao&
         [clubs = game.clubs](std::int64_t id) { return clubs && clubs->findById(id) != nullptr; });
     c.catalogue = &kinds;
     c.setTrophyCounter = [achievements = game.achievements](std::int64_t n) {
-        achievements->setCounter(rewards::AchievementType::TROPHIES, n);
+        achievements->post({rewards::AchievementType::TROPHIES, n});
     };
     c.run.rewards = rewards::rewardServicesOf(game);
     c.run.reportRound = [cloud = cloudAccess](const ActiveTournament& t, int round) {
         cloud->increaseTournamentRound(t, round);
     };
     c.run.tournamentFinished = [events = game.events](std::int64_t winningMatches) {
-        events->tournamentFinished(winningMatches);
+        events->post(seasons::SeasonObjectiveTournamentFinishEvent(winningMatches));
     };
     c.run.matchPlayed = [events = game.events](const squad::SquadBuilder& squad,
                                                const match::MatchSimulationResult& result) {
-        events->matchFinished(squad, match::MatchType::TOURNAMENT, result);
+        events->post(seasons::SeasonObjectiveMatchEvent(squad, match::MatchType::TOURNAMENT, result));
     };
-    c.run.tournamentWon = [achievements = game.achievements] { achievements->onTournamentWon(); };
+    c.run.tournamentWon = [achievements = game.achievements] {
+        achievements->post({rewards::AchievementType::WIN_TOURNAMENT});
+    };
     c.run.knownCard = [cards = game.cards](std::int64_t id) { return cards->cardIds().count(id) > 0; };
     c.run.knownFormation = [formations = game.formations](const QString& name) {
         return formations->find(name) != nullptr;

@@ -41,7 +41,7 @@ base::Installed install(const services::GameServices& game) {
     };
     c.openedPacks = [state = game.state] { return std::int64_t(state->openedPacks()); };
     c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
-    c.tradeFinished = [events = game.events] { events->tradeFinished(true); };
+    c.tradeFinished = [events = game.events] { events->post(seasons::SeasonObjectiveTradeEvent(true)); };
     c.showInterstitial = [interstitial = game.interstitial] { interstitial->showIfDue(); };
     game.screens->put(context.get());
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.

@@ -50,9 +50,12 @@ base::Installed install(const services::GameServices& game) {
         packs::PlayerStatsService([club](std::int64_t cardId) {
             return club->findInventoryIdByCardId(cardId);
         }).recordMatchStats(online::matchStatsInput(squad, result));
-        events->matchFinished(squad, match::MatchType::FUT_CHAMPIONS_ONLINE, result);
+        events->post(
+            seasons::SeasonObjectiveMatchEvent(squad, match::MatchType::FUT_CHAMPIONS_ONLINE, result));
     };
-    c.top100Reached = [achievements = game.achievements] { achievements->onWeekendLeagueTop100(); };
+    c.top100Reached = [achievements = game.achievements] {
+        achievements->post({rewards::AchievementType::FUT_CHAMPIONS_TOP_100});
+    };
     game.screens->put(context.get());
     // A won tournament final opens the league.
     if (auto* tournaments = game.screens->find<tournaments::TournamentsContext>())

@@ -154,10 +154,11 @@ bool payCup(const UCLScoresManager& cup, CupStore& store, const QString& cupCode
     if (rewards::RewardLedger().isClaimed(key)) store.defaults().setBoolean(CupStore::kRewarded, true);
     if (!paid) return false;
     if (!achievements) return true;
-    if (outcome.wonWithWeakTeam) achievements->onWorldCupWonWithWeakTeam();
-    if (outcome.won) achievements->onWorldCupWon();
-    if (outcome.topScorer) achievements->onWorldCupTopScorer();
-    achievements->setCounter(rewards::AchievementType::TROPHIES, WCThropyDao().trophyCount());
+    using enum rewards::AchievementType;
+    if (outcome.wonWithWeakTeam) achievements->post({WC_WIN_WEAK_TEAM});
+    if (outcome.won) achievements->post({WIN_WORLD_CUP});
+    if (outcome.topScorer) achievements->post({WORLD_CUP_TOP_SCORER});
+    achievements->post({TROPHIES, WCThropyDao().trophyCount()});
     return true;
 }
 

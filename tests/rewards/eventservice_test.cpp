@@ -1,16 +1,24 @@
 #include "rewards/eventservice.h"
 
 #include "base/localization.h"
-#include "cards/card.h"
 #include "packs/packreward.h"
 #include "storage/gameenvironmentdata.h"
 #include "testsupport.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <ostream>
 #include <set>
+#include <string>
 
 namespace zorv::rewards {
+
+// Kinds by name in a failure message.
+void PrintTo(AchievementType type, std::ostream* out) {
+    *out << rawValue(type).toStdString();
+}
+
 namespace {
 
 using enum AchievementType;
@@ -23,11 +31,7 @@ protected:
     std::int64_t counter(AchievementType type) const {
         return service.achievementTypeProgressDao.getCount(rawValue(type)).value_or(0);
     }
-    void openPack(std::int64_t overall) {
-        cards::Card best;
-        best.overall = overall;
-        service.packOpened(best);
-    }
+    void openPack(std::int64_t overall) { service.post({PACK_OPEN, overall}); }
 
     test::TempHome home;
     EventService service;
@@ -42,15 +46,64 @@ TEST_F(EventServiceTest, PackOpenedCountsByTheBestCardsRating) {
     for (const auto& c : cases) {
         test::TempHome fresh;
         EventService counting;
-        cards::Card best;
-        best.overall = c.overall;
-        counting.packOpened(best);
+        counting.post({PACK_OPEN, c.overall});
         const auto count = [&](AchievementType t) {
             return counting.achievementTypeProgressDao.getCount(rawValue(t)).value_or(0);
         };
         EXPECT_EQ(count(PACK_OPEN), c.packs) << "overall " << c.overall;
         EXPECT_EQ(count(OVERALL_90), c.over90) << "overall " << c.overall;
         EXPECT_EQ(count(OVERALL_95), c.over95) << "overall " << c.overall;
+    }
+}
+
+// Each kind's event moves its own counters by its rule and no other: a report counted twice,
+// dropped, or counted on a kind whose progress lives elsewhere shows in the counters it changed.
+TEST(AchievementEvents, EachEventMovesExactlyItsKindsCounters) {
+    using Deltas = std::map<AchievementType, std::int64_t>;
+    struct Case {
+        AchievementEvent event;
+        Deltas expected;
+        bool checks = true; // its kind's achievements are checked (the toasts and the lists)
+    };
+    std::vector<Case> cases = {
+        {{PACK_OPEN, 70}, {{PACK_OPEN, 1}}},
+        {{PACK_OPEN, 95}, {{PACK_OPEN, 1}, {OVERALL_90, 1}, {OVERALL_95, 1}}},
+        {{PACK_OPEN}, {{PACK_OPEN, 1}}},
+        {{MEMORY_11, 11}, {{MEMORY_11, 1}}},
+        {{MEMORY_11, 12}, {}, false},
+        {{MEMORY_11}, {}, false},
+        {{TILE_2048, 2048}, {{TILE_2048, 1}}},
+        {{TILE_2048, 2047}, {}, false},
+        {{CARDS_COLLECTION, 30}, {{CARDS_COLLECTION, 30}}},
+        {{TROPHIES, 4}, {{TROPHIES, 4}}},
+        {{TROPHIES}, {}, false},
+        {{SQUAD_RATING, 86}, {{SQUAD_RATING, 86}}},
+        // Read from the balance or from the later features' providers: checked, never counted.
+        {{COINS}, {}},
+        {{DRAFT_CHALLENGE}, {}},
+        {{LOGO_QUIZ}, {}},
+        {{GUESS_THE_PLAYER}, {}},
+        {{FUT_QUIZ}, {}},
+    };
+    for (const AchievementType counted :
+         {OVERALL_90, OVERALL_95, LIGHTNING_ROUND_PACKS, FINISH_SBC, WIN_DRAFT, MARKET_BUY, MARKET_SELL,
+          SEASON_FINISHED, FRIENDLIES_WON, DRAFT_MASTER, WIN_TOURNAMENT, WORLD_CUP_TOP_SCORER, WIN_WORLD_CUP,
+          WC_WIN_WEAK_TEAM, FUT_CHAMPIONS_TOP_100, PACK_AND_PLAY_WON})
+        cases.push_back({{counted}, {{counted, 1}}});
+    for (const auto& c : cases) {
+        test::TempHome fresh;
+        EventService counting;
+        int checked = 0;
+        QObject::connect(&counting, &EventService::progressChanged, [&checked] { ++checked; });
+        counting.post(c.event);
+        Deltas changed;
+        for (const AchievementType t : allAchievementTypes())
+            if (const auto n = counting.achievementTypeProgressDao.getCount(rawValue(t)).value_or(0))
+                changed[t] = n;
+        const auto name = rawValue(c.event.type).toStdString() + " " +
+                          (c.event.value ? std::to_string(*c.event.value) : std::string("-"));
+        EXPECT_EQ(changed, c.expected) << name;
+        EXPECT_EQ(checked > 0, c.checks) << name;
     }
 }
 
@@ -78,7 +131,7 @@ TEST_F(EventServiceTest, EachCompletedAchievementIsToastedOnce) {
 
 TEST_F(EventServiceTest, SeveralTiersCompletedAtOnceQueueInCatalogueOrder) {
     service.achievementTypeProgressDao.insertCount(rawValue(FINISH_SBC), 49);
-    service.raiseCounter(FINISH_SBC);
+    service.post({FINISH_SBC});
     EXPECT_EQ(toasts, (std::vector<QString>{"finish_sbc_1", "finish_sbc_10", "finish_sbc_50"}));
 }
 
@@ -95,26 +148,26 @@ TEST_F(EventServiceTest, KindsArePassedByName) {
 }
 
 TEST_F(EventServiceTest, GatedEventsCountOnlyPastTheirThresholds) {
-    service.onMemoryFinished(12);
-    service.onMemoryFinished(11);
-    service.on2048Finished(1024);
-    service.on2048Finished(2048);
-    service.on2048Finished(4096);
+    service.post({MEMORY_11, 12});
+    service.post({MEMORY_11, 11});
+    service.post({TILE_2048, 1024});
+    service.post({TILE_2048, 2048});
+    service.post({TILE_2048, 4096});
     EXPECT_EQ(counter(MEMORY_11), 1);
     EXPECT_EQ(counter(TILE_2048), 2);
 
     // Percentages and ratings are stored, not added; a rating only ever rises.
-    service.onCollectionPercentCheck(30);
-    service.onCollectionPercentCheck(20);
+    service.post({CARDS_COLLECTION, 30});
+    service.post({CARDS_COLLECTION, 20});
     EXPECT_EQ(counter(CARDS_COLLECTION), 20);
-    service.onSquadRated(86);
-    service.onSquadRated(70);
+    service.post({SQUAD_RATING, 86});
+    service.post({SQUAD_RATING, 70});
     EXPECT_EQ(counter(SQUAD_RATING), 86);
     EXPECT_EQ(toasts, (std::vector<QString>{"memory_11_1", "tile_2048_1", "cards_collection_25",
                                             "squad_rating_80", "squad_rating_85"}));
 
-    service.setCounter(TROPHIES, 21);
-    service.setCounter(TROPHIES, 3);
+    service.post({TROPHIES, 21});
+    service.post({TROPHIES, 3});
     EXPECT_EQ(counter(TROPHIES), 3);
     EXPECT_EQ(toasts.back(), QStringLiteral("trophies_20"));
 }

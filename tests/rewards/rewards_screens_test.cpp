@@ -293,10 +293,8 @@ TEST_F(RewardScreens, CompletedAchievementReachesTheToastQueueOnce) {
     ASSERT_NE(list, nullptr);
     auto* model = list->findChild<AchievementListModel*>();
     ASSERT_NE(model, nullptr);
-    cards::Card best;
-    best.overall = 80;
     for (int i = 0; i < 10; ++i)
-        achievements.packOpened(best);
+        achievements.post({AchievementType::PACK_OPEN, 80});
     EXPECT_TRUE(toasts.currentAchievement().present);
     EXPECT_EQ(toasts.currentAchievement().name, QStringLiteral("achievement_pack_open_10"));
     const QVariantMap first = model->rows().front().toMap();

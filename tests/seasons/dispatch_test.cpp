@@ -15,6 +15,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <typeinfo>
+#include <utility>
+
 using namespace zorv::seasons;
 using namespace zorv::seasons::test;
 using zorv::base::Localization;
@@ -148,9 +152,40 @@ TEST_F(SeasonDispatchTest, OnlyTheActiveSeasonAdvancesAndUnsetMeansSeasonEight) 
     EXPECT_EQ(dispatcher.currentSeason(), 3);
 }
 
-TEST_F(SeasonDispatchTest, TheHubDispatchesInOrderAndReportsTheTasksOfItsKinds) {
+namespace {
+
+// The record's kind as the objectives see it.
+std::string recordName(const SeasonObjectiveEvent& e) {
+    const std::pair<const std::type_info&, const char*> names[] = {
+        {typeid(SeasonObjectiveMatchEvent), "match"},
+        {typeid(SeasonObjectiveTournamentFinishEvent), "tournament"},
+        {typeid(SeasonObjectiveTradeEvent), "trade"},
+        {typeid(MemoryFinishEvent), "memory"},
+        {typeid(SeasonObjectivePackOpenEvent), "pack"},
+        {typeid(SBCFinishEvent), "challenge"},
+        {typeid(BuyFinishEvent), "buy"},
+        {typeid(WinDraftEvent), "draft won"},
+        {typeid(PackAndPlayEvent), "pack and play"},
+        {typeid(DuelEvent), "duel"},
+        {typeid(DraftMasterMatchEvent), "ranked draft"}};
+    for (const auto& [type, name] : names)
+        if (typeid(e) == type) return name;
+    return "unknown";
+}
+
+} // namespace
+
+// Every kind of report reaches the objectives once, as its own record and first; then a match
+// goes on to the pro-player match check and the evolutions, and the kinds with a pro-player task
+// advance it once. A report dropped or doubled on the way shows as a line too few or too many.
+TEST_F(SeasonDispatchTest, EachReportReachesItsObjectiveRecordAndTaskOnce) {
     std::vector<std::string> log;
-    seasons.addAdditionalSeasonGroupObjectives(8, {group("g", {objective("seen", 99, byDuelPoints(&log))})});
+    seasons.addAdditionalSeasonGroupObjectives(
+        8, {group("g", {objective("seen", 99,
+                                  std::make_shared<EventCheckerFun>([&](const SeasonObjectiveEvent& e) {
+                                      log.push_back("objectives " + recordName(e));
+                                      return std::int64_t{0};
+                                  }))})});
     EventManager hub(dispatcher, {[&](const QString& code) { log.push_back("task " + code.toStdString()); },
                                   [&](const SeasonObjectiveMatchEvent&) { log.push_back("proplayer"); },
                                   [&](const zorv::evolutions::EvolutionMatchEvent& e) {
@@ -159,33 +194,36 @@ TEST_F(SeasonDispatchTest, TheHubDispatchesInOrderAndReportsTheTasksOfItsKinds) 
                                   }});
     const auto squad = makeSquad();
     const auto result = makeResult(2, 1);
-    hub.matchFinished(*squad, MatchType::FRIENDLY, result);
-    EXPECT_EQ(log, (std::vector<std::string>{"objectives", "proplayer", "evolutions 11 2"}));
-
-    const auto tasksOf = [&](auto report) {
-        log.clear();
-        report();
-        std::vector<std::string> tasks;
-        for (const auto& l : log)
-            if (l.rfind("task", 0) == 0) tasks.push_back(l);
-        EXPECT_EQ(log.front(), "objectives"); // the objectives always come first
-        return tasks;
-    };
+    const zorv::packs::PackInfo pack;
+    const zorv::sbc::SquadBuilderChallange challenge;
     using V = std::vector<std::string>;
-    zorv::packs::PackInfo pack;
-    zorv::sbc::SquadBuilderChallange challenge;
-    EXPECT_EQ(tasksOf([&] { hub.packOpened(pack); }), V{"task TASK11"});
-    EXPECT_EQ(tasksOf([&] { hub.sbcFinished(challenge); }), V{"task TASK13"});
-    EXPECT_EQ(tasksOf([&] { hub.draftWon(true); }), V{"task TASK14"});
-    EXPECT_EQ(tasksOf([&] { hub.packAndPlayFinished(3); }), V{"task TASK12"});
-    EXPECT_EQ(tasksOf([&] { hub.packAndPlayFinished(1); }), V{});
-    EXPECT_EQ(tasksOf([&] { hub.draftMasterMatchFinished(3); }), V{"task TASK15"});
-    EXPECT_EQ(tasksOf([&] { hub.draftMasterMatchFinished(0); }), V{});
-    EXPECT_EQ(tasksOf([&] { hub.tournamentFinished(0); }), V{});
-    EXPECT_EQ(tasksOf([&] { hub.tradeFinished(true); }), V{});
-    EXPECT_EQ(tasksOf([&] { hub.memoryFinished(4); }), V{});
-    EXPECT_EQ(tasksOf([&] { hub.buyFinished(12); }), V{});
-    EXPECT_EQ(tasksOf([&] { hub.duelFinished(4); }), V{});
+    const struct {
+        const char* report;
+        GameEvent event;
+        V expected;
+    } cases[] = {
+        {"friendly", SeasonObjectiveMatchEvent(*squad, MatchType::FRIENDLY, result),
+         V{"objectives match", "proplayer", "evolutions 11 2"}},
+        {"draft match", SeasonObjectiveMatchEvent(*squad, MatchType::DRAFT_OFFLINE, result),
+         V{"objectives match", "proplayer", "evolutions 11 2"}},
+        {"tournament", SeasonObjectiveTournamentFinishEvent(3), V{"objectives tournament"}},
+        {"trade", SeasonObjectiveTradeEvent(true), V{"objectives trade"}},
+        {"memory", MemoryFinishEvent(4), V{"objectives memory"}},
+        {"pack", SeasonObjectivePackOpenEvent(pack), V{"objectives pack", "task TASK11"}},
+        {"challenge", SBCFinishEvent(challenge), V{"objectives challenge", "task TASK13"}},
+        {"buy", BuyFinishEvent(12), V{"objectives buy"}},
+        {"draft won", WinDraftEvent(true), V{"objectives draft won", "task TASK14"}},
+        {"pack and play won", PackAndPlayEvent(3), V{"objectives pack and play", "task TASK12"}},
+        {"pack and play drawn", PackAndPlayEvent(1), V{"objectives pack and play"}},
+        {"duel", DuelEvent(4), V{"objectives duel"}},
+        {"ranked draft won", DraftMasterMatchEvent(3), V{"objectives ranked draft", "task TASK15"}},
+        {"ranked draft lost", DraftMasterMatchEvent(0), V{"objectives ranked draft"}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        hub.post(c.event);
+        EXPECT_EQ(log, c.expected) << c.report;
+    }
 }
 
 TEST_F(SeasonDispatchTest, ADraftMatchAdvancesTheDailyAndBuiltInObjectivesOfTheSeason) {
@@ -193,9 +231,9 @@ TEST_F(SeasonDispatchTest, ADraftMatchAdvancesTheDailyAndBuiltInObjectivesOfTheS
     EventManager hub(dispatcher);
     const auto squad = makeSquad();
     const auto result = makeResult(1, 0);
-    hub.draftMatchPlayed(*squad, MatchType::DRAFT_OFFLINE, result);
+    hub.post(SeasonObjectiveMatchEvent(*squad, MatchType::DRAFT_OFFLINE, result));
     EXPECT_EQ(count("season_play_onffline_6_0"), 1);
-    hub.draftWon(true);
+    hub.post(WinDraftEvent(true));
     EXPECT_EQ(count("season_play_onffline_6_0"), 1);
 }
 

@@ -284,7 +284,7 @@ void DraftMasterObservableData::processMatchResult(const FinishMatchInfo& info) 
     m_matchFinished = true;
     Q_EMIT changed();
     if (auto* achievements = base::screenService<rewards::EventService>(this))
-        achievements->onDraftMasterProgress();
+        achievements->post({rewards::AchievementType::DRAFT_MASTER});
     if (const auto* hooks = this->hooks(); hooks && hooks->matchFinished) hooks->matchFinished(m_pointsDif);
 }
 
