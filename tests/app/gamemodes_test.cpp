@@ -354,10 +354,10 @@ TEST(GameModesTest, TheLowerModesReadWhatTheHigherModesHold) {
     const auto inSquad = std::dynamic_pointer_cast<const packs::InventoryCard>(squads->proPlayerCard());
     ASSERT_NE(inSquad, nullptr);
     EXPECT_EQ(inSquad->inventoryId, -1);
-    EXPECT_EQ(inSquad->card, pro);
+    EXPECT_EQ(inSquad->card.get(), pro.get());
     const auto* club = services.find<club::ClubServices>();
     ASSERT_TRUE(club && club->proCard);
-    EXPECT_EQ(club->proCard(), pro);
+    EXPECT_EQ(club->proCard().get(), pro.get());
     const auto* menu = services.find<menus::MenuSources>();
     ASSERT_TRUE(menu && menu->proCard);
     const std::optional<cards::Card> onTile = menu->proCard();
