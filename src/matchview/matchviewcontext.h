@@ -32,8 +32,8 @@ public:
     std::function<void()> requestReview;
     std::function<std::int64_t()> openedPacks;
     // Told of every finished match the screens play, with the player's squad and the mode: the
-    // game-event hub counts it for the season objectives and evolution progress (the hub is above
-    // the match screens: filled once every mode is in; none reports nothing).
+    // game-event hub counts it for the season objectives and evolution progress. The hub is above
+    // the match screens: filled once every mode is in; empty, nothing is reported.
     std::function<void(const squad::SquadBuilder& squad, match::MatchType type,
                        const match::MatchSimulationResult& result)>
         matchPlayed;

@@ -26,6 +26,7 @@
 #include "online/onlinedraftmatchmaker.h"
 #include "packs/cardservice.h"
 #include "packs/inventorycard.h"
+#include "packs/mypacksdao.h"
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
 #include "proplayer/proplayer.h"
@@ -388,6 +389,24 @@ TEST(GameModesTest, TheLowerModesReadWhatTheHigherModesHold) {
     ASSERT_TRUE(league->state->championsLocked());
     draftContext->events->draftWon(false);
     EXPECT_FALSE(league->state->championsLocked());
+    app.setModes({});
+}
+
+// A won match's reward pack lands with the wired game's stored packs, as every reward pack does.
+TEST(GameModesTest, AMatchRewardPackLandsWithTheGamesStoredPacks) {
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    const auto stored = [&app](const QString& code) {
+        std::int64_t count = 0;
+        for (const auto& group : app.myPacksDao().getAllPacks())
+            if (group->packCode == code) count += group->count;
+        return count;
+    };
+    const auto* matches = app.screenServices().find<matchview::MatchViewContext>();
+    ASSERT_TRUE(matches && matches->storeRewardPack);
+    const std::int64_t before = stored(QStringLiteral("gold"));
+    matches->storeRewardPack(QStringLiteral("gold"));
+    EXPECT_EQ(stored(QStringLiteral("gold")), before + 1);
     app.setModes({});
 }
 
