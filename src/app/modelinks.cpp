@@ -1,10 +1,156 @@
 #include "app/modelinks.h"
 
+#include "base/screenservices.h"
+#include "club/clubqml.h"
+#include "customization/stadium.h"
+#include "draft/draftcontext.h"
+#include "draft/draftevents.h"
+#include "matchview/matchviewcontext.h"
+#include "menus/menusources.h"
+#include "online/onlinecontext.h"
+#include "online/onlinedraftmatchmaker.h"
+#include "packs/inventorycard.h"
+#include "packs/qml/packopening.h"
+#include "proplayer/proplayercache.h"
+#include "rewards/eventservice.h"
+#include "sbc/sbcservice.h"
+#include "seasons/eventmanager.h"
+#include "squad/squadcontext.h"
+#include "weekendleague/championscontext.h"
+#include "weekendleague/futchampionsstate.h"
+
+#include <memory>
+
 namespace zorv::app {
+
+namespace {
+
+// The pro card is the avatar's, shown by the squads, the club lists and the menu's tile. Squads
+// hold it as an owned card of inventory id -1, so a saved squad stores it as -1.
+base::Installed linkProPlayerCard(const services::GameServices& game) {
+    const proplayer::ProPlayerCache* proPlayer = game.screens->find<proplayer::ProPlayerCache>();
+    if (!proPlayer) return {};
+    auto* squads = game.screens->find<squad::SquadContext>();
+    auto* club = game.screens->find<club::ClubServices>();
+    auto* menu = game.screens->find<menus::MenuSources>();
+    if (squads)
+        squads->proPlayerCard = [proPlayer]() -> std::shared_ptr<const cards::SBCard> {
+            const auto& card = proPlayer->card();
+            if (!card) return nullptr;
+            auto owned = std::make_shared<packs::InventoryCard>(card);
+            owned->inventoryId = -1;
+            return owned;
+        };
+    if (club) club->proCard = [proPlayer]() -> cards::CardPtr { return proPlayer->card(); };
+    if (menu)
+        menu->proCard = [proPlayer]() -> std::optional<cards::Card> {
+            const auto& card = proPlayer->card();
+            return card ? std::optional<cards::Card>(*card) : std::nullopt;
+        };
+    return base::Installed([squads, club, menu] {
+        if (squads) squads->proPlayerCard = nullptr;
+        if (club) club->proCard = nullptr;
+        if (menu) menu->proCard = nullptr;
+    });
+}
+
+// A card a squad-building challenge pays is kept off the market while it drops from a pack.
+base::Installed linkChallengesToPacks(const services::GameServices& game) {
+    auto* packScreens = game.screens->find<packs::PackScreenServices>();
+    sbc::SBCService* challenges = game.screens->find<sbc::SBCService>();
+    if (!packScreens || !challenges) return {};
+    packScreens->isChallengeReward = [challenges](std::int64_t cardId) {
+        return challenges->rewardCardIds().count(cardId) > 0;
+    };
+    return base::Installed([packScreens] { packScreens->isChallengeReward = nullptr; });
+}
+
+// Every match is played in the stadium the player designed (read when the match starts), and
+// every finished match goes to the game-event hub.
+base::Installed linkMatchScreens(const services::GameServices& game) {
+    auto* matches = game.screens->find<matchview::MatchViewContext>();
+    if (!matches) return {};
+    if (const customization::StadiumSettings* stadium = game.screens->find<customization::StadiumSettings>())
+        matches->stadium = [stadium] { return stadium->look(); };
+    if (seasons::EventManager* events = game.events)
+        matches->matchPlayed = [events](const squad::SquadBuilder& squad, match::MatchType type,
+                                        const match::MatchSimulationResult& result) {
+            events->post(seasons::SeasonObjectiveMatchEvent(squad, type, result));
+        };
+    return base::Installed([matches] {
+        matches->stadium = nullptr;
+        matches->matchPlayed = nullptr;
+    });
+}
+
+// The draft reports its matches and wins to the hub and its wins and challenges to the
+// achievements.
+class DraftEvents : public draft::DraftEventsSink {
+public:
+    DraftEvents(seasons::EventManager& hub, rewards::EventService& achievements,
+                const base::ScreenServices& screens)
+        : m_hub(hub)
+        , m_achievements(achievements)
+        , m_screens(screens) {}
+    void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
+                          const match::MatchSimulationResult& result) override {
+        m_hub.post(seasons::SeasonObjectiveMatchEvent(squad, type, result));
+    }
+    void draftWon(bool withBot) override {
+        m_achievements.post({rewards::AchievementType::WIN_DRAFT});
+        // A won draft opens the weekend league, as a won tournament final does.
+        // The league's record is looked up when the win comes.
+        if (const auto* league = m_screens.find<weekendleague::ChampionsContext>(); league && league->state)
+            league->state->unlock();
+        m_hub.post(seasons::WinDraftEvent(withBot));
+    }
+    void draftFinished(int) override {}
+    void draftChallengeCompleted(int, int) override {
+        m_achievements.post({rewards::AchievementType::DRAFT_CHALLENGE});
+    }
+
+private:
+    seasons::EventManager& m_hub;
+    rewards::EventService& m_achievements;
+    const base::ScreenServices& m_screens;
+};
+
+// The draft's team wears the online modes' kit and searches its online opponents through their
+// context; its matches and wins are reported to the hub and the achievements.
+base::Installed linkDraft(const services::GameServices& game) {
+    auto* draftContext = game.screens->find<draft::DraftContext>();
+    if (!draftContext) return {};
+    std::shared_ptr<online::OnlineDraftMatchmaker> matchmaker;
+    if (const online::OnlineContext* online = game.screens->find<online::OnlineContext>()) {
+        // Read through the online context when the team takes the field, so the draft wears the
+        // kit the online modes show then.
+        draftContext->kit = [online] {
+            return online->kit ? online->kit() : std::pair<std::int64_t, std::int64_t>{0, 0};
+        };
+        matchmaker = std::make_shared<online::OnlineDraftMatchmaker>(*online);
+        draftContext->matchmaker = matchmaker.get();
+    }
+    std::shared_ptr<DraftEvents> events;
+    if (game.events && game.achievements) {
+        events = std::make_shared<DraftEvents>(*game.events, *game.achievements, *game.screens);
+        draftContext->events = events.get();
+    }
+    // The handle keeps the search and the sink alive while the draft may reach them.
+    return base::Installed([draftContext, matchmaker, events] {
+        draftContext->kit = nullptr;
+        draftContext->matchmaker = nullptr;
+        draftContext->events = nullptr;
+    });
+}
+
+} // namespace
 
 std::vector<base::Installed> linkModes(const services::GameServices& game) {
     std::vector<base::Installed> links;
-    (void)game;
+    links.push_back(linkProPlayerCard(game));
+    links.push_back(linkChallengesToPacks(game));
+    links.push_back(linkMatchScreens(game));
+    links.push_back(linkDraft(game));
     return links;
 }
 

@@ -2,18 +2,43 @@
 
 #include "base/screenservices.h"
 #include "cardviews/cardsource.h"
+#include "club/clubqml.h"
 #include "packs/cardservice.h"
+#include "rewards/eventservice.h"
 
 #include <memory>
 
 namespace zorv::club {
 
-base::Installed install(base::ScreenServices& screens, const ClubServices& services) {
-    auto club = std::make_shared<ClubServices>(services);
-    screens.put(club.get());
-    if (packs::CardService* cards = services.cardService)
+namespace {
+
+// The club screens and the card views work on the player's own club.
+ClubServices clubOf(const services::GameServices& game) {
+    ClubServices s;
+    s.cardService = game.club;
+    s.cardDao = game.cards;
+    s.nationDao = game.nations;
+    s.leagueDao = game.leagues;
+    s.clubDao = game.clubs;
+    s.myPacksDao = game.storedPacks;
+    s.packDao = game.packs;
+    s.environment = game.wallet;
+    s.checkCoinAchievements = [achievements = game.achievements] {
+        achievements->post({rewards::AchievementType::COINS});
+    };
+    s.random = game.random;
+    return s;
+}
+
+} // namespace
+
+base::Installed install(const services::GameServices& game) {
+    auto club = std::make_shared<ClubServices>(clubOf(game));
+    base::ScreenServices* screens = game.screens;
+    screens->put(club.get());
+    if (packs::CardService* cards = club->cardService)
         cardviews::CardSource::useOwnedCardIds([cards] { return cards->collectOwnedCardIds(); });
-    return base::Installed([club, screens = &screens] {
+    return base::Installed([club, screens] {
         cardviews::CardSource::useOwnedCardIds({});
         screens->put<ClubServices>(nullptr);
     });

@@ -1,8 +1,9 @@
 #pragma once
 
 // The narrow interfaces through which the draft reaches features built above it (season objectives,
-// achievements, the pro-player career, the weekend league, the online matchmaking). AppManager wires
-// the real services; an empty pointer skips the report.
+// achievements, the pro-player career, the weekend league, the online matchmaking). The game's
+// second pass, once every mode is in, fills the draft's context with the real ones; an empty
+// pointer skips the report.
 
 #include "match/matchrecords.h"
 

@@ -9,26 +9,29 @@
 #include "draft/draftprizes.h"
 #include "packs/cardservice.h"
 #include "packs/packevents.h"
+#include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
+#include "rewards/rewardservicesof.h"
+#include "storage/gameenvironmentdata.h"
 
 namespace zorv::draft {
 
-base::Installed install(DraftServices services) {
+base::Installed install(const services::GameServices& game) {
     auto context = std::make_shared<DraftContext>();
     auto& c = *context;
-    c.cardDao = services.cards;
-    c.formations = services.formations;
-    c.nations = services.nations;
-    c.leagues = services.leagues;
-    c.pool = std::make_shared<DraftPool>(services.cards->cards());
-    c.random = [random = services.random]() -> base::Random& { return *random; };
-    c.rewards = services.rewards;
-    c.storePack = [rewards = services.rewards](const QString& code) {
+    c.cardDao = game.cards;
+    c.formations = game.formations;
+    c.nations = game.nations;
+    c.leagues = game.leagues;
+    c.pool = std::make_shared<DraftPool>(game.cards->cards());
+    c.random = [random = game.random]() -> base::Random& { return *random; };
+    c.rewards = rewards::rewardServicesOf(game);
+    c.storePack = [rewards = c.rewards](const QString& code) {
         toRewardItem(rewards, DraftPrize::pack(code))->claim();
     };
-    c.addCard = [club = services.club, rewards = services.rewards](std::int64_t cardId, bool trueName) {
+    c.addCard = [club = game.club, rewards = c.rewards](std::int64_t cardId, bool trueName) {
         // Without the reward services, the club takes the card itself.
         if (rewards.cardService)
             toRewardItem(rewards, DraftPrize::card(cardId, trueName))->claim();
@@ -41,16 +44,14 @@ base::Installed install(DraftServices services) {
         cloud::PopupControllerMessage::leaderboardNotification(
             cloud::PopupControllerMessage::LeaderBoardGameCenter, board);
     };
-    c.reportScore = [leaderboard = services.leaderboard](const QString& board, std::int64_t score) {
+    c.reportScore = [leaderboard = game.leaderboard](const QString& board, std::int64_t score) {
         leaderboard->reportScore(board, score, [](const std::optional<QString>&) {});
     };
-    c.setIdleTimerDisabled = std::move(services.setIdleTimerDisabled);
-    c.showInterstitial = [interstitial = services.interstitial] { return interstitial->showIfDue(); };
-    c.badgeId = std::move(services.badgeId);
-    c.kit = std::move(services.kit);
-    c.matchmaker = services.matchmaker.get();
-    c.events = services.events.get();
-    rewards::EventService* achievements = services.achievements;
+    // The match-making keeps the screen awake while it searches.
+    c.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
+    c.showInterstitial = [interstitial = game.interstitial] { return interstitial->showIfDue(); };
+    c.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
+    rewards::EventService* achievements = game.achievements;
     if (achievements)
         achievements->providers().completedDraftChallenges = [] {
             DBCChallangesDao dao;
@@ -60,10 +61,9 @@ base::Installed install(DraftServices services) {
             return completed;
         };
     checkDraftDataOrStop(c);
-    services.screens->put<DraftContext>(context.get());
-    return base::Installed([context, screens = services.screens, achievements,
-                            events = std::move(services.events),
-                            matchmaker = std::move(services.matchmaker)] {
+    base::ScreenServices* screens = game.screens;
+    screens->put<DraftContext>(context.get());
+    return base::Installed([context, screens, achievements] {
         screens->put<DraftContext>(nullptr);
         if (achievements) achievements->providers().completedDraftChallenges = nullptr;
     });

@@ -1,19 +1,25 @@
 #include "evolutions/evolutionsmodule.h"
 
 #include "base/screenservices.h"
+#include "evolutions/evolutionsruntime.h"
+#include "evolutions/evolutionutils.h"
+#include "packs/cardservice.h"
+#include "platform/rewarded.h"
 
 #include <memory>
 
 namespace zorv::evolutions {
 
-base::Installed install(EvolutionScreenServices services) {
-    auto runtime = std::make_shared<EvolutionsRuntime>(services.manager, std::move(services.ownedCard),
-                                                       std::move(services.ownedCards));
-    runtime->setRewarded(std::move(services.rewarded));
-    runtime->setCampTransport(std::move(services.campTransport));
-    services.screens->put(runtime.get());
-    return base::Installed(
-        [runtime, screens = services.screens] { screens->put<EvolutionsRuntime>(nullptr); });
+base::Installed install(const services::GameServices& game) {
+    auto runtime = std::make_shared<EvolutionsRuntime>(
+        game.evolutions, ownedCardsOf(*game.club), [club = game.club] { return club->listInventoryCards(); });
+    runtime->setRewarded(
+        {[ad = game.rewarded] { return ad->hasAd(); },
+         [ad = game.rewarded](std::function<void()> onReward) { ad->showAd(std::move(onReward)); },
+         [ad = game.rewarded] { ad->retryAfterError(); }});
+    base::ScreenServices* screens = game.screens;
+    screens->put(runtime.get());
+    return base::Installed([runtime, screens] { screens->put<EvolutionsRuntime>(nullptr); });
 }
 
 } // namespace zorv::evolutions

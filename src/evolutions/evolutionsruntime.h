@@ -9,10 +9,6 @@
 
 class QObject;
 
-namespace zorv::base {
-class ScreenServices;
-}
-
 namespace zorv::evolutions {
 
 // What the evolution screens borrow from the composition root: the catalogue, the club, the camp's
@@ -60,18 +56,6 @@ private:
     OwnedCards m_ownedCards;
     mutable std::shared_ptr<CampTransport> m_camp;
     Rewarded m_rewarded;
-};
-
-// Everything the composition root hands the evolution screens at start-up.
-struct EvolutionScreenServices {
-    // Where the evolutions unit puts the screens' runtime.
-    base::ScreenServices* screens = nullptr;
-    EvolutionsManager* manager = nullptr;
-    OwnedCardLookup ownedCard;
-    EvolutionsRuntime::OwnedCards ownedCards;
-    EvolutionsRuntime::Rewarded rewarded;
-    // The cloud client when not set.
-    std::shared_ptr<CampTransport> campTransport;
 };
 
 } // namespace zorv::evolutions

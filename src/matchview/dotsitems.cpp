@@ -155,7 +155,7 @@ void DotPitchItem::setStadiumLook(const QVariantMap& look) {
 }
 
 void DotPitchItem::paint(QPainter* p) {
-    StadiumLook look = m_match ? m_match->stadium() : MatchViewContext::of(this).stadium();
+    StadiumLook look = m_match ? m_match->stadium() : MatchViewContext::of(this).stadiumLook();
     if (!m_look.isEmpty()) {
         auto colour = [&](const char* key, std::uint32_t& into) {
             if (m_look.contains(key)) into = std::uint32_t(m_look.value(key).toLongLong() & 0xFFFFFFFF);

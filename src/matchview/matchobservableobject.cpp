@@ -209,7 +209,7 @@ void MatchObservableObject::init(Dependencies deps) {
     m_manualClock = dynamic_cast<ManualMatchClock*>(m_clock.get());
     m_sounds = deps.sounds ? std::move(deps.sounds) : makeDeviceSounds();
     m_dots = deps.dots ? deps.dots : &match::DotsActionDao::shared();
-    m_stadium = MatchViewContext::of(this).stadium();
+    m_stadium = MatchViewContext::of(this).stadiumLook();
     if (!m_maker) m_maker = std::make_unique<match::DeterministicMatchMinuteMaker>(m_result);
     m_trackingData = makeKickOffTrackingData(false);
     ++m_trackingRevision;

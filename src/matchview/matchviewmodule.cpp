@@ -4,28 +4,31 @@
 #include "cards/contentswitch.h"
 #include "matchview/matchviewcontext.h"
 #include "platform/interstitial.h"
+#include "rewards/rewarditem.h"
+#include "rewards/rewardservicesof.h"
 #include "storage/stateservice.h"
 
 #include <memory>
 
 namespace zorv::matchview {
 
-base::Installed install(MatchViewServices services) {
+base::Installed install(const services::GameServices& game) {
     auto context = std::make_shared<MatchViewContext>();
     auto& c = *context;
-    c.random = [random = services.random]() -> base::Random& { return *random; };
-    c.storeRewardPack = std::move(services.storeRewardPack);
+    c.random = [random = game.random]() -> base::Random& { return *random; };
+    // A won match's reward pack is claimed as every reward pack is: stored, and named from the
+    // catalogue.
+    c.storeRewardPack = [rewards = rewards::rewardServicesOf(game)](const QString& code) {
+        rewards::PackRewardItem::make(rewards, code)->claim();
+    };
     c.realClubImages = [] { return cards::realContentEnabled(); };
-    // Every match is played in the stadium the player designed (read when the match starts).
-    c.stadium = std::move(services.stadium);
-    c.showInterstitialIfDue = [interstitial = services.interstitial] { return interstitial->showIfDue(); };
+    c.showInterstitialIfDue = [interstitial = game.interstitial] { return interstitial->showIfDue(); };
     // The desktop has no store review prompt.
     c.requestReview = [] {};
-    c.openedPacks = [state = services.state] { return state->openedPacks(); };
-    c.matchPlayed = std::move(services.matchPlayed);
-    services.screens->put<MatchViewContext>(context.get());
-    return base::Installed(
-        [context, screens = services.screens] { screens->put<MatchViewContext>(nullptr); });
+    c.openedPacks = [state = game.state] { return state->openedPacks(); };
+    base::ScreenServices* screens = game.screens;
+    screens->put<MatchViewContext>(context.get());
+    return base::Installed([context, screens] { screens->put<MatchViewContext>(nullptr); });
 }
 
 } // namespace zorv::matchview

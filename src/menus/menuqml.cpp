@@ -254,7 +254,7 @@ bool MenuCatalogue::openLink(const QString& url) {
 }
 
 void MenuCatalogue::watchRewardVideo() {
-    platform::Rewarded* ad = rewardAdSource();
+    platform::Rewarded* ad = MenuSources::of(this).rewardAd;
     // The toasts this menu's screens show; the advert may outlast them.
     const QPointer<ui::OnTheFlyObservable> toast = ui::OnTheFlyObservable::of(this);
     // The balance this menu's screens show; it too may go before the advert closes.

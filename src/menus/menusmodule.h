@@ -1,20 +1,15 @@
 #pragma once
 
 #include "base/installed.h"
-#include "menus/menusources.h"
-
-namespace zorv::base {
-class ScreenServices;
-}
-namespace zorv::platform {
-class Rewarded;
-}
+#include "services/gameservices.h"
 
 namespace zorv::menus {
 
-// The menu pages in the game: what their tiles read (`sources`, handed to the screens through
-// `screens`) and the rewarded advert of the reward-video tile. Dropping the handle leaves every
-// tile on its placeholder again.
-base::Installed install(MenuSources sources, platform::Rewarded* rewardAd, base::ScreenServices& screens);
+// The menu pages in the game: what their tiles read (the catalogue's newest cards, the club's
+// collection and best cards, the packs and challenge pictures) and the rewarded advert of the
+// reward-video tile, as one entry of the game's set. The pro card is the pro player's: the root's
+// second pass fills it (MenuSources::proCard). Dropping the handle leaves every tile on its
+// placeholder again.
+base::Installed install(const services::GameServices& game);
 
 } // namespace zorv::menus

@@ -14,6 +14,9 @@ class QObject;
 namespace zorv::cards {
 class CardDao;
 }
+namespace zorv::platform {
+class Rewarded;
+}
 
 namespace zorv::menus {
 
@@ -35,8 +38,11 @@ struct MenuSources {
     std::function<int()> collectionPermille;
     // Told the whole collection percentage each time the collection tile appears.
     std::function<void(int percent)> onCollectionPercent;
-    // The player's pro card, when one exists.
+    // The player's pro card, when one exists; the pro player's, filled once every mode is in.
     std::function<std::optional<cards::Card>()> proCard;
+    // The game's rewarded advert, for the reward-video tile; none: the tile tells the player no ad
+    // is ready.
+    platform::Rewarded* rewardAd = nullptr;
 
     // The sources a menu screen object finds through its engine (base::ScreenServices), or the
     // empty ones.
@@ -46,15 +52,4 @@ struct MenuSources {
 // The image of the menu's packs tile while the start-up check has failed.
 QStringList todaysPackImages();
 
-} // namespace zorv::menus
-
-namespace zorv::platform {
-class Rewarded;
-}
-namespace zorv::menus {
-// The app's rewarded advert, for the reward-video tile; none: the tile tells the player no ad is ready.
-inline platform::Rewarded*& rewardAdSource() {
-    static platform::Rewarded* ad = nullptr;
-    return ad;
-}
 } // namespace zorv::menus

@@ -1,15 +1,47 @@
 #include "packs/packsmodule.h"
 
 #include "base/screenservices.h"
+#include "base/userdefaults.h"
+#include "packs/qml/packopening.h"
+#include "platform/interstitial.h"
+#include "platform/rewarded.h"
+
+#include <memory>
 
 namespace zorv::packs {
 
-base::Installed install(base::ScreenServices& screens, PackScreenServices services,
-                        std::shared_ptr<PackCoins> wallet) {
-    auto owned = std::make_shared<PackScreenServices>(std::move(services));
+namespace {
+
+// The pack screens: the game's club, catalogues, random source and adverts.
+PackScreenServices packScreensOf(const services::GameServices& game) {
+    PackScreenServices s;
+    s.cardService = game.club;
+    s.packDao = game.packs;
+    s.myPacksDao = game.storedPacks;
+    s.priceDao = game.prices;
+    s.clubDao = game.clubs;
+    s.nationDao = game.nations;
+    s.random = game.random;
+    s.rewardedReady = [ad = game.rewarded] { return ad->hasAd(); };
+    s.showRewarded = [ad = game.rewarded](std::function<void()> onReward) {
+        ad->showAd(std::move(onReward));
+    };
+    s.retryRewardedLoad = [ad = game.rewarded] { ad->retryAfterError(); };
+    s.showInterstitialIfDue = [ad = game.interstitial] { ad->showIfDue(); };
+    s.tradeLevel = [defaults = game.defaults] { return defaults->integer(QStringLiteral("trade_level")); };
+    s.cardDao = game.cards;
+    return s;
+}
+
+} // namespace
+
+base::Installed install(const services::GameServices& game) {
+    auto owned = std::make_shared<PackScreenServices>(packScreensOf(game));
+    auto wallet = std::make_shared<GameEnvironmentCoins>(*game.wallet);
     owned->wallet = wallet.get();
-    screens.put(owned.get());
-    return base::Installed([&screens, owned, wallet] { screens.put<PackScreenServices>(nullptr); });
+    base::ScreenServices* screens = game.screens;
+    screens->put(owned.get());
+    return base::Installed([screens, owned, wallet] { screens->put<PackScreenServices>(nullptr); });
 }
 
 } // namespace zorv::packs

@@ -2,11 +2,23 @@
 
 #include "base/screenservices.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewardservicesof.h"
 #include "ui/ontheflyobservable.h"
 
 #include <memory>
 
 namespace zorv::rewards {
+
+base::Installed install(const services::GameServices& game) {
+    RewardScreenServices s;
+    s.rewards = rewardServicesOf(game);
+    s.stateService = game.state;
+    s.playerStats = game.playerStats;
+    s.toasts = game.toasts;
+    s.achievements = game.achievements;
+    s.screens = game.screens;
+    return install(s);
+}
 
 base::Installed install(const RewardScreenServices& services) {
     // The screens find this copy through the engine for as long as the handle lives.

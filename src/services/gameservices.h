@@ -25,6 +25,7 @@ class CardDao;
 class ClubDao;
 class LeagueDao;
 class NationDao;
+class PlayerFutStatDao;
 class PriceDao;
 } // namespace zorv::cards
 namespace zorv::packs {
@@ -48,7 +49,9 @@ class EventService;
 }
 namespace zorv::seasons {
 class EventManager;
-}
+class ObjectiveDispatcher;
+class SeasonsService;
+} // namespace zorv::seasons
 namespace zorv::proplayer {
 class ProPlayerCache;
 class ProPlayerClanCache;
@@ -99,6 +102,13 @@ struct GameServices {
     ui::OnTheFlyObservable* toasts = nullptr;
     // A short notice over every screen (a purchase finished away from its dialog, a refused write).
     std::function<void(const QString& text)> notice;
+
+    // The season screens' calendar (with the downloaded groups) and the dispatcher whose completed
+    // objectives they toast.
+    const seasons::SeasonsService* seasonCalendar = nullptr;
+    seasons::ObjectiveDispatcher* objectives = nullptr;
+    // The real-life player data the reward screens read, loaded on first use (it is large).
+    std::function<const cards::PlayerFutStatDao*()> playerStats;
 };
 
 } // namespace zorv::services

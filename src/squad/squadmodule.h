@@ -1,18 +1,15 @@
 #pragma once
 
 #include "base/installed.h"
-#include "squad/squadcontext.h"
-
-namespace zorv::base {
-class ScreenServices;
-}
+#include "services/gameservices.h"
 
 namespace zorv::squad {
 
-// The squad screens in the game: hands `context` (the formations, the catalogue, the player's club
-// and the sign-in) to the screens through `screens`, as the one every squad screen and every mode's
-// squad reads. Dropping the handle takes it out again (the screens return to the stand-alone
+// The squad screens in the game: hands them one context over the game's formations, catalogue,
+// club, achievements and sign-in, as the one every squad screen and every mode's squad reads.
+// The pro card is the pro player's: the root's second pass fills it (SquadContext::proPlayerCard).
+// Dropping the handle takes the context out again (the screens return to the stand-alone
 // context) before the borrowed services go.
-base::Installed install(SquadContext context, base::ScreenServices& screens);
+base::Installed install(const services::GameServices& game);
 
 } // namespace zorv::squad

@@ -3,6 +3,7 @@
 #include "app/appmanager.h"
 #include "app/gamemodes.h"
 #include "app/modefunctions.h"
+#include "app/modelinks.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
@@ -14,6 +15,7 @@
 #include "club/clubqml.h"
 #include "customization/stadium.h"
 #include "draft/draftcontext.h"
+#include "draft/draftevents.h"
 #include "draftmaster/qml/draftmasterobservabledata.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsmanager.h"
@@ -25,8 +27,11 @@
 #include "online/onlinecontext.h"
 #include "online/onlinedraftmatchmaker.h"
 #include "packs/cardservice.h"
+#include "packs/inventorycard.h"
+#include "packs/mypacksdao.h"
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
+#include "proplayer/proplayer.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/proplayerclancache.h"
 #include "proplayer/qml/careerscreens.h"
@@ -82,6 +87,58 @@ bool paysIntoTheGame(app::AppManager& a, const rewards::RewardServices* services
            services->wallet == &a.wallet();
 }
 
+// The hooks a lower mode declares and the second pass fills with what a higher mode holds.
+const std::vector<Probe>& linkedSlots() {
+    static const std::vector<Probe> all{
+        {"squads' pro card",
+         [](app::AppManager& a) {
+             const auto* squads = a.screenServices().find<squad::SquadContext>();
+             return squads && bool(squads->proPlayerCard);
+         }},
+        {"club's pro card",
+         [](app::AppManager& a) {
+             const auto* club = a.screenServices().find<club::ClubServices>();
+             return club && bool(club->proCard);
+         }},
+        {"menu's pro card",
+         [](app::AppManager& a) {
+             const auto* menu = a.screenServices().find<menus::MenuSources>();
+             return menu && bool(menu->proCard);
+         }},
+        {"challenge rewards of the pack screens",
+         [](app::AppManager& a) {
+             const auto* screens = a.screenServices().find<packs::PackScreenServices>();
+             return screens && bool(screens->isChallengeReward);
+         }},
+        {"match stadium",
+         [](app::AppManager& a) {
+             const auto* matches = a.screenServices().find<matchview::MatchViewContext>();
+             return matches && bool(matches->stadium);
+         }},
+        {"match report",
+         [](app::AppManager& a) {
+             const auto* matches = a.screenServices().find<matchview::MatchViewContext>();
+             return matches && bool(matches->matchPlayed);
+         }},
+        {"draft kit",
+         [](app::AppManager& a) {
+             const auto* draft = a.screenServices().find<draft::DraftContext>();
+             return draft && bool(draft->kit);
+         }},
+        {"draft search",
+         [](app::AppManager& a) {
+             const auto* draft = a.screenServices().find<draft::DraftContext>();
+             return draft && draft->matchmaker != nullptr;
+         }},
+        {"draft reports",
+         [](app::AppManager& a) {
+             const auto* draft = a.screenServices().find<draft::DraftContext>();
+             return draft && draft->events != nullptr;
+         }},
+    };
+    return all;
+}
+
 // What each mode's handle installs, read where the screens read it.
 const std::vector<Probe>& probes() {
     static const std::vector<Probe> all{
@@ -119,7 +176,11 @@ const std::vector<Probe>& probes() {
              const auto* menu = a.screenServices().find<menus::MenuSources>();
              return menu && menu->cardDao == &a.cardDao();
          }},
-        {"menu advert", [](app::AppManager& a) { return menus::rewardAdSource() == &a.rewardAd(); }},
+        {"menu advert",
+         [](app::AppManager& a) {
+             const auto* menu = a.screenServices().find<menus::MenuSources>();
+             return menu && menu->rewardAd == &a.rewardAd();
+         }},
         {"challenge screens",
          [](app::AppManager& a) { return a.screenServices().find<sbc::SBCService>() == &a.sbcService(); }},
         {"challenge adverts",
@@ -252,6 +313,103 @@ TEST(GameModesTest, DroppingTheModesTakesEachOutAndWiringAgainPutsEveryOneBack) 
     app.setModes(app::installGameModes(app));
     for (const Probe& probe : probes())
         EXPECT_TRUE(probe.wired(app)) << probe.what << " is not installed after wiring again";
+}
+
+// The hooks the second pass fills are there in the wired game, gone once it is dropped and back
+// when it is wired again. Each link empties what it filled: dropped while every unit is still in,
+// it leaves no hook of a lower mode pointing into a higher one that may go before it.
+TEST(GameModesTest, TheSecondPassFillsEverySlotAndItsDropEmptiesThem) {
+    app::AppManager& app = app::AppManager::shared();
+    const auto expectEvery = [&app](bool filled, const char* when) {
+        for (const Probe& slot : linkedSlots())
+            EXPECT_EQ(slot.wired(app), filled)
+                << slot.what << (filled ? " is empty " : " is filled ") << when;
+    };
+    app.setModes(app::installGameModes(app));
+    expectEvery(true, "in the wired game");
+    {
+        std::vector<base::Installed> links = app::linkModes(app::gameServicesOf(app));
+        expectEvery(true, "after a second pass");
+    }
+    ASSERT_NE(app.screenServices().find<draft::DraftContext>(), nullptr) << "the units are still in";
+    expectEvery(false, "after its link was dropped");
+    app.setModes({});
+    expectEvery(false, "after the modes were dropped");
+    app.setModes(app::installGameModes(app));
+    expectEvery(true, "after wiring again");
+    app.setModes({});
+}
+
+// The lower modes read what the higher ones hold, once every unit is in: the squads, the club lists
+// and the menu's tile show the pro player's card (squads hold it as an owned card of inventory id
+// -1), the pack screens know the cards a challenge pays, a match is played in the player's stadium,
+// and a won draft opens the weekend league the league's screens read.
+TEST(GameModesTest, TheLowerModesReadWhatTheHigherModesHold) {
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    const base::ScreenServices& services = app.screenServices();
+
+    app.proPlayerCache().refreshCard(proplayer::ProPlayer::makeDefault(true), {});
+    const std::shared_ptr<cards::Card> pro = app.proPlayerCache().card();
+    ASSERT_NE(pro, nullptr);
+    const auto* squads = services.find<squad::SquadContext>();
+    ASSERT_TRUE(squads && squads->proPlayerCard);
+    const auto inSquad = std::dynamic_pointer_cast<const packs::InventoryCard>(squads->proPlayerCard());
+    ASSERT_NE(inSquad, nullptr);
+    EXPECT_EQ(inSquad->inventoryId, -1);
+    EXPECT_EQ(inSquad->card.get(), pro.get());
+    const auto* club = services.find<club::ClubServices>();
+    ASSERT_TRUE(club && club->proCard);
+    EXPECT_EQ(club->proCard().get(), pro.get());
+    const auto* menu = services.find<menus::MenuSources>();
+    ASSERT_TRUE(menu && menu->proCard);
+    const std::optional<cards::Card> onTile = menu->proCard();
+    ASSERT_TRUE(onTile.has_value());
+    EXPECT_EQ(onTile->id, pro->id);
+
+    const auto* packScreens = services.find<packs::PackScreenServices>();
+    ASSERT_TRUE(packScreens && packScreens->isChallengeReward);
+    ASSERT_FALSE(app.sbcService().rewardCardIds().empty());
+    const std::int64_t paid = *app.sbcService().rewardCardIds().begin();
+    EXPECT_TRUE(packScreens->isChallengeReward(paid));
+    EXPECT_FALSE(packScreens->isChallengeReward(-7));
+
+    auto* stadium = services.find<customization::StadiumSettings>();
+    const auto* matches = services.find<matchview::MatchViewContext>();
+    ASSERT_NE(stadium, nullptr);
+    ASSERT_NE(matches, nullptr);
+    const std::uint64_t flag = stadium->flagColor();
+    stadium->setFlagColor(0xFF123456);
+    EXPECT_EQ(matches->stadiumLook().flagColor, 0xFF123456u);
+    stadium->setFlagColor(flag);
+
+    const auto* league = services.find<weekendleague::ChampionsContext>();
+    const auto* draftContext = services.find<draft::DraftContext>();
+    ASSERT_TRUE(league && league->state);
+    ASSERT_TRUE(draftContext && draftContext->events);
+    league->state->resetAndLock();
+    ASSERT_TRUE(league->state->championsLocked());
+    draftContext->events->draftWon(false);
+    EXPECT_FALSE(league->state->championsLocked());
+    app.setModes({});
+}
+
+// A won match's reward pack lands with the wired game's stored packs, as every reward pack does.
+TEST(GameModesTest, AMatchRewardPackLandsWithTheGamesStoredPacks) {
+    auto& app = app::AppManager::shared();
+    app.setModes(app::installGameModes(app));
+    const auto stored = [&app](const QString& code) {
+        std::int64_t count = 0;
+        for (const auto& group : app.myPacksDao().getAllPacks())
+            if (group->packCode == code) count += group->count;
+        return count;
+    };
+    const auto* matches = app.screenServices().find<matchview::MatchViewContext>();
+    ASSERT_TRUE(matches && matches->storeRewardPack);
+    const std::int64_t before = stored(QStringLiteral("gold"));
+    matches->storeRewardPack(QStringLiteral("gold"));
+    EXPECT_EQ(stored(QStringLiteral("gold")), before + 1);
+    app.setModes({});
 }
 
 // Dropping the game's modes takes out everything their units set: each screen context is the
@@ -665,7 +823,6 @@ TEST(GameGraphTest, DroppedModesLeaveTheSetAsTheRootMadeItAndNoProcessHookSet) {
     graph->wallet().setBadge(77);
     // What a unit sets outside the set, for every screen of the process: true while set.
     const std::vector<std::pair<const char*, std::function<bool()>>> processHooks{
-        {"menu advert", [] { return menus::rewardAdSource() != nullptr; }},
         {"owned cards of the card views", [] { return !cardviews::CardSource::ownedCardIds().empty(); }},
         {"voting badge", [] { return quizzes::VotingTransport::current()->badgeId() == 77; }},
     };
