@@ -159,8 +159,9 @@ TEST(ServerStart, TheConfiguredContentFolderIsReadAndOneWithoutTheCatalogueRefus
     ASSERT_TRUE(QDir().mkpath(content.path()));
     const QDir shipped(QStringLiteral(ZORV_SOURCE_DIR "/data"));
     for (const QString& name : shipped.entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
-        if (name != QLatin1String("players.json"))
+        if (name != QLatin1String("players.json")) {
             ASSERT_TRUE(QFile::link(shipped.filePath(name), content.filePath(name)));
+        }
     const QString config = data.filePath(QStringLiteral("server.json"));
     {
         QFile file(config);
