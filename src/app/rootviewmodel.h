@@ -77,10 +77,6 @@ private:
     bool m_checkInProgress = true;
 };
 
-// Wires the game's modes and hands the composition root's hooks (the starter gift, the content
-// check) to the screens; main runs it once after the launch steps.
-void installGameScreens();
-
 // The main menu's state: the starter screen or the tabs, the new-version modal and the message
 // delivered with downloaded content.
 class MainMenuViewModel : public QObject, public QQmlParserStatus {
