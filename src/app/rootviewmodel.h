@@ -18,9 +18,9 @@ class UserDefaults;
 
 namespace zorv::app {
 
-// What the root view and the main menu call out to. The launch gives the game's own to the screens
-// through their engine's services; screens without it (a screen test, the screenshot tool) give no
-// gift, install no sign-in handler and run no content check.
+// What the root view and the main menu call out to. The game's ordered list gives the game's own to
+// the screens through their engine's services (installMenuHooks); screens without it (a screen
+// test, the screenshot tool) give no gift, install no sign-in handler and run no content check.
 struct MainMenuHooks {
     using ContentCheck = std::function<void(std::function<void(const QString& status)> done)>;
     // Stores the whole starter gift as one unit and tells whether it is stored now (true also when
