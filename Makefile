@@ -4,13 +4,15 @@
 .PHONY: run test lint deps configure build bench asan screenshot clean run-server
 
 JOBS ?= $(shell nproc)
+# ON makes every compiler warning an error; CI (.ci/run) sets it, a player's build leaves it off.
+ZORV_WERROR ?= OFF
 XVFB := xvfb-run -a -s "-screen 0 1280x1024x24 +extension GLX"
 
 deps:
 	@bash tools/install-deps.sh
 
 configure: deps
-	@cmake --preset default >/dev/null
+	@cmake --preset default -DZORV_WERROR=$(ZORV_WERROR) >/dev/null
 
 build: configure
 	@cmake --build --preset default -j $(JOBS)
@@ -49,7 +51,7 @@ bench: build
 # The sanitized tests run at the preset's 8 jobs, not one per core: fifteen sanitized screen tests
 # at once on one Xvfb once left a test unable to reach the display.
 asan: deps
-	@cmake --preset asan >/dev/null
+	@cmake --preset asan -DZORV_WERROR=$(ZORV_WERROR) >/dev/null
 	@cmake --build --preset asan -j $(JOBS)
 	@$(XVFB) ctest --preset asan
 

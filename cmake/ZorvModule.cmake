@@ -11,6 +11,10 @@
 add_library(zorv_warnings INTERFACE)
 target_compile_options(zorv_warnings INTERFACE -Wall -Wextra -Wno-missing-field-initializers)
 target_compile_definitions(zorv_warnings INTERFACE QT_NO_KEYWORDS)
+# Every target of the build links zorv_warnings (the modules, their tests, benchmarks and tools).
+if(ZORV_WERROR)
+  target_compile_options(zorv_warnings INTERFACE -Werror)
+endif()
 
 set_property(GLOBAL PROPERTY ZORV_QML_PLUGINS "")
 

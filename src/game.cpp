@@ -3,6 +3,7 @@
 
 #include "app/appdelegate.h"
 #include "app/appmanager.h"
+#include "app/gamemodes.h"
 #include "app/rootviewmodel.h"
 #include "app/savekeeper.h"
 #include "app/startuperror.h"
@@ -30,8 +31,9 @@ void zorv::launchGame() {
 
     zorv::app::AppDelegate delegate;
     delegate.configureAtLaunch();
-    zorv::app::AppManager::shared().screenServices().put(toast);
-    zorv::app::installGameScreens();
+    zorv::app::AppManager& graph = zorv::app::AppManager::shared();
+    graph.screenServices().put(toast);
+    graph.setModes(zorv::app::installGameModes(graph));
 }
 
 int zorv::runGame(int argc, char* argv[]) {

@@ -83,7 +83,7 @@ struct MainMenuHooks;
 // Everything else borrows references from it. Each step uses only what the steps before it built.
 class AppManager {
 public:
-    // Kept: the launch's way in (app delegate, installGameScreens, runGame): no object to go through.
+    // Kept: the launch's way in (app delegate, launchGame, runGame): no object to go through.
     static AppManager& shared();
 
     // Builds the graph over the given defaults store (tests pass their own).
@@ -146,8 +146,8 @@ public:
     // The tournament kinds, built over the leagues.
     tournaments::TournamentDao& tournamentDao() const { return *m_tournamentDao; }
     ContentUpdate& contentUpdate() const { return *m_contentUpdate; }
-    // What the root view and the main menu call out to; the launch fills it and hands it to the
-    // screens (installGameScreens).
+    // What the root view and the main menu call out to; the menu hooks' unit of the game's modes
+    // fills it and hands it to the screens (installMenuHooks).
     MainMenuHooks& menuHooks() const { return *m_menuHooks; }
 
     // Stores the first-run gift among the stored packs exactly once: every pack and a mark of the

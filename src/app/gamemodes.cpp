@@ -1,6 +1,7 @@
 #include "app/gamemodes.h"
 
 #include "app/appmanager.h"
+#include "app/menuhooks.h"
 #include "app/modefunctions.h"
 #include "app/modelinks.h"
 #include "app/rootviewmodel.h"
@@ -101,6 +102,8 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     installModeFunctions(app);
     const services::GameServices game = gameServicesOf(app);
     std::vector<base::Installed> modes;
+    // The root view's and the main menu's hooks, the game's own.
+    modes.push_back(installMenuHooks(app));
     // The modes in order; a mode adds its line here.
     // Every mode's squad screens read the squad context.
     modes.push_back(squad::install(game));

@@ -38,16 +38,12 @@ void startDeviceSweep(backend::Backend& backend, modes::ModeSweep sweep) {
 
 modes::HostSetup gameHostSetup(const AppManager& app) {
     modes::HostSetup setup;
-    backend::ModeOptions online = setup.modes.of("online");
-    online.generatedOpponentAfterMs = 6000;
-    setup.modes.set("online", online);
-    backend::ModeOptions league = setup.modes.of("league");
-    league.generatedOpponentAfterMs = 6000;
-    setup.modes.set("league", league);
+    // A lone player's friendly and league searches meet a generated opponent, so the online modes
+    // play offline.
+    setup.modes.online.generatedOpponentAfterMs = 6000;
+    setup.modes.league.generatedOpponentAfterMs = 6000;
     // A switch for trying the market with a trader who lists cards of his own.
-    backend::ModeOptions market = setup.modes.of("market");
-    market.marketMaker = qEnvironmentVariable("ZORV_MARKET_MAKER") == QLatin1String("1");
-    setup.modes.set("market", market);
+    setup.modes.market.marketMaker = qEnvironmentVariable("ZORV_MARKET_MAKER") == QLatin1String("1");
 
     modes::HostCatalogues& c = setup.catalogues;
     c.cards = &app.cardDao();

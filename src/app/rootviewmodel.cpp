@@ -1,30 +1,10 @@
 #include "app/rootviewmodel.h"
 
-#include "app/contenttoasts.h"
-#include "app/contentupdate.h"
-#include "base/logging.h"
-
 #include "app/appmanager.h"
-#include "app/gamemodes.h"
-#include "backend/backend.h"
-#include "backend/storedrecords.h"
 #include "base/localization.h"
+#include "base/logging.h"
 #include "base/screenservices.h"
 #include "base/userdefaults.h"
-#include "cardviews/marketdialogs.h"
-#include "clans/clancache.h"
-#include "clans/clanserver.h"
-#include "clans/lightningserver.h"
-#include "market/marketserver.h"
-#include "market/marketservices.h"
-#include "packs/cardservice.h"
-#include "platform/interstitial.h"
-#include "platform/rewarded.h"
-#include "quizzes/votingserver.h"
-#include "rewards/eventservice.h"
-#include "sbc/sbcservice.h"
-#include "seasons/eventmanager.h"
-#include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
 #include "storage/stateservice.h"
 #include "ui/additionalmessagedao.h"
@@ -53,28 +33,6 @@ const QStringList& RootViewModel::firstRunPacks() {
     static const QStringList packs{"80+", "80+", "80+", "81+",  "81+",  "82+", "82+",
                                    "83+", "84+", "85+", "gold", "gold", "gold"};
     return packs;
-}
-
-void installGameScreens() {
-    AppManager& app = AppManager::shared();
-    // Every mode's server functions, then the modes' screens over the shared services.
-    app.setModes(installGameModes(app));
-    // The downloaded-content check: once per process from the main menu, and from the about
-    // dialog's button.
-    auto contentCheck = [&app](std::function<void(const QString&)> done) {
-        app.contentUpdate().check(std::move(done));
-    };
-    static FlyContentToasts toasts(app.onTheFly());
-    app.contentUpdate().setToasts(&toasts);
-    app.onTheFly().setContentCheck(contentCheck);
-    MainMenuHooks& hooks = app.menuHooks();
-    hooks.contentCheck = contentCheck;
-    hooks.giftStore = [&app](const QStringList& codes) {
-        bool refused = false;
-        app.storeFirstRunGift(codes, &refused);
-        return !refused;
-    };
-    app.screenServices().put(&hooks);
 }
 
 RootViewModel::RootViewModel(QObject* parent)

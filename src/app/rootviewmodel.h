@@ -18,9 +18,9 @@ class UserDefaults;
 
 namespace zorv::app {
 
-// What the root view and the main menu call out to. The launch gives the game's own to the screens
-// through their engine's services; screens without it (a screen test, the screenshot tool) give no
-// gift, install no sign-in handler and run no content check.
+// What the root view and the main menu call out to. The game's ordered list gives the game's own to
+// the screens through their engine's services (installMenuHooks); screens without it (a screen
+// test, the screenshot tool) give no gift, install no sign-in handler and run no content check.
 struct MainMenuHooks {
     using ContentCheck = std::function<void(std::function<void(const QString& status)> done)>;
     // Stores the whole starter gift as one unit and tells whether it is stored now (true also when
@@ -76,10 +76,6 @@ Q_SIGNALS:
 private:
     bool m_checkInProgress = true;
 };
-
-// Wires the game's modes and hands the composition root's hooks (the starter gift, the content
-// check) to the screens; main runs it once after the launch steps.
-void installGameScreens();
 
 // The main menu's state: the starter screen or the tabs, the new-version modal and the message
 // delivered with downloaded content.

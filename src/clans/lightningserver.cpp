@@ -2,6 +2,7 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
+#include "backend/optionreader.h"
 #include "packs/packdao.h"
 
 #include <QDateTime>
@@ -86,19 +87,13 @@ std::optional<std::int64_t> integerOf(const Json& payload, const char* key) {
 }
 } // namespace
 
-ServerOptions optionsFrom(const Json& modes) {
-    ServerOptions o;
-    if (!modes.is_object()) return o;
-    const auto it = modes.find("lightning");
-    if (it == modes.end() || !it->is_object()) return o;
-    const Json& m = *it;
-    if (const auto v = m.find("minVersion"); v != m.end() && v->is_number_integer())
-        o.minVersion = v->get<std::int64_t>();
-    if (const auto v = m.find("dailyRounds"); v != m.end() && v->is_boolean()) o.dailyRounds = v->get<bool>();
-    if (const auto v = m.find("dailyPacks"); v != m.end() && v->is_array()) o.dailyPacks = packsFrom(*v);
-    o.soloRounds = roundsFrom(m.value("solo", Json::array()));
-    o.clanRounds = roundsFrom(m.value("clan", Json::array()));
-    return o;
+void readOptions(backend::OptionReader& reader, ServerOptions& options) {
+    reader.versionNumber("minVersion", options.minVersion);
+    if (const Json* v = reader.value("dailyRounds"); v && v->is_boolean())
+        options.dailyRounds = v->get<bool>();
+    if (const Json* v = reader.value("dailyPacks"); v && v->is_array()) options.dailyPacks = packsFrom(*v);
+    if (const Json* v = reader.value("solo")) options.soloRounds = roundsFrom(*v);
+    if (const Json* v = reader.value("clan")) options.clanRounds = roundsFrom(*v);
 }
 
 std::vector<Round> checkedRounds(const std::vector<Round>& rounds, const packs::PackDao& catalogue) {

@@ -4,8 +4,6 @@
 // "checkClanLightingRound" (the round of the caller's clan). The rounds come from the server's
 // configuration; every pack code is checked against the pack catalogue before it is offered.
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -14,7 +12,8 @@
 
 namespace zorv::backend {
 class Backend;
-}
+class OptionReader;
+} // namespace zorv::backend
 namespace zorv::packs {
 class PackDao;
 }
@@ -59,11 +58,13 @@ struct ServerOptions {
     MembershipCheck isMember;
 };
 
-// The options under "lightning" of a server configuration's modes:
-//   {"minVersion": n, "dailyRounds": bool, "dailyPacks": [{"pack": code, "count": n}],
-//    "solo": [{"roundId": id, "start": s, "end": s, "packs": [...]}], "clan": [...]}
-// Values of the wrong type keep their defaults.
-ServerOptions optionsFrom(const nlohmann::json& modes);
+// What a host's configuration sets of the lightning rounds, into `options`:
+//   "modes": {"lightning": {"minVersion": n, "dailyRounds": bool,
+//     "dailyPacks": [{"pack": code, "count": n}],
+//     "solo": [{"roundId": id, "start": s, "end": s, "packs": [...]}], "clan": [...]}}
+// A version that is no version refuses the file; the rounds, their packs and "dailyRounds" of the
+// wrong type keep their defaults, and an entry that cannot be read is left out.
+void readOptions(backend::OptionReader& reader, ServerOptions& options);
 
 // The rounds that can be served: codes the catalogue lacks, counts below 1, empty or repeated
 // round ids and empty periods are dropped (with a log line).

@@ -3,6 +3,7 @@
 #include "market/marketstore.h"
 
 #include "backend/backend.h"
+#include "backend/optionreader.h"
 #include "backend/store.h"
 #include "cards/carddao.h"
 #include "trade/tradefunctions.h"
@@ -384,6 +385,11 @@ std::function<bool(const std::string&, const std::string&)> listedOnMarketOf(bac
     return [&backend](const std::string& uid, const std::string& guid) {
         return MarketStore(backend.store()).listing(uid, kCardKind, guid).has_value();
     };
+}
+
+void readOptions(backend::OptionReader& reader, MarketServerOptions& options) {
+    reader.flag("maintenance", options.maintenance);
+    reader.flag("marketMaker", options.marketMaker);
 }
 
 void registerMarketFunctions(backend::Backend& backend, MarketServerOptions options) {

@@ -7,7 +7,8 @@
 
 namespace zorv::backend {
 class Backend;
-}
+class OptionReader;
+} // namespace zorv::backend
 namespace zorv::cards {
 class CardDao;
 }
@@ -136,6 +137,9 @@ std::int64_t marketMakerPrice(std::int64_t catalogPrice);
 //      it bought under that request id; the sale is taken back while the seller has not collected.
 // The seller and the buyer are always the connection's signed-in user.
 void registerMarketFunctions(backend::Backend& backend, MarketServerOptions options = {});
+// What a host's configuration sets of the market ("modes": {"market": {"maintenance": bool,
+// "marketMaker": bool}}), into `options`.
+void readOptions(backend::OptionReader& reader, MarketServerOptions& options);
 
 // The market check of the trade on this backend's own listings: a copy is on the market while a
 // listing of its identity stands, sold but not yet collected too (the seller's club still holds

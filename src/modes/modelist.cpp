@@ -1,6 +1,7 @@
 #include "modes/modelist.h"
 
 #include "backend/backend.h"
+#include "backend/optionreader.h"
 #include "cards/carddao.h"
 #include "clans/clanserver.h"
 #include "clans/lightningserver.h"
@@ -18,9 +19,38 @@
 
 namespace zorv::modes {
 
+std::optional<ModeOptions> readModeOptions(const nlohmann::json& modes, std::string& error) {
+    ModeOptions options;
+    if (modes.is_null()) return options;
+    if (!modes.is_object()) {
+        error = "\"modes\" is not an object";
+        return std::nullopt;
+    }
+    for (const auto& [mode, part] : modes.items()) {
+        backend::OptionReader reader(part, "modes." + mode);
+        if (mode == "online") online::readOptions(reader, options.online);
+        if (mode == "tournament") tournaments::server::readOptions(reader, options.tournament);
+        if (mode == "market") market::readOptions(reader, options.market);
+        if (mode == "voting") quizzes::voting::readOptions(reader, options.voting);
+        if (mode == "lightning") clans::lightning::readOptions(reader, options.lightning);
+        // Any mode's part may carry the version gate, the maintenance switch and the waits of a
+        // queue and a room, whether its mode reads them or not (the shipped example gives the
+        // trades a queue wait): they are checked alike everywhere.
+        std::int64_t number = 0;
+        bool onOff = false;
+        reader.versionNumber("minVersion", number);
+        reader.flag("maintenance", onOff);
+        for (const char* wait : {"queueWaitSeconds", "roomWaitSeconds"})
+            reader.wholeNumber(wait, number, 0, 3600, "is a whole number of seconds from 0 to 3600");
+        error = reader.error();
+        if (!error.empty()) return std::nullopt;
+    }
+    return options;
+}
+
 std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const HostSetup& setup) {
     const HostCatalogues& c = setup.catalogues;
-    const backend::ModeTable& modes = setup.modes;
+    const ModeOptions& modes = setup.modes;
     std::vector<ModeSweep> sweeps;
     // The daily reward and the redeem codes.
     rewards::rewardfunctions::registerFunctions(backend);
@@ -40,14 +70,10 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
     };
     const cards::CardDao* cards = c.cards;
 
-    // Online matches: {"modes": {"online": {"minVersion": n, "maintenance": bool}}}; the gates of
-    // the online modes below that have none of their own.
-    const backend::ModeOptions online = modes.of("online");
-    online::OnlineServerOptions friendlies;
+    // Online matches; their gates are those of the online modes below that have none of their own.
+    const online::OnlineServerOptions& online = modes.online;
+    online::OnlineServerOptions friendlies = online;
     friendlies.catalogues = {c.cards, c.formations, c.evolutions};
-    friendlies.minVersion = online.minVersion;
-    friendlies.maintenance = online.maintenance;
-    friendlies.generatedOpponentAfterMs = static_cast<int>(online.generatedOpponentAfterMs);
     friendlies.proEntry = proEntry;
     friendlies.proRecord = proplayer::server::proPlayerRecord;
     // Players who decided to wait at the same instant are paired a moment later.
@@ -64,13 +90,9 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
     trades.listedOnMarket = market::listedOnMarketOf(backend);
     trade::registerTradeFunctions(backend, std::move(trades));
 
-    // Tournament rooms: {"modes": {"tournament": {"roomWaitSeconds": n, ...}}} sets how long a room
-    // waits before generated participants fill it. Without the catalogue every entry is refused.
-    const backend::ModeOptions tour = modes.of("tournament");
-    tournaments::server::TournamentServerOptions rooms;
-    rooms.minVersion = tour.minVersion;
-    rooms.maintenance = tour.maintenance;
-    rooms.fillAfterSeconds = tour.roomWaitSeconds;
+    // Tournament rooms, which generated participants fill once they have waited as long as the
+    // options say. Without the catalogue every entry is refused.
+    tournaments::server::TournamentServerOptions rooms = modes.tournament;
     rooms.overallOf = trade::overallsOf(cards);
     rooms.proEntry = proEntry;
     rooms.proRecord = proRecord;
@@ -83,11 +105,8 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
                       [r = tournamentRooms.get()] { tournaments::server::sweepRooms(*r); },
                       true});
 
-    // The transfer market: {"modes": {"market": {"maintenance": bool, "marketMaker": bool}}}.
-    const backend::ModeOptions marketMode = modes.of("market");
-    market::MarketServerOptions marketOptions;
-    marketOptions.maintenance = marketMode.maintenance;
-    marketOptions.marketMaker = marketMode.marketMaker;
+    // The transfer market.
+    market::MarketServerOptions marketOptions = modes.market;
     marketOptions.cardFacts = market::cardFactsOf(cards, c.isChallengeReward);
     market::registerMarketFunctions(backend, std::move(marketOptions));
 
@@ -99,11 +118,10 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
                       }});
 
     // The voting quizzes, over the host's catalogue when it has one, else the shipped one.
-    const auto voting = quizzes::voting::optionsFrom(modes.section());
     if (c.cards && c.nations && c.formations)
-        quizzes::voting::registerFunctions(backend, voting, {*c.cards, *c.nations, *c.formations});
+        quizzes::voting::registerFunctions(backend, modes.voting, {*c.cards, *c.nations, *c.formations});
     else
-        quizzes::voting::registerFunctions(backend, voting);
+        quizzes::voting::registerFunctions(backend, modes.voting);
 
     // The pro player, under the online gates; the coach and fans upgrades of the player's clan
     // raise a task's reward.
@@ -117,8 +135,7 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
     proplayer::server::registerFunctions(backend, pro);
 
     // The weekend league, under the online gates; without the catalogue every squad is refused.
-    const backend::ModeOptions league = modes.of("league");
-    weekendleague::ChampionsServerOptions champions;
+    weekendleague::ChampionsServerOptions champions = modes.league;
     champions.minVersion = online.minVersion;
     champions.maintenance = online.maintenance;
     champions.cards = c.cards;
@@ -126,7 +143,6 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
     champions.evolutions = c.evolutions;
     champions.proEntry = proEntry;
     champions.proCard = proCard;
-    champions.generatedOpponentAfterMs = static_cast<int>(league.generatedOpponentAfterMs);
     weekendleague::registerChampionsFunctions(backend, std::move(champions));
 
     // Clans, under the online gates.
@@ -135,10 +151,10 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
     clanOptions.maintenance = online.maintenance;
     clans::server::registerFunctions(backend, clanOptions);
 
-    // Lightning rounds: {"modes": {"lightning": {...}}}; codes are checked against the pack
-    // catalogue, a clan round against the caller's membership.
+    // Lightning rounds; codes are checked against the pack catalogue, a clan round against the
+    // caller's membership.
     if (c.packs) {
-        clans::lightning::ServerOptions lightning = clans::lightning::optionsFrom(modes.section());
+        clans::lightning::ServerOptions lightning = modes.lightning;
         lightning.isMember = [&backend](const std::string& uid, const std::string& clanId) {
             return clans::server::isClanMember(backend, uid, clanId);
         };

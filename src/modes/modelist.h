@@ -1,12 +1,20 @@
 #pragma once
 
-#include "backend/modeoptions.h"
+#include "clans/lightningserver.h"
+#include "market/marketserver.h"
+#include "online/onlinefunctions.h"
 #include "proplayer/proplayer.h"
+#include "quizzes/votingserver.h"
+#include "tournaments/tournamentserver.h"
+#include "weekendleague/championsfunctions.h"
+
+#include <nlohmann/json_fwd.hpp>
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,10 +64,29 @@ struct HostCatalogues {
     proplayer::CardReferences proCardReferences;
 };
 
-// What a host hands every mode: the modes' options (the server's "modes" section, the game's own
-// settings) and the catalogues.
+// The options a host sets of its modes, each in its mode's own server options: the server reads
+// them from its configuration's "modes" (readModeOptions), the game sets its own; the list adds
+// the catalogues and the hooks between modes when it registers them.
+struct ModeOptions {
+    // "online": the online matches, whose gates the modes without gates of their own share (the
+    // trades, the pro player, the weekend league, the clans).
+    online::OnlineServerOptions online;
+    tournaments::server::TournamentServerOptions tournament;
+    market::MarketServerOptions market;
+    quizzes::voting::Options voting;
+    clans::lightning::ServerOptions lightning;
+    // Set by the game only (a lone player's generated opponent).
+    weekendleague::ChampionsServerOptions league;
+};
+
+// Every mode's part of a configuration's "modes" ({"<mode>": {"<option>": value}}; null: none),
+// read by the mode it names. Nothing and a message naming the option for an option of the wrong
+// type or out of range and for one no mode takes, so a misspelt option never keeps its default.
+std::optional<ModeOptions> readModeOptions(const nlohmann::json& modes, std::string& error);
+
+// What a host hands every mode: the modes' options and the catalogues.
 struct HostSetup {
-    backend::ModeTable modes;
+    ModeOptions modes;
     HostCatalogues catalogues;
 };
 
@@ -91,7 +118,7 @@ struct ModeSweep {
 };
 
 // Registers every mode's functions and rules on one backend, with each mode's options from
-// `setup.modes.of("<mode>")`; answers the sweeps the host is to run for it.
+// `setup.modes`; answers the sweeps the host is to run for it.
 std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const HostSetup& setup);
 
 } // namespace zorv::modes

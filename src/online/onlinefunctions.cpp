@@ -4,6 +4,7 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
+#include "backend/optionreader.h"
 
 #include "cards/carddao.h"
 #include "online/onlinelog.h"
@@ -674,6 +675,11 @@ void addRules(backend::Backend& backend) {
     rules.add({"Invitations/*/Friendly/*", Access::Server, Access::Server, Access::Paired, Access::Paired});
 }
 } // namespace
+
+void readOptions(backend::OptionReader& reader, OnlineServerOptions& options) {
+    reader.versionNumber("minVersion", options.minVersion);
+    reader.flag("maintenance", options.maintenance);
+}
 
 std::shared_ptr<QueueHousekeeping> registerOnlineFunctions(backend::Backend& backend,
                                                            OnlineServerOptions options) {

@@ -9,7 +9,8 @@
 
 namespace zorv::backend {
 class Backend;
-}
+class OptionReader;
+} // namespace zorv::backend
 
 namespace zorv::online {
 
@@ -88,6 +89,10 @@ public:
 };
 std::shared_ptr<QueueHousekeeping> registerOnlineFunctions(backend::Backend& backend,
                                                            OnlineServerOptions options = {});
+
+// What a host's configuration sets of the online matches ("modes": {"online": {"minVersion": n,
+// "maintenance": bool}}), into `options`.
+void readOptions(backend::OptionReader& reader, OnlineServerOptions& options);
 
 } // namespace zorv::online
 

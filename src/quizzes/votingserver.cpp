@@ -1,6 +1,7 @@
 #include "quizzes/votingserver.h"
 
 #include "backend/backend.h"
+#include "backend/optionreader.h"
 #include "cards/carddao.h"
 #include "cards/catalogue.h"
 #include "quizzes/voting.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -580,14 +582,11 @@ void registerFunctions(backend::Backend& backend, const Options& options, Clock 
                       std::move(clock));
 }
 
-Options optionsFrom(const Json& modes) {
-    Options o;
-    const auto it = modes.is_object() ? modes.find("voting") : modes.end();
-    if (!modes.is_object() || it == modes.end() || !it->is_object()) return o;
-    o.openSeconds = it->value("openSeconds", o.openSeconds);
-    o.minimumVersion = it->value("minimumVersion", o.minimumVersion);
-    o.maintenance = it->value("maintenance", o.maintenance);
-    return o;
+void readOptions(backend::OptionReader& reader, Options& options) {
+    reader.wholeNumber("openSeconds", options.openSeconds, 1, std::numeric_limits<std::int64_t>::max(),
+                       "is not a positive whole number of seconds");
+    reader.versionNumber("minVersion", options.minimumVersion);
+    reader.flag("maintenance", options.maintenance);
 }
 
 } // namespace zorv::quizzes::voting

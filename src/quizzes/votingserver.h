@@ -1,7 +1,5 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,7 +8,8 @@
 
 namespace zorv::backend {
 class Backend;
-}
+class OptionReader;
+} // namespace zorv::backend
 
 namespace zorv::cards {
 class Card;
@@ -124,8 +123,9 @@ void registerFunctions(backend::Backend& backend, const Options& options, const 
                        Clock clock = systemClock);
 // The same over the shipped catalogue (the standalone server, which has no game of its own).
 void registerFunctions(backend::Backend& backend, const Options& options, Clock clock = systemClock);
-// The options under "voting" of a server configuration's modes.
-Options optionsFrom(const nlohmann::json& modes);
+// What a host's configuration sets of the voting quizzes ("modes": {"voting": {"openSeconds": n,
+// "minVersion": n, "maintenance": bool}}), into `options`.
+void readOptions(backend::OptionReader& reader, Options& options);
 // The same with fixed content of the caller's (tests).
 void registerFunctions(backend::Backend& backend, Content content, const Options& options, Clock clock);
 

@@ -139,11 +139,9 @@ std::optional<ServerConfig> ServerConfig::fromJson(const Json& root, std::string
             return std::nullopt;
     }
     if (!readLimits(root, config.limits, error)) return std::nullopt;
-    auto modes = ModeTable::fromJson(root.value("modes", Json()), error);
-    if (!modes) return std::nullopt;
-    config.modeOptions = std::move(*modes);
-    if (const auto section = root.find("modes"); section != root.end() && section->is_object())
-        config.modes = *section;
+    auto modeOptions = modes::readModeOptions(root.value("modes", Json()), error);
+    if (!modeOptions) return std::nullopt;
+    config.modeOptions = std::move(*modeOptions);
     return config;
 }
 

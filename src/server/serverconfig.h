@@ -3,7 +3,6 @@
 #include "modes/modelist.h"
 
 #include "backend/backendhost.h"
-#include "backend/modeoptions.h"
 #include "backend/server/backendserver.h"
 
 #include <QString>
@@ -29,9 +28,10 @@ namespace zorv::backend {
 //              "callsPerPlayer", "sendQueueBytes", "newPlayersPerAddressPerMinute",
 //              "connectionsPerPlayer", "trustedProxies": ["<address or subnet>", ...]} (see
 //              ServerLimits; "unsignedPerAddress" stays below "connectionsPerAddress"),
-//   "modes": {"<mode>": {"queueWaitSeconds": n, "roomWaitSeconds": n}}
-//   (the lightning rounds: "modes": {"lightning": {"minVersion", "solo", "clan", "dailyRounds",
-//   "dailyPacks"}}, see clans/lightningserver.h)
+//   "modes": {"<mode>": {"minVersion": n, "maintenance": bool, "queueWaitSeconds": n,
+//   "roomWaitSeconds": n, and the options of that mode}} (each mode's readOptions says what it
+//   takes: the tournament's room wait, the market's trader, the voting rounds' length, the
+//   lightning rounds; see modes::readModeOptions)
 // }
 // No key or password is built in: a PostgreSQL password belongs in the connection string of the
 // file (or in ~/.pgpass), never in the source.
@@ -46,10 +46,9 @@ struct ServerConfig {
     std::string dataDir;
     BackendSettings settings;
     ServerLimits limits;
-    // The "modes" section as written, and each mode's waits read from it (see ModeOptions), which
-    // its functions are handed.
-    Json modes = Json::object();
-    ModeTable modeOptions;
+    // Each mode's options, read by the mode from the "modes" section, which its functions are
+    // handed.
+    modes::ModeOptions modeOptions;
 
     // The game's own apps, the projects served unless the file names others.
     static std::set<std::string> gameProjects();

@@ -3,6 +3,7 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
+#include "backend/optionreader.h"
 #include "base/javarandom.h"
 #include "cards/carddao.h"
 #include "match/matchsimulator.h"
@@ -616,6 +617,15 @@ private:
 
 void sweepRooms(TournamentRooms& rooms) {
     rooms.sweep();
+}
+
+void readOptions(backend::OptionReader& reader, TournamentServerOptions& options) {
+    reader.versionNumber("minVersion", options.minVersion);
+    reader.flag("maintenance", options.maintenance);
+    // The client gives up on its room 10 seconds after its queue call was answered.
+    constexpr std::int64_t kPlayersWaitSeconds = 10;
+    reader.wholeNumber("roomWaitSeconds", options.fillAfterSeconds, 0, kPlayersWaitSeconds - 1,
+                       "is a whole number of seconds below the players' 10 s wait for their room");
 }
 
 std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& backend,

@@ -13,7 +13,8 @@
 
 namespace zorv::backend {
 class Backend;
-}
+class OptionReader;
+} // namespace zorv::backend
 namespace zorv::cards {
 class CardLookupProvider;
 class CardDao;
@@ -126,6 +127,11 @@ std::vector<std::int64_t> allTournamentNumbers();
 class TournamentRooms;
 std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& backend,
                                                              TournamentServerOptions options = {});
+
+// What a host's configuration sets of the tournaments ("modes": {"tournament": {"minVersion": n,
+// "maintenance": bool, "roomWaitSeconds": n}}), into `options`. A room must fill before the 10 s
+// its players wait for it once their entry is answered: a longer wait is refused.
+void readOptions(backend::OptionReader& reader, TournamentServerOptions& options);
 
 // Fills and scores every room that has waited long enough; the registered functions call it too,
 // a host's timer calls it between calls.

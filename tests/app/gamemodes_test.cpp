@@ -4,6 +4,7 @@
 #include "app/gamemodes.h"
 #include "app/modefunctions.h"
 #include "app/modelinks.h"
+#include "app/rootviewmodel.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
@@ -465,6 +466,12 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         c.standIn = c.current();
     // What the units set beyond their own contexts: true while set.
     const std::vector<std::pair<std::string, std::function<bool()>>> hooks{
+        // The root's own: the starter gift's store and the content check of the main menu.
+        {"main menu hooks",
+         [&app] {
+             const auto* menu = app.screenServices().find<app::MainMenuHooks>();
+             return menu && bool(menu->giftStore) && bool(menu->contentCheck);
+         }},
         {"draft challenges count",
          [&app] { return bool(app.achievements().providers().completedDraftChallenges); }},
         {"ranked match report",

@@ -25,6 +25,7 @@
 
 #include "app/appdelegate.h"
 #include "app/appmanager.h"
+#include "app/gamemodes.h"
 #include "app/rootviewmodel.h"
 #include "cloud/backendapphelpers.h"
 #include "packs/cardservice.h"
@@ -119,8 +120,8 @@ int play() {
     QGuiApplication app(
         *new int(1), new char* [1] { const_cast<char*>("startup_driver") });
     app::AppDelegate().configureAtLaunch();
-    app::installGameScreens();
     auto& am = app::AppManager::shared();
+    am.setModes(app::installGameModes(am));
     app::RootViewModel::giveFirstRunGift(am.defaults(), &am.menuHooks());
     const packs::PackPtr paid = cheapestNamedPaidPack();
     if (!paid) {
@@ -147,8 +148,8 @@ int firstRunGift() {
         *new int(1), new char* [1] { const_cast<char*>("startup_driver") });
     test::DeviceFaults::install();
     app::AppDelegate().configureAtLaunch();
-    app::installGameScreens();
     auto& am = app::AppManager::shared();
+    am.setModes(app::installGameModes(am));
     app::StorageToast toast(nullptr);
     toast.listenForRefusals();
     am.screenServices().put(&toast);

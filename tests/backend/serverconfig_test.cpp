@@ -1,7 +1,9 @@
-// The server's configuration file: each mode's waits reach its functions, and a wait that is
+// The server's configuration file: each mode's options reach its functions, and an option that is
 // misspelt, of the wrong type or out of range refuses the file instead of keeping a default; the
 // checks the server makes when it starts.
 #include "server/serverconfig.h"
+
+#include "backend/backend.h"
 
 #include "serverprocess.h"
 
@@ -12,32 +14,47 @@
 #include <gtest/gtest.h>
 
 using zorv::backend::Json;
-using zorv::backend::ModeOptions;
 using zorv::backend::ServerConfig;
 
-TEST(ServerConfig, ModeWaitsAreReadPerModeAndBadOnesRefuseTheFile) {
+// Each mode reads its own part of "modes"; any part may carry the gates and waits every mode's
+// part takes.
+TEST(ServerConfig, ModeOptionsAreReadByTheirModeAndBadOnesRefuseTheFile) {
     struct Case {
         const char* modes;
         bool accepted;
-        const char* mode;
-        std::int64_t queueWait;
-        std::int64_t roomWait;
+        std::int64_t roomWait = 8;
+        std::int64_t onlineVersion = 0;
+        std::int64_t votingVersion = 0;
+        std::int64_t openSeconds = zorv::quizzes::voting::Options{}.openSeconds;
+        bool marketMaker = false;
     };
-    const ModeOptions defaults;
     const Case cases[] = {
-        {"null", true, "trade", defaults.queueWaitSeconds, defaults.roomWaitSeconds},
-        {R"({"trade": {"queueWaitSeconds": 30}})", true, "trade", 30, defaults.roomWaitSeconds},
-        {R"({"trade": {"queueWaitSeconds": 30}})", true, "friendly", defaults.queueWaitSeconds,
-         defaults.roomWaitSeconds},
-        {R"({"tournament": {"roomWaitSeconds": 9, "queueWaitSeconds": 0}})", true, "tournament", 0, 9},
-        {R"({"tournament": {"roomWaitSeconds": 10}})", false, "", 0, 0},
-        {R"({"trade": {"queueWaitSeconds": "30"}})", false, "", 0, 0},
-        {R"({"trade": {"queueWaitSeconds": -1}})", false, "", 0, 0},
-        {R"({"trade": {"queueWaitSeconds": 1.5}})", false, "", 0, 0},
-        {R"({"trade": {"queueWaitSeconds": 3601}})", false, "", 0, 0},
-        {R"({"trade": {"queueWait": 30}})", false, "", 0, 0},
-        {R"({"trade": 30})", false, "", 0, 0},
-        {R"([1])", false, "", 0, 0},
+        {"null", true},
+        {R"({"trade": {"queueWaitSeconds": 30}})", true},
+        {R"({"tournament": {"roomWaitSeconds": 9, "queueWaitSeconds": 0}})", true, 9},
+        {R"({"online": {"minVersion": 250, "maintenance": false}})", true, 8, 250},
+        // The voting quizzes take the version gate by the name every mode gives it.
+        {R"({"voting": {"openSeconds": 120, "minVersion": 300}})", true, 8, 0, 300, 120},
+        {R"({"market": {"marketMaker": true, "maintenance": false}})", true, 8, 0, 0, 604800, true},
+        {R"({"lightning": {"minVersion": 5, "dailyRounds": false, "solo": []}})", true},
+        {R"({"tournament": {"roomWaitSeconds": 10}})", false},
+        {R"({"trade": {"queueWaitSeconds": "30"}})", false},
+        {R"({"trade": {"queueWaitSeconds": -1}})", false},
+        {R"({"trade": {"queueWaitSeconds": 1.5}})", false},
+        {R"({"trade": {"queueWaitSeconds": 3601}})", false},
+        {R"({"trade": {"queueWait": 30}})", false},
+        {R"({"online": {"minVersion": -1}})", false},
+        {R"({"online": {"maintenance": "no"}})", false},
+        {R"({"voting": {"openSeconds": 0}})", false},
+        {R"({"voting": {"minimumVersion": 300}})", false},
+        {R"({"market": {"marketMaker": 1}})", false},
+        {R"({"lightning": {"minVersion": "5"}})", false},
+        // An option of another mode is no option here.
+        {R"({"market": {"openSeconds": 120}})", false},
+        {R"({"online": {"marketMaker": true}})", false},
+        {R"({"voting": {"solo": []}})", false},
+        {R"({"trade": 30})", false},
+        {R"([1])", false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -47,10 +64,25 @@ TEST(ServerConfig, ModeWaitsAreReadPerModeAndBadOnesRefuseTheFile) {
             EXPECT_NE(error.find("modes"), std::string::npos) << error;
             continue;
         }
-        const ModeOptions options = config->modeOptions.of(c.mode);
-        EXPECT_EQ(options.queueWaitSeconds, c.queueWait) << c.modes << " " << c.mode;
-        EXPECT_EQ(options.roomWaitSeconds, c.roomWait) << c.modes << " " << c.mode;
+        const auto& options = config->modeOptions;
+        EXPECT_EQ(options.tournament.fillAfterSeconds, c.roomWait) << c.modes;
+        EXPECT_EQ(options.online.minVersion, c.onlineVersion) << c.modes;
+        EXPECT_EQ(options.voting.minimumVersion, c.votingVersion) << c.modes;
+        EXPECT_EQ(options.voting.openSeconds, c.openSeconds) << c.modes;
+        EXPECT_EQ(options.market.marketMaker, c.marketMaker) << c.modes;
     }
+}
+
+// What a mode read from the file is what its functions answer by.
+TEST(ServerConfig, AModesVersionGateFromTheFileGatesItsCalls) {
+    std::string error;
+    const auto config = ServerConfig::fromJson(Json{{"modes", {{"voting", {{"minVersion", 300}}}}}}, error);
+    ASSERT_TRUE(config) << error;
+    zorv::backend::Backend b{""};
+    zorv::backend::installServerFunctions(b, *config);
+    EXPECT_EQ(b.call("predictorGetAllVoting", Json{{"version", 299}}).data().value("wrongVersion", false),
+              true);
+    EXPECT_FALSE(b.call("predictorGetAllVoting", Json{{"version", 300}}).data().contains("wrongVersion"));
 }
 
 TEST(ServerConfig, WorkersAndLimitsAreReadAndBadOnesRefuseTheFile) {
@@ -148,7 +180,7 @@ TEST(ServerConfig, TheShippedExampleLoads) {
         ServerConfig::load(QStringLiteral(ZORV_SOURCE_DIR "/src/server/server.example.json"), error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->storeKind, "postgres");
-    EXPECT_EQ(config->modeOptions.of("tournament").roomWaitSeconds, 8);
+    EXPECT_EQ(config->modeOptions.tournament.fillAfterSeconds, 8);
 }
 
 // The content folder of the file ("dataDir") is the one the server reads: one without the card
@@ -159,8 +191,9 @@ TEST(ServerStart, TheConfiguredContentFolderIsReadAndOneWithoutTheCatalogueRefus
     ASSERT_TRUE(QDir().mkpath(content.path()));
     const QDir shipped(QStringLiteral(ZORV_SOURCE_DIR "/data"));
     for (const QString& name : shipped.entryList(QDir::NoDotAndDotDot | QDir::AllEntries))
-        if (name != QLatin1String("players.json"))
+        if (name != QLatin1String("players.json")) {
             ASSERT_TRUE(QFile::link(shipped.filePath(name), content.filePath(name)));
+        }
     const QString config = data.filePath(QStringLiteral("server.json"));
     {
         QFile file(config);

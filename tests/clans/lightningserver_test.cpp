@@ -3,6 +3,7 @@
 #include "clans/lightningserver.h"
 
 #include "backend/backend.h"
+#include "backend/optionreader.h"
 #include "packs/packdao.h"
 #include "server/serverconfig.h"
 
@@ -22,8 +23,12 @@ constexpr std::int64_t kDay = 24 * 3600;
 
 class LightningServer : public ::testing::Test {
 protected:
+    // As a host reads the "modes" of its configuration.
     void install(const Json& modes) {
-        ServerOptions options = optionsFrom(modes);
+        ServerOptions options;
+        backend::OptionReader reader(modes.value("lightning", Json()), "modes.lightning");
+        readOptions(reader, options);
+        ASSERT_EQ(reader.error(), "");
         options.isMember = [this](const std::string& uid, const std::string& clan) {
             return uid == member && clan == "clanA";
         };

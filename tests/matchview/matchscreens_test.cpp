@@ -242,8 +242,9 @@ TEST_F(MatchScreens, ADraftMatchShowsEachGoalBannerOnTopWithTheGoalInTheScore) {
             model->advanceClock(50);
         // On its way out it keeps the scorer's colours.
         harness.settle(100);
-        if (harness.item("goalBanner"))
+        if (harness.item("goalBanner")) {
             EXPECT_EQ(banner->property("opponent").toBool(), opponent) << where.toStdString() << " fading";
+        }
     }
     EXPECT_TRUE(at45) << "the fixture's goal at 45' showed its banner";
     EXPECT_EQ(harness.textOf("scoreText"), QStringLiteral("%1:%2").arg(result->goals1).arg(result->goals2));

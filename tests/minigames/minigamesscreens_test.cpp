@@ -242,12 +242,15 @@ TEST_F(MiniGameScreens, DuelCardsShowTheirValuesClearAndPulseUncut) {
             const QRectF label = inkRect(labels[c]), value = inkRect(values[c]);
             EXPECT_FALSE(values[c]->property("text").toString().isEmpty());
             EXPECT_GE(value.top(), label.bottom()) << "column " << c << ": the value stands under its label";
-            if (overlapsHorizontally(label, name))
+            if (overlapsHorizontally(label, name)) {
                 EXPECT_GE(label.top(), name.bottom()) << "column " << c << ": the label runs into the name";
-            for (const QRectF& icon : icons)
-                if (overlapsHorizontally(value, icon))
+            }
+            for (const QRectF& icon : icons) {
+                if (overlapsHorizontally(value, icon)) {
                     EXPECT_LE(value.bottom(), icon.top())
                         << "column " << c << ": the value runs onto an icon";
+                }
+            }
         }
     }
 
@@ -314,8 +317,11 @@ void expectTheBotsBestEleven(PackAndPlayObservableObject& game, QQuickItem* fiel
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->property("filled").toBool(), card != nullptr);
         if (!card) {
-            for (const auto& c : game.game().opponentCards())
-                if (c->mainPosition() == position) EXPECT_TRUE(placed.count(c->sbPlayerId())) << c->id;
+            for (const auto& c : game.game().opponentCards()) {
+                if (c->mainPosition() == position) {
+                    EXPECT_TRUE(placed.count(c->sbPlayerId())) << c->id;
+                }
+            }
             continue;
         }
         EXPECT_EQ(card->sbPosition(), position);

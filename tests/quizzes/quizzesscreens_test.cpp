@@ -587,7 +587,9 @@ TEST_F(QuizStackTest, ALogoSolvedByLettersFillsItsCellsAndUncoversTheBadge) {
         ASSERT_TRUE(tapInPage(letter));
         harness.settle(50);
         EXPECT_EQ(cellText(slot), answer[slot]) << "the tapped letter shows in its cell";
-        if (slot != letterSlots.back()) EXPECT_EQ(inPage(letter), nullptr) << "and leaves the offered rows";
+        if (slot != letterSlots.back()) {
+            EXPECT_EQ(inPage(letter), nullptr) << "and leaves the offered rows";
+        }
     }
     ASSERT_TRUE(harness.settleUntil([&] { return inPage("solvedText") != nullptr; }, 3000)) << "solved";
     EXPECT_EQ(inPage("scratch"), nullptr) << "the badge is uncovered";

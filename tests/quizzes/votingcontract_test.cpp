@@ -32,9 +32,8 @@ protected:
         (void)install([this](backend::Backend& b) {
             if (rounds) {
                 // As a configured server runs them: two-minute rounds of the shipped catalogue.
-                quizzes::voting::registerFunctions(
-                    b, quizzes::voting::optionsFrom(Json{{"voting", {{"openSeconds", 120}}}}),
-                    shippedCatalogue(), [this] { return now; });
+                quizzes::voting::registerFunctions(b, quizzes::voting::Options{.openSeconds = 120},
+                                                   shippedCatalogue(), [this] { return now; });
                 return;
             }
             quizzes::voting::Content c;

@@ -360,7 +360,9 @@ TEST_F(VotingScreensTest, AWhoWinsGroupIsPredictedByTapsSentScoredAndClaimed) {
             const auto goals = real[static_cast<size_t>(2 * match + side - 1)];
             // A first tap sets the score; a score of nothing is one up and one down.
             ASSERT_TRUE(harness.tap(("step" + at + "up").c_str()));
-            if (goals == 0) ASSERT_TRUE(harness.tap(("step" + at + "down").c_str()));
+            if (goals == 0) {
+                ASSERT_TRUE(harness.tap(("step" + at + "down").c_str()));
+            }
             for (int i = 1; i < goals; ++i)
                 ASSERT_TRUE(harness.tap(("step" + at + "up").c_str()));
             ASSERT_TRUE(harness.settleUntil([&] {

@@ -183,7 +183,7 @@ protected:
     }
     std::unique_ptr<backend::Backend> server(std::int64_t openSeconds) {
         auto b = std::make_unique<backend::Backend>(std::string());
-        voting::registerFunctions(*b, voting::optionsFrom(Json{{"voting", {{"openSeconds", openSeconds}}}}),
+        voting::registerFunctions(*b, voting::Options{.openSeconds = openSeconds},
                                   {*shipped->cardDao, *shipped->nationDao, *formations},
                                   [this] { return now; });
         return b;

@@ -420,9 +420,10 @@ TEST_F(SquadScreensTest, TheSaveAndLoadDialogsHaveAPanelBehindTheirWords) {
                   base::Localization::text(
                       dialogName == std::string("saveSquadDialog") ? "save_your_squad" : "load_saved_draft"));
         EXPECT_NEAR(zorv::test::sceneRect(harness.item(button)).width(), 100, 1);
-        if (QQuickItem* field = harness.item("squadNameField"))
+        if (QQuickItem* field = harness.item("squadNameField")) {
             EXPECT_EQ(field->property("horizontalAlignment").toInt(), int(Qt::AlignHCenter))
                 << "the name stands centred";
+        }
         ASSERT_TRUE(harness.tap(button));
         harness.settle(200);
     }

@@ -123,7 +123,9 @@ protected:
         ASSERT_NE(open, nullptr);
         ASSERT_TRUE(harness.tapWhenResting([open] { return open; }));
         ASSERT_TRUE(harness.settleUntil([&] { return shows("allPositionsButton"); }));
-        if (!shows("pickerTile0")) ASSERT_TRUE(harness.tap("allPositionsButton"));
+        if (!shows("pickerTile0")) {
+            ASSERT_TRUE(harness.tap("allPositionsButton"));
+        }
         ASSERT_TRUE(harness.settleUntil([&] { return shows("pickerTile0"); }));
         EXPECT_FALSE(shows("pickerTile1")) << "the other 22 are on the pitch already";
         ASSERT_TRUE(harness.tap("pickerTile0"));

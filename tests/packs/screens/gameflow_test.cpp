@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include "app/appmanager.h"
+#include "app/gamemodes.h"
 #include "app/rootviewmodel.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
@@ -24,7 +25,8 @@ protected:
         base::Paths::setDocumentsDir(m_home.path());
         defaults().remove("opened_packs");
         defaults().remove("first_open");
-        app::installGameScreens();
+        app::AppManager& graph = app::AppManager::shared();
+        graph.setModes(app::installGameModes(graph));
         harness.useServices(app::AppManager::shared().screenServices());
         app::AppManager::shared().wallet().setCoins(100000);
         // The game's own sources at fixed seeds: every run deals the same starter badges and packs.
