@@ -11,10 +11,14 @@ namespace zorv::club {
 base::Installed install(base::ScreenServices& screens, const ClubServices& services) {
     auto club = std::make_shared<ClubServices>(services);
     screens.put(club.get());
-    if (packs::CardService* cards = services.cardService)
-        cardviews::CardSource::useOwnedCardIds([cards] { return cards->collectOwnedCardIds(); });
-    return base::Installed([club, screens = &screens] {
-        cardviews::CardSource::useOwnedCardIds({});
+    // The card views' "only not owned" reads the club's cards.
+    auto owned = std::make_shared<cardviews::OwnedCardIds>();
+    if (packs::CardService* cards = services.cardService) {
+        owned->collect = [cards] { return cards->collectOwnedCardIds(); };
+        screens.put(owned.get());
+    }
+    return base::Installed([club, owned, screens = &screens] {
+        if (owned->collect) screens->put<cardviews::OwnedCardIds>(nullptr);
         screens->put<ClubServices>(nullptr);
     });
 }

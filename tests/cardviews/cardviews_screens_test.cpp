@@ -128,7 +128,7 @@ TEST_F(CardViewsScreens, TheBrowserFiltersSortsAndSearchesTheWholeCatalogue) {
     EXPECT_LT(found, all);
     EXPECT_EQ(browser->filters()->cardName(), QStringLiteral("e"));
     int expected = 0;
-    for (const auto& card : CardSource::catalogue().cardDao->cards())
+    for (const auto& card : CardSource::unwired().catalogue().cardDao->cards())
         expected += card->cleanName.contains(QStringLiteral("e")) ? 1 : 0;
     EXPECT_EQ(found, expected);
     browser->clearSearch();
@@ -258,7 +258,7 @@ private:
 
 TEST_F(CardViewsScreens, AnInActionPhotoIsDownloadedOnceAndReplacesTheShippedPhoto) {
     test::TempHome home; // a fresh photo cache on disk
-    const qint64 cardId = CardSource::catalogue().cardDao->cards().front()->id;
+    const qint64 cardId = CardSource::unwired().catalogue().cardDao->cards().front()->id;
     auto failing = std::make_shared<FakeFetcher>(false);
     storage::FirebaseImageCache::shared().setFetcher(failing);
     QQuickItem* root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});
