@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -171,6 +172,20 @@ TEST_F(CardViewsScreens, TheBrowserFiltersSortsAndSearchesTheWholeCatalogue) {
     const int refreshes = browser->refreshCount();
     browser->toggleZoom();
     EXPECT_EQ(browser->refreshCount(), refreshes);
+}
+
+// The rows of the all-cards browser draw their faces from the catalogue of the screen's engine, not
+// from a stand-in of their own.
+TEST_F(CardViewsScreens, TheBrowserRowsDrawFromTheScreensCatalogue) {
+    CardSource source(CardSource::unwired().catalogue());
+    harness.services().put(&source);
+    QQmlComponent component(&harness.engine());
+    component.setData("import Zorv.Cardviews\nAllCardsBrowserModel {}", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* browser = qobject_cast<AllCardsBrowserModel*>(made.get());
+    ASSERT_NE(browser, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(&CardSource::of(browser->cards()), &source);
+    harness.services().put<CardSource>(nullptr);
 }
 
 TEST_F(CardViewsScreens, TappingACardOpensTheDetailAndItsPriceCheck) {

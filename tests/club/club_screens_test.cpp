@@ -12,6 +12,7 @@
 #include "club/multisell.h"
 #include "packs/packdao.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSet>
 #include <QSignalSpy>
@@ -123,6 +124,18 @@ TEST_F(ClubScreens, EveryScreenDraws) {
                            QStringLiteral("Zorv.Cardviews")),
               nullptr);
     harness.settle(100);
+}
+
+// The rows of My Cards draw their faces from the catalogue of the screen's engine, as every card view
+// does, not from a stand-in of their own.
+TEST_F(ClubScreens, MyCardsRowsDrawFromTheScreensCatalogue) {
+    QQmlComponent component(&harness.engine());
+    component.setData("import Zorv.Club\nMyCardsModel {}", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* model = qobject_cast<MyCardsModel*>(made.get());
+    ASSERT_NE(model, nullptr) << component.errorString().toStdString();
+    ASSERT_NE(model->cards(), nullptr);
+    EXPECT_EQ(&cardviews::CardSource::of(model->cards()), &cardSource);
 }
 
 TEST_F(ClubScreens, LatestCardsShowsItsGroups) {

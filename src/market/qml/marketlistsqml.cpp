@@ -165,8 +165,11 @@ void ListingListModel::removeGuid(const QString& guid) {
     Q_EMIT countChanged();
 }
 
+// The lists are its children, so their rows' faces find the catalogue of this screen's engine.
 MyTransfersObservableObject::MyTransfersObservableObject(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_items(this)
+    , m_clubItems(this) {
     m_clubItems.setBadges({});
 }
 
