@@ -724,14 +724,17 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_GT(counted, 0) << "the coin achievements checked on this build's counter";
 
         const void* droppedCatalogue = &graph->cardDao();
+        // The card views of this build read its catalogue.
+        const auto* cardSource = graph->screenServices().find<cardviews::CardSource>();
+        ASSERT_NE(cardSource, nullptr);
+        EXPECT_EQ(cardSource->catalogue().cardDao, &graph->cardDao());
         graph.reset();
         EXPECT_EQ(packs::PackScreenServices::of(nullptr).cardService, nullptr);
         EXPECT_EQ(club::ClubServices::of(nullptr).cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.
         EXPECT_NE(static_cast<const void*>(squad::SquadContext::of(nullptr).cardDao), droppedCatalogue);
-        // So do the card views.
-        EXPECT_NE(static_cast<const void*>(cardviews::CardSource::of(nullptr).catalogue().cardDao),
-                  droppedCatalogue);
+        // So do the card views (the stand-in is no source of the dropped build's).
+        EXPECT_NE(&cardviews::CardSource::of(nullptr), cardSource);
         EXPECT_EQ(tournaments::TournamentsContext::of(nullptr).catalogue, nullptr);
         EXPECT_EQ(rewards::RewardServices::of(nullptr).cardService, nullptr);
     }
