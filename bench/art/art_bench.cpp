@@ -81,8 +81,7 @@ struct BigClub {
         clubServices.leagueDao = catalogue.leagueDao.get();
         clubServices.clubDao = catalogue.clubDao.get();
         screens.put(&clubServices);
-        cardviews::CardSource::use({catalogue.cardDao.get(), catalogue.nationDao.get(),
-                                    catalogue.leagueDao.get(), catalogue.clubDao.get()});
+        screens.put(&cardSource);
     }
     cards::ShippedCatalogue catalogue = cards::ShippedCatalogue::load();
     base::UserDefaults defaults;
@@ -91,6 +90,8 @@ struct BigClub {
     std::unique_ptr<packs::InventoryDao> inventory;
     std::unique_ptr<packs::CardService> service;
     club::ClubServices clubServices;
+    cardviews::CardSource cardSource{{catalogue.cardDao.get(), catalogue.nationDao.get(),
+                                      catalogue.leagueDao.get(), catalogue.clubDao.get()}};
     // What the benchmark's engines hand the club screens.
     base::ScreenServices screens;
 };

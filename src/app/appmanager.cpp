@@ -14,7 +14,6 @@
 #include "cards/contentswitch.h"
 #include "cards/playerstats.h"
 #include "cardviews/cardsource.h"
-#include "cardviews/cellrules.h"
 #include "cloud/gamekithelper.h"
 #include "customization/mykitsdao.h"
 #include "customization/stadium.h"
@@ -151,8 +150,13 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_priceDao = std::move(catalogue.priceDao);
     m_simpleCardDao = std::move(catalogue.simpleCardDao);
     m_cardDao = std::move(catalogue.cardDao);
-    // The card views read this catalogue instead of loading their own.
-    cardviews::CardSource::use({m_cardDao.get(), m_nationDao.get(), m_leagueDao.get(), m_clubDao.get()});
+    // The card views of this graph's screens read this catalogue instead of loading their own, and
+    // draw the avatar in a pro card's photo's place.
+    m_cardSource = std::make_unique<cardviews::CardSource>(
+        cardviews::CardSource::Catalogue{m_cardDao.get(), m_nationDao.get(), m_leagueDao.get(),
+                                         m_clubDao.get()},
+        [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
+    m_screens.put(m_cardSource.get());
 
     // The challenges, over the players file's plain card list; before the downloaded content,
     // which adds challenges of its own.
@@ -202,16 +206,13 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // A card that leaves the club takes its evolution progress with it, in the same unit of work.
     m_cardService->setCardTies(evolutions::cardTies(*m_evolutionManager));
     // The pro card (inventory id -1) is the avatar's, filed under the shared catalogues, and the
-    // bought skill-tree nodes raise it by their trees' bonuses; the card views draw the avatar in
-    // its photo's place.
+    // bought skill-tree nodes raise it by their trees' bonuses.
     m_proPlayerState = std::make_unique<proplayer::StateServiceProPlayer>();
     m_proPlayer = std::make_unique<proplayer::ProPlayerCache>(
         *m_proPlayerState, proplayer::SkillTreeProgressDao{},
         proplayer::ProCardRules{{m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()},
                                 proplayer::skillTreeNodeBonuses});
     m_proPlayerClan = std::make_unique<proplayer::ProPlayerClanCache>();
-    cardviews::setProPlayerLayersHook(
-        [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
     // The game-event hub: every report goes to the active season's objectives, then (matches) to
     // the pro player's chosen task and to evolution progress. Packs and challenges report through
     // it, so each event advances a task once.
@@ -307,9 +308,7 @@ void AppManager::setModes(std::vector<base::Installed> modes) {
 
 AppManager::~AppManager() {
     setModes({});
-    // The card views read the catalogue this graph handed them; once it goes they read the shipped
-    // one again instead of freed memory.
-    cardviews::CardSource::release(m_cardDao.get());
+    m_screens.put<cardviews::CardSource>(nullptr);
     m_screens.put<MainMenuHooks>(nullptr);
 }
 

@@ -33,6 +33,9 @@ class SimpleCardDao;
 class CardDao;
 class PlayerFutStatDao;
 } // namespace zorv::cards
+namespace zorv::cardviews {
+class CardSource;
+} // namespace zorv::cardviews
 namespace zorv::packs {
 class LeaderboardReporter;
 class PackDao;
@@ -171,6 +174,8 @@ private:
     std::unique_ptr<cards::PriceDao> m_priceDao;
     std::unique_ptr<cards::SimpleCardDao> m_simpleCardDao;
     std::unique_ptr<cards::CardDao> m_cardDao;
+    // What the card views draw from: the catalogue above, so it goes before it.
+    std::unique_ptr<cardviews::CardSource> m_cardSource;
     std::unique_ptr<sbc::SBCService> m_sbcService;
     std::unique_ptr<evolutions::EvolutionsManager> m_evolutionManager;
     std::unique_ptr<evolutions::RequirementCatalogues> m_requirementCatalogues;

@@ -1,5 +1,6 @@
 #include "cardviews/cardlistmodel.h"
 
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 
 namespace zorv::cardviews {
@@ -27,7 +28,7 @@ QVariant CardListModel::data(const QModelIndex& index, int role) const {
     case CardIdRole:
         return static_cast<qint64>(card->id);
     case FaceRole:
-        return cardFace(*card);
+        return cardFace(*card, CardSource::of(this));
     case OverallRole:
         return static_cast<qint64>(card->overall);
     case Qt::DisplayRole:

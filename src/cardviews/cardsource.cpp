@@ -1,48 +1,42 @@
 #include "cardviews/cardsource.h"
 
+#include "base/screenservices.h"
 #include "cards/catalogue.h"
 
 #include <memory>
 
 namespace zorv::cardviews {
 
-namespace {
+CardSource::CardSource(const Catalogue& catalogue, ProPlayerLayers proPlayerLayers)
+    : m_catalogue(catalogue)
+    , m_proPlayerLayers(std::move(proPlayerLayers)) {}
 
-CardSource::Catalogue g_catalogue;
-CardSource::OwnedCardIds g_ownedCardIds;
+const CardSource& CardSource::of(const QObject* object) {
+    return base::serviceOf<CardSource>(object);
+}
 
-const CardSource::Catalogue& ownShippedCatalogue() {
+const CardSource& CardSource::unwired() {
     static const std::unique_ptr<cards::ShippedCatalogue> shipped =
         std::make_unique<cards::ShippedCatalogue>(cards::ShippedCatalogue::loadOrStop());
-    static const CardSource::Catalogue catalogue{shipped->cardDao.get(), shipped->nationDao.get(),
-                                                 shipped->leagueDao.get(), shipped->clubDao.get()};
-    return catalogue;
+    static const CardSource source(
+        {shipped->cardDao.get(), shipped->nationDao.get(), shipped->leagueDao.get(), shipped->clubDao.get()});
+    return source;
 }
 
-} // namespace
-
-void CardSource::use(const Catalogue& catalogue) {
-    g_catalogue = catalogue;
+const std::unordered_map<std::int64_t, std::int64_t>& CardSource::photoCardMap() const {
+    return m_catalogue.cardDao->photoCardMap();
 }
 
-void CardSource::release(const cards::CardDao* cardDao) {
-    if (g_catalogue.cardDao == cardDao) g_catalogue = {};
+QVariantList CardSource::proPlayerLayers(const proplayer::ProPlayer& player) const {
+    return m_proPlayerLayers ? m_proPlayerLayers(player) : QVariantList();
 }
 
-void CardSource::useOwnedCardIds(OwnedCardIds ownedCardIds) {
-    g_ownedCardIds = std::move(ownedCardIds);
+const OwnedCardIds& OwnedCardIds::of(const QObject* object) {
+    return base::serviceOf<OwnedCardIds>(object);
 }
 
-const CardSource::Catalogue& CardSource::catalogue() {
-    return g_catalogue.cardDao ? g_catalogue : ownShippedCatalogue();
-}
-
-const std::unordered_map<std::int64_t, std::int64_t>& CardSource::photoCardMap() {
-    return catalogue().cardDao->photoCardMap();
-}
-
-std::unordered_set<std::int64_t> CardSource::ownedCardIds() {
-    return g_ownedCardIds ? g_ownedCardIds() : std::unordered_set<std::int64_t>{};
+std::unordered_set<std::int64_t> OwnedCardIds::operator()() const {
+    return collect ? collect() : std::unordered_set<std::int64_t>{};
 }
 
 } // namespace zorv::cardviews

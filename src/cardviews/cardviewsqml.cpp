@@ -24,10 +24,6 @@ namespace zorv::cardviews {
 
 namespace {
 
-const cards::CardDao& dao() {
-    return *CardSource::catalogue().cardDao;
-}
-
 std::unordered_set<std::int64_t> idSet(const QVariantList& list) {
     std::unordered_set<std::int64_t> ids;
     for (const QVariant& v : list)
@@ -46,30 +42,34 @@ bool CardFaces::realPictures() {
 }
 
 QVariantMap CardFaces::card(qint64 cardId) const {
-    const cards::CardPtr c = dao().cardLookup(cardId);
-    return c ? cardFace(*c) : emptyFace();
+    const CardSource& source = CardSource::of(this);
+    const cards::CardPtr c = source.catalogue().cardDao->cardLookup(cardId);
+    return c ? cardFace(*c, source) : emptyFace();
 }
 
 QVariantMap CardFaces::sampleOfKind(const QString& cardType) const {
     const auto kind = cards::cardTypeFromRawValue(cardType);
     if (!kind) return emptyFace();
+    const CardSource& source = CardSource::of(this);
+    const auto& all = source.catalogue().cardDao->cards();
     cards::CardPtr best;
-    for (const cards::CardPtr& c : dao().cards())
+    for (const cards::CardPtr& c : all)
         if (c->cardType == *kind && (!best || c->overall > best->overall)) best = c;
-    if (best) return cardFace(*best);
+    if (best) return cardFace(*best, source);
     // A kind no shipped card has yet (downloaded content brings them): a gold card in its look.
-    for (const cards::CardPtr& c : dao().cards())
+    for (const cards::CardPtr& c : all)
         if (c->cardType == cards::CardType::RARE_GOLD && (!best || c->overall > best->overall)) best = c;
     if (!best) return emptyFace();
     cards::Card stand = *best;
     stand.cardType = *kind;
-    return cardFace(stand);
+    return cardFace(stand, source);
 }
 
 QVariantMap CardFaces::inventory(qint64 cardId, bool favorite, bool onSale, bool firstOwner,
                                  int evolvedOverall, const QString& evolvedType) const {
+    const CardSource& source = CardSource::of(this);
     cards::InventoryCard copy;
-    copy.card = dao().cardLookup(cardId);
+    copy.card = source.catalogue().cardDao->cardLookup(cardId);
     copy.inventoryId = cardId;
     copy.favorite = favorite;
     copy.onSale = onSale;
@@ -84,11 +84,11 @@ QVariantMap CardFaces::inventory(qint64 cardId, bool favorite, bool onSale, bool
                     copy.card->vals.get(s).value_or(0) + (evolvedOverall - copy.card->overall);
     }
     if (!evolvedType.isEmpty()) copy.evolvedCardType = cards::cardTypeFromRawValue(evolvedType);
-    return inventoryFace(copy);
+    return inventoryFace(copy, source);
 }
 
 QVariantMap CardFaces::badge(qint64 clubId) const {
-    const auto club = CardSource::catalogue().clubDao->findById(clubId);
+    const auto club = CardSource::of(this).catalogue().clubDao->findById(clubId);
     return club ? badgeFace(*club) : emptyFace();
 }
 
@@ -182,7 +182,7 @@ QString CardFaces::lookColor(const QString& cardType, const QString& which) cons
 AllCardsBrowserModel::AllCardsBrowserModel(QObject* parent)
     : QObject(parent)
     , m_ownFilters(std::make_unique<CardFiltersInfo>())
-    , m_model(std::make_unique<CardListModel>()) {
+    , m_model(std::make_unique<CardListModel>(this)) {
     setFilters(m_ownFilters.get());
 }
 
@@ -204,17 +204,18 @@ bool AllCardsBrowserModel::quickOptionActive() const {
 
 void AllCardsBrowserModel::ensureDataSet() {
     if (m_dataSet) return;
-    AllCardsDataSet::LoadAllCards load = [] { return dao().cards(); };
+    // The data set lives in this browser, so its readers may look through it for the catalogue.
+    AllCardsDataSet::LoadAllCards load = [this] { return CardSource::of(this).catalogue().cardDao->cards(); };
     if (!m_onlyCardIds.isEmpty())
-        load = [only = idSet(m_onlyCardIds)] {
+        load = [this, only = idSet(m_onlyCardIds)] {
             std::vector<cards::CardPtr> out;
-            for (const cards::CardPtr& card : dao().cards())
+            for (const cards::CardPtr& card : CardSource::of(this).catalogue().cardDao->cards())
                 if (only.count(card->id)) out.push_back(card);
             return out;
         };
     m_dataSet =
         std::make_unique<AllCardsDataSet>(std::move(load), idSet(m_excludePlayerIds), idSet(m_excludeCardIds),
-                                          [] { return CardSource::ownedCardIds(); });
+                                          [this] { return OwnedCardIds::of(this)(); });
     m_dataSet->onChanged = [this](const std::vector<cards::CardPtr>& data) { m_model->setCards(data); };
 }
 
@@ -238,7 +239,7 @@ void AllCardsBrowserModel::clearSearch() {
 
 QVariantList AllCardsBrowserModel::choices(const QString& which) const {
     QVariantList out;
-    const auto& cat = CardSource::catalogue();
+    const auto& cat = CardSource::of(this).catalogue();
     const auto& cards = cat.cardDao->cards();
     if (which == QLatin1String("position")) {
         static const QStringList order = {"GK",  "RB", "RWB", "CB", "LB", "LWB", "CDM", "CM",
@@ -298,7 +299,7 @@ QVariantList AllCardsBrowserModel::choices(const QString& which) const {
 }
 
 void AllCardsBrowserModel::choose(const QString& which, const QVariant& value) {
-    const auto& cat = CardSource::catalogue();
+    const auto& cat = CardSource::of(this).catalogue();
     CardFiltersInfo& f = *m_filters;
     if (which == QLatin1String("position"))
         f.setPosition(value.toString());

@@ -13,17 +13,6 @@
 
 namespace zorv::cardviews {
 
-namespace {
-ProPlayerLayersHook& proPlayerLayersHook() {
-    static ProPlayerLayersHook hook;
-    return hook;
-}
-} // namespace
-
-void setProPlayerLayersHook(ProPlayerLayersHook hook) {
-    proPlayerLayersHook() = std::move(hook);
-}
-
 QStringList statLabelKeys(const QString& position) {
     if (position == QLatin1String("GK"))
         return {QStringLiteral("div"), QStringLiteral("kic"), QStringLiteral("han"),
@@ -96,9 +85,9 @@ QString artSource(const QString& name) {
 }
 
 // Shared by catalogue cards and owned copies: `kind` gives artwork and colours, `source` (the
-// catalogue card) placement, badges and photo.
+// catalogue card) placement, badges and photo; `from` the catalogue's photos and the avatar.
 QVariantMap face(const cards::Card& source, cards::CardType kind, std::int64_t overall,
-                 const std::array<std::int64_t, 6>& stats) {
+                 const std::array<std::int64_t, 6>& stats, const CardSource& from) {
     const bool real = cards::realContentEnabled();
     const cards::CardPresentation& look = cards::findPresentation(kind);
     QVariantMap f;
@@ -136,9 +125,9 @@ QVariantMap face(const cards::Card& source, cards::CardType kind, std::int64_t o
     f[QStringLiteral("male")] = source.male;
     f[QStringLiteral("inActionPhotoOnServer")] = source.inActionPhotoOnServer;
     f[QStringLiteral("hasProPlayer")] = source.proPlayer != nullptr;
-    if (source.proPlayer && proPlayerLayersHook())
-        f[QStringLiteral("proPlayerLayers")] = proPlayerLayersHook()(*source.proPlayer);
-    const PhotoCardMap& map = CardSource::photoCardMap();
+    if (source.proPlayer && from.drawsProPlayers())
+        f[QStringLiteral("proPlayerLayers")] = from.proPlayerLayers(*source.proPlayer);
+    const PhotoCardMap& map = from.photoCardMap();
     const CardPhoto photo = cardPhoto(source, map);
     // Without a shipped photo the player's painted portrait, told what the card knows of the player.
     if (photo.isFallback() && source.playerId > 0)
@@ -171,21 +160,21 @@ std::int64_t statOrZero(const cards::Card& card, cards::Stat stat) {
 
 } // namespace
 
-QVariantMap cardFace(const cards::Card& card) {
+QVariantMap cardFace(const cards::Card& card, const CardSource& source) {
     std::array<std::int64_t, 6> stats{};
     for (size_t i = 0; i < kFaceStats.size(); ++i)
         stats[i] = statOrZero(card, kFaceStats[i]);
-    return face(card, card.cardType, card.overall, stats);
+    return face(card, card.cardType, card.overall, stats, source);
 }
 
-QVariantMap inventoryFace(const cards::InventoryCard& copy) {
+QVariantMap inventoryFace(const cards::InventoryCard& copy, const CardSource& source) {
     if (!copy.card) return emptyFace();
     std::array<std::int64_t, 6> stats{};
     for (size_t i = 0; i < kFaceStats.size(); ++i) {
         const auto evolved = copy.evolvedStats[static_cast<size_t>(kFaceStats[i])];
         stats[i] = evolved.value_or(statOrZero(*copy.card, kFaceStats[i]));
     }
-    QVariantMap f = face(*copy.card, copy.currentCardType(), copy.currentOverall(), stats);
+    QVariantMap f = face(*copy.card, copy.currentCardType(), copy.currentOverall(), stats, source);
     f[QStringLiteral("firstOwner")] = copy.firstOwner;
     f[QStringLiteral("favorite")] = copy.favorite;
     f[QStringLiteral("onSale")] = copy.onSale;

@@ -9,11 +9,11 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-#include <functional>
-
 #include <optional>
 
 namespace zorv::cardviews {
+
+class CardSource;
 
 // The six statistics in the order every card face lists them.
 inline constexpr std::array<cards::Stat, 6> kFaceStats = {cards::Stat::Pace,      cards::Stat::Shooting,
@@ -40,14 +40,11 @@ QString countUpText(std::int64_t value, double t);
 // leagueId, clubCode, cardType, cardImage, miniCardImage, nameColor, overallColor, propertiesColor,
 // stats (6 ints), statLabels (6 texts), heroIconOrPro, male, inActionPhotoOnServer, hasProPlayer,
 // photo (image source), specialPhoto, badgeImage, leagueImage, flagImage, realPictures, tradeable,
-// price, firstOwner, favorite, onSale, valid.
-QVariantMap cardFace(const cards::Card& card);
-// The layers of a card's pro-player avatar (what AvatarLayersView draws), filled in by the app
-// from the avatar module; until then a pro card shows no avatar.
-using ProPlayerLayersHook = std::function<QVariantList(const proplayer::ProPlayer&)>;
-void setProPlayerLayersHook(ProPlayerLayersHook hook);
+// price, firstOwner, favorite, onSale, valid; proPlayerLayers where `source` draws the avatars.
+// The photo comes from `source`'s catalogue, the one the card belongs to.
+QVariantMap cardFace(const cards::Card& card, const CardSource& source);
 // An owned copy: evolved overall, statistics and kind; placement by the kind it was drawn as.
-QVariantMap inventoryFace(const cards::InventoryCard& copy);
+QVariantMap inventoryFace(const cards::InventoryCard& copy, const CardSource& source);
 // A club badge drawn as a card: cardType and images of its rarity kind, name, badge image.
 QVariantMap badgeFace(const cards::Club& club);
 // An empty face (valid false) for a missing card; views draw nothing for it.

@@ -25,7 +25,7 @@ QString InspectRules::cardInfoLine(const QVariantMap& face) const {
     if (!cards::realContentEnabled()) return {};
     const QString kind = face.value("cardType").toString();
     if (kind == QLatin1String("PRO") || !face.value("valid", true).toBool()) return {};
-    const auto& s = CardSource::catalogue();
+    const auto& s = CardSource::of(this).catalogue();
     QString nation, league, club;
     if (s.nationDao)
         if (auto n = s.nationDao->findById(face.value("nationId").toLongLong()); n && n->name)
@@ -46,7 +46,7 @@ QString InspectRules::cardInfoLine(const QVariantMap& face) const {
 }
 
 QString InspectRules::localizedPositions(qint64 cardId) const {
-    const auto* dao = CardSource::catalogue().cardDao;
+    const auto* dao = CardSource::of(this).catalogue().cardDao;
     const auto card = dao ? dao->cardLookup(cardId) : nullptr;
     if (!card || !card->additionalPositions || card->additionalPositions->isEmpty())
         return QStringLiteral("-");
@@ -57,7 +57,7 @@ QString InspectRules::localizedPositions(qint64 cardId) const {
 }
 
 qint64 InspectRules::badgeQuickSellValue(qint64 clubId) const {
-    const auto* dao = CardSource::catalogue().clubDao;
+    const auto* dao = CardSource::of(this).catalogue().clubDao;
     const auto club = dao ? dao->findById(clubId) : nullptr;
     return club ? club->computeQuickSellValue() : 0;
 }

@@ -7,6 +7,7 @@
 #include "cards/cardtype.h"
 #include "cards/collectionrewards.h"
 #include "cards/contentswitch.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "club/collectionprogress.h"
 #include "club/collectionrewards.h"
@@ -189,7 +190,7 @@ QVariantList CardCollectionModel::rewards() const {
 QVariantMap CardCollectionModel::faceAt(int index) const {
     const auto& list = shown();
     if (index < 0 || index >= static_cast<int>(list.size())) return cardviews::emptyFace();
-    return cardviews::cardFace(*list[static_cast<size_t>(index)]);
+    return cardviews::cardFace(*list[static_cast<size_t>(index)], cardviews::CardSource::of(this));
 }
 
 int CardCollectionModel::countAt(int index) const {
@@ -208,7 +209,7 @@ QVariantMap CardCollectionModel::detailFace(int index) const {
     copy.inventoryId = 0;
     copy.card = list[static_cast<size_t>(index)];
     copy.firstOwner = false;
-    return cardviews::inventoryFace(copy);
+    return cardviews::inventoryFace(copy, cardviews::CardSource::of(this));
 }
 
 bool CardCollectionModel::claim() {
@@ -315,7 +316,7 @@ void LatestCardsListModel::list(const ClubServices& services) {
     for (const cards::LatestGroupRow& row : makeAllLatestRows(*services.cardDao)) {
         QVariantList cells;
         for (const auto& card : row.cards)
-            cells.append(QVariantMap{{"face", cardviews::cardFace(*card)},
+            cells.append(QVariantMap{{"face", cardviews::cardFace(*card, cardviews::CardSource::of(this))},
                                      {"sbc", card->usedInSBC},
                                      {"season", season.count(card->id) > 0}});
         m_rows.append(QVariantMap{

@@ -36,10 +36,14 @@ base::Installed install(const services::GameServices& game) {
     auto club = std::make_shared<ClubServices>(clubOf(game));
     base::ScreenServices* screens = game.screens;
     screens->put(club.get());
-    if (packs::CardService* cards = club->cardService)
-        cardviews::CardSource::useOwnedCardIds([cards] { return cards->collectOwnedCardIds(); });
-    return base::Installed([club, screens] {
-        cardviews::CardSource::useOwnedCardIds({});
+    // The card views' "only not owned" reads the club's cards.
+    auto owned = std::make_shared<cardviews::OwnedCardIds>();
+    if (packs::CardService* cards = club->cardService) {
+        owned->collect = [cards] { return cards->collectOwnedCardIds(); };
+        screens->put(owned.get());
+    }
+    return base::Installed([club, owned, screens] {
+        if (owned->collect) screens->put<cardviews::OwnedCardIds>(nullptr);
         screens->put<ClubServices>(nullptr);
     });
 }

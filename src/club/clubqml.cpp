@@ -10,6 +10,7 @@
 #include "cards/cardtype.h"
 #include "cards/collectionrewards.h"
 #include "cards/contentswitch.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "club/collectionprogress.h"
 #include "club/collectionrewards.h"
@@ -68,7 +69,7 @@ QVariant OwnedCardListModel::data(const QModelIndex& index, int role) const {
     const auto& copy = m_dataSet->data()[static_cast<size_t>(index.row())];
     switch (role) {
     case FaceRole:
-        return cardviews::inventoryFace(*copy);
+        return cardviews::inventoryFace(*copy, cardviews::CardSource::of(this));
     case InventoryIdRole:
         return QVariant::fromValue<qint64>(copy->inventoryId.value_or(-1));
     case CheckedRole:
@@ -144,7 +145,7 @@ void MyCardsModel::build() {
     m_dataSet = std::make_unique<CardDataSet>(*presenter, std::unordered_set<std::int64_t>{},
                                               std::unordered_set<std::int64_t>{}, m_services.proCard);
     m_checked = std::make_unique<ObservableCardSet>();
-    m_model = std::make_unique<OwnedCardListModel>(m_dataSet.get(), m_checked.get());
+    m_model = std::make_unique<OwnedCardListModel>(m_dataSet.get(), m_checked.get(), this);
     m_ownFilters = std::make_unique<cardviews::CardFiltersInfo>();
     m_filters = m_ownFilters.get();
     m_dataSet->setFilters(m_filters);
@@ -178,7 +179,7 @@ bool MyCardsModel::quickOptionActive() const {
 
 QVariantMap MyCardsModel::inspected() const {
     if (!m_inspected || !m_inspected->card) return cardviews::emptyFace();
-    return cardviews::inventoryFace(*m_inspected);
+    return cardviews::inventoryFace(*m_inspected, cardviews::CardSource::of(this));
 }
 
 void MyCardsModel::setOnlyInventoryIds(const QVariant& ids) {
@@ -499,7 +500,7 @@ void MultiSellModel::refresh() {
                           {"coins", QVariant::fromValue<qint64>(s.howManySc)},
                           {"coinsShort", formatShortNumber(s.howManySc)}};
         if (s.bestCard)
-            entry["bestFace"] = cardviews::inventoryFace(*s.bestCard);
+            entry["bestFace"] = cardviews::inventoryFace(*s.bestCard, cardviews::CardSource::of(this));
         else if (s.bestClub && s.bestClub->club)
             entry["bestFace"] = cardviews::badgeFace(*s.bestClub->club);
         else

@@ -15,12 +15,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcQuizzes)
 
 namespace {
 
-const cards::CardDao& catalogue() {
-    return *cardviews::CardSource::catalogue().cardDao;
+const cards::CardDao& catalogue(const QObject* screen) {
+    return *cardviews::CardSource::of(screen).catalogue().cardDao;
 }
 
-QVariantMap faceOf(const cards::CardPtr& card) {
-    return card ? cardviews::cardFace(*card) : QVariantMap();
+QVariantMap faceOf(const QObject* screen, const cards::CardPtr& card) {
+    return card ? cardviews::cardFace(*card, cardviews::CardSource::of(screen)) : QVariantMap();
 }
 
 } // namespace
@@ -157,25 +157,25 @@ QVariantList OneTransferObservableObject::transfers() const {
 
 QVariantMap OneTransferObservableObject::chosenFace() const {
     if (!m_play || m_play->chosenCardId() == 0) return {};
-    return faceOf(catalogue().cardLookup(m_play->chosenCardId()));
+    return faceOf(this, catalogue(this).cardLookup(m_play->chosenCardId()));
 }
 
 QVariantMap OneTransferObservableObject::answerFace() const {
     if (!m_player || !completed()) return {};
     const auto card = GuessThePlayerCardsPresenter::answerCard(
-        GuessThePlayerCardsPresenter::offeredCards(catalogue()), m_player->playerId);
+        GuessThePlayerCardsPresenter::offeredCards(catalogue(this)), m_player->playerId);
     if (!card) qCWarning(lcQuizzes) << "No offered card answers footballer" << m_player->playerId;
-    return faceOf(card);
+    return faceOf(this, card);
 }
 
 bool OneTransferObservableObject::pick(qint64 cardId) {
-    const cards::CardPtr card = catalogue().cardLookup(cardId);
+    const cards::CardPtr card = catalogue(this).cardLookup(cardId);
     return m_play && card && m_play->pick(*card, base::screenService<rewards::EventService>(this));
 }
 
 QVariantList OneTransferObservableObject::offeredCardIds() const {
     QVariantList out;
-    for (const cards::CardPtr& card : GuessThePlayerCardsPresenter::offeredCards(catalogue()))
+    for (const cards::CardPtr& card : GuessThePlayerCardsPresenter::offeredCards(catalogue(this)))
         out.append(static_cast<qint64>(card->id));
     return out;
 }

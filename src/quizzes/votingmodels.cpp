@@ -99,8 +99,9 @@ VotingCatalogue VotingObservableBase::catalogue() const {
     c.cardKnown = [self = QPointer<const QObject>(this)](std::int64_t id) {
         return cardDao(self.data()).cardLookup(id) != nullptr;
     };
-    c.teamName = [](std::int64_t id, bool national) -> std::optional<QString> {
-        const auto& cat = cardviews::CardSource::catalogue();
+    c.teamName = [self = QPointer<const QObject>(this)](std::int64_t id,
+                                                        bool national) -> std::optional<QString> {
+        const auto& cat = cardviews::CardSource::of(self.data()).catalogue();
         if (national) {
             const auto nation = cat.nationDao->findById(id);
             if (!nation || !nation->name) return std::nullopt;
@@ -307,8 +308,7 @@ QString kindName(PredictorSquadType t) {
     return QStringLiteral("OTHER");
 }
 
-QVariantMap squadMap(const PredictorSquad& s, qint64 now) {
-    const auto& leagues = *cardviews::CardSource::catalogue().leagueDao;
+QVariantMap squadMap(const PredictorSquad& s, qint64 now, const cards::LeagueDao& leagues) {
     const bool open = s.isOpened() && now < s.endTime;
     std::optional<std::int64_t> hits = s.score;
     if (!hits && s.cardIds && s.myCardIds) hits = predictorHits(*s.myCardIds, *s.cardIds);
@@ -332,13 +332,15 @@ QVariantMap squadMap(const PredictorSquad& s, qint64 now) {
 QVariantList PredictorObservableObject::squads() const {
     QVariantList out;
     for (const PredictorSquad& s : m_squads)
-        if (s.id) out.append(squadMap(s, m_currentTime));
+        if (s.id)
+            out.append(squadMap(s, m_currentTime, *cardviews::CardSource::of(this).catalogue().leagueDao));
     return out;
 }
 
 QVariantMap PredictorObservableObject::selected() const {
     const PredictorSquad* s = chosen();
-    return s ? squadMap(*s, m_currentTime) : QVariantMap();
+    return s ? squadMap(*s, m_currentTime, *cardviews::CardSource::of(this).catalogue().leagueDao)
+             : QVariantMap();
 }
 
 void PredictorObservableObject::loadSquads() {
@@ -433,7 +435,8 @@ void PredictorObservableObject::loadLeaderboard() {
 void PredictorObservableObject::claimReward() {
     const PredictorSquad* s = chosen();
     if (!s || !s->id) return;
-    const QVariantMap shown = squadMap(*s, m_currentTime);
+    const QVariantMap shown =
+        squadMap(*s, m_currentTime, *cardviews::CardSource::of(this).catalogue().leagueDao);
     const QString pack = shown.value(QStringLiteral("rewardPack")).toString();
     const std::int64_t id = *s->id;
     // A reward owed from an earlier claim is paid here, without asking the server again.

@@ -563,7 +563,7 @@ QVariant SBCCardPickerModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue(card.sbInventoryId().value_or(0));
     case FaceRole: {
         auto& face = m_faces[size_t(index.row())];
-        if (!face) face = squad::cardFaceOf(card, squad::SquadContext::of(this).cardDao);
+        if (!face) face = squad::cardFaceOf(card, this);
         return *face;
     }
     }

@@ -10,6 +10,7 @@
 #include "cards/carddao.h"
 #include "cardviews/cardfilters.h"
 #include "cardviews/cardsource.h"
+#include "cardviews/cardviewsqml.h"
 #include "cardviews/marketdialogs.h"
 #include "clans/clanhelper.h"
 #include "clans/lightninground.h"
@@ -223,6 +224,11 @@ const std::vector<Probe>& probes() {
          [](app::AppManager& a) {
              const auto* club = a.screenServices().find<club::ClubServices>();
              return club && club->cardService == &a.cardService();
+         }},
+        {"owned cards of the card views",
+         [](app::AppManager& a) {
+             const auto* owned = a.screenServices().find<cardviews::OwnedCardIds>();
+             return owned && bool(owned->collect);
          }},
         {"reward screens",
          [](app::AppManager& a) {
@@ -751,6 +757,87 @@ TEST(GameModesTest, AFinishedSeasonAndTheMainSquadsRatingReachTheGamesAchievemen
     app.setModes({});
 }
 
+// The card views of a wired game read its own catalogue and club; once the graph is dropped, a card
+// view made afterwards (on an engine of its own, as a tool's or a test's) reads the shipped
+// catalogue and nothing of the dropped one, which is freed memory by then.
+class CardViewsOfADroppedGraph : public test::ScreenTest {
+protected:
+    // The catalogue cards an all-cards browser of `engine` lists of `ids`, once as it opens and once
+    // with "only not owned".
+    static std::pair<std::vector<std::int64_t>, std::vector<std::int64_t>> listed(QQmlEngine& engine,
+                                                                                  QVariantList ids) {
+        QQmlComponent component(&engine);
+        component.setData("import Zorv.Cardviews\nAllCardsBrowserModel {}", QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        auto* browser = qobject_cast<cardviews::AllCardsBrowserModel*>(made.get());
+        if (!browser) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            return {};
+        }
+        browser->setProperty("onlyCardIds", ids);
+        const auto shown = [browser] {
+            std::vector<std::int64_t> out;
+            for (const auto& card : browser->cards()->cards())
+                out.push_back(card->id);
+            std::sort(out.begin(), out.end());
+            return out;
+        };
+        browser->refresh();
+        const auto all = shown();
+        browser->toggleOnlyNotOwned();
+        return {all, shown()};
+    }
+    static QVariantMap faceOf(QQmlEngine& engine, std::int64_t cardId) {
+        QQmlComponent component(&engine);
+        component.setData(
+            QStringLiteral(
+                "import QtQml\nimport Zorv.Cardviews\nQtObject { property var face: CardFaces.card(%1) }")
+                .arg(cardId)
+                .toUtf8(),
+            QUrl());
+        std::unique_ptr<QObject> made(component.create());
+        EXPECT_NE(made, nullptr) << component.errorString().toStdString();
+        return made ? made->property("face").toMap() : QVariantMap();
+    }
+};
+
+TEST_F(CardViewsOfADroppedGraph, ReadNothingOfItsCatalogue) {
+    zorv::test::TempHome home;
+    base::UserDefaults defaults(home.file(QStringLiteral("defaults.json")));
+    auto graph = std::make_unique<app::AppManager>(defaults);
+    graph->setModes(app::installGameModes(*graph));
+    // One shipped card in the club, and one card only this graph's catalogue holds (as downloaded
+    // content adds them).
+    const cards::CardPtr owned = graph->cardDao().cards().front();
+    graph->cardService().addCard(owned, true);
+    std::int64_t freeId = 0, freePlayer = 0;
+    for (const auto& card : graph->cardDao().cards()) {
+        freeId = std::max(freeId, card->id + 1);
+        freePlayer = std::max(freePlayer, card->playerId + 1);
+    }
+    auto added = std::make_shared<cards::Card>(*owned);
+    added->id = freeId;
+    added->playerId = freePlayer;
+    graph->cardDao().addCardOnTheFly({added});
+    const QVariantList ids{QVariant::fromValue<qint64>(owned->id), QVariant::fromValue<qint64>(added->id)};
+    using Ids = std::vector<std::int64_t>;
+
+    harness.useServices(graph->screenServices());
+    EXPECT_EQ(faceOf(harness.engine(), added->id).value("cardId").toLongLong(), added->id);
+    const auto [wired, wiredNotOwned] = listed(harness.engine(), ids);
+    EXPECT_EQ(wired, (Ids{owned->id, added->id})) << "the wired views list the game's own catalogue";
+    EXPECT_EQ(wiredNotOwned, Ids{added->id}) << "\"only not owned\" leaves the club's card out";
+
+    harness.useServices(harness.services());
+    graph.reset();
+    test::ScreenHarness after;
+    EXPECT_FALSE(faceOf(after.engine(), added->id).value("valid", true).toBool());
+    EXPECT_TRUE(faceOf(after.engine(), owned->id).value("valid").toBool());
+    const auto [unwired, unwiredNotOwned] = listed(after.engine(), ids);
+    EXPECT_EQ(unwired, Ids{owned->id}) << "the shipped catalogue, not the dropped one";
+    EXPECT_EQ(unwiredNotOwned, Ids{owned->id}) << "no club wired: nothing counts as owned";
+}
+
 // The whole game graph (the catalogues, the club, the services and every mode over them) is built,
 // dropped and built again in one process: each build's modes see that build's club, a pack opened
 // through the second build lands in its club, and once a build is dropped no mode's services point
@@ -804,13 +891,17 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
         EXPECT_GT(counted, 0) << "the coin achievements checked on this build's counter";
 
         const void* droppedCatalogue = &graph->cardDao();
+        // The card views of this build read its catalogue.
+        const auto* cardSource = graph->screenServices().find<cardviews::CardSource>();
+        ASSERT_NE(cardSource, nullptr);
+        EXPECT_EQ(cardSource->catalogue().cardDao, &graph->cardDao());
         graph.reset();
         EXPECT_EQ(packs::PackScreenServices::of(nullptr).cardService, nullptr);
         EXPECT_EQ(club::ClubServices::of(nullptr).cardService, nullptr);
         // The squads fall back on the shipped catalogue of their own.
         EXPECT_NE(static_cast<const void*>(squad::SquadContext::of(nullptr).cardDao), droppedCatalogue);
-        // So do the card views.
-        EXPECT_NE(static_cast<const void*>(cardviews::CardSource::catalogue().cardDao), droppedCatalogue);
+        // So do the card views (the stand-in is no source of the dropped build's).
+        EXPECT_NE(&cardviews::CardSource::of(nullptr), cardSource);
         EXPECT_EQ(tournaments::TournamentsContext::of(nullptr).catalogue, nullptr);
         EXPECT_EQ(rewards::RewardServices::of(nullptr).cardService, nullptr);
     }
@@ -830,7 +921,6 @@ TEST(GameGraphTest, DroppedModesLeaveTheSetAsTheRootMadeItAndNoProcessHookSet) {
     graph->wallet().setBadge(77);
     // What a unit sets outside the set, for every screen of the process: true while set.
     const std::vector<std::pair<const char*, std::function<bool()>>> processHooks{
-        {"owned cards of the card views", [] { return !cardviews::CardSource::ownedCardIds().empty(); }},
         {"voting badge", [] { return quizzes::VotingTransport::current()->badgeId() == 77; }},
     };
     const std::size_t rootOnly = graph->screenServices().size();

@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QImage>
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -128,7 +129,7 @@ TEST_F(CardViewsScreens, TheBrowserFiltersSortsAndSearchesTheWholeCatalogue) {
     EXPECT_LT(found, all);
     EXPECT_EQ(browser->filters()->cardName(), QStringLiteral("e"));
     int expected = 0;
-    for (const auto& card : CardSource::catalogue().cardDao->cards())
+    for (const auto& card : CardSource::unwired().catalogue().cardDao->cards())
         expected += card->cleanName.contains(QStringLiteral("e")) ? 1 : 0;
     EXPECT_EQ(found, expected);
     browser->clearSearch();
@@ -171,6 +172,20 @@ TEST_F(CardViewsScreens, TheBrowserFiltersSortsAndSearchesTheWholeCatalogue) {
     const int refreshes = browser->refreshCount();
     browser->toggleZoom();
     EXPECT_EQ(browser->refreshCount(), refreshes);
+}
+
+// The rows of the all-cards browser draw their faces from the catalogue of the screen's engine, not
+// from a stand-in of their own.
+TEST_F(CardViewsScreens, TheBrowserRowsDrawFromTheScreensCatalogue) {
+    CardSource source(CardSource::unwired().catalogue());
+    harness.services().put(&source);
+    QQmlComponent component(&harness.engine());
+    component.setData("import Zorv.Cardviews\nAllCardsBrowserModel {}", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* browser = qobject_cast<AllCardsBrowserModel*>(made.get());
+    ASSERT_NE(browser, nullptr) << component.errorString().toStdString();
+    EXPECT_EQ(&CardSource::of(browser->cards()), &source);
+    harness.services().put<CardSource>(nullptr);
 }
 
 TEST_F(CardViewsScreens, TappingACardOpensTheDetailAndItsPriceCheck) {
@@ -258,7 +273,7 @@ private:
 
 TEST_F(CardViewsScreens, AnInActionPhotoIsDownloadedOnceAndReplacesTheShippedPhoto) {
     test::TempHome home; // a fresh photo cache on disk
-    const qint64 cardId = CardSource::catalogue().cardDao->cards().front()->id;
+    const qint64 cardId = CardSource::unwired().catalogue().cardDao->cards().front()->id;
     auto failing = std::make_shared<FakeFetcher>(false);
     storage::FirebaseImageCache::shared().setFetcher(failing);
     QQuickItem* root = harness.loadFile(fixture("inaction_cell.qml"), {{"cardId", cardId}});

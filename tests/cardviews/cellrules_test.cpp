@@ -1,6 +1,7 @@
 #include "cardviews/cellrules.h"
 
 #include "cards/cardpresentation.h"
+#include "cardviews/cardsource.h"
 #include "cardviewstestutil.h"
 
 #include <gtest/gtest.h>
@@ -79,7 +80,7 @@ TEST(CardFace, AnEvolvedCopyShowsItsEvolvedLookWhilePlacementFollowsTheDrawnKind
     copy.evolvedCardType = CardType::EVOLUTIONS1;
     copy.evolvedStats[static_cast<size_t>(cards::Stat::Pace)] = 91;
 
-    const QVariantMap evolved = inventoryFace(copy);
+    const QVariantMap evolved = inventoryFace(copy, CardSource::unwired());
     EXPECT_EQ(evolved.value("overall").toInt(), 86);
     EXPECT_EQ(evolved.value("cardType").toString(), QStringLiteral("EVOLUTIONS1"));
     EXPECT_EQ(evolved.value("propertiesColor").toString(),
@@ -89,7 +90,7 @@ TEST(CardFace, AnEvolvedCopyShowsItsEvolvedLookWhilePlacementFollowsTheDrawnKind
     EXPECT_FALSE(evolved.value("heroIconOrPro").toBool());
     EXPECT_EQ(evolved.value("badgeImage").toString(), QStringLiteral("image://art/club_1"));
 
-    const QVariantMap iconFace = cardFace(*icon);
+    const QVariantMap iconFace = cardFace(*icon, CardSource::unwired());
     EXPECT_TRUE(iconFace.value("heroIconOrPro").toBool());
     EXPECT_EQ(iconFace.value("badgeImage").toString(), QStringLiteral("image://art/l_2118"));
     EXPECT_EQ(iconFace.value("photo").toString(), QStringLiteral("image://art/player_1"))
@@ -97,14 +98,14 @@ TEST(CardFace, AnEvolvedCopyShowsItsEvolvedLookWhilePlacementFollowsTheDrawnKind
     EXPECT_EQ(iconFace.value("upperName").toString(), QStringLiteral("ANA LIMA"));
     {
         test::RealContentOff off;
-        const QVariantMap hidden = cardFace(*icon);
+        const QVariantMap hidden = cardFace(*icon, CardSource::unwired());
         EXPECT_EQ(hidden.value("name").toString(), QString());
         EXPECT_EQ(hidden.value("badgeImage").toString(), QStringLiteral("image://art/club_0"));
         EXPECT_EQ(hidden.value("leagueImage").toString(), QStringLiteral("image://art/club_0"));
         EXPECT_EQ(hidden.value("flagImage").toString(), QStringLiteral("image://art/f_0"));
         EXPECT_EQ(hidden.value("cardImage").toString(), QStringLiteral("image://art/greycard"));
     }
-    EXPECT_FALSE(inventoryFace(cards::InventoryCard{}).value("valid").toBool());
+    EXPECT_FALSE(inventoryFace(cards::InventoryCard{}, CardSource::unwired()).value("valid").toBool());
 }
 
 TEST(CardFace, BadgesTakeTheKindOfTheirRarity) {

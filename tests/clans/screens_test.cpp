@@ -5,6 +5,7 @@
 #include "testsupport.h"
 
 #include "base/localization.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "clans/clandisplay.h"
 #include "clans/clanhelper.h"
@@ -58,14 +59,13 @@ class ClanScreensSmoke : public test::ScreenTest {
 protected:
     ClanScreensSmoke() {
         // As the game does: pro cards draw their avatar.
-        cardviews::setProPlayerLayersHook(
-            [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
+        harness.services().put(&cardSource);
         ClanTransport::use(transport);
         model.onMyClanResult(0, false, decodeClanData(sampleClan()));
     }
     ~ClanScreensSmoke() override {
         ClanTransport::use(nullptr);
-        cardviews::setProPlayerLayersHook({});
+        harness.services().put<cardviews::CardSource>(nullptr);
     }
 
     // A clan screen over the fixture's clan, and its picture kept when ZORV_CLAN_SHOTS names a folder.
@@ -80,6 +80,9 @@ protected:
             harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/" + name + ".png");
     }
 
+    cardviews::CardSource cardSource{
+        cardviews::CardSource::unwired().catalogue(),
+        [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); }};
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
     MainClanObservableObject model;
     ClanActions actions;

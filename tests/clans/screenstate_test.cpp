@@ -3,6 +3,7 @@
 
 #include "base/dateutils.h"
 #include "base/localization.h"
+#include "cardviews/cardsource.h"
 #include "clans/clandisplay.h"
 #include "clans/clanmessages.h"
 #include "clanscreens.h"
@@ -429,10 +430,13 @@ TEST_F(ClanScreens, JoinedAndLastActiveLinesSayTheMomentRelativeToNow) {
     joined["lastActiveDate"] = (now.toSecsSinceEpoch() - 5 * 60) * 1000;
     const auto clan = Clan::initWithData(decodeClanData(clanWith(Json::array({joined, member("z", 0)}))));
     ASSERT_NE(clan, nullptr);
-    const auto card = ClanMembersModel::memberCardOf(*clan, "j", now);
+    const auto card = ClanMembersModel::memberCardOf(*clan, "j", now, cardviews::CardSource::unwired());
     EXPECT_EQ(card.value("joinedText").toString(), cases[2].joined);
     EXPECT_EQ(card.value("lastActiveText").toString(), cases[1].lastActive);
-    EXPECT_EQ(ClanMembersModel::memberCardOf(*clan, "z", now).value("joinedText").toString(), QString());
+    EXPECT_EQ(ClanMembersModel::memberCardOf(*clan, "z", now, cardviews::CardSource::unwired())
+                  .value("joinedText")
+                  .toString(),
+              QString());
 }
 
 TEST_F(ClanScreens, TheMemberCardIsHisProPlayersCardNamedAfterHim) {
@@ -460,14 +464,17 @@ TEST_F(ClanScreens, TheMemberCardIsHisProPlayersCardNamedAfterHim) {
         ASSERT_NE(card.proPlayer, nullptr);
         EXPECT_EQ(card.proPlayer->isMale, c.male);
 
-        const auto shown = ClanMembersModel::memberCardOf(*clan, id, QDateTime::currentDateTimeUtc());
+        const auto shown = ClanMembersModel::memberCardOf(*clan, id, QDateTime::currentDateTimeUtc(),
+                                                          cardviews::CardSource::unwired());
         const auto face = shown.value("face").toMap();
         EXPECT_EQ(face.value("overall").toLongLong(), c.overall);
         EXPECT_EQ(face.value("cardType").toString(), "PRO");
         EXPECT_TRUE(face.value("hasProPlayer").toBool());
         EXPECT_EQ(shown.value("lgn").toString(), "n" + id);
     }
-    EXPECT_TRUE(ClanMembersModel::memberCardOf(*clan, "nobody", QDateTime::currentDateTimeUtc()).isEmpty());
+    EXPECT_TRUE(ClanMembersModel::memberCardOf(*clan, "nobody", QDateTime::currentDateTimeUtc(),
+                                               cardviews::CardSource::unwired())
+                    .isEmpty());
 }
 
 } // namespace

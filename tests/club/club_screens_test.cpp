@@ -12,6 +12,7 @@
 #include "club/multisell.h"
 #include "packs/packdao.h"
 
+#include <QQmlComponent>
 #include <QQuickItem>
 #include <QSet>
 #include <QSignalSpy>
@@ -50,20 +51,21 @@ protected:
         // The screens show and change the club's own balance and badge.
         harness.services().put(&world.wallet);
         // The detail screens read the catalogue through the card views.
-        cardviews::CardSource::use(
-            {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
+        harness.services().put(&cardSource);
     }
     ~ClubScreens() override {
         harness.services().put<storage::GameEnvironmentData>(nullptr);
         harness.services().put<ClubServices>(nullptr);
-        cardviews::CardSource::use({});
+        harness.services().put<cardviews::CardSource>(nullptr);
     }
 
     // The middle of a wedge menu's sector in window coordinates.
     static QPoint sectorPoint(QQuickItem* menu, int sector) {
         return menu->mapToScene(test::sectorPoint(menu, sector)).toPoint();
     }
-    QVariantMap face(std::int64_t cardId) { return cardviews::cardFace(*world.cardDao->cardLookup(cardId)); }
+    QVariantMap face(std::int64_t cardId) {
+        return cardviews::cardFace(*world.cardDao->cardLookup(cardId), cardSource);
+    }
     // Waits until the condition holds (or 5 s went by).
     template <typename F> bool waitFor(F condition) {
         QElapsedTimer guard;
@@ -75,6 +77,7 @@ protected:
 
     test::TempHome home;
     test::ClubWorld world;
+    cardviews::CardSource cardSource{world.catalogue()};
     packs::PackDao packDao;
     base::Random flagsRandom{9};
     ClubServices clubServices;
@@ -121,6 +124,18 @@ TEST_F(ClubScreens, EveryScreenDraws) {
                            QStringLiteral("Zorv.Cardviews")),
               nullptr);
     harness.settle(100);
+}
+
+// The rows of My Cards draw their faces from the catalogue of the screen's engine, as every card view
+// does, not from a stand-in of their own.
+TEST_F(ClubScreens, MyCardsRowsDrawFromTheScreensCatalogue) {
+    QQmlComponent component(&harness.engine());
+    component.setData("import Zorv.Club\nMyCardsModel {}", QUrl());
+    std::unique_ptr<QObject> made(component.create());
+    auto* model = qobject_cast<MyCardsModel*>(made.get());
+    ASSERT_NE(model, nullptr) << component.errorString().toStdString();
+    ASSERT_NE(model->cards(), nullptr);
+    EXPECT_EQ(&cardviews::CardSource::of(model->cards()), &cardSource);
 }
 
 TEST_F(ClubScreens, LatestCardsShowsItsGroups) {
@@ -733,7 +748,7 @@ namespace {
 class ShippedClubScreens : public test::ScreenTest {
 protected:
     ShippedClubScreens() {
-        const auto& cat = cardviews::CardSource::catalogue();
+        const auto& cat = cardviews::CardSource::unwired().catalogue();
         std::vector<cards::Price> priceList;
         for (int r = 40; r <= 99; ++r)
             priceList.push_back({r, 100 * r});

@@ -93,12 +93,22 @@ class DraftScreensTest : public zorv::test::ScreenTest {
 protected:
     static void SetUpTestSuite() {
         world = new DraftWorld();
-        cardviews::CardSource::use({world->catalogue.cardDao.get(), world->catalogue.nationDao.get(),
-                                    world->catalogue.leagueDao.get(), world->catalogue.clubDao.get()});
+        source =
+            new cardviews::CardSource({world->catalogue.cardDao.get(), world->catalogue.nationDao.get(),
+                                       world->catalogue.leagueDao.get(), world->catalogue.clubDao.get()});
     }
-    static void TearDownTestSuite() { delete world; }
-    DraftScreensTest() { harness.services().put(&world->context); }
-    ~DraftScreensTest() override { harness.services().put<squad::SquadContext>(nullptr); }
+    static void TearDownTestSuite() {
+        delete source;
+        delete world;
+    }
+    DraftScreensTest() {
+        harness.services().put(&world->context);
+        harness.services().put(source);
+    }
+    ~DraftScreensTest() override {
+        harness.services().put<cardviews::CardSource>(nullptr);
+        harness.services().put<squad::SquadContext>(nullptr);
+    }
     void expectTheSummaryOf(const std::shared_ptr<squad::SquadBuilder>& squad);
 
     // Loads a draft view; a view that does not load fails the test with its errors.
@@ -145,9 +155,11 @@ protected:
 
     zorv::test::TempHome home;
     static DraftWorld* world;
+    static cardviews::CardSource* source;
 };
 
 DraftWorld* DraftScreensTest::world = nullptr;
+cardviews::CardSource* DraftScreensTest::source = nullptr;
 
 TEST_F(DraftScreensTest, APlayerRowChoosesOnlyOnceItsRevealHadTime) {
     struct Case {

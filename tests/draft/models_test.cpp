@@ -2,6 +2,7 @@
 #include "draftmodels.h"
 
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "cards/reference.h"
@@ -14,6 +15,7 @@
 #include "testsupport.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlEngine>
 #include <gtest/gtest.h>
 
 using namespace zorv;
@@ -149,12 +151,12 @@ TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
     chosen.id = 4711;
     chosen.shortName = QStringLiteral("Harbour Town");
     const cards::ClubDao clubs(std::vector<cards::Club>{chosen});
-    const auto catalogue = cardviews::CardSource::catalogue();
-    cardviews::CardSource::use({catalogue.cardDao, catalogue.nationDao, catalogue.leagueDao, &clubs});
-    struct Restore {
-        cardviews::CardSource::Catalogue previous;
-        ~Restore() { cardviews::CardSource::use(previous); }
-    } restore{catalogue};
+    const auto& shipped = cardviews::CardSource::unwired().catalogue();
+    cardviews::CardSource source({shipped.cardDao, shipped.nationDao, shipped.leagueDao, &clubs});
+    base::ScreenServices services;
+    services.put(&source);
+    QQmlEngine engine;
+    base::ScreenServices::attach(engine, &services);
     context.badgeId = [] { return std::int64_t{4711}; };
     signedIn = true;
     DraftMenuModel menu;
@@ -175,7 +177,8 @@ TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
     EXPECT_EQ(scores[0], std::make_pair(QString("BestDraft25"), std::int64_t{score}));
     EXPECT_EQ(menu.continueDraft(), "prizes");
 
-    DraftMatchObservableObject run;
+    // Made for a screen of an engine whose catalogue holds that club.
+    DraftMatchObservableObject run(&engine);
     run.setContext(&context);
     EXPECT_TRUE(run.canPlayBotMatch());
     EXPECT_TRUE(run.canPlayOnlineMatch());

@@ -30,7 +30,7 @@ protected:
     // A card of the footballer at a level's position, and one of somebody else.
     static std::pair<qint64, qint64> rightAndWrong(int level, int position) {
         const auto player = TransfersManager::shared().playersForLevel(level)[static_cast<size_t>(position)];
-        const auto& dao = *cardviews::CardSource::catalogue().cardDao;
+        const auto& dao = *cardviews::CardSource::unwired().catalogue().cardDao;
         const auto offered = GuessThePlayerCardsPresenter::offeredCards(dao);
         qint64 wrong = 0;
         for (const auto& c : offered)

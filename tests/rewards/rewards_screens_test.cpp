@@ -66,8 +66,7 @@ protected:
             {2, {2, QDate(1990, today.month(), today.day()), {}, {}}},
             {3, {3, QDate(2001, today.month(), today.day()), {}, {}}},
             {1, {1, today.addDays(1), {}, {}}}});
-        cardviews::CardSource::use(
-            {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
+        harness.services().put(&cardSource);
         services.rewards = {world.myPacks.get(), &packDao, world.service.get(), world.cardDao.get(),
                             &world.wallet};
         services.stateService = &state;
@@ -83,6 +82,7 @@ protected:
         // The harness and its screens outlive the services, the counter and the wallet.
         wired.reset();
         harness.services().put<storage::GameEnvironmentData>(nullptr);
+        harness.services().put<cardviews::CardSource>(nullptr);
     }
     std::vector<QString> storedPacks() const {
         std::vector<QString> codes;
@@ -94,6 +94,7 @@ protected:
 
     test::TempHome home;
     test::ClubWorld world;
+    cardviews::CardSource cardSource{world.catalogue()};
     packs::PackDao packDao;
     base::UserDefaults defaults;
     storage::StateService state{defaults};

@@ -542,13 +542,14 @@ QHash<int, QByteArray> ClanMembersModel::roleNames() const {
             {ProOvrColor, "proOvrColor"}};
 }
 
-QVariantMap ClanMembersModel::memberCardOf(const Clan& clan, const QString& memberId, const QDateTime& now) {
+QVariantMap ClanMembersModel::memberCardOf(const Clan& clan, const QString& memberId, const QDateTime& now,
+                                           const cardviews::CardSource& source) {
     for (const auto& p : clan.players()) {
         if (p->memberId != memberId) continue;
-        const auto& catalogue = cardviews::CardSource::catalogue();
+        const auto& catalogue = source.catalogue();
         const proplayer::CardReferences refs{catalogue.nationDao, catalogue.clubDao, catalogue.leagueDao};
         const auto pro = clan.proPlayerOfMember(p->memberId);
-        return QVariantMap{{"face", cardviews::cardFace(ClanDisplay::memberCard(pro, p->lgn, refs))},
+        return QVariantMap{{"face", cardviews::cardFace(ClanDisplay::memberCard(pro, p->lgn, refs), source)},
                            {"memberId", p->memberId},
                            {"lgn", p->lgn},
                            {"roleName", ClanRoles::localizedName(p->clanRole)},
@@ -562,7 +563,8 @@ QVariantMap ClanMembersModel::memberCardOf(const Clan& clan, const QString& memb
 }
 
 QVariantMap ClanMembersModel::memberCard(const QString& memberId, int) const {
-    return m_clan ? memberCardOf(*m_clan, memberId, m_clock()) : QVariantMap();
+    return m_clan ? memberCardOf(*m_clan, memberId, m_clock(), cardviews::CardSource::of(this))
+                  : QVariantMap();
 }
 
 ClanMembersModel::Rights ClanMembersModel::rightsOf(const Clan& clan, const QString& memberId) {

@@ -16,6 +16,10 @@
 #include <functional>
 #include <memory>
 
+namespace zorv::cardviews {
+class CardSource;
+}
+
 namespace zorv::proplayer {
 class ProPlayerClanCache;
 }
@@ -235,8 +239,10 @@ public:
     static Rights rightsOf(const Clan& clan, const QString& memberId);
     // What the member card shows of a member of the clan: the card face of his pro player (the
     // default look with overall 45 when the clan holds none), his name, role, donations and the
-    // joined and last-active lines. Empty when the clan has no such member.
-    static QVariantMap memberCardOf(const Clan& clan, const QString& memberId, const QDateTime& now);
+    // joined and last-active lines. Empty when the clan has no such member. `source` is the catalogue
+    // the card is drawn from.
+    static QVariantMap memberCardOf(const Clan& clan, const QString& memberId, const QDateTime& now,
+                                    const cardviews::CardSource& source);
     // `tick` is the model's tick, read by the caller so its binding asks again at every tick.
     Q_INVOKABLE QVariantMap memberCard(const QString& memberId, int tick = 0) const;
     Q_INVOKABLE bool mayKick(const QString& memberId) const;

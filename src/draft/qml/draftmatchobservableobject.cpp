@@ -104,7 +104,7 @@ match::TeamSquad DraftMatchObservableObject::myTeam(std::shared_ptr<squad::Squad
     // The club chosen at the first run (its badge) names the player's side, as on the club's
     // other screens; only without one does the signed-in name stand in.
     QString name;
-    if (const auto* clubs = cardviews::CardSource::catalogue().clubDao; clubs && badge > 0)
+    if (const auto* clubs = cardviews::CardSource::of(this).catalogue().clubDao; clubs && badge > 0)
         if (const auto club = clubs->findById(badge))
             name = base::shownName(club->shortName.value_or(QString()));
     if (name.isEmpty()) {

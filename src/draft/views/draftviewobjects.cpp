@@ -26,7 +26,7 @@ constexpr qint64 kHiddenClub = 112658;
 } // namespace
 
 QVariantMap DraftFaces::optionLines(qint64 clubId, qint64 leagueId, qint64 nationId) const {
-    const auto& catalogue = cardviews::CardSource::catalogue();
+    const auto& catalogue = cardviews::CardSource::of(this).catalogue();
     const bool real = cards::realContentEnabled();
     QVariantMap lines;
     const bool clubHidden = clubId == kManagerClub || clubId == kHiddenClub;

@@ -23,8 +23,9 @@ QString& lastSearch() {
     return text;
 }
 
-QVariantMap faceOf(const packs::InventoryCardPtr& card) {
-    return card ? cardviews::inventoryFace(*card) : cardviews::emptyFace();
+// The face of `card` as the catalogue of `screen`'s engine draws it.
+QVariantMap faceOf(const QObject* screen, const packs::InventoryCardPtr& card) {
+    return card ? cardviews::inventoryFace(*card, cardviews::CardSource::of(screen)) : cardviews::emptyFace();
 }
 
 QVariantMap miniOf(cards::CardType type, std::int64_t overall) {
@@ -58,7 +59,7 @@ void EvolutionCampModel::bumpVersion() {
 QVariantMap EvolutionCampModel::example(const EvolutionGroup& group) const {
     if (const auto it = m_examples.find(group.id); it != m_examples.end()) return it->second;
     QVariantMap out{{"valid", false}};
-    const auto* dao = cardviews::CardSource::catalogue().cardDao;
+    const auto* dao = cardviews::CardSource::of(this).catalogue().cardDao;
     if (dao) {
         std::vector<cards::CardPtr> best = dao->cards();
         std::stable_sort(best.begin(), best.end(),
@@ -106,10 +107,10 @@ QVariantMap EvolutionCampModel::detail(qint64 groupId, int) const {
         EvolutionsProgressDao dao;
         chain = EvolutionUtils::evolutionChain(groupId, *progress, dao.loadAll());
         out["inventoryId"] = QVariant::fromValue(static_cast<qint64>(progress->inventoryCardId));
-        out["cardFace"] = faceOf(card);
-        out["nextFace"] =
-            faceOf(EvolutionUtils::makeEvolvedCardToLevel(manager, *card, chain, std::min(lvl + 1, count)));
-        out["completedFace"] = faceOf(EvolutionUtils::makeEvolvedCard(manager, *card, chain));
+        out["cardFace"] = faceOf(this, card);
+        out["nextFace"] = faceOf(
+            this, EvolutionUtils::makeEvolvedCardToLevel(manager, *card, chain, std::min(lvl + 1, count)));
+        out["completedFace"] = faceOf(this, EvolutionUtils::makeEvolvedCard(manager, *card, chain));
     } else {
         out["example"] = example(*group);
     }
@@ -126,7 +127,7 @@ QVariantMap EvolutionCampModel::detail(qint64 groupId, int) const {
             {"bonuses", bonuses},
             {"seconds", QVariant::fromValue(static_cast<qint64>(level.minutes.value_or(0) * 60))}};
         if (card)
-            row["face"] = faceOf(EvolutionUtils::makeEvolvedCardToLevel(manager, *card, chain, number));
+            row["face"] = faceOf(this, EvolutionUtils::makeEvolvedCardToLevel(manager, *card, chain, number));
         else if (level.cardType)
             row["mini"] = miniOf(*level.cardType, 0);
         levels << row;
@@ -141,7 +142,7 @@ QVariantMap EvolutionCampModel::detail(qint64 groupId, int) const {
                 {"inventoryId", QVariant::fromValue(static_cast<qint64>(*c->inventoryId))},
                 {"name", c->getPlayerName()},
                 {"overall", QVariant::fromValue(static_cast<qint64>(c->getOverall()))},
-                {"face", faceOf(c)}};
+                {"face", faceOf(this, c)}};
     }
     out["candidates"] = candidates;
     return out;

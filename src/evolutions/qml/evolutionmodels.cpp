@@ -14,8 +14,9 @@
 namespace zorv::evolutions {
 
 namespace {
-QVariantMap faceOf(const packs::InventoryCardPtr& card) {
-    return card ? cardviews::inventoryFace(*card) : cardviews::emptyFace();
+// The face of `card` as the catalogue of `screen`'s engine draws it.
+QVariantMap faceOf(const QObject* screen, const packs::InventoryCardPtr& card) {
+    return card ? cardviews::inventoryFace(*card, cardviews::CardSource::of(screen)) : cardviews::emptyFace();
 }
 
 // The card under way in the group and its chain, or nothing when the group has none.
@@ -25,7 +26,7 @@ packs::InventoryCardPtr evolvingCard(const EvolutionsRuntime& runtime, const Evo
 
 // The walkout's card of an owned copy: the catalogue card with the copy's evolved rating, kind and
 // values (the banners and the confetti read them) and the copy's own face for the big card.
-QVariantMap walkoutCardOf(const packs::InventoryCard& copy) {
+QVariantMap walkoutCardOf(const packs::InventoryCard& copy, const cardviews::CardSource& source) {
     if (!copy.card) return {};
     cards::Card shown = copy.catalogueCard();
     shown.overall = copy.getOverall();
@@ -34,7 +35,7 @@ QVariantMap walkoutCardOf(const packs::InventoryCard& copy) {
         if (const auto value = copy.evolvedStats[static_cast<std::size_t>(stat)])
             shown.vals.set(stat, *value);
     QVariantMap card = packs::cardToMap(shown);
-    card[QStringLiteral("face")] = cardviews::inventoryFace(copy);
+    card[QStringLiteral("face")] = cardviews::inventoryFace(copy, source);
     return card;
 }
 
@@ -89,9 +90,9 @@ QVariant EvolutionGroupsModel::data(const QModelIndex& index, int role) const {
         const auto card = evolvingCard(EvolutionsRuntime::of(this), g);
         const bool completed = g.isCompleted();
         if (!card || completed != (role == FinishedFaceRole)) return cardviews::emptyFace();
-        if (role == CurrentFaceRole) return faceOf(card);
+        if (role == CurrentFaceRole) return faceOf(this, card);
         return faceOf(
-            EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::of(this).manager(), *card, chainOf(g)));
+            this, EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::of(this).manager(), *card, chainOf(g)));
     }
     default:
         return {};
@@ -101,7 +102,7 @@ QVariant EvolutionGroupsModel::data(const QModelIndex& index, int role) const {
 QVariantList EvolutionGroupsModel::exampleFaces(const EvolutionGroup& group) const {
     if (const auto it = m_examples.find(group.id); it != m_examples.end()) return it->second;
     QVariantList faces;
-    const auto* dao = cardviews::CardSource::catalogue().cardDao;
+    const auto* dao = cardviews::CardSource::of(this).catalogue().cardDao;
     if (dao && m_bestFirst.empty()) {
         m_bestFirst = dao->cards();
         std::stable_sort(m_bestFirst.begin(), m_bestFirst.end(),
@@ -111,7 +112,8 @@ QVariantList EvolutionGroupsModel::exampleFaces(const EvolutionGroup& group) con
         for (const auto& card : m_bestFirst) {
             if (!group.isEligible(packs::InventoryCard(card))) continue;
             faces << cardviews::cardFace(
-                levelPreviewCard(*card, group, static_cast<std::int64_t>(group.levelCount())));
+                levelPreviewCard(*card, group, static_cast<std::int64_t>(group.levelCount())),
+                cardviews::CardSource::of(this));
             if (faces.size() == 3) break;
         }
     }
@@ -256,8 +258,8 @@ QVariantList EvolutionLevelsModel::levels() const {
                         {"lastFinished", g->evolutionProgress && current - 1 == number}};
         // The card after this level: the one under way, or else the level's card kind.
         if (card)
-            row["face"] = faceOf(EvolutionUtils::makeEvolvedCardToLevel(EvolutionsRuntime::of(this).manager(),
-                                                                        *card, chain, number + 1));
+            row["face"] = faceOf(this, EvolutionUtils::makeEvolvedCardToLevel(
+                                           EvolutionsRuntime::of(this).manager(), *card, chain, number + 1));
         else if (level.cardType)
             row["mini"] = cards::loadMiniCardImage(*level.cardType).name;
         out << row;
@@ -305,8 +307,9 @@ QVariantMap EvolutionLevelsModel::cardFace() const {
     const auto g = group();
     const auto card = g ? evolvingCard(EvolutionsRuntime::of(this), *g) : nullptr;
     if (!card) return cardviews::emptyFace();
-    if (!g->isCompleted()) return faceOf(card);
-    return faceOf(EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::of(this).manager(), *card, chainOf(*g)));
+    if (!g->isCompleted()) return faceOf(this, card);
+    return faceOf(this,
+                  EvolutionUtils::makeEvolvedCard(EvolutionsRuntime::of(this).manager(), *card, chainOf(*g)));
 }
 
 QVariantList EvolutionLevelsModel::candidateIds() const {
@@ -357,7 +360,8 @@ bool EvolutionLevelsModel::claim() {
     refresh();
     if (claimed)
         if (const auto card = runtime.ownedCard(inventoryId))
-            Q_EMIT levelClaimed(inventoryId, static_cast<int>(card->getOverall()), walkoutCardOf(*card));
+            Q_EMIT levelClaimed(inventoryId, static_cast<int>(card->getOverall()),
+                                walkoutCardOf(*card, cardviews::CardSource::of(this)));
     return claimed;
 }
 

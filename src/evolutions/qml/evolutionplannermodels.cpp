@@ -8,8 +8,8 @@
 namespace zorv::evolutions {
 
 namespace {
-const cards::CardDao* catalogueCards() {
-    return cardviews::CardSource::catalogue().cardDao;
+const cards::CardDao* catalogueCards(const QObject* screen) {
+    return cardviews::CardSource::of(screen).catalogue().cardDao;
 }
 
 QVariantList idList(const std::vector<std::int64_t>& ids) {
@@ -19,8 +19,9 @@ QVariantList idList(const std::vector<std::int64_t>& ids) {
     return out;
 }
 
-QVariantMap faceOf(const packs::InventoryCardPtr& card) {
-    return card ? cardviews::inventoryFace(*card) : cardviews::emptyFace();
+// The face of `card` as the catalogue of `screen`'s engine draws it.
+QVariantMap faceOf(const QObject* screen, const packs::InventoryCardPtr& card) {
+    return card ? cardviews::inventoryFace(*card, cardviews::CardSource::of(screen)) : cardviews::emptyFace();
 }
 } // namespace
 
@@ -58,14 +59,14 @@ QVariantList EvoPlannerModel::planned() const {
 
 QVariantList EvoPlannerModel::excludedCardIds() const {
     QVariantList out;
-    if (const auto* dao = catalogueCards())
+    if (const auto* dao = catalogueCards(this))
         for (const auto& card : dao->cards())
             if (card && card->isGoalkeeper()) out << QVariant::fromValue(static_cast<qint64>(card->id));
     return out;
 }
 
 void EvoPlannerModel::update() {
-    m_evolvedFace = faceOf(activePlanner().evolvedCard());
+    m_evolvedFace = faceOf(this, activePlanner().evolvedCard());
     m_eligible.clear();
     auto chain = activePlanner().usedEvoIds();
     for (const auto& group : activePlanner().eligibleEvolutions()) {
@@ -73,14 +74,14 @@ void EvoPlannerModel::update() {
         m_eligible << QVariantMap{
             {"groupId", QVariant::fromValue(static_cast<qint64>(group->id))},
             {"name", plannerEvolutionName(EvolutionsRuntime::of(this).manager(), group->id)},
-            {"face", faceOf(activePlanner().simulate(chain))}};
+            {"face", faceOf(this, activePlanner().simulate(chain))}};
         chain.pop_back();
     }
     Q_EMIT changed();
 }
 
 bool EvoPlannerModel::chooseCard(qint64 cardId) {
-    const auto* dao = catalogueCards();
+    const auto* dao = catalogueCards(this);
     if (!dao) return false;
     const auto it = dao->cardIds().find(cardId);
     if (it == dao->cardIds().end() || !it->second || it->second->isGoalkeeper()) return false;
@@ -112,7 +113,7 @@ bool EvoPlannerModel::savePlan() {
 }
 
 bool EvoPlannerModel::loadPlan(const QVariantMap& plan) {
-    const auto* dao = catalogueCards();
+    const auto* dao = catalogueCards(this);
     if (!dao) return false;
     PlannedEvolution record;
     record.id = plan.value(QStringLiteral("id")).toLongLong();
@@ -129,7 +130,7 @@ EvoPlansModel::EvoPlansModel(QObject* parent)
 
 void EvoPlansModel::reloadPlans() {
     m_plans.clear();
-    const auto* dao = catalogueCards();
+    const auto* dao = catalogueCards(this);
     if (dao) {
         PlanedEvolutionsDao plans([dao](std::int64_t cardId) { return dao->cardIds().count(cardId) > 0; });
         for (const auto& plan : plans.loadAll()) {
@@ -138,7 +139,7 @@ void EvoPlansModel::reloadPlans() {
             m_plans << QVariantMap{{"id", QVariant::fromValue(static_cast<qint64>(plan.id))},
                                    {"cardId", QVariant::fromValue(static_cast<qint64>(plan.cardId))},
                                    {"evolutionIds", idList(plan.evolutionIds)},
-                                   {"face", faceOf(preview.evolvedCard())}};
+                                   {"face", faceOf(this, preview.evolvedCard())}};
         }
     }
     Q_EMIT changed();

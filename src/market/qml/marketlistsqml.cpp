@@ -5,6 +5,7 @@
 #include "cards/carddao.h"
 #include "cards/inventory.h"
 #include "cards/reference.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "cloud/realcontent.h"
 #include "market/marketcloud.h"
@@ -48,7 +49,7 @@ qint64 MyWishListItem::floor() const {
 }
 
 QVariantMap MyWishListItem::face() const {
-    return m_card ? cardviews::cardFace(*m_card) : cardviews::emptyFace();
+    return m_card ? cardviews::cardFace(*m_card, cardviews::CardSource::of(this)) : cardviews::emptyFace();
 }
 
 void MyWishListItem::setPrice(std::optional<std::int64_t> price) {
@@ -114,13 +115,15 @@ QVariant ListingListModel::data(const QModelIndex& index, int role) const {
     case Found:
         return l.inventoryCard != nullptr;
     case Face:
-        return l.card ? cardviews::cardFace(*l.card) : cardviews::emptyFace();
+        return l.card ? cardviews::cardFace(*l.card, cardviews::CardSource::of(this))
+                      : cardviews::emptyFace();
     case CardId:
         return QVariant::fromValue<qint64>(l.card ? l.card->id : 0);
     case InventoryId:
         return QVariant::fromValue<qint64>(l.inventoryCard ? l.inventoryCard->inventoryId.value_or(0) : 0);
     case OwnedFace:
-        return l.inventoryCard ? cardviews::inventoryFace(*l.inventoryCard) : QVariantMap();
+        return l.inventoryCard ? cardviews::inventoryFace(*l.inventoryCard, cardviews::CardSource::of(this))
+                               : QVariantMap();
     default:
         return {};
     }
@@ -162,8 +165,11 @@ void ListingListModel::removeGuid(const QString& guid) {
     Q_EMIT countChanged();
 }
 
+// The lists are its children, so their rows' faces find the catalogue of this screen's engine.
 MyTransfersObservableObject::MyTransfersObservableObject(QObject* parent)
-    : QObject(parent) {
+    : QObject(parent)
+    , m_items(this)
+    , m_clubItems(this) {
     m_clubItems.setBadges({});
 }
 

@@ -1,5 +1,6 @@
 #include "minigames/qml/packandplayobservableobject.h"
 
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "minigames/common/minigamescontext.h"
 #include "packs/qml/packscreensqml.h"
@@ -90,7 +91,7 @@ QVariantList PackAndPlayObservableObject::opening(int side) const {
     // The rows hold cards only; badges are left out rather than breaking a row.
     for (const auto& entry : *list[std::size_t(m_index)].cards) {
         if (out.size() >= kRowCards) break;
-        if (entry.card) out.push_back(cardviews::cardFace(*entry.card));
+        if (entry.card) out.push_back(cardviews::cardFace(*entry.card, cardviews::CardSource::of(this)));
     }
     return out;
 }

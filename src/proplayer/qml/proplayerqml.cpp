@@ -3,6 +3,7 @@
 
 #include "base/localization.h"
 #include "base/screenservices.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/versioncheck.h"
@@ -310,7 +311,8 @@ QVariantMap ProPlayerMenuObservableObject::worn() const {
 }
 
 QVariantMap ProPlayerMenuObservableObject::proCardFace() const {
-    return cache().card() ? cardviews::cardFace(*cache().card()) : cardviews::emptyFace();
+    return cache().card() ? cardviews::cardFace(*cache().card(), cardviews::CardSource::of(this))
+                          : cardviews::emptyFace();
 }
 
 int ProPlayerMenuObservableObject::overall() const {

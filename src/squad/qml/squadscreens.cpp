@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "cards/carddao.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "platform/notificationcenter.h"
 #include "squad/fieldrules.h"
@@ -19,12 +20,15 @@ namespace zorv::squad {
 
 // ---- card picker ----
 
-QVariantMap cardFaceOf(const cards::SBCard& card, const cards::CardDao* catalogue) {
+QVariantMap cardFaceOf(const cards::SBCard& card, const QObject* screen) {
+    const cardviews::CardSource& source = cardviews::CardSource::of(screen);
     if (const auto* owned = dynamic_cast<const cards::InventoryCard*>(&card))
-        return cardviews::inventoryFace(*owned);
-    if (const auto* plain = dynamic_cast<const cards::Card*>(&card)) return cardviews::cardFace(*plain);
+        return cardviews::inventoryFace(*owned, source);
+    if (const auto* plain = dynamic_cast<const cards::Card*>(&card))
+        return cardviews::cardFace(*plain, source);
+    const cards::CardDao* catalogue = SquadContext::of(screen).cardDao;
     if (const auto found = catalogue ? catalogue->cardLookup(card.sbCardId()) : nullptr)
-        return cardviews::cardFace(*found);
+        return cardviews::cardFace(*found, source);
     return cardviews::emptyFace();
 }
 
@@ -157,7 +161,7 @@ QVariant CardPickerModel::data(const QModelIndex& index, int role) const {
         return cards::rawValueString(card.sbCardType());
     case FaceRole: {
         auto& face = m_faces[static_cast<size_t>(index.row())];
-        if (!face) face = cardFaceOf(card, SquadContext::of(this).cardDao);
+        if (!face) face = cardFaceOf(card, this);
         return *face;
     }
     case LookRole: {

@@ -22,8 +22,9 @@ class SquadModel;
 
 // The face the card lists draw for a squad card: an owned copy with its evolved overall and marks,
 // a catalogue card as it is, and any other squad card through the catalogue card it stands for
-// (in `catalogue`; without it, the empty face).
-QVariantMap cardFaceOf(const cards::SBCard& card, const cards::CardDao* catalogue);
+// (in the squads' catalogue `screen` finds; without it, the empty face), drawn as the card views
+// `screen` finds draw it.
+QVariantMap cardFaceOf(const cards::SBCard& card, const QObject* screen);
 
 // A further narrowing of a picker's cards, supplied by the screen that opens the picker (the
 // tournament entry narrows its pitch's picker to the tournament's filters). changed() makes the

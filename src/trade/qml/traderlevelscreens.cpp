@@ -2,6 +2,7 @@
 
 #include "base/localization.h"
 #include "cards/carddao.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "cloud/gamekithelper.h"
 #include "platform/notificationcenter.h"
@@ -186,7 +187,7 @@ void TradeWishListObservableObject::removeCard(qint64 cardId) {
 QVariantList TradeWishListObservableObject::items() const {
     QVariantList out;
     for (const auto& card : m_items)
-        out.push_back(cardviews::cardFace(*card));
+        out.push_back(cardviews::cardFace(*card, cardviews::CardSource::of(this)));
     return out;
 }
 

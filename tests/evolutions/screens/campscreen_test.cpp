@@ -3,6 +3,7 @@
 #include "backend/backend.h"
 #include "base/localization.h"
 #include "base/localizedtext.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "evolutions/campfunctions.h"
 #include "evolutions/evolutionsprogressdao.h"
@@ -406,7 +407,7 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     EXPECT_FALSE(shown(levels, "campAlreadySpedUp")) << "the time is up: Upgrade alone";
     EXPECT_FALSE(shown(levels, "campSpeedUp"));
     shot("camp_claimable");
-    const auto before = cardviews::inventoryFace(*club[1]);
+    const auto before = cardviews::inventoryFace(*club[1], cardviews::CardSource::unwired());
     transport->deferred = true;
     call(levels, "claim");
     call(levels, "claim");
@@ -415,7 +416,8 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     harness.settle();
     EXPECT_EQ(transport->callCount("evoCampClaimLevel"), 1);
     EXPECT_EQ(storedLevel(911), 1);
-    EXPECT_NE(cardviews::inventoryFace(*club[1]), before); // the first level's bonuses were applied
+    EXPECT_NE(cardviews::inventoryFace(*club[1], cardviews::CardSource::unwired()),
+              before); // the first level's bonuses were applied
     EXPECT_TRUE(shown(levels, "campWalkout"));
     EXPECT_FALSE(camp->entry(911).value("speedUp").toBool());
     EXPECT_TRUE(EvolutionsSpeedUpDao().loadAll().empty());

@@ -32,8 +32,7 @@ protected:
             world.own(id);
         clubServices = world.services();
         harness.services().put(&clubServices);
-        cardviews::CardSource::use(
-            {world.cardDao.get(), world.nationDao.get(), world.leagueDao.get(), world.clubDao.get()});
+        harness.services().put(&cardSource);
         runtime = EvolutionsRuntime(&manager, ownedCardsOf(*world.service),
                                     [this] { return world.service->listInventoryCards(); });
         harness.services().put(&runtime);
@@ -41,7 +40,7 @@ protected:
     ~EvolutionJourney() override {
         harness.services().put<EvolutionsRuntime>(nullptr);
         harness.services().put<club::ClubServices>(nullptr);
-        cardviews::CardSource::use({});
+        harness.services().put<cardviews::CardSource>(nullptr);
     }
     std::int64_t inventoryIdOf(std::int64_t cardId) const {
         return world.service->findInventoryIdByCardId(cardId).value_or(0);
@@ -63,6 +62,7 @@ protected:
 
     zorv::test::TempHome home;
     test::ClubWorld world;
+    cardviews::CardSource cardSource{world.catalogue()};
     club::ClubServices clubServices;
     EvolutionsManager manager;
     EvolutionsRuntime runtime;

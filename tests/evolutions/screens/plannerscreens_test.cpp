@@ -26,7 +26,7 @@ protected:
         runtime = EvolutionsRuntime(&manager, {}, {});
         harness.services().put(&runtime);
         // A shipped outfield card that group 1 (any card up to 82) accepts.
-        for (const auto& card : cardviews::CardSource::catalogue().cardDao->cards())
+        for (const auto& card : cardviews::CardSource::unwired().catalogue().cardDao->cards())
             if (!card->isGoalkeeper() && card->overall <= 80 && card->overall >= 70) {
                 cardId = card->id;
                 break;

@@ -10,6 +10,7 @@
 #include "backend/backend.h"
 #include "base/localization.h"
 #include "cards/inventory.h"
+#include "cardviews/cardsource.h"
 #include "cloud/realcontent.h"
 #include "evolutions/evolutionscreenlogic.h"
 #include "evolutions/planedevolutionsdao.h"
@@ -141,6 +142,17 @@ TEST_F(MarketScreensTest, EveryViewLoadsWithoutAWarning) {
         harness.settle(50);
         delete view;
     }
+}
+
+// The rows of the player's listings draw their faces from the catalogue of the screen's engine, as
+// every card view does, not from a stand-in of their own.
+TEST_F(MarketScreensTest, TheListingRowsDrawFromTheScreensCatalogue) {
+    cardviews::CardSource source(cardviews::CardSource::unwired().catalogue());
+    harness.services().put(&source);
+    market::MyTransfersObservableObject transfers(&harness.engine());
+    EXPECT_EQ(&cardviews::CardSource::of(transfers.items()), &source);
+    EXPECT_EQ(&cardviews::CardSource::of(transfers.clubItems()), &source);
+    harness.services().put<cardviews::CardSource>(nullptr);
 }
 
 TEST_F(MarketScreensTest, TheMenuShowsLevelOneWithoutAStoredLevelAndItsTiles) {

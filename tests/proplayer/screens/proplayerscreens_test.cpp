@@ -5,6 +5,7 @@
 #include "backend/backend.h"
 #include "base/localization.h"
 #include "base/random.h"
+#include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "proplayer/avatarlayers.h"
 #include "proplayer/careerstate.h"
@@ -67,7 +68,8 @@ protected:
         start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache, &proServices);
         harness.services().put(start.get());
         harness.services().put(&clanCache);
-        cardviews::setProPlayerLayersHook([](const ProPlayer& p) { return avatarLayerList(p); });
+        // As the game does: pro cards draw their avatar.
+        harness.services().put(&cardSource);
     }
     void TearDown() override {
         harness.services().put<ProPlayerStartObservableObject>(nullptr);
@@ -75,7 +77,7 @@ protected:
         harness.services().put<ProPlayerClanCache>(nullptr);
         harness.services().put<ProPlayerScreenServices>(nullptr);
         harness.services().put<CareerScreenContext>(nullptr);
-        cardviews::setProPlayerLayersHook({});
+        harness.services().put<cardviews::CardSource>(nullptr);
         ScreenTest::TearDown();
     }
     // The server holds a default player wearing `worn` extra kit and owning `owned` in slot 0.
@@ -118,6 +120,8 @@ protected:
         career = std::make_unique<CareerScreenContext>(std::move(services));
         harness.services().put(career.get());
     }
+    cardviews::CardSource cardSource{cardviews::CardSource::unwired().catalogue(),
+                                     [](const ProPlayer& p) { return avatarLayerList(p); }};
     StateServiceProPlayer state;
     std::unique_ptr<ProPlayerCache> cache;
     std::unique_ptr<ProPlayerStartObservableObject> start;
@@ -705,7 +709,7 @@ TEST_F(ProScreens, CardViewsDrawTheAvatar) {
     auto keeper = ProPlayer::makeDefault(false);
     keeper->positionIndex = 0;
     const auto card = std::make_shared<cards::Card>(ProPlayer::makeCard(keeper, {}));
-    const QVariantMap face = cardviews::cardFace(*card);
+    const QVariantMap face = cardviews::cardFace(*card, cardSource);
     ASSERT_TRUE(face.value("hasProPlayer").toBool());
     EXPECT_FALSE(face.value("proPlayerLayers").toList().isEmpty());
     for (const char* type : {"BigCardViewAnim", "CardSBView"}) {
