@@ -35,8 +35,6 @@
 #include "platform/idletimer.h"
 #include "platform/interstitial.h"
 #include "platform/rewarded.h"
-#include "proplayer/catalogue.h"
-#include "proplayer/proplayer.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/proplayermodule.h"
 #include "quizzes/quizzesmodule.h"
@@ -52,8 +50,6 @@
 #include "storage/gameenvironmentdata.h"
 #include "tournaments/tournamentsmodule.h"
 #include "trade/trademodule.h"
-#include "weekendleague/championscontext.h"
-#include "weekendleague/futchampionsstate.h"
 #include "weekendleague/weekendleaguemodule.h"
 #include "worldcup/worldcupmodule.h"
 
@@ -90,6 +86,9 @@ services::GameServices gameServicesOf(AppManager& app) {
     s.notice = [screens = &app.screenServices()](const QString& text) {
         if (StorageToast* toast = screens->find<StorageToast>()) toast->show(text);
     };
+    s.tournamentKinds = &app.tournamentDao();
+    s.proPlayerTasks = &app.proPlayerTaskTable();
+    s.proPlayerTaskFinished = &app.proPlayerTaskToast();
     return s;
 }
 
@@ -101,21 +100,15 @@ namespace {
 // achievements.
 class DraftEvents : public draft::DraftEventsSink {
 public:
-    DraftEvents(seasons::EventManager& hub, rewards::EventService& achievements,
-                const base::ScreenServices& screens)
+    DraftEvents(seasons::EventManager& hub, rewards::EventService& achievements)
         : m_hub(hub)
-        , m_achievements(achievements)
-        , m_screens(screens) {}
+        , m_achievements(achievements) {}
     void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
                           const match::MatchSimulationResult& result) override {
         m_hub.draftMatchPlayed(squad, type, result);
     }
     void draftWon(bool withBot) override {
         m_achievements.onDraftWon();
-        // A won draft opens the weekend league, as a won tournament final does.
-        // The league's unit is installed after the draft's: its record is looked up when the win comes.
-        if (const auto* league = m_screens.find<weekendleague::ChampionsContext>(); league && league->state)
-            league->state->unlock();
         m_hub.draftWon(withBot);
     }
     void draftFinished(int) override {}
@@ -126,17 +119,7 @@ public:
 private:
     seasons::EventManager& m_hub;
     rewards::EventService& m_achievements;
-    const base::ScreenServices& m_screens;
 };
-
-// An opponent's pro player, and the own one in a match, as the server rated it: filed under the
-// pro player's catalogues. The online unit sits below the pro player's and cannot build it.
-online::ProCardOfEntry proCardOfEntry(const services::GameServices& game) {
-    return [cache = game.proPlayer](const nlohmann::json& entry) {
-        return proplayer::ProPlayer::opponentCardFromEntry(entry, cache ? cache->cardReferences()
-                                                                        : proplayer::CardReferences{});
-    };
-}
 
 // The draft sits below the shared services: it takes its own, with the online modes' kit and
 // their online draft search (so the online unit is installed before it).
@@ -157,7 +140,7 @@ draft::DraftServices draftServicesOf(const services::GameServices& game) {
     s.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
     // The match-making keeps the screen awake while it searches.
     s.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
-    s.events = std::make_shared<DraftEvents>(*game.events, *game.achievements, *game.screens);
+    s.events = std::make_shared<DraftEvents>(*game.events, *game.achievements);
     s.matchmaker = std::make_shared<online::OnlineDraftMatchmaker>(online);
     s.achievements = game.achievements;
     return s;
@@ -235,15 +218,6 @@ base::Installed cardFiltersFor(base::ScreenServices& screens) {
     auto cache = std::make_shared<cardviews::FiltersCache>();
     screens.put(cache.get());
     return base::Installed([cache, &screens] { screens.put<cardviews::FiltersCache>(nullptr); });
-}
-
-// The stadium's balls are the pro player's BALL parts, in the catalogue's order.
-std::vector<customization::BallPart> stadiumBalls() {
-    std::vector<customization::BallPart> balls;
-    for (const auto& part :
-         proplayer::ProPlayerPartDao::shared().getPartsOfType(proplayer::ProPlayerPartType::BALL))
-        balls.push_back({static_cast<int>(part->index), part->name, part->images});
-    return balls;
 }
 
 // The menu tiles: the catalogue's newest cards, the club's collection and best cards, the packs
@@ -428,30 +402,25 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     modes.push_back(squad::install(squadOf(game), *game.screens));
     modes.push_back(cardFiltersFor(*game.screens));
     // The club kit the online modes show is customization's.
-    modes.push_back(customization::install(game, stadiumBalls()));
-    modes.push_back(online::install(game, proCardOfEntry(game)));
+    modes.push_back(customization::install(game));
+    modes.push_back(online::install(game));
     modes.push_back(trade::install(game));
     // Relies on the online modes' context (kit, search).
     modes.push_back(draft::install(draftServicesOf(game)));
     modes.push_back(minigames::install(game));
     modes.push_back(worldcup::install(game));
-    modes.push_back(tournaments::install(game, app.tournamentDao()));
-    // Relies on the online modes' context and plugs into the tournaments'.
+    modes.push_back(tournaments::install(game));
     modes.push_back(weekendleague::install(game));
     modes.push_back(matchview::install(matchViewServicesOf(game)));
     modes.push_back(menus::install(menuSourcesOf(game), game.rewarded, *game.screens));
     modes.push_back(sbc::install(game.challenges, challengeAdvertsOf(game), *game.screens));
     modes.push_back(packs::install(*game.screens, packScreensOf(game),
                                    std::make_shared<packs::GameEnvironmentCoins>(*game.wallet)));
-    // The clans plug their lightning rounds into the pack screens installed on the line above.
     modes.push_back(clans::install(game));
     modes.push_back(evolutions::install(evolutionScreensOf(game)));
     modes.push_back(market::install(game));
     modes.push_back(quizzes::install(game));
-    // Plugs into the online modes' and the tournaments' contexts.
-    modes.push_back(proplayer::install(game, app.proPlayerTaskTable(), [&app](std::function<void()> toast) {
-        app.setProPlayerTaskToast(std::move(toast));
-    }));
+    modes.push_back(proplayer::install(game));
     modes.push_back(draftmaster::install(game));
     modes.push_back(seasons::install(seasonsOf(game, app)));
     modes.push_back(club::install(*game.screens, clubOf(game)));

@@ -52,7 +52,11 @@ class EventManager;
 namespace zorv::proplayer {
 class ProPlayerCache;
 class ProPlayerClanCache;
+class TaskTable;
 } // namespace zorv::proplayer
+namespace zorv::tournaments {
+class TournamentDao;
+}
 
 namespace zorv::services {
 
@@ -99,6 +103,15 @@ struct GameServices {
     ui::OnTheFlyObservable* toasts = nullptr;
     // A short notice over every screen (a purchase finished away from its dialog, a refused write).
     std::function<void(const QString& text)> notice;
+
+    // The higher modes' own.
+    // The tournament kinds the online runs name their entries from (the server functions share them).
+    const tournaments::TournamentDao* tournamentKinds = nullptr;
+    // The pro player's stored daily tasks, which the game-event hub advances.
+    proplayer::TaskTable* proPlayerTasks = nullptr;
+    // What the game-event hub calls when a report finishes a pro player's task: the pro player's
+    // unit fills it with its toast and empties it again; empty, a finished task shows nothing.
+    std::function<void()>* proPlayerTaskFinished = nullptr;
 };
 
 } // namespace zorv::services

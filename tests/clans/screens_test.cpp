@@ -522,16 +522,17 @@ TEST_F(ClanScreensSmoke, TheRankBoxOfAnUnrankedClanFitsItsText) {
 TEST_F(ClanScreensSmoke, ANewClanStartsFromARandomNameAndPresetBadge) {
     std::vector<std::int64_t> draws{5, 700, 12};
     std::vector<std::int64_t> bounds;
-    setClanRandom([&](std::int64_t bound) {
+    ClanDraws shared([&](std::int64_t bound) {
         bounds.push_back(bound);
         const auto next = draws.front();
         draws.erase(draws.begin());
         return next;
     });
+    harness.services().put(&shared);
     QQuickItem* screen = harness.load(
         "CreateClanView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}, {"editing", false}},
         "Zorv.Clans");
-    setClanRandom({});
+    harness.services().put<ClanDraws>(nullptr);
     ASSERT_NE(screen, nullptr);
     harness.settle(100);
     EXPECT_EQ(bounds, (std::vector<std::int64_t>{std::int64_t(ClanHelper::kWordCount),

@@ -693,16 +693,28 @@ namespace zorv::clans {
 ClanEditorModel::ClanEditorModel(QObject* parent)
     : QObject(parent)
     , m_kit(customization::CustomKitHelper::makeDefaultKit()) {
+    m_kitModel = std::make_unique<customization::CustomKitObservableObject>(m_kit);
+    connect(m_kitModel.get(), &customization::CustomKitObservableObject::kitChanged, this,
+            &ClanEditorModel::edited);
+    // Made outside an engine, the model draws on the module's own source; a screen's draws again
+    // once its engine is known (classBegin).
+    static const ClanDraws own;
+    drawStart(own);
+}
+
+void ClanEditorModel::classBegin() {
+    drawStart(ClanDraws::of(this));
+}
+
+void ClanEditorModel::drawStart(const ClanDraws& draws) {
     // A new clan starts from a random name and one of the preset badges, drawn in this order; the
     // player may change all of it before saving.
-    m_name1 = int(clanRandomBelow(std::int64_t(ClanHelper::kWordCount)));
-    m_name2 = int(clanRandomBelow(std::int64_t(ClanHelper::kWordCount)));
-    m_badge = ui::CustomBadgeHelper::randomPresetBadge([](int bound) { return int(clanRandomBelow(bound)); });
+    m_name1 = int(draws.below(std::int64_t(ClanHelper::kWordCount)));
+    m_name2 = int(draws.below(std::int64_t(ClanHelper::kWordCount)));
+    m_badge =
+        ui::CustomBadgeHelper::randomPresetBadge([&draws](int bound) { return int(draws.below(bound)); });
     m_badgeModel = std::make_unique<customization::CustomBadgeObservableObject>(m_badge, int(m_badge.id));
-    m_kitModel = std::make_unique<customization::CustomKitObservableObject>(m_kit);
     connect(m_badgeModel.get(), &customization::CustomBadgeObservableObject::badgeChanged, this,
-            &ClanEditorModel::edited);
-    connect(m_kitModel.get(), &customization::CustomKitObservableObject::kitChanged, this,
             &ClanEditorModel::edited);
     m_start = snapshot();
 }
