@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "base/screenservices.h"
 #include "clans/clancache.h"
+#include "clans/clancloudfundao.h"
 #include "clans/clanhelper.h"
 #include "clans/lightninground.h"
 #include "proplayer/proplayerclancache.h"
@@ -18,6 +19,9 @@ base::Installed install(const services::GameServices& game) {
     auto draws = std::make_shared<ClanDraws>(
         [random = game.random](std::int64_t bound) { return random->nextIntWithUpperBound(bound); });
     game.screens->put(draws.get());
+    // The clan screens call the game's cloud.
+    auto cloud = std::make_shared<ClanCloud>(ClanCloud{ClanTransport::cloud()});
+    game.screens->put(cloud.get());
     // The player's clan is not known here yet: the clan round asks with no clan until the clans
     // screens give one. The round screens find these rounds through their engine.
     auto rounds = std::make_shared<LightningRoundContext>(
@@ -27,8 +31,9 @@ base::Installed install(const services::GameServices& game) {
     // the word and upgrade tables that read it are ours.
     proplayer::ProPlayerClanCache* clanCache = game.proPlayerClan;
     if (clanCache) clanCache->setReaders(proPlayerClanReaders());
-    return base::Installed([clanCache, rounds, draws, gameScreens = game.screens] {
+    return base::Installed([clanCache, rounds, draws, cloud, gameScreens = game.screens] {
         if (clanCache) clanCache->setReaders({});
+        gameScreens->put<ClanCloud>(nullptr);
         gameScreens->put<LightningRoundContext>(nullptr);
         gameScreens->put<ClanDraws>(nullptr);
     });

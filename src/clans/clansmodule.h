@@ -18,12 +18,12 @@ class EventService;
 
 namespace zorv::clans {
 
-// The clans in the game: a new clan's name and badge are drawn from the game's random source; the
-// game's solo and clan lightning rounds run over its pack catalogue and belong to the handle: the
-// round screens find them through their engine, and the game's second pass plugs them into the pack
-// screens (lightningHooksOf). The game's own-clan summary reads its name and task bonuses through
-// the clans' tables. Dropping the handle takes the readers out of the summary and the draw back to
-// its own.
+// The clans in the game: the clan screens call the game's cloud, and a new clan's name and badge
+// are drawn from the game's random source; the game's solo and clan lightning rounds run over its
+// pack catalogue and belong to the handle: the round screens find them through their engine, and
+// the game's second pass plugs them into the pack screens (lightningHooksOf). The game's own-clan
+// summary reads its name and task bonuses through the clans' tables. Dropping the handle takes the
+// cloud, the draws, the rounds and the summary's readers out again.
 base::Installed install(const services::GameServices& game);
 
 class LightningRoundContext;

@@ -25,10 +25,11 @@
 
 namespace zorv::online {
 
-OnlineContext onlineContextOf(const services::GameServices& game) {
-    OnlineContext c;
-    // The weekend league and the tournaments' replays read the same catalogues; the pro cards'
-    // maker is the pro player's, filed in once every mode is in.
+base::Installed install(const services::GameServices& game) {
+    auto context = std::make_shared<OnlineContext>();
+    auto& c = *context;
+    // The tournaments' replays read the same catalogues; the pro cards' maker is the pro player's,
+    // filled in once every mode is in.
     c.catalogues = {game.cards, game.formations, game.evolutions, {}};
     c.cardDao = game.cards;
     c.friendlySquad = [screens = game.screens] {
@@ -72,11 +73,6 @@ OnlineContext onlineContextOf(const services::GameServices& game) {
     };
     // The match-making keeps the screen awake while it searches.
     c.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
-    return c;
-}
-
-base::Installed install(const services::GameServices& game) {
-    auto context = std::make_shared<OnlineContext>(onlineContextOf(game));
     game.screens->put(context.get());
     return base::Installed([context, screens = game.screens] { screens->put<OnlineContext>(nullptr); });
 }

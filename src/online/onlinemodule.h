@@ -16,9 +16,4 @@ namespace zorv::online {
 // screens to the empty context.
 base::Installed install(const services::GameServices& game);
 
-struct OnlineContext;
-// The context `install` puts in, built over `game` without putting it anywhere: a mode above this
-// one that plays over the same identity, kit and catalogues builds its own from it.
-OnlineContext onlineContextOf(const services::GameServices& game);
-
 } // namespace zorv::online

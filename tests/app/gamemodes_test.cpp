@@ -90,6 +90,15 @@ bool paysIntoTheGame(app::AppManager& a, const rewards::RewardServices* services
            services->wallet == &a.wallet();
 }
 
+// Whether the game's set holds a `Context` of which `set` holds.
+template <class Context>
+std::function<bool()> setIn(app::AppManager& app, std::function<bool(const Context&)> set) {
+    return [&app, set = std::move(set)] {
+        const Context* context = app.screenServices().find<Context>();
+        return context && set(*context);
+    };
+}
+
 // What each mode's handle installs, read where the screens read it.
 const std::vector<Probe>& probes() {
     static const std::vector<Probe> all{
@@ -350,27 +359,18 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
              return t && bool(t->run.unlockWeekendLeague);
          }},
         {"online pro result",
-         [&app] {
-             const auto* online = app.screenServices().find<online::OnlineContext>();
-             return online && bool(online->applyProPlayerResult);
-         }},
+         setIn<online::OnlineContext>(app, [](const auto& c) { return bool(c.applyProPlayerResult); })},
         {"the draft's weekend league unlock",
-         [&app] {
-             const auto* draft = app.screenServices().find<draft::DraftContext>();
-             return draft && bool(draft->unlockWeekendLeague);
-         }},
+         setIn<draft::DraftContext>(app, [](const auto& c) { return bool(c.unlockWeekendLeague); })},
         {"lightning hooks of the pack screens",
-         [&app] {
-             const auto* screens = app.screenServices().find<packs::PackScreenServices>();
-             return screens && screens->lightningCount && screens->markLightningPackOpened &&
-                    screens->lightningPackOpenedFromList;
-         }},
+         setIn<packs::PackScreenServices>(app,
+                                          [](const auto& c) {
+                                              return c.lightningCount && c.markLightningPackOpened &&
+                                                     c.lightningPackOpenedFromList;
+                                          })},
         // The stadium picker offers the pro player's balls besides the default one.
         {"stadium balls",
-         [&app] {
-             const auto* balls = app.screenServices().find<customization::BallSource>();
-             return balls && balls->balls().size() > 1;
-         }},
+         setIn<customization::BallSource>(app, [](const auto& c) { return c.balls().size() > 1; })},
         {"finished pro task toast", [&app] { return bool(app.proPlayerTaskToast()); }},
         {"clan draws", [&app] { return app.screenServices().find<clans::ClanDraws>() != nullptr; }},
         {"voting cloud", [&app] { return app.screenServices().find<quizzes::VotingCloud>() != nullptr; }},

@@ -60,11 +60,11 @@ protected:
         // As the game does: pro cards draw their avatar.
         cardviews::setProPlayerLayersHook(
             [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
-        ClanTransport::use(transport);
+        harness.services().put(&cloud);
         model.onMyClanResult(0, false, decodeClanData(sampleClan()));
     }
     ~ClanScreensSmoke() override {
-        ClanTransport::use(nullptr);
+        harness.services().put<ClanCloud>(nullptr);
         cardviews::setProPlayerLayersHook({});
     }
 
@@ -81,9 +81,11 @@ protected:
     }
 
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
-    MainClanObservableObject model;
-    ClanActions actions;
-    ClanMembersModel members;
+    // The screens, and the clan objects made under the harness's engine, call the fake.
+    ClanCloud cloud{transport};
+    MainClanObservableObject model{&harness.engine()};
+    ClanActions actions{&harness.engine()};
+    ClanMembersModel members{&harness.engine()};
 };
 
 TEST_F(ClanScreensSmoke, TheEntryScreenFollowsTheLookup) {
