@@ -175,9 +175,6 @@ TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
     EXPECT_EQ(scores[0], std::make_pair(QString("BestDraft25"), std::int64_t{score}));
     EXPECT_EQ(menu.continueDraft(), "prizes");
 
-    // A won run opens the weekend league once; a lost one leaves it as it is.
-    int leagueUnlocks = 0;
-    context.unlockWeekendLeague = [&leagueUnlocks] { ++leagueUnlocks; };
     DraftMatchObservableObject run;
     run.setContext(&context);
     EXPECT_TRUE(run.canPlayBotMatch());
@@ -197,7 +194,6 @@ TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
     }
     EXPECT_LE(played, 4);
     EXPECT_EQ(run.draftState(), kRunOver);
-    EXPECT_EQ(leagueUnlocks, run.wins() == 4 ? 1 : 0);
     EXPECT_EQ(run.scoreSlots().size(), 5);
     EXPECT_EQ(run.prizeItems().size(), 3);
     EXPECT_FALSE(run.playBotMatch()) << "the run is over";

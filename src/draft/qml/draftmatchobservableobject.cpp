@@ -36,7 +36,7 @@ const DraftContext& DraftMatchObservableObject::context() const {
 
 DraftMatchObservableObject::Run::Run(const DraftContext& context)
     : store(context.defaults)
-    , rules(store, context.events) {}
+    , rules(store, context.events, context.unlockWeekendLeague) {}
 
 DraftMatchObservableObject::Run DraftMatchObservableObject::run() const {
     return Run(context());
@@ -123,7 +123,6 @@ void DraftMatchObservableObject::playMatch(match::TeamSquad me, match::TeamSquad
     m_simulation = std::make_shared<match::MatchSimulation>(std::move(me), std::move(opponent));
     m_result = simulateDraftMatch(*m_simulation, seed, *context.cardDao);
     const auto outcome = run().rules.recordResult(*m_result, *mySquad);
-    if (outcome.draftWon && context.unlockWeekendLeague) context.unlockWeekendLeague();
     m_lastWon = !outcome.lost;
     if (m_setup) m_setup->deleteLater();
     m_setup = new matchview::MatchSetup(matchTitle(), m_simulation, m_result, this);
