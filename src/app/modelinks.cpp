@@ -20,10 +20,11 @@ namespace zorv::app {
 
 namespace {
 
-// The lightning rounds of the clans say how many round packs the pack screens may open and count
-// each opening.
 // A link whose ends are not both in the set (a test's or a tool's graph) fills nothing and hands
 // back an empty handle.
+
+// The lightning rounds of the clans say how many round packs the pack screens may open and count
+// each opening.
 base::Installed linkClansToPacks(const services::GameServices& game) {
     base::ScreenServices* screens = game.screens;
     auto* packScreens = screens->find<packs::PackScreenServices>();

@@ -106,6 +106,10 @@ const ClanCloud& ClanCloud::unwired() {
     return cloud;
 }
 
+ClanCloudFunDao clanCalls(const QObject* screenObject) {
+    return ClanCloudFunDao(ClanCloud::of(screenObject).transport);
+}
+
 int ClanCloudFunDao::readingDelayMs(const QString& function) {
     if (function == QLatin1String("getRandomOpenClans") || function == QLatin1String("getReactionsToMsg"))
         return 1000;

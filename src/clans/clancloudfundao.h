@@ -128,4 +128,7 @@ private:
     std::shared_ptr<ClanTransport> m_transport;
 };
 
+// The clan calls of a screen object, over the transport its engine holds (ClanCloud::of).
+ClanCloudFunDao clanCalls(const QObject* screenObject);
+
 } // namespace zorv::clans

@@ -281,16 +281,15 @@ void ChatActions::sendMessage() {
     const QString text = m_newMessageText;
     setNewMessageText(QString());
     QPointer<ChatActions> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .sendMsgToClan(clanId(), text, [self, text](const ClanOutcome<NoRecord>& o) {
-            if (!self) return;
-            self->noticeRemoval(o.failed, o.code);
-            const auto shown = actionResultText(MessageAction::SendOrReact, {o.failed, o.code});
-            if (!shown) return; // the message arrives through the listener
-            // What the player typed is not lost; a text typed since then is not overwritten.
-            if (self->m_newMessageText.isEmpty()) self->setNewMessageText(text);
-            self->presentErrorToast(*shown);
-        });
+    clanCalls(this).sendMsgToClan(clanId(), text, [self, text](const ClanOutcome<NoRecord>& o) {
+        if (!self) return;
+        self->noticeRemoval(o.failed, o.code);
+        const auto shown = actionResultText(MessageAction::SendOrReact, {o.failed, o.code});
+        if (!shown) return; // the message arrives through the listener
+        // What the player typed is not lost; a text typed since then is not overwritten.
+        if (self->m_newMessageText.isEmpty()) self->setNewMessageText(text);
+        self->presentErrorToast(*shown);
+    });
 }
 
 void ChatActions::selectMessage(const QString& lineId, double rowTop) {
@@ -319,13 +318,12 @@ void ChatActions::chooseReaction(const QString& emoji) {
         return;
     }
     QPointer<ChatActions> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .setReactionToClanMsg(clanId(), msgId, emoji, [self](const ClanOutcome<NoRecord>& o) {
-            if (!self) return;
-            self->noticeRemoval(o.failed, o.code);
-            if (const auto shown = actionResultText(MessageAction::SendOrReact, {o.failed, o.code}))
-                self->presentErrorToast(*shown);
-        });
+    clanCalls(this).setReactionToClanMsg(clanId(), msgId, emoji, [self](const ClanOutcome<NoRecord>& o) {
+        if (!self) return;
+        self->noticeRemoval(o.failed, o.code);
+        if (const auto shown = actionResultText(MessageAction::SendOrReact, {o.failed, o.code}))
+            self->presentErrorToast(*shown);
+    });
 }
 
 void ChatActions::messageAction(bool remove) {
@@ -341,9 +339,9 @@ void ChatActions::messageAction(bool remove) {
         if (const auto shown = actionResultText(action, {o.failed, o.code})) self->presentErrorToast(*shown);
     };
     if (remove)
-        ClanCloudFunDao(ClanCloud::of(this).transport).clearClanMsg(clanId(), line.id, std::move(done));
+        clanCalls(this).clearClanMsg(clanId(), line.id, std::move(done));
     else
-        ClanCloudFunDao(ClanCloud::of(this).transport).reportClanMsg(clanId(), line.id, std::move(done));
+        clanCalls(this).reportClanMsg(clanId(), line.id, std::move(done));
 }
 
 void ChatActions::deleteMessage() {
@@ -366,13 +364,12 @@ void ChatActions::removeMyReaction() {
     setShowReactions(false);
     if (!m_reactionsLine) return;
     QPointer<ChatActions> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .setReactionToClanMsg(
-            clanId(), m_reactionsLine->id, std::nullopt, [self](const ClanOutcome<NoRecord>& o) {
-                if (!self) return;
-                if (const auto shown = actionResultText(MessageAction::RemoveReaction, {o.failed, o.code}))
-                    self->presentErrorToast(*shown);
-            });
+    clanCalls(this).setReactionToClanMsg(
+        clanId(), m_reactionsLine->id, std::nullopt, [self](const ClanOutcome<NoRecord>& o) {
+            if (!self) return;
+            if (const auto shown = actionResultText(MessageAction::RemoveReaction, {o.failed, o.code}))
+                self->presentErrorToast(*shown);
+        });
 }
 
 // ---------------------------------------------------------------- ReactionsViewModel
@@ -382,11 +379,10 @@ void ReactionsViewModel::loadReactions(MainClanObservableObject* mainClanModel, 
     Q_EMIT loadingChanged();
     QPointer<Clan> clan = mainClanModel ? mainClanModel->clan() : nullptr;
     QPointer<ReactionsViewModel> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .getReactionsToMsg(clan ? clan->clanId() : QString(), lineId,
-                           [self, clan](const ClanOutcome<ReactionsListData>& o) {
-                               if (self) self->handleReactionsResult(o, clan);
-                           });
+    clanCalls(this).getReactionsToMsg(clan ? clan->clanId() : QString(), lineId,
+                                      [self, clan](const ClanOutcome<ReactionsListData>& o) {
+                                          if (self) self->handleReactionsResult(o, clan);
+                                      });
 }
 
 void ReactionsViewModel::handleReactionsResult(const ClanOutcome<ReactionsListData>& outcome,

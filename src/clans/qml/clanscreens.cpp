@@ -107,7 +107,7 @@ void MainClanObservableObject::refreshQuietly() {
     if (m_inProgress) return;
     const std::uint64_t lookup = ++m_lookup;
     QPointer<MainClanObservableObject> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport).getMyClan([self, lookup](const ClanOutcome<ClanData>& o) {
+    clanCalls(this).getMyClan([self, lookup](const ClanOutcome<ClanData>& o) {
         if (!self || lookup != self->m_lookup || o.failed) return;
         if (o.code == 0 && o.record) return self->applyRecord(*o.record);
         if (o.code == 1) self->removedFromClan();
@@ -329,15 +329,14 @@ void ClanActions::leave() {
     // Leaving on purpose: the end of the clan's record is no news (the reload follows in any case).
     m_model->stopWatching();
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .leaveClan(m_model->clan()->clanId(), [self](const ClanOutcome<NoRecord>& o) {
-            if (!self) return;
-            if (o.failed) return self->end(networkErrorToast(), false);
-            if (o.code == 2 || o.code == 3)
-                ClanCloud::of(self).transport->recordNonFatal(QStringLiteral("leaveClan error ") +
-                                                              QString::number(o.code));
-            self->endThenReload({}, o.code == 0, true);
-        });
+    clanCalls(this).leaveClan(m_model->clan()->clanId(), [self](const ClanOutcome<NoRecord>& o) {
+        if (!self) return;
+        if (o.failed) return self->end(networkErrorToast(), false);
+        if (o.code == 2 || o.code == 3)
+            ClanCloud::of(self).transport->recordNonFatal(QStringLiteral("leaveClan error ") +
+                                                          QString::number(o.code));
+        self->endThenReload({}, o.code == 0, true);
+    });
 }
 
 void ClanActions::kick(const QString& memberId, const QString& lgn) {
@@ -345,8 +344,8 @@ void ClanActions::kick(const QString& memberId, const QString& lgn) {
     if (!requireSignedIn()) return;
     if (!m_model) return end({}, false);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .kickClanMember(m_model->clan()->clanId(), memberId, [self, lgn](const ClanOutcome<ClanData>& o) {
+    clanCalls(this).kickClanMember(
+        m_model->clan()->clanId(), memberId, [self, lgn](const ClanOutcome<ClanData>& o) {
             if (!self) return;
             if (!o.failed && o.code == 0) self->applyClan(o.record);
             self->end(answerToast(ClanAction::Kick, o, {QStringLiteral("kicked_from_the_clan"), {lgn}}),
@@ -363,16 +362,16 @@ void ClanActions::changeRole(const QString& memberId, const QString& lgn, int ro
     m_sentRole = role; // the role the answer's text names is the one sent, captured now
     Q_EMIT changed();
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .changeClanRole(m_model->clan()->clanId(), memberId, role,
-                        [self, lgn, sent = *chosen](const ClanOutcome<ClanData>& o) {
-                            if (!self) return;
-                            if (!o.failed && o.code == 0) self->applyClan(o.record);
-                            const QString name = ClanRoles::localizedName(sent);
-                            self->end(answerToast(ClanAction::Role, o,
-                                                  {QStringLiteral("role_changed"), {lgn, name, name}}, lgn),
-                                      !o.failed && o.code == 0);
-                        });
+    clanCalls(this).changeClanRole(
+        m_model->clan()->clanId(), memberId, role,
+        [self, lgn, sent = *chosen](const ClanOutcome<ClanData>& o) {
+            if (!self) return;
+            if (!o.failed && o.code == 0) self->applyClan(o.record);
+            const QString name = ClanRoles::localizedName(sent);
+            self->end(
+                answerToast(ClanAction::Role, o, {QStringLiteral("role_changed"), {lgn, name, name}}, lgn),
+                !o.failed && o.code == 0);
+        });
 }
 
 void ClanActions::upgrade(int upgradeNum) {
@@ -382,13 +381,12 @@ void ClanActions::upgrade(int upgradeNum) {
     const Clan* clan = m_model->clan();
     const auto level = clan->upgradeLevel(upgradeNum);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .upgradeClan(clan->clanId(), upgradeNum, level, [self](const ClanOutcome<ClanData>& o) {
-            if (!self) return;
-            if (!o.failed && o.code == 0) self->applyClan(o.record);
-            self->end(answerToast(ClanAction::Upgrade, o, {QStringLiteral("clan_upgraded"), {}}),
-                      !o.failed && o.code == 0);
-        });
+    clanCalls(this).upgradeClan(clan->clanId(), upgradeNum, level, [self](const ClanOutcome<ClanData>& o) {
+        if (!self) return;
+        if (!o.failed && o.code == 0) self->applyClan(o.record);
+        self->end(answerToast(ClanAction::Upgrade, o, {QStringLiteral("clan_upgraded"), {}}),
+                  !o.failed && o.code == 0);
+    });
 }
 
 bool ClanActions::openDonate() {
@@ -403,8 +401,8 @@ void ClanActions::donate(qint64 amount) {
     if (!requireSignedIn()) return;
     if (!m_model) return end({}, false);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .donatePointsToClan(m_model->clan()->clanId(), amount, [self](const ClanOutcome<ClanData>& o) {
+    clanCalls(this).donatePointsToClan(
+        m_model->clan()->clanId(), amount, [self](const ClanOutcome<ClanData>& o) {
             if (!self) return;
             if (!o.failed && o.code == 0) self->applyClan(o.record);
             self->end(
@@ -443,15 +441,14 @@ void ClanActions::findById(const QString& code) {
     // The code becomes part of a path on the server: only a well-formed id is sent.
     if (!backend::isValidId(id.toStdString())) return end({QStringLiteral("clan_not_found"), {}}, false);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .getClanOnListByClanId(id, [self](const ClanOutcome<ClanOnListData>& o) {
-            if (!self) return;
-            if (!o.failed && o.code == 0 && o.record) {
-                self->m_found = ClanOnListModel::entryOf(*o.record);
-                return self->end({}, true);
-            }
-            self->end(answerToast(ClanAction::FindById, o, {}), false);
-        });
+    clanCalls(this).getClanOnListByClanId(id, [self](const ClanOutcome<ClanOnListData>& o) {
+        if (!self) return;
+        if (!o.failed && o.code == 0 && o.record) {
+            self->m_found = ClanOnListModel::entryOf(*o.record);
+            return self->end({}, true);
+        }
+        self->end(answerToast(ClanAction::FindById, o, {}), false);
+    });
 }
 
 void ClanActions::clearFound() {
@@ -628,18 +625,17 @@ void ClanOnListModel::loadRandom() {
     m_error.clear();
     Q_EMIT changed();
     QPointer<ClanOnListModel> self(this);
-    ClanCloudFunDao(ClanCloud::of(this).transport)
-        .getRandomOpenClans([self](const ClanOutcome<ClanListData>& o) {
-            if (!self) return;
-            self->m_loading = false;
-            if (o.failed)
-                self->m_error = networkErrorToast().text();
-            else if (o.code != 0)
-                self->m_error = toastForCode(ClanAction::FindById, o.code).text();
-            else if (o.record && o.record->clans)
-                return self->setClans(*o.record->clans);
-            Q_EMIT self->changed();
-        });
+    clanCalls(this).getRandomOpenClans([self](const ClanOutcome<ClanListData>& o) {
+        if (!self) return;
+        self->m_loading = false;
+        if (o.failed)
+            self->m_error = networkErrorToast().text();
+        else if (o.code != 0)
+            self->m_error = toastForCode(ClanAction::FindById, o.code).text();
+        else if (o.record && o.record->clans)
+            return self->setClans(*o.record->clans);
+        Q_EMIT self->changed();
+    });
 }
 
 int ClanOnListModel::rowCount(const QModelIndex& parent) const {
