@@ -104,7 +104,7 @@ struct GameServices {
     // A short notice over every screen (a purchase finished away from its dialog, a refused write).
     std::function<void(const QString& text)> notice;
 
-    // The higher modes' own.
+    // What only the tournaments and the pro player take.
     // The tournament kinds the online runs name their entries from (the server functions share them).
     const tournaments::TournamentDao* tournamentKinds = nullptr;
     // The pro player's stored daily tasks, which the game-event hub advances.
