@@ -121,7 +121,8 @@ public:
     proplayer::ProPlayerClanCache& proPlayerClanCache() const { return *m_proPlayerClan; }
     // The pro player's stored daily tasks, which the event hub advances.
     proplayer::TaskTable& proPlayerTaskTable() const;
-    void setProPlayerTaskToast(std::function<void()> toast) { m_proPlayerTaskToast = std::move(toast); }
+    // What the hub calls when a report finishes a pro player's task (the pro player's unit fills it).
+    std::function<void()>& proPlayerTaskToast() { return m_proPlayerTaskToast; }
     seasons::ObjectiveDispatcher& objectiveDispatcher() const { return *m_objectiveDispatcher; }
     // The season calendar: the built-in groups and those downloaded content adds.
     seasons::SeasonsService& seasons() const { return *m_seasons; }

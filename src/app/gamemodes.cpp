@@ -20,8 +20,6 @@
 #include "minigames/minigamesmodule.h"
 #include "online/onlinemodule.h"
 #include "packs/packsmodule.h"
-#include "proplayer/catalogue.h"
-#include "proplayer/proplayer.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/proplayermodule.h"
 #include "quizzes/quizzesmodule.h"
@@ -70,30 +68,11 @@ services::GameServices gameServicesOf(AppManager& app) {
     s.seasonCalendar = &app.seasons();
     s.objectives = &app.objectiveDispatcher();
     s.playerStats = [&app] { return &app.playerFutStatDao(); };
+    s.tournamentKinds = &app.tournamentDao();
+    s.proPlayerTasks = &app.proPlayerTaskTable();
+    s.proPlayerTaskFinished = &app.proPlayerTaskToast();
     return s;
 }
-
-namespace {
-
-// An opponent's pro player, and the own one in a match, as the server rated it: filed under the
-// pro player's catalogues. The online unit sits below the pro player's and cannot build it.
-online::ProCardOfEntry proCardOfEntry(const services::GameServices& game) {
-    return [cache = game.proPlayer](const nlohmann::json& entry) {
-        return proplayer::ProPlayer::opponentCardFromEntry(entry, cache ? cache->cardReferences()
-                                                                        : proplayer::CardReferences{});
-    };
-}
-
-// The stadium's balls are the pro player's BALL parts, in the catalogue's order.
-std::vector<customization::BallPart> stadiumBalls() {
-    std::vector<customization::BallPart> balls;
-    for (const auto& part :
-         proplayer::ProPlayerPartDao::shared().getPartsOfType(proplayer::ProPlayerPartType::BALL))
-        balls.push_back({static_cast<int>(part->index), part->name, part->images});
-    return balls;
-}
-
-} // namespace
 
 std::vector<base::Installed> installGameModes(AppManager& app) {
     // What was installed before goes first: an old handle dropped after the new installs would
@@ -109,28 +88,23 @@ std::vector<base::Installed> installGameModes(AppManager& app) {
     modes.push_back(squad::install(game));
     modes.push_back(cardviews::install(game));
     // The club kit the online modes show is customization's.
-    modes.push_back(customization::install(game, stadiumBalls()));
-    modes.push_back(online::install(game, proCardOfEntry(game)));
+    modes.push_back(customization::install(game));
+    modes.push_back(online::install(game));
     modes.push_back(trade::install(game));
     modes.push_back(draft::install(game));
     modes.push_back(minigames::install(game));
     modes.push_back(worldcup::install(game));
-    modes.push_back(tournaments::install(game, app.tournamentDao()));
-    // Relies on the online modes' context and plugs into the tournaments'.
+    modes.push_back(tournaments::install(game));
     modes.push_back(weekendleague::install(game));
     modes.push_back(matchview::install(game));
     modes.push_back(menus::install(game));
     modes.push_back(sbc::install(game));
     modes.push_back(packs::install(game));
-    // The clans plug their lightning rounds into the pack screens installed on the line above.
     modes.push_back(clans::install(game));
     modes.push_back(evolutions::install(game));
     modes.push_back(market::install(game));
     modes.push_back(quizzes::install(game));
-    // Plugs into the online modes' and the tournaments' contexts.
-    modes.push_back(proplayer::install(game, app.proPlayerTaskTable(), [&app](std::function<void()> toast) {
-        app.setProPlayerTaskToast(std::move(toast));
-    }));
+    modes.push_back(proplayer::install(game));
     modes.push_back(draftmaster::install(game));
     modes.push_back(seasons::install(game));
     modes.push_back(club::install(game));

@@ -1,6 +1,8 @@
 #include "app/modelinks.h"
 
 #include "base/screenservices.h"
+#include "clans/clansmodule.h"
+#include "clans/lightninground.h"
 #include "club/clubqml.h"
 #include "customization/stadium.h"
 #include "draft/draftcontext.h"
@@ -12,14 +14,21 @@
 #include "packs/inventorycard.h"
 #include "packs/qml/packopening.h"
 #include "proplayer/proplayercache.h"
+#include "proplayer/proplayermodule.h"
 #include "rewards/eventservice.h"
 #include "sbc/sbcservice.h"
 #include "seasons/eventmanager.h"
+#include "services/gameservices.h"
 #include "squad/squadcontext.h"
+#include "tournaments/tournamentscontext.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
+#include "weekendleague/weekendleaguemodule.h"
+#include <memory>
+#include <utility>
 
 #include <memory>
+#include <utility>
 
 namespace zorv::app {
 
@@ -87,21 +96,15 @@ base::Installed linkMatchScreens(const services::GameServices& game) {
 // achievements.
 class DraftEvents : public draft::DraftEventsSink {
 public:
-    DraftEvents(seasons::EventManager& hub, rewards::EventService& achievements,
-                const base::ScreenServices& screens)
+    DraftEvents(seasons::EventManager& hub, rewards::EventService& achievements)
         : m_hub(hub)
-        , m_achievements(achievements)
-        , m_screens(screens) {}
+        , m_achievements(achievements) {}
     void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
                           const match::MatchSimulationResult& result) override {
         m_hub.post(seasons::SeasonObjectiveMatchEvent(squad, type, result));
     }
     void draftWon(bool withBot) override {
         m_achievements.post({rewards::AchievementType::WIN_DRAFT});
-        // A won draft opens the weekend league, as a won tournament final does.
-        // The league's record is looked up when the win comes.
-        if (const auto* league = m_screens.find<weekendleague::ChampionsContext>(); league && league->state)
-            league->state->unlock();
         m_hub.post(seasons::WinDraftEvent(withBot));
     }
     void draftFinished(int) override {}
@@ -112,7 +115,6 @@ public:
 private:
     seasons::EventManager& m_hub;
     rewards::EventService& m_achievements;
-    const base::ScreenServices& m_screens;
 };
 
 // The draft's team wears the online modes' kit and searches its online opponents through their
@@ -132,7 +134,7 @@ base::Installed linkDraft(const services::GameServices& game) {
     }
     std::shared_ptr<DraftEvents> events;
     if (game.events && game.achievements) {
-        events = std::make_shared<DraftEvents>(*game.events, *game.achievements, *game.screens);
+        events = std::make_shared<DraftEvents>(*game.events, *game.achievements);
         draftContext->events = events.get();
     }
     // The handle keeps the search and the sink alive while the draft may reach them.
@@ -140,6 +142,85 @@ base::Installed linkDraft(const services::GameServices& game) {
         draftContext->kit = nullptr;
         draftContext->matchmaker = nullptr;
         draftContext->events = nullptr;
+    });
+}
+
+// A link whose ends are not both in the set (a test's or a tool's graph) fills nothing and hands
+// back an empty handle.
+
+// The lightning rounds of the clans say how many round packs the pack screens may open and count
+// each opening.
+base::Installed linkClansToPacks(const services::GameServices& game) {
+    base::ScreenServices* screens = game.screens;
+    auto* packScreens = screens->find<packs::PackScreenServices>();
+    auto* rounds = screens->find<clans::LightningRoundContext>();
+    if (!packScreens || !rounds) return {};
+    clans::LightningHooks hooks = clans::lightningHooksOf(*rounds, game.achievements);
+    packScreens->lightningCount = std::move(hooks.count);
+    packScreens->markLightningPackOpened = std::move(hooks.markOpened);
+    packScreens->lightningPackOpenedFromList = std::move(hooks.openedFromList);
+    return base::Installed([packScreens] {
+        packScreens->lightningCount = {};
+        packScreens->markLightningPackOpened = {};
+        packScreens->lightningPackOpenedFromList = {};
+    });
+}
+
+// The pro player travels with the online matches: its avatar words go out with a search or an
+// invitation, the server's record of it comes back with an online or a tournament answer, and the
+// rated pro cards a match carries are built from its catalogue (in the online modes and in the
+// weekend league, which decode the same squads).
+base::Installed linkProPlayerToOnlinePlay(const services::GameServices& game) {
+    base::ScreenServices* screens = game.screens;
+    auto* cache = screens->find<proplayer::ProPlayerCache>();
+    if (!cache) return {};
+    auto* online = screens->find<online::OnlineContext>();
+    auto* tournaments = screens->find<tournaments::TournamentsContext>();
+    auto* league = screens->find<weekendleague::ChampionsContext>();
+    if (online) {
+        online->proPlayerPayload = proplayer::onlinePayloadOf(*cache);
+        online->applyProPlayerResult = proplayer::resultApplierOf(*cache);
+        online->catalogues.proCard = proplayer::proCardMakerOf(cache);
+    }
+    if (tournaments) tournaments->applyProPlayerResult = proplayer::resultApplierOf(*cache);
+    if (league) league->catalogues.proCard = proplayer::proCardMakerOf(cache);
+    return base::Installed([online, tournaments, league] {
+        if (online) {
+            online->proPlayerPayload = nullptr;
+            online->applyProPlayerResult = nullptr;
+            online->catalogues.proCard = nullptr;
+        }
+        if (tournaments) tournaments->applyProPlayerResult = nullptr;
+        if (league) league->catalogues.proCard = nullptr;
+    });
+}
+
+// The stadium picker offers the pro player's balls.
+base::Installed linkProPlayerToStadium(const services::GameServices& game) {
+    auto* balls = game.screens->find<customization::BallSource>();
+    if (!balls) return {};
+    balls->setBalls(proplayer::stadiumBalls());
+    // The stored ball is resolved against the balls the design now offers.
+    auto* stadium = game.screens->find<customization::StadiumSettings>();
+    if (stadium) stadium->reload();
+    return base::Installed([balls, stadium] {
+        balls->setBalls({});
+        if (stadium) stadium->reload();
+    });
+}
+
+// A won tournament final and a won draft open the weekend league.
+base::Installed linkWeekendLeagueUnlocks(const services::GameServices& game) {
+    base::ScreenServices* screens = game.screens;
+    const auto* league = screens->find<weekendleague::ChampionsContext>();
+    if (!league) return {};
+    auto* tournaments = screens->find<tournaments::TournamentsContext>();
+    auto* draft = screens->find<draft::DraftContext>();
+    if (tournaments) tournaments->run.unlockWeekendLeague = weekendleague::unlockOf(*league);
+    if (draft) draft->unlockWeekendLeague = weekendleague::unlockOf(*league);
+    return base::Installed([tournaments, draft] {
+        if (tournaments) tournaments->run.unlockWeekendLeague = nullptr;
+        if (draft) draft->unlockWeekendLeague = nullptr;
     });
 }
 
@@ -151,6 +232,10 @@ std::vector<base::Installed> linkModes(const services::GameServices& game) {
     links.push_back(linkChallengesToPacks(game));
     links.push_back(linkMatchScreens(game));
     links.push_back(linkDraft(game));
+    links.push_back(linkClansToPacks(game));
+    links.push_back(linkProPlayerToOnlinePlay(game));
+    links.push_back(linkProPlayerToStadium(game));
+    links.push_back(linkWeekendLeagueUnlocks(game));
     return links;
 }
 

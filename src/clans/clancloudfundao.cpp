@@ -1,6 +1,7 @@
 #include "clans/clancloudfundao.h"
 #include "clans/graphemes.h"
 
+#include "base/screenservices.h"
 #include "clans/clanmodel.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
@@ -61,11 +62,6 @@ public:
     }
 };
 
-std::shared_ptr<ClanTransport>& slot() {
-    static std::shared_ptr<ClanTransport> transport;
-    return transport;
-}
-
 Json lookPayload(const ClanCloudFunDao::Look& look) {
     // The words go as decimal texts: a word with its top bit set is a negative number.
     return Json{{"badge1", std::to_string(look.badge1)},
@@ -101,13 +97,17 @@ std::shared_ptr<ClanTransport> ClanTransport::cloud() {
     return std::make_shared<CloudClanTransport>();
 }
 
-void ClanTransport::use(std::shared_ptr<ClanTransport> transport) {
-    slot() = std::move(transport);
+const ClanCloud& ClanCloud::of(const QObject* screenObject) {
+    return base::serviceOf<ClanCloud>(screenObject);
 }
 
-std::shared_ptr<ClanTransport> ClanTransport::current() {
-    if (!slot()) slot() = cloud();
-    return slot();
+const ClanCloud& ClanCloud::unwired() {
+    static const ClanCloud cloud{ClanTransport::cloud()};
+    return cloud;
+}
+
+ClanCloudFunDao clanCalls(const QObject* screenObject) {
+    return ClanCloudFunDao(ClanCloud::of(screenObject).transport);
 }
 
 int ClanCloudFunDao::readingDelayMs(const QString& function) {

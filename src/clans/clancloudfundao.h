@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class QObject;
+
 namespace zorv::clans {
 
 // What the clan calls need of the cloud: the simulation app's sign-in gate and functions, the UI
@@ -41,9 +43,15 @@ public:
     }
 
     static std::shared_ptr<ClanTransport> cloud();
-    // Tests put their own in (nullptr: the cloud again).
-    static void use(std::shared_ptr<ClanTransport> transport);
-    static std::shared_ptr<ClanTransport> current();
+};
+
+// The transport the clan screens call: the clans' unit puts the cloud's among the screens' services
+// (base::ScreenServices), a test its own; a screen without one calls the cloud's.
+struct ClanCloud {
+    std::shared_ptr<ClanTransport> transport;
+
+    static const ClanCloud& of(const QObject* screenObject);
+    static const ClanCloud& unwired();
 };
 
 // One finished call: `failed` when there was no usable answer (code 0 and no record then), else
@@ -64,7 +72,7 @@ class ClanCloudFunDao {
 public:
     template <typename T> using Done = std::function<void(const ClanOutcome<T>&)>;
 
-    explicit ClanCloudFunDao(std::shared_ptr<ClanTransport> transport = ClanTransport::current())
+    explicit ClanCloudFunDao(std::shared_ptr<ClanTransport> transport)
         : m_transport(std::move(transport)) {}
 
     struct Look {
@@ -119,5 +127,8 @@ private:
 
     std::shared_ptr<ClanTransport> m_transport;
 };
+
+// The clan calls of a screen object, over the transport its engine holds (ClanCloud::of).
+ClanCloudFunDao clanCalls(const QObject* screenObject);
 
 } // namespace zorv::clans

@@ -2,6 +2,7 @@
 
 #include "base/localization.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 
 namespace zorv::clans {
 
@@ -23,26 +24,18 @@ QString ClanHelper::typeName(std::int64_t open) {
     return typeNames().at(open == 0 ? 0 : 1);
 }
 
-namespace {
-ClanDraw& installedDraw() {
-    static ClanDraw draw;
-    return draw;
-}
-} // namespace
-
-void setClanRandom(ClanDraw below) {
-    installedDraw() = std::move(below);
-}
-
-std::int64_t clanRandomBelow(std::int64_t bound) {
+std::int64_t ClanDraws::below(std::int64_t bound) const {
     if (bound <= 0) return 0;
-    if (const auto& draw = installedDraw()) {
-        const auto value = draw(bound);
-        // A draw outside the bound would index past a table.
+    if (m_below) {
+        const auto value = m_below(bound);
         return value >= 0 && value < bound ? value : 0;
     }
     static base::Random own;
     return own.nextIntWithUpperBound(bound);
+}
+
+const ClanDraws& ClanDraws::of(const QObject* screenObject) {
+    return base::serviceOf<ClanDraws>(screenObject);
 }
 
 } // namespace zorv::clans

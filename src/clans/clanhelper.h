@@ -6,6 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <utility>
+
+class QObject;
 
 namespace zorv::clans {
 
@@ -32,10 +35,22 @@ public:
     static std::int64_t capacity(std::int64_t stadiumLevel) { return 10 + stadiumLevel; }
 };
 
-// The draws of a new clan's name and badge come from the game's shared random source (the app
-// installs it); without one, from a source of this module's own. `below(bound)` gives 0..bound-1.
+// The draws of a new clan's name and badge: the game's shared random source, which the clans' unit
+// puts among the screens' services (base::ScreenServices); a screen without one, and a default one,
+// draw from a source of this module's own.
 using ClanDraw = std::function<std::int64_t(std::int64_t bound)>;
-void setClanRandom(ClanDraw below);
-std::int64_t clanRandomBelow(std::int64_t bound);
+class ClanDraws {
+public:
+    explicit ClanDraws(ClanDraw below = {})
+        : m_below(std::move(below)) {}
+    // 0..bound-1; 0 for an empty bound, and for a draw outside it (it would index past a table).
+    std::int64_t below(std::int64_t bound) const;
+
+    // The draws a screen object finds through its engine, or the module's own.
+    static const ClanDraws& of(const QObject* screenObject);
+
+private:
+    ClanDraw m_below;
+};
 
 } // namespace zorv::clans

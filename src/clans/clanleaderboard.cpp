@@ -35,7 +35,7 @@ QString freshRowId() {
 
 // Builds the rows of an answer, each with a fresh id; entries that cannot become a row are left
 // out (and said so), the rest of the answer still shows.
-std::vector<ClanOnList> rowsOf(std::vector<ClanOnListData> entries) {
+std::vector<ClanOnList> rowsOf(std::vector<ClanOnListData> entries, ClanTransport& transport) {
     std::vector<ClanOnList> rows;
     rows.reserve(entries.size());
     for (auto& entry : entries) {
@@ -43,8 +43,7 @@ std::vector<ClanOnList> rowsOf(std::vector<ClanOnListData> entries) {
         if (auto row = ClanOnList::initWithData(entry))
             rows.push_back(std::move(*row));
         else
-            ClanTransport::current()->log(
-                QStringLiteral("clan leaderboard: an unreadable entry was left out"));
+            transport.log(QStringLiteral("clan leaderboard: an unreadable entry was left out"));
     }
     return rows;
 }
@@ -205,7 +204,7 @@ void ClanLeaderboardObservableObject::setPage(std::optional<std::int64_t> page) 
 void ClanLeaderboardObservableObject::loadPage() {
     setError(std::nullopt);
     setInProgress(true);
-    auto transport = ClanTransport::current();
+    auto transport = ClanCloud::of(this).transport;
     transport->log(QStringLiteral("getLeaderboardPage"));
     if (!transport->playerIdentified()) {
         setError(localized("not_logged_game_center"));
@@ -230,7 +229,7 @@ void ClanLeaderboardObservableObject::applyPageResult(std::int64_t code, bool fa
         setInProgress(false);
         return;
     }
-    auto rows = rowsOf(*page->clans);
+    auto rows = rowsOf(*page->clans, *ClanCloud::of(this).transport);
     if (pageNum && *pageNum == -1) pageNum = 0;
     setPage(pageNum);
     m_rows.setRows(std::move(rows));
@@ -273,7 +272,7 @@ ClanLeaderboardYesterdayObservableObject::ClanLeaderboardYesterdayObservableObje
 void ClanLeaderboardYesterdayObservableObject::load() {
     setError(std::nullopt);
     setInProgress(true);
-    auto transport = ClanTransport::current();
+    auto transport = ClanCloud::of(this).transport;
     if (!transport->playerIdentified()) {
         setError(localized("not_logged_game_center"));
         transport->presentAuthentication();
@@ -301,7 +300,7 @@ void ClanLeaderboardYesterdayObservableObject::applyTop100Result(
     std::vector<ClanOnListData> entries;
     for (const auto& e : *top100)
         entries.push_back(clanOnListDataOfTop100Entry(e));
-    m_rows.setRows(rowsOf(std::move(entries)));
+    m_rows.setRows(rowsOf(std::move(entries), *ClanCloud::of(this).transport));
     Q_EMIT objectWillChange();
     setInProgress(false);
 }

@@ -3,9 +3,9 @@
 #include "base/random.h"
 #include "base/screenservices.h"
 #include "clans/clancache.h"
+#include "clans/clancloudfundao.h"
 #include "clans/clanhelper.h"
 #include "clans/lightninground.h"
-#include "packs/qml/packopening.h"
 #include "proplayer/proplayerclancache.h"
 #include "rewards/eventservice.h"
 #include "services/gameservices.h"
@@ -15,8 +15,13 @@
 namespace zorv::clans {
 
 base::Installed install(const services::GameServices& game) {
-    setClanRandom(
+    // A new clan's name and badge come from the game's random source.
+    auto draws = std::make_shared<ClanDraws>(
         [random = game.random](std::int64_t bound) { return random->nextIntWithUpperBound(bound); });
+    game.screens->put(draws.get());
+    // The clan screens call the game's cloud.
+    auto cloud = std::make_shared<ClanCloud>(ClanCloud{ClanTransport::cloud()});
+    game.screens->put(cloud.get());
     // The player's clan is not known here yet: the clan round asks with no clan until the clans
     // screens give one. The round screens find these rounds through their engine.
     auto rounds = std::make_shared<LightningRoundContext>(
@@ -26,32 +31,26 @@ base::Installed install(const services::GameServices& game) {
     // the word and upgrade tables that read it are ours.
     proplayer::ProPlayerClanCache* clanCache = game.proPlayerClan;
     if (clanCache) clanCache->setReaders(proPlayerClanReaders());
-    // Round packs: the solo or clan model the round screens show says how many are left and
-    // counts each opening. The hooks go into the pack screens' set the packs unit put in before us.
-    if (auto* packScreens = game.screens->find<packs::PackScreenServices>()) {
-        packScreens->lightningCount = [r = rounds.get()](packs::PackSource source, const QString& code) {
-            return r->instanceForSource(source).availableCount(code);
-        };
-        packScreens->markLightningPackOpened = [r = rounds.get()](packs::PackSource source,
-                                                                  const QString& code) {
-            r->instanceForSource(source).markPackOpened(code);
-        };
-        packScreens->lightningPackOpenedFromList = [achievements = game.achievements] {
-            achievements->post({rewards::AchievementType::LIGHTNING_ROUND_PACKS});
-        };
-    }
-    return base::Installed([clanCache, rounds, gameScreens = game.screens] {
+    return base::Installed([clanCache, rounds, draws, cloud, gameScreens = game.screens] {
         if (clanCache) clanCache->setReaders({});
-        // The pack screens' set may be gone already; a set that is still there loses the hooks
-        // into our rounds.
-        if (auto* packScreens = gameScreens->find<packs::PackScreenServices>()) {
-            packScreens->lightningCount = {};
-            packScreens->markLightningPackOpened = {};
-            packScreens->lightningPackOpenedFromList = {};
-        }
+        gameScreens->put<ClanCloud>(nullptr);
         gameScreens->put<LightningRoundContext>(nullptr);
-        setClanRandom({});
+        gameScreens->put<ClanDraws>(nullptr);
     });
+}
+
+LightningHooks lightningHooksOf(LightningRoundContext& rounds, rewards::EventService* achievements) {
+    LightningHooks hooks;
+    hooks.count = [r = &rounds](packs::PackSource source, const QString& code) {
+        return r->instanceForSource(source).availableCount(code);
+    };
+    hooks.markOpened = [r = &rounds](packs::PackSource source, const QString& code) {
+        r->instanceForSource(source).markPackOpened(code);
+    };
+    hooks.openedFromList = [achievements] {
+        if (achievements) achievements->post({rewards::AchievementType::LIGHTNING_ROUND_PACKS});
+    };
+    return hooks;
 }
 
 } // namespace zorv::clans

@@ -1,9 +1,6 @@
 #pragma once
 
 #include "base/installed.h"
-#include "customization/stadium.h"
-
-#include <vector>
 
 namespace zorv::services {
 struct GameServices;
@@ -11,10 +8,11 @@ struct GameServices;
 
 namespace zorv::customization {
 
-// The customisation in the game: the stadium picker offers `balls` (the default ball is added
-// when missing) through the stadium design it hands the screens, and the club tile and every kit
-// drawing read the player's current kit. Dropping the handle takes the design out of the screens
-// and returns to the default kit.
-base::Installed install(const services::GameServices& game, std::vector<BallPart> balls);
+// The customisation in the game: the stadium picker offers the balls of the stadium design it hands
+// the screens (the default ball alone until the game's second pass fills in the pro player's
+// balls, through the `BallSource` it also puts in), and the club tile and every kit drawing read
+// the player's current kit. Dropping the handle takes the design out of the screens and returns
+// to the default kit.
+base::Installed install(const services::GameServices& game);
 
 } // namespace zorv::customization

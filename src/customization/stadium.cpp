@@ -75,6 +75,10 @@ TifoDao::TifoDao() {
 }
 
 BallSource::BallSource(std::vector<BallPart> balls) {
+    setBalls(std::move(balls));
+}
+
+void BallSource::setBalls(std::vector<BallPart> balls) {
     std::erase_if(balls, [](const BallPart& b) { return b.images.isEmpty(); });
     if (std::none_of(balls.begin(), balls.end(),
                      [](const BallPart& b) { return b.name == QLatin1String("BALL1"); }))

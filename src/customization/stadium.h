@@ -52,8 +52,8 @@ private:
     TifoDao();
 };
 
-// The balls a stadium may use: the BALL parts of the pro-player catalogue, which the composition
-// root hands the customization unit. Without them, and whatever it is given, a source holds the
+// The balls a stadium may use: the BALL parts of the pro-player catalogue, which the game's second
+// pass fills in once every mode is installed. Without them, and whatever it is given, a source holds the
 // default ball, so a stored ball always resolves.
 struct BallPart {
     int index = 0;
@@ -66,6 +66,8 @@ public:
     // Holds `balls` in the order the picker shows them; the default "BALL1" is added in front when
     // missing, and a ball without a picture is left out (it could not be shown).
     explicit BallSource(std::vector<BallPart> balls = {});
+    // Holds `balls` instead, by the same rules (nothing: the default ball alone again).
+    void setBalls(std::vector<BallPart> balls);
     // The default ball alone: what a process without the game's wiring offers.
     static const BallSource& standAlone();
 

@@ -60,6 +60,9 @@ public:
 
     DraftEventsSink* events = nullptr;
     DraftMatchmaker* matchmaker = nullptr;
+    // A won draft opens the weekend league, as a won tournament final does: a slot the game's
+    // second pass fills from the league (empty: nothing opens).
+    std::function<void()> unlockWeekendLeague;
 
     // The context a draft screen object finds through its engine, or the stand-alone one.
     static const DraftContext& of(const QObject* screenObject);

@@ -1,9 +1,8 @@
 #pragma once
 
 // The narrow interfaces through which the draft reaches features built above it (season objectives,
-// achievements, the pro-player career, the weekend league, the online matchmaking). The game's
-// second pass, once every mode is in, fills the draft's context with the real ones; an empty
-// pointer skips the report.
+// achievements, the pro-player career, the online matchmaking). The game's second pass, once every
+// mode is in, fills the draft's context with the real ones; an empty pointer skips the report.
 
 #include "match/matchrecords.h"
 
@@ -27,7 +26,8 @@ public:
     virtual void draftMatchPlayed(const squad::SquadBuilder& squad, match::MatchType type,
                                   const match::MatchSimulationResult& result) = 0;
     // The fourth match was won: count "WIN_DRAFT" and check its achievements, post the won-draft
-    // event (withBot), unlock the weekend league, report the pro-player task "TASK14".
+    // event (withBot), report the pro-player task "TASK14". (The weekend league's unlock is the
+    // draft context's own slot.)
     virtual void draftWon(bool withBot) = 0;
     // The offline draft's squad was finished with this score (rating with bench + chemistry).
     virtual void draftFinished(int score) = 0;

@@ -13,9 +13,11 @@
 
 namespace zorv::draft {
 
-DraftRun::DraftRun(StateServiceDraft& store, DraftEventsSink* events)
+DraftRun::DraftRun(StateServiceDraft& store, DraftEventsSink* events,
+                   std::function<void()> unlockWeekendLeague)
     : m_store(store)
-    , m_events(events) {}
+    , m_events(events)
+    , m_unlockWeekendLeague(std::move(unlockWeekendLeague)) {}
 
 bool DraftRun::canPlayBotMatch() const {
     if (m_store.getState() != kDrafted) return false;
@@ -55,6 +57,7 @@ DraftMatchOutcome DraftRun::recordResult(const match::MatchSimulationResult& res
             mySquad, bot ? match::MatchType::DRAFT_OFFLINE : match::MatchType::DRAFT_ONLINE, result);
     out.draftWon = out.matchesPlayed == kMatches && !out.lost;
     if (out.draftWon && m_events) m_events->draftWon(bot);
+    if (out.draftWon && m_unlockWeekendLeague) m_unlockWeekendLeague();
     return out;
 }
 

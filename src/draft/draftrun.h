@@ -41,7 +41,9 @@ class DraftRun {
 public:
     static constexpr int kMatches = 4;
 
-    explicit DraftRun(StateServiceDraft& store, DraftEventsSink* events = nullptr);
+    // `unlockWeekendLeague` runs for a won draft (empty: nothing opens).
+    explicit DraftRun(StateServiceDraft& store, DraftEventsSink* events = nullptr,
+                      std::function<void()> unlockWeekendLeague = {});
 
     bool canPlayBotMatch() const;
     bool canPlayOnlineMatch() const;
@@ -51,7 +53,8 @@ public:
     bool isRunOver() const { return m_store.getState() >= kRunOver; }
 
     // Stores the result of a finished match (draws not allowed, so a level score carries its
-    // shoot-out), fixes the prizes when the run ends and reports the match, and a won draft.
+    // shoot-out), fixes the prizes when the run ends and reports the match, and a won draft (which
+    // opens the weekend league).
     // Nothing is stored once the run is over.
     DraftMatchOutcome recordResult(const match::MatchSimulationResult& result,
                                    const squad::SquadBuilder& mySquad);
@@ -62,6 +65,7 @@ public:
 private:
     StateServiceDraft& m_store;
     DraftEventsSink* m_events;
+    std::function<void()> m_unlockWeekendLeague;
 };
 
 // The team of the drafted squad; the name is the Game Center display name when signed in.

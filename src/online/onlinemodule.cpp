@@ -25,11 +25,12 @@
 
 namespace zorv::online {
 
-base::Installed install(const services::GameServices& game, ProCardOfEntry proCard) {
+base::Installed install(const services::GameServices& game) {
     auto context = std::make_shared<OnlineContext>();
     auto& c = *context;
-    // The weekend league and the tournaments' replays read the same catalogues.
-    c.catalogues = {game.cards, game.formations, game.evolutions, std::move(proCard)};
+    // The tournaments' replays read the same catalogues; the pro cards' maker is the pro player's,
+    // filled in once every mode is in.
+    c.catalogues = {game.cards, game.formations, game.evolutions, {}};
     c.cardDao = game.cards;
     c.friendlySquad = [screens = game.screens] {
         // The squad unit's context, put in before this one and taken out after it.

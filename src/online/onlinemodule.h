@@ -1,7 +1,6 @@
 #pragma once
 
 #include "base/installed.h"
-#include "online/proentry.h"
 
 namespace zorv::services {
 struct GameServices;
@@ -12,9 +11,9 @@ namespace zorv::online {
 // The online friendlies and the online draft match in the game: the catalogues a received squad
 // is rebuilt from, the player's friendly squad, identity and club kit, the simulation app's cloud,
 // each played match reported to the season events and the achievements, and the screen kept awake
-// while a search runs. The pro player's hooks are set by its own unit, above this one; the maker of
-// the pro cards a match carries comes from the game, which files them under its catalogues.
-// Dropping the handle returns the online screens to the empty context.
-base::Installed install(const services::GameServices& game, ProCardOfEntry proCard);
+// while a search runs. The pro player's hooks and the maker of the pro cards a match carries are
+// slots the game's second pass fills from the pro player. Dropping the handle returns the online
+// screens to the empty context.
+base::Installed install(const services::GameServices& game);
 
 } // namespace zorv::online

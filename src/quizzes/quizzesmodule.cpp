@@ -19,16 +19,18 @@ base::Installed install(const services::GameServices& game) {
         achievements->providers().solvedLogos = [] {
             return static_cast<std::int64_t>(LogoQuizDao().countCompleted());
         };
-    VotingTransport::use(VotingTransport::cloud(
-        [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); }));
+    // The voting screens call the cloud with the player's club badge.
+    auto voting = std::make_shared<VotingCloud>(VotingCloud{VotingTransport::cloud(
+        [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); })});
+    game.screens->put(voting.get());
     VotingObservableBase::payOwedRewards(rewards::rewardServicesOf(game));
     // One store for all the game's transfers screens: a list follows the solves its pages store.
     auto solves = std::make_shared<TransfersSolveStore>();
     game.screens->put(solves.get());
-    return base::Installed([solves, achievements, screens = game.screens] {
+    return base::Installed([solves, voting, achievements, screens = game.screens] {
         screens->put<TransfersSolveStore>(nullptr);
+        screens->put<VotingCloud>(nullptr);
         if (achievements) achievements->providers().solvedLogos = nullptr;
-        VotingTransport::use(nullptr);
     });
 }
 

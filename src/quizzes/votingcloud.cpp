@@ -1,5 +1,6 @@
 #include "quizzes/votingcloud.h"
 
+#include "base/screenservices.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/gamekithelper.h"
@@ -30,24 +31,19 @@ private:
     std::function<std::int64_t()> m_badgeId;
 };
 
-std::shared_ptr<VotingTransport>& slot() {
-    static std::shared_ptr<VotingTransport> transport;
-    return transport;
-}
-
 } // namespace
 
 std::shared_ptr<VotingTransport> VotingTransport::cloud(std::function<std::int64_t()> badgeId) {
     return std::make_shared<CloudVotingTransport>(std::move(badgeId));
 }
 
-void VotingTransport::use(std::shared_ptr<VotingTransport> transport) {
-    slot() = std::move(transport);
+const VotingCloud& VotingCloud::of(const QObject* screenObject) {
+    return base::serviceOf<VotingCloud>(screenObject);
 }
 
-std::shared_ptr<VotingTransport> VotingTransport::current() {
-    if (!slot()) slot() = cloud({});
-    return slot();
+const VotingCloud& VotingCloud::unwired() {
+    static const VotingCloud cloud{VotingTransport::cloud({})};
+    return cloud;
 }
 
 template <typename T>

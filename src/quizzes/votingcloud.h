@@ -10,6 +10,8 @@
 #include <memory>
 #include <optional>
 
+class QObject;
+
 namespace zorv::quizzes {
 
 // What the voting quizzes need of the cloud: the Game Center player, the third app's sign-in gate
@@ -28,10 +30,16 @@ public:
 
     // The cloud's, sending `badgeId` as the player's club badge (0 when empty).
     static std::shared_ptr<VotingTransport> cloud(std::function<std::int64_t()> badgeId);
-    // The game puts the cloud's with its badge in, tests their own (nullptr: the cloud's without
-    // a badge).
-    static void use(std::shared_ptr<VotingTransport> transport);
-    static std::shared_ptr<VotingTransport> current();
+};
+
+// The transport the voting screens call: the quizzes' unit puts the cloud's with the game's badge
+// among the screens' services (base::ScreenServices), a test its own; a screen without one calls
+// the cloud's without a badge.
+struct VotingCloud {
+    std::shared_ptr<VotingTransport> transport;
+
+    static const VotingCloud& of(const QObject* screenObject);
+    static const VotingCloud& unwired();
 };
 
 // The four calls of each quiz: the gate first, then the function; the completion runs once with

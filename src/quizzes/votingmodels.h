@@ -55,7 +55,8 @@ Q_SIGNALS:
     void rewardPaid(const QString& pack);
 
 protected:
-    std::shared_ptr<VotingTransport> transport() const { return VotingTransport::current(); }
+    // The transport this model's engine holds (a model made outside one calls the cloud's).
+    std::shared_ptr<VotingTransport> transport() const { return VotingCloud::of(this).transport; }
     VotingCatalogue catalogue() const;
     // False (and the Game Center text shown, no call made) when no player is signed in.
     bool beginLoad();

@@ -55,7 +55,11 @@ class SeasonsService;
 namespace zorv::proplayer {
 class ProPlayerCache;
 class ProPlayerClanCache;
+class TaskTable;
 } // namespace zorv::proplayer
+namespace zorv::tournaments {
+class TournamentDao;
+}
 
 namespace zorv::services {
 
@@ -109,6 +113,15 @@ struct GameServices {
     seasons::ObjectiveDispatcher* objectives = nullptr;
     // The real-life player data the reward screens read, loaded on first use (it is large).
     std::function<const cards::PlayerFutStatDao*()> playerStats;
+
+    // What only the tournaments and the pro player take.
+    // The tournament kinds the online runs name their entries from (the server functions share them).
+    const tournaments::TournamentDao* tournamentKinds = nullptr;
+    // The pro player's stored daily tasks, which the game-event hub advances.
+    proplayer::TaskTable* proPlayerTasks = nullptr;
+    // What the game-event hub calls when a report finishes a pro player's task: the pro player's
+    // unit fills it with its toast and empties it again; empty, a finished task shows nothing.
+    std::function<void()>* proPlayerTaskFinished = nullptr;
 };
 
 } // namespace zorv::services

@@ -20,7 +20,8 @@
 
 namespace zorv::tournaments {
 
-base::Installed install(const services::GameServices& game, const TournamentDao& kinds) {
+base::Installed install(const services::GameServices& game) {
+    const TournamentDao* kinds = game.tournamentKinds;
     auto context = std::make_shared<TournamentsContext>();
     auto cloudAccess = std::make_shared<FirebaseTournamentDao>();
     auto& c = *context;
@@ -38,12 +39,12 @@ base::Installed install(const services::GameServices& game, const TournamentDao&
     // The online runs: prizes through the ledger (the run's default), reports to the objectives
     // and the achievements.
     auto& cloud = *cloudAccess;
-    cloud.setCatalogue(&kinds);
+    cloud.setCatalogue(kinds);
     cloud.setAppVersion(
         packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion()));
     cloud.setClubCheck(
         [clubs = game.clubs](std::int64_t id) { return clubs && clubs->findById(id) != nullptr; });
-    c.catalogue = &kinds;
+    c.catalogue = kinds;
     c.setTrophyCounter = [achievements = game.achievements](std::int64_t n) {
         achievements->post({rewards::AchievementType::TROPHIES, n});
     };

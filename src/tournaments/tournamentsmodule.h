@@ -8,14 +8,13 @@ struct GameServices;
 
 namespace zorv::tournaments {
 
-class TournamentDao;
-
 // The tournaments in the game. The offline run names its generated teams after their nations,
 // draws them from the game's random source and reports a paid finish to the season objectives;
-// the online runs name their entries from `kinds` (the root's, which the server functions share),
-// pay their prizes through the ledger and report to the objectives and the achievements. The
-// weekend league and the pro player plug their hooks in from their own units. Dropping the handle
-// returns the screens to the stand-alone context and the tournament cloud to no catalogue.
-base::Installed install(const services::GameServices& game, const TournamentDao& kinds);
+// the online runs name their entries from the game's tournament kinds (which the server functions
+// share), pay their prizes through the ledger and report to the objectives and the achievements.
+// The weekend league's unlock and the pro player's record are slots the game's second pass fills.
+// Dropping the handle returns the screens to the stand-alone context and the tournament cloud to no
+// catalogue.
+base::Installed install(const services::GameServices& game);
 
 } // namespace zorv::tournaments

@@ -1,11 +1,14 @@
 #include "weekendleague/weekendleaguemodule.h"
 
+#include "base/random.h"
 #include "base/screenservices.h"
+#include "cloud/gamekithelper.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionutils.h"
 #include "online/onlinecloud.h"
 #include "online/onlinecontext.h"
 #include "online/squadbuffers.h"
+#include "packs/additionalpackservice.h"
 #include "packs/cardservice.h"
 #include "packs/playerstats.h"
 #include "rewards/eventservice.h"
@@ -13,9 +16,12 @@
 #include "rewards/rewardservicesof.h"
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
-#include "tournaments/tournamentscontext.h"
+#include "storage/gameenvironmentdata.h"
+#include "ui/customkit.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
+
+#include <QCoreApplication>
 
 #include <memory>
 
@@ -27,16 +33,22 @@ base::Installed install(const services::GameServices& game) {
     auto state = std::make_shared<FutChampionsObservableData>();
     auto& c = *context;
     c.state = state;
-    // The online modes' context, installed before this one.
-    const auto& online = online::OnlineContext::in(game.screens);
+    // The same identity, kit and catalogues the online modes play with, from the game's own
+    // services; the pro cards' maker is the pro player's, filed in by the game's second pass.
     c.cloud = [] { return online::simulationAppCloud(); };
-    c.catalogues = online.catalogues;
-    c.isPlayerIdentified = online.isPlayerIdentified;
-    c.displayName = online.displayName;
-    c.badgeId = online.badgeId;
-    c.kit = online.kit;
-    c.appVersion = [version = online.appVersion] { return version; };
-    c.nextRand = online.nextRand;
+    c.catalogues = {game.cards, game.formations, game.evolutions, {}};
+    c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
+    c.displayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
+    c.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
+    // The club kit's two stored words, read at each match from the kit store the screens hold.
+    c.kit = [screens = game.screens] {
+        const auto* source = screens->find<ui::CurrentKitSource>();
+        const auto kit = source ? source->current() : ui::CurrentKitSource{}.current();
+        return std::pair<std::int64_t, std::int64_t>{kit.data1, kit.data2};
+    };
+    c.appVersion = [version = packs::AdditionalPackService::appVersionNumber(
+                        QCoreApplication::applicationVersion())] { return version; };
+    c.nextRand = [random = game.random] { return random->nextInt(1000000); };
     c.evolutionBuffer = [](const squad::SquadBuilder& squad) {
         return online::buildEvolutionBuffer(squad, evolutions::EvolutionUtils::cardEvolutionInfos(
                                                        evolutions::EvolutionsProgressDao().loadAll()));
@@ -57,16 +69,16 @@ base::Installed install(const services::GameServices& game) {
         achievements->post({rewards::AchievementType::FUT_CHAMPIONS_TOP_100});
     };
     game.screens->put(context.get());
-    // A won tournament final opens the league.
-    if (auto* tournaments = game.screens->find<tournaments::TournamentsContext>())
-        tournaments->run.unlockWeekendLeague = [league = state] { league->unlock(); };
     // A switch for trying the league without winning a final first.
     if (qEnvironmentVariableIntValue("ZORV_WEEKEND_LEAGUE_OPEN") == 1) state->unlock();
-    return base::Installed([context, state, screens = game.screens] {
-        if (auto* tournaments = screens->find<tournaments::TournamentsContext>())
-            tournaments->run.unlockWeekendLeague = nullptr;
-        screens->put<ChampionsContext>(nullptr);
-    });
+    return base::Installed(
+        [context, state, screens = game.screens] { screens->put<ChampionsContext>(nullptr); });
+}
+
+std::function<void()> unlockOf(const ChampionsContext& league) {
+    return [state = league.state] {
+        if (state) state->unlock();
+    };
 }
 
 } // namespace zorv::weekendleague

@@ -5,7 +5,9 @@
 #include "app/modefunctions.h"
 #include "app/modelinks.h"
 #include "app/rootviewmodel.h"
+#include "base/installed.h"
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "cardviews/cardfilters.h"
@@ -13,8 +15,10 @@
 #include "cardviews/cardviewsqml.h"
 #include "cardviews/marketdialogs.h"
 #include "clans/clanhelper.h"
+#include "clans/clansmodule.h"
 #include "clans/lightninground.h"
 #include "club/clubqml.h"
+#include "customization/customizationmodule.h"
 #include "customization/stadium.h"
 #include "draft/draftcontext.h"
 #include "draft/draftevents.h"
@@ -28,6 +32,7 @@
 #include "minigames/common/minigamescontext.h"
 #include "online/onlinecontext.h"
 #include "online/onlinedraftmatchmaker.h"
+#include "online/onlinemodule.h"
 #include "packs/cardservice.h"
 #include "packs/inventorycard.h"
 #include "packs/mypacksdao.h"
@@ -36,6 +41,7 @@
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/proplayerclancache.h"
+#include "proplayer/proplayermodule.h"
 #include "proplayer/qml/careerscreens.h"
 #include "proplayer/qml/proplayerqml.h"
 #include "quizzes/teamcatalogue.h"
@@ -52,16 +58,19 @@
 #include "seasons/seasonsservice.h"
 #include "seasons/seasonstorage.h"
 #include "seasons/views/seasonscreenstore.h"
+#include "services/gameservices.h"
 #include "squad/savedsquads.h"
 #include "squad/squadcontext.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/traderlevellimits.h"
 #include "testsupport.h"
 #include "tournaments/tournamentscontext.h"
+#include "tournaments/tournamentsmodule.h"
 #include "trade/tradecontext.h"
 #include "ui/customkit.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
+#include "weekendleague/weekendleaguemodule.h"
 #include "worldcup/worldcupcontext.h"
 
 #include <QQmlComponent>
@@ -139,6 +148,15 @@ const std::vector<Probe>& linkedSlots() {
          }},
     };
     return all;
+}
+
+// Whether the game's set holds a `Context` of which `set` holds.
+template <class Context>
+std::function<bool()> setIn(app::AppManager& app, std::function<bool(const Context&)> set) {
+    return [&app, set = std::move(set)] {
+        const Context* context = app.screenServices().find<Context>();
+        return context && set(*context);
+    };
 }
 
 // What each mode's handle installs, read where the screens read it.
@@ -261,8 +279,9 @@ const std::vector<Probe>& probes() {
              const qint64 kept = a.wallet().badge();
              a.wallet().setBadge(77);
              const auto* draft = a.screenServices().find<draft::DraftContext>();
-             const bool sent = draft && draft->badgeId && draft->badgeId() == 77 &&
-                               quizzes::VotingTransport::current()->badgeId() == 77;
+             const auto* voting = a.screenServices().find<quizzes::VotingCloud>();
+             const bool sent = draft && draft->badgeId && draft->badgeId() == 77 && voting &&
+                               voting->transport && voting->transport->badgeId() == 77;
              a.wallet().setBadge(kept);
              return sent;
          }},
@@ -511,6 +530,22 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
              const auto* t = app.screenServices().find<tournaments::TournamentsContext>();
              return t && bool(t->run.unlockWeekendLeague);
          }},
+        {"online pro result",
+         setIn<online::OnlineContext>(app, [](const auto& c) { return bool(c.applyProPlayerResult); })},
+        {"the draft's weekend league unlock",
+         setIn<draft::DraftContext>(app, [](const auto& c) { return bool(c.unlockWeekendLeague); })},
+        {"lightning hooks of the pack screens",
+         setIn<packs::PackScreenServices>(app,
+                                          [](const auto& c) {
+                                              return c.lightningCount && c.markLightningPackOpened &&
+                                                     c.lightningPackOpenedFromList;
+                                          })},
+        // The stadium picker offers the pro player's balls besides the default one.
+        {"stadium balls",
+         setIn<customization::BallSource>(app, [](const auto& c) { return c.balls().size() > 1; })},
+        {"finished pro task toast", [&app] { return bool(app.proPlayerTaskToast()); }},
+        {"clan draws", [&app] { return app.screenServices().find<clans::ClanDraws>() != nullptr; }},
+        {"voting cloud", [&app] { return app.screenServices().find<quizzes::VotingCloud>() != nullptr; }},
         // The clans read the own-clan summary's name (a summary is held through the rounds).
         {"own clan name", [&app] { return !app.proPlayerClanCache().clanName().isEmpty(); }},
     };
@@ -662,22 +697,89 @@ TEST_F(WiredRewardNames, RewardCellsNameTheirPacksFromTheGamesCatalogue) {
     app.setModes({});
 }
 
-// A won tournament final opens the weekend league the league's screens read: the hook the league's
-// unit hands the tournaments reaches the record in the league's own context, not one of its own.
-TEST(GameModesTest, AWonFinalOpensTheLeagueTheLeagueScreensRead) {
+// A won tournament final and a won draft open the weekend league the league's screens read: the
+// hook the second pass hands the tournaments and the draft reaches the record in the league's own
+// context, not one of its own.
+TEST(GameModesTest, AWonFinalOrDraftOpensTheLeagueTheLeagueScreensRead) {
     auto& app = app::AppManager::shared();
     app.setModes(app::installGameModes(app));
     const auto* league = app.screenServices().find<weekendleague::ChampionsContext>();
-    const auto* tournaments = app.screenServices().find<tournaments::TournamentsContext>();
     ASSERT_NE(league, nullptr);
     ASSERT_NE(league->state, nullptr);
+    const auto* tournaments = app.screenServices().find<tournaments::TournamentsContext>();
+    const auto* draft = app.screenServices().find<draft::DraftContext>();
     ASSERT_NE(tournaments, nullptr);
-    ASSERT_TRUE(tournaments->run.unlockWeekendLeague);
-    league->state->resetAndLock();
-    ASSERT_TRUE(league->state->championsLocked());
-    tournaments->run.unlockWeekendLeague();
-    EXPECT_FALSE(league->state->championsLocked());
+    ASSERT_NE(draft, nullptr);
+    const std::vector<std::pair<const char*, std::function<void()>>> wins{
+        {"a won tournament final", tournaments->run.unlockWeekendLeague},
+        {"a won draft", draft->unlockWeekendLeague},
+    };
+    for (const auto& [what, unlock] : wins) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(unlock);
+        league->state->resetAndLock();
+        ASSERT_TRUE(league->state->championsLocked());
+        unlock();
+        EXPECT_FALSE(league->state->championsLocked());
+    }
     app.setModes({});
+}
+
+// The hooks between modes do not hang on the order of the units: with every provider installed
+// before its consumer (the clans before the pack screens, the pro player before the online modes,
+// the tournaments and the stadium, the league before the tournaments and the draft), the second
+// pass still fills each hook, and dropping its handles empties them while the units stay in.
+TEST(GameModesTest, TheLinksBetweenModesDoNotDependOnTheOrderOfTheUnits) {
+    auto& app = app::AppManager::shared();
+    app.setModes({});
+    const services::GameServices game = app::gameServicesOf(app);
+    base::ScreenServices& screens = app.screenServices();
+    std::vector<base::Installed> units;
+    units.push_back(clans::install(game));
+    units.push_back(proplayer::install(game));
+    units.push_back(weekendleague::install(game));
+    units.push_back(tournaments::install(game));
+    units.push_back(online::install(game));
+    units.push_back(customization::install(game));
+    // The pack screens and the draft, whose services the root builds, as contexts of the test's own.
+    packs::PackScreenServices packScreens;
+    draft::DraftContext draft;
+    screens.put(&packScreens);
+    screens.put(&draft);
+    const auto* online = screens.find<online::OnlineContext>();
+    const auto* tournaments = screens.find<tournaments::TournamentsContext>();
+    const auto* league = screens.find<weekendleague::ChampionsContext>();
+    const auto* balls = screens.find<customization::BallSource>();
+    ASSERT_TRUE(online && tournaments && league && balls);
+    EXPECT_TRUE(app.proPlayerTaskToast()) << "the pro player's unit fills the hub's slot";
+    const std::vector<std::pair<const char*, std::function<bool()>>> hooks{
+        {"lightning count", [&] { return bool(packScreens.lightningCount); }},
+        {"lightning opening", [&] { return bool(packScreens.markLightningPackOpened); }},
+        {"lightning list opening", [&] { return bool(packScreens.lightningPackOpenedFromList); }},
+        {"online pro payload", [&] { return bool(online->proPlayerPayload); }},
+        {"online pro result", [&] { return bool(online->applyProPlayerResult); }},
+        {"online pro cards", [&] { return bool(online->catalogues.proCard); }},
+        {"tournament pro result", [&] { return bool(tournaments->applyProPlayerResult); }},
+        {"weekend league pro cards", [&] { return bool(league->catalogues.proCard); }},
+        {"tournaments' league unlock", [&] { return bool(tournaments->run.unlockWeekendLeague); }},
+        {"draft's league unlock", [&] { return bool(draft.unlockWeekendLeague); }},
+        {"the pro player's balls", [&] { return balls->balls().size() > 1; }},
+    };
+    {
+        const std::vector<base::Installed> links = app::linkModes(game);
+        for (const auto& [what, set] : hooks)
+            EXPECT_TRUE(set()) << what << " is not filled";
+        // A filled hook works on its provider's own: a rated pro card is filed under the game's
+        // catalogues.
+        EXPECT_NE(online->catalogues.proCard(nlohmann::json::object()).club, nullptr);
+    }
+    for (const auto& [what, set] : hooks)
+        EXPECT_FALSE(set()) << what << " is still filled";
+    screens.put<draft::DraftContext>(nullptr);
+    screens.put<packs::PackScreenServices>(nullptr);
+    while (!units.empty())
+        units.pop_back();
+    EXPECT_FALSE(app.proPlayerTaskToast()) << "the pro player's unit empties the hub's slot";
 }
 
 // The pack screens' round hooks work on the rounds the round screens find: the pack opening asks
@@ -908,32 +1010,21 @@ TEST(GameGraphTest, IsBuiltDroppedAndBuiltAgainInOneProcess) {
 }
 
 // Every unit takes out again what it put: once the modes are dropped the game's set holds exactly
-// what the root put in, and no hook a unit set for the whole process is left set. A unit that forgot
-// its undo would leave them pointing into a graph that is then freed.
-TEST(GameGraphTest, DroppedModesLeaveTheSetAsTheRootMadeItAndNoProcessHookSet) {
-    // The shared game's modes set the same hooks: they go first.
+// what the root put in. A unit that forgot its undo would leave an entry pointing into a graph
+// that is then freed.
+TEST(GameGraphTest, DroppedModesLeaveTheSetAsTheRootMadeIt) {
+    // The shared game's modes go first.
     app::AppManager::shared().setModes({});
     zorv::test::TempHome home;
     base::UserDefaults defaults(home.file(QStringLiteral("defaults.json")));
     auto graph = std::make_unique<app::AppManager>(defaults);
-    // A card in the club, so the owned-card hook has something to answer while it is set.
-    graph->cardService().addCard(graph->cardDao().cards().front(), true);
-    graph->wallet().setBadge(77);
-    // What a unit sets outside the set, for every screen of the process: true while set.
-    const std::vector<std::pair<const char*, std::function<bool()>>> processHooks{
-        {"voting badge", [] { return quizzes::VotingTransport::current()->badgeId() == 77; }},
-    };
     const std::size_t rootOnly = graph->screenServices().size();
     for (int round = 1; round <= 2; ++round) {
         SCOPED_TRACE(round);
         graph->setModes(app::installGameModes(*graph));
         EXPECT_GT(graph->screenServices().size(), rootOnly);
-        for (const auto& [name, set] : processHooks)
-            EXPECT_TRUE(set()) << name << " is not set while the modes are in";
         graph->setModes({});
         EXPECT_EQ(graph->screenServices().size(), rootOnly) << "a unit left an entry in the set";
-        for (const auto& [name, set] : processHooks)
-            EXPECT_FALSE(set()) << name << " is still set after the modes were dropped";
     }
 }
 

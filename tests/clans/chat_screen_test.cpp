@@ -49,7 +49,7 @@ cloud::DocumentSnapshot sampleLog() {
 class ChatScreens : public test::ScreenTest {
 protected:
     ChatScreens() {
-        ClanTransport::use(transport);
+        harness.services().put(&cloud);
         storage::StateService().setChatAge(18);
         auto c = minimalClan();
         c["members"] = Json::array({member("me", 0, true, "Me"), member("b", 2, false, "<b>Bo</b>")});
@@ -58,7 +58,7 @@ protected:
         chat.setShowChatMessages(true);
         chat.setClan(clanModel.clan());
     }
-    ~ChatScreens() override { ClanTransport::use(nullptr); }
+    ~ChatScreens() override { harness.services().put<ClanCloud>(nullptr); }
     void TearDown() override {
         test::ScreenTest::TearDown();
         // The views go before the models they show, and their last events run here.
@@ -87,8 +87,10 @@ protected:
 
     FakeCloudScope scope;
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
-    MainClanObservableObject clanModel;
-    ChatViewModel chat;
+    // The screens, and the clan objects made under the harness's engine, call the fake.
+    ClanCloud cloud{transport};
+    MainClanObservableObject clanModel{&harness.engine()};
+    ChatViewModel chat{&harness.engine()};
 };
 
 TEST_F(ChatScreens, TheChatShowsOwnAndOtherMessagesEventsAndTheInputRow) {

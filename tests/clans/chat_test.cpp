@@ -319,7 +319,6 @@ TEST(ChatOverlay, WhoMayDeleteAMessage) {
 class ChatScreenActions : public ::testing::Test {
 protected:
     ChatScreenActions() {
-        ClanTransport::use(transport);
         storage::StateService().setChatAge(18);
         clanModel.showClan(clanWithMe(0));
         chat.setClanId("K");
@@ -335,7 +334,6 @@ protected:
         actions.setMainClanModel(&clanModel);
         actions.setChat(&chat);
     }
-    ~ChatScreenActions() override { ClanTransport::use(nullptr); }
 
     // The toast text shown once the toast's delay has run; "" when none was raised.
     QString toast() {
@@ -346,9 +344,11 @@ protected:
     test::TempHome home;
     FakeCloudScope scope;
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
-    MainClanObservableObject clanModel;
-    ChatViewModel chat;
-    ChatActions actions;
+    // The chat objects made under it call the fake.
+    FakeTransportEngine engine{transport};
+    MainClanObservableObject clanModel{engine.parent()};
+    ChatViewModel chat{engine.parent()};
+    ChatActions actions{engine.parent()};
 };
 
 TEST_F(ChatScreenActions, SendingClearsTheFieldAndAFailureGivesTheTextBack) {
@@ -505,7 +505,7 @@ TEST_F(ChatScreenActions, TheAgeDecidesWhetherThePlayerMayWrite) {
 }
 
 TEST_F(ChatScreenActions, TheReactionsListMarksOnlyThePlayersRowAndKnowsNoOneWhoLeft) {
-    ReactionsViewModel reactions;
+    ReactionsViewModel reactions{engine.parent()};
     QAbstractItemModelTester tester(&reactions, QAbstractItemModelTester::FailureReportingMode::Fatal);
     QSignalSpy errors(&reactions, &ReactionsViewModel::errorShown);
     EXPECT_TRUE(reactions.isLoading());

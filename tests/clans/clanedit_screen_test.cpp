@@ -46,8 +46,8 @@ QString word(int i) {
 
 class ClanEditScreen : public test::ScreenTest {
 protected:
-    ClanEditScreen() { ClanTransport::use(transport); }
-    ~ClanEditScreen() override { ClanTransport::use(nullptr); }
+    ClanEditScreen() { harness.services().put(&cloud); }
+    ~ClanEditScreen() override { harness.services().put<ClanCloud>(nullptr); }
 
     // The clan entry at the bottom of the stack, as the game holds it, looked up with `answer`.
     bool openClans(const Json& answer) {
@@ -108,6 +108,8 @@ protected:
     }
 
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+    // The screens, and the clan objects made under the harness's engine, call the fake.
+    ClanCloud cloud{transport};
     QQuickItem* stack = nullptr;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 
 // A clan transport that records what is sent, answers by hand and runs its timers on demand.
+#include "base/screenservices.h"
 #include "clans/clancloudfundao.h"
 
+#include <QQmlEngine>
 #include <QStringList>
 
 #include <deque>
@@ -75,6 +77,24 @@ public:
     std::vector<Sent> sent;
     std::deque<std::pair<int, std::function<void()>>> timers;
     QStringList logged, nonFatal;
+};
+
+// An engine whose objects call `transport`: it holds the screens' services a clan screen finds its
+// cloud in, so the clan objects a test makes under it (as their parent) reach the fake as the
+// game's screens reach the cloud. Declare it before the objects it parents.
+class FakeTransportEngine {
+public:
+    explicit FakeTransportEngine(std::shared_ptr<ClanTransport> transport)
+        : m_cloud{std::move(transport)} {
+        m_services.put(&m_cloud);
+        base::ScreenServices::attach(m_engine, &m_services);
+    }
+    QObject* parent() { return &m_engine; }
+
+private:
+    ClanCloud m_cloud;
+    base::ScreenServices m_services;
+    QQmlEngine m_engine;
 };
 
 inline Json minimalClan() {

@@ -60,7 +60,6 @@ protected:
         cloud::CloudConfiguration::setCurrent(configuration);
         cloud::BackendApp::configureDefault();
         cloud::BackendApp::setTransport(device());
-        ClanTransport::use(nullptr);
         auto& gameCenter = cloud::GameKitHelper::shared();
         gameCenter.authenticateLocalPlayer();
         ASSERT_TRUE(harness.settleUntil([&] { return gameCenter.enabled(); }, 5000));
@@ -76,7 +75,6 @@ protected:
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
         harness.settle(50);
-        ClanTransport::use(nullptr);
         resetCloud();
         cloud::CloudConfiguration::resetCurrent();
         annDevice.reset();

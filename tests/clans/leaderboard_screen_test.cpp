@@ -35,8 +35,8 @@ Json seasonAnswer(std::int64_t page, int clans, std::int64_t remaining = 30) {
 
 class ClanLeaderboardScreens : public test::ScreenTest {
 protected:
-    ClanLeaderboardScreens() { ClanTransport::use(transport); }
-    ~ClanLeaderboardScreens() override { ClanTransport::use(nullptr); }
+    ClanLeaderboardScreens() { harness.services().put(&cloud); }
+    ~ClanLeaderboardScreens() override { harness.services().put<ClanCloud>(nullptr); }
 
     static bool shown(QQuickItem* root, const char* name) {
         QQuickItem* item = test::findItem(root, name);
@@ -66,6 +66,8 @@ protected:
     }
 
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+    // The screens, and the clan objects made under the harness's engine, call the fake.
+    ClanCloud cloud{transport};
 };
 
 TEST_F(ClanLeaderboardScreens, TheSeasonScreenPagesThroughTheClans) {

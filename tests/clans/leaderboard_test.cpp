@@ -46,20 +46,20 @@ ClanListData pageOf(std::size_t clans, std::int64_t seasonNum = 4, std::int64_t 
 
 class ClanLeaderboards : public ::testing::Test {
 protected:
-    ClanLeaderboards() { ClanTransport::use(transport); }
-    ~ClanLeaderboards() override { ClanTransport::use(nullptr); }
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+    // The boards the tests make under it call the fake.
+    FakeTransportEngine engine{transport};
 };
 
 TEST_F(ClanLeaderboards, AFreshSeasonModelWaitsForItsFirstAnswer) {
-    ClanLeaderboardObservableObject model;
+    ClanLeaderboardObservableObject model{engine.parent()};
     EXPECT_TRUE(model.inProgress());
     EXPECT_FALSE(model.error());
     EXPECT_TRUE(model.clanList().empty());
     EXPECT_FALSE(model.page());
     EXPECT_EQ(model.seasonNum(), 0);
     EXPECT_EQ(model.remainingTimeText(), "SOON");
-    ClanLeaderboardYesterdayObservableObject yesterday;
+    ClanLeaderboardYesterdayObservableObject yesterday{engine.parent()};
     EXPECT_TRUE(yesterday.inProgress());
     EXPECT_FALSE(yesterday.error());
     EXPECT_TRUE(yesterday.clanList().empty());
@@ -81,7 +81,7 @@ TEST_F(ClanLeaderboards, TheTimeLeftCountsWholeDaysHoursAndMinutesThenSoon) {
                                            {0, "SOON"},
                                            {-5, "SOON"}}) {
         SCOPED_TRACE(c.remaining);
-        ClanLeaderboardObservableObject model;
+        ClanLeaderboardObservableObject model{engine.parent()};
         model.applyPageResult(0, false, 0, pageOf(0, 1, c.remaining));
         EXPECT_EQ(model.remaining(), c.remaining);
         EXPECT_EQ(model.remainingTimeText(), c.expected);
@@ -94,7 +94,7 @@ TEST_F(ClanLeaderboards, ASeasonPageReplacesTheRowsAndTakesItsNumbers) {
     };
     for (const auto& c : std::vector<Case>{{-1, 0}, {3, 3}, {0, 0}, {std::nullopt, std::nullopt}}) {
         SCOPED_TRACE(c.answered.value_or(-100));
-        ClanLeaderboardObservableObject model;
+        ClanLeaderboardObservableObject model{engine.parent()};
         model.applyPageResult(0, false, 1, pageOf(10));
         model.applyPageResult(0, false, c.answered, pageOf(2, 7, 4000));
         EXPECT_EQ(model.page(), c.stored);
@@ -105,7 +105,7 @@ TEST_F(ClanLeaderboards, ASeasonPageReplacesTheRowsAndTakesItsNumbers) {
         EXPECT_FALSE(model.inProgress());
         EXPECT_FALSE(model.error());
     }
-    ClanLeaderboardObservableObject empty;
+    ClanLeaderboardObservableObject empty{engine.parent()};
     empty.applyPageResult(0, false, 4, pageOf(0, 2, 100));
     EXPECT_TRUE(empty.clanList().empty());
     EXPECT_EQ(empty.seasonNum(), 2);
@@ -128,7 +128,7 @@ TEST_F(ClanLeaderboards, EveryFailureIsOneTextAndKeepsTheLastGoodAnswer) {
                            {"other code", 7, false, std::nullopt, formatted("clan_unknown_error", 7)},
                            {"success without the season", 0, false, noSeason, text("network_error")}}) {
         SCOPED_TRACE(c.name);
-        ClanLeaderboardObservableObject model;
+        ClanLeaderboardObservableObject model{engine.parent()};
         model.applyPageResult(0, false, 0, pageOf(3, 5, 7200));
         model.setPage(1); // the page asked for stays
         model.applyPageResult(c.code, c.failed, std::nullopt, c.page);
@@ -138,7 +138,7 @@ TEST_F(ClanLeaderboards, EveryFailureIsOneTextAndKeepsTheLastGoodAnswer) {
         EXPECT_EQ(model.seasonNum(), 5);
         EXPECT_EQ(model.page(), 1);
 
-        ClanLeaderboardYesterdayObservableObject yesterday;
+        ClanLeaderboardYesterdayObservableObject yesterday{engine.parent()};
         yesterday.applyTop100Result(0, false,
                                     decodeClansTop100(Json{{"top100", Json::array({topEntry(1)})}}));
         ASSERT_EQ(yesterday.clanList().size(), 1u);
@@ -157,7 +157,7 @@ TEST_F(ClanLeaderboards, RowsGetIdsOfTheirOwnAndUnreadableEntriesAreLeftOut) {
     Json badBadge = entry("Y");
     badBadge["badge1"] = "1 2";
     clans.push_back(badBadge);
-    ClanLeaderboardObservableObject model;
+    ClanLeaderboardObservableObject model{engine.parent()};
     QAbstractItemModelTester tester(model.clanRows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.applyPageResult(0, false, 0,
                           decodeClanList(Json{{"clans", clans}, {"seasonNum", 1}, {"remainingSeconds", 10}}));
@@ -180,7 +180,7 @@ TEST_F(ClanLeaderboards, YesterdaysEntryBecomesARowWithItsPlaceAsTheRank) {
     const Json e = topEntry(1);
     Json incomplete = e;
     incomplete.erase("pos");
-    ClanLeaderboardYesterdayObservableObject model;
+    ClanLeaderboardYesterdayObservableObject model{engine.parent()};
     model.applyTop100Result(0, false, decodeClansTop100(Json{{"top100", Json::array({e, e, incomplete})}}));
     ASSERT_EQ(model.clanList().size(), 2u);
     const ClanOnList& row = model.clanList()[0];
@@ -201,11 +201,11 @@ TEST_F(ClanLeaderboards, YesterdaysEntryBecomesARowWithItsPlaceAsTheRank) {
 
 TEST_F(ClanLeaderboards, WithoutGameCenterNothingIsSentAndTheSignInIsAskedForOnce) {
     transport->identified = false;
-    ClanLeaderboardObservableObject season;
+    ClanLeaderboardObservableObject season{engine.parent()};
     season.loadPage();
     EXPECT_EQ(season.error(), text("not_logged_game_center"));
     EXPECT_FALSE(season.inProgress());
-    ClanLeaderboardYesterdayObservableObject yesterday;
+    ClanLeaderboardYesterdayObservableObject yesterday{engine.parent()};
     yesterday.load();
     EXPECT_EQ(yesterday.error(), text("not_logged_game_center"));
     EXPECT_FALSE(yesterday.inProgress());
@@ -214,7 +214,7 @@ TEST_F(ClanLeaderboards, WithoutGameCenterNothingIsSentAndTheSignInIsAskedForOnc
 }
 
 TEST_F(ClanLeaderboards, TheRequestsGoThroughTheCloudCalls) {
-    ClanLeaderboardObservableObject season;
+    ClanLeaderboardObservableObject season{engine.parent()};
     season.loadPage();
     ASSERT_EQ(transport->sent.size(), 1u);
     EXPECT_EQ(transport->sent[0].name, "getClanLeaderboardPage");
@@ -244,7 +244,7 @@ TEST_F(ClanLeaderboards, TheRequestsGoThroughTheCloudCalls) {
     EXPECT_EQ(season.remainingTimeText(), formatted("days_remaining", 5));
 
     transport->signedIn = false;
-    ClanLeaderboardYesterdayObservableObject yesterday;
+    ClanLeaderboardYesterdayObservableObject yesterday{engine.parent()};
     yesterday.load();
     EXPECT_EQ(yesterday.error(), text("network_error")) << "a failed sign-in in front of the call";
     EXPECT_FALSE(yesterday.inProgress());
@@ -270,7 +270,7 @@ TEST_F(ClanLeaderboards, PagingButtonsFollowThePageAndAFullPage) {
                                            {2, 9, true, true, false},
                                            {2, 10, true, true, true}}) {
         SCOPED_TRACE(testing::Message() << c.page.value_or(-100) << " " << c.rows);
-        ClanLeaderboardObservableObject model;
+        ClanLeaderboardObservableObject model{engine.parent()};
         model.applyPageResult(0, false, c.page, pageOf(c.rows));
         EXPECT_EQ(model.showsPreviousPage(), c.previous);
         EXPECT_EQ(model.showsFirstPage(), c.first);
@@ -279,7 +279,7 @@ TEST_F(ClanLeaderboards, PagingButtonsFollowThePageAndAFullPage) {
 }
 
 TEST_F(ClanLeaderboards, PagingMovesOnePageAndIsIgnoredWhileARequestRuns) {
-    ClanLeaderboardObservableObject model;
+    ClanLeaderboardObservableObject model{engine.parent()};
     model.nextPage(); // the first request has not ended
     EXPECT_TRUE(transport->sent.empty());
     model.applyPageResult(0, false, 2, pageOf(10));

@@ -60,11 +60,11 @@ protected:
     ClanScreensSmoke() {
         // As the game does: pro cards draw their avatar.
         harness.services().put(&cardSource);
-        ClanTransport::use(transport);
+        harness.services().put(&cloud);
         model.onMyClanResult(0, false, decodeClanData(sampleClan()));
     }
     ~ClanScreensSmoke() override {
-        ClanTransport::use(nullptr);
+        harness.services().put<ClanCloud>(nullptr);
         harness.services().put<cardviews::CardSource>(nullptr);
     }
 
@@ -84,9 +84,11 @@ protected:
         cardviews::CardSource::unwired().catalogue(),
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); }};
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
-    MainClanObservableObject model;
-    ClanActions actions;
-    ClanMembersModel members;
+    // The screens, and the clan objects made under the harness's engine, call the fake.
+    ClanCloud cloud{transport};
+    MainClanObservableObject model{&harness.engine()};
+    ClanActions actions{&harness.engine()};
+    ClanMembersModel members{&harness.engine()};
 };
 
 TEST_F(ClanScreensSmoke, TheEntryScreenFollowsTheLookup) {
@@ -525,16 +527,17 @@ TEST_F(ClanScreensSmoke, TheRankBoxOfAnUnrankedClanFitsItsText) {
 TEST_F(ClanScreensSmoke, ANewClanStartsFromARandomNameAndPresetBadge) {
     std::vector<std::int64_t> draws{5, 700, 12};
     std::vector<std::int64_t> bounds;
-    setClanRandom([&](std::int64_t bound) {
+    ClanDraws shared([&](std::int64_t bound) {
         bounds.push_back(bound);
         const auto next = draws.front();
         draws.erase(draws.begin());
         return next;
     });
+    harness.services().put(&shared);
     QQuickItem* screen = harness.load(
         "CreateClanView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}, {"editing", false}},
         "Zorv.Clans");
-    setClanRandom({});
+    harness.services().put<ClanDraws>(nullptr);
     ASSERT_NE(screen, nullptr);
     harness.settle(100);
     EXPECT_EQ(bounds, (std::vector<std::int64_t>{std::int64_t(ClanHelper::kWordCount),

@@ -40,10 +40,9 @@ Json clanWith(Json members, Json pros = Json::array()) {
 
 class ClanScreens : public ::testing::Test {
 protected:
-    void SetUp() override { ClanTransport::use(transport); }
-    void TearDown() override { ClanTransport::use(nullptr); }
-
     std::shared_ptr<FakeTransport> transport = std::make_shared<FakeTransport>();
+    // The clan objects the tests make under it call the fake.
+    FakeTransportEngine engine{transport};
     // The game's own-clan summary, as the screens are handed it.
     proplayer::ProPlayerClanCache clanCache;
 };
@@ -53,7 +52,7 @@ protected:
 TEST_F(ClanScreens, TheShownClanFollowsItsRecordAndARemovalIsTold) {
     const Json pro{{"memberId", "me"},  {"ovr", 70},        {"colorsLong", "0"}, {"partsLong1", "0"},
                    {"partsLong2", "0"}, {"infosLong", "0"}, {"points", 300}};
-    MainClanObservableObject model;
+    MainClanObservableObject model{engine.parent()};
     model.loadMyClan();
     transport->answer(Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 3, true)}), {pro})}});
     ASSERT_TRUE(model.inClan());
@@ -106,11 +105,11 @@ TEST_F(ClanScreens, TheShownClanFollowsItsRecordAndARemovalIsTold) {
 }
 
 TEST_F(ClanScreens, LeavingOnPurposeIsNoRemoval) {
-    MainClanObservableObject model;
+    MainClanObservableObject model{engine.parent()};
     model.loadMyClan();
     transport->answer(Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 0, true)}))}});
     ASSERT_EQ(transport->watches.size(), 1u);
-    ClanActions actions;
+    ClanActions actions{engine.parent()};
     actions.setMainClanModel(&model);
     actions.leave();
     EXPECT_TRUE(transport->watches.empty()) << "the old clan's record is no longer followed";
@@ -143,7 +142,7 @@ TEST_F(ClanScreens, EachLookupAnswerSetsTheStateItShould) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
         transport->nonFatal.clear();
-        MainClanObservableObject model;
+        MainClanObservableObject model{engine.parent()};
         model.setClanCache(&clanCache);
         EXPECT_TRUE(model.inProgress());
         // Start from a loaded clan, so what a failure keeps is visible.
@@ -152,7 +151,7 @@ TEST_F(ClanScreens, EachLookupAnswerSetsTheStateItShould) {
         ASSERT_TRUE(model.inClan());
         auto* before = model.clan();
         const bool firstBefore = true;
-        MainClanObservableObject fresh;
+        MainClanObservableObject fresh{engine.parent()};
         auto* target = row.firstCheck ? &fresh : &model;
         if (row.firstCheck) fresh.showClan(Clan::initWithData(decodeClanData(inClanAnswer["clan"])));
         target->loadMyClan();
@@ -180,7 +179,7 @@ TEST_F(ClanScreens, EachLookupAnswerSetsTheStateItShould) {
 
 TEST_F(ClanScreens, WithoutGameCenterNothingIsSentAndSignInIsAsked) {
     transport->identified = false;
-    MainClanObservableObject model;
+    MainClanObservableObject model{engine.parent()};
     model.loadMyClan();
     model.loadMyClan();
     EXPECT_TRUE(transport->sent.empty());
@@ -190,7 +189,7 @@ TEST_F(ClanScreens, WithoutGameCenterNothingIsSentAndSignInIsAsked) {
 }
 
 TEST_F(ClanScreens, AnOvertakenOrOrphanedAnswerChangesNothing) {
-    MainClanObservableObject model;
+    MainClanObservableObject model{engine.parent()};
     model.loadMyClan(); // 0: the lookup of before the leave
     model.loadMyClan(); // 1: the reload after it
     transport->answerOnly(1, Json{{"res", 1}});
@@ -198,9 +197,9 @@ TEST_F(ClanScreens, AnOvertakenOrOrphanedAnswerChangesNothing) {
     EXPECT_FALSE(model.inClan()) << "the older answer cannot bring the old clan back";
 
     // Answers after their screen has gone touch nothing.
-    auto gone = std::make_unique<MainClanObservableObject>();
+    auto gone = std::make_unique<MainClanObservableObject>(engine.parent());
     gone->loadMyClan();
-    auto actions = std::make_unique<ClanActions>();
+    auto actions = std::make_unique<ClanActions>(engine.parent());
     actions->setMainClanModel(gone.get());
     actions->join("K");
     const auto pending = transport->sent.size();
@@ -257,11 +256,11 @@ TEST_F(ClanScreens, EveryDialogsCodesBecomeItsToastAfterTheDialogCloses) {
               base::Localization::format("clan_not_in_clan", {QStringLiteral("Bo")}));
 
     // The path through a dialog: the answer closes it at once, the toast goes up 0.6 s later.
-    MainClanObservableObject model;
+    MainClanObservableObject model{engine.parent()};
     model.showClan(
         Clan::initWithData(decodeClanData(clanWith(Json::array({member("me", 3, true), member("b", 0)})))));
     model.setClanCache(&clanCache);
-    ClanActions actions;
+    ClanActions actions{engine.parent()};
     actions.setMainClanModel(&model);
     QSignalSpy finished(&actions, &ClanActions::finished);
     actions.kick("b", "Bo");
@@ -289,10 +288,10 @@ TEST_F(ClanScreens, EveryDialogsCodesBecomeItsToastAfterTheDialogCloses) {
 }
 
 TEST_F(ClanScreens, TheRoleDialogRaisesItsSignInToastAndNamesTheRoleItSent) {
-    MainClanObservableObject model;
+    MainClanObservableObject model{engine.parent()};
     model.showClan(
         Clan::initWithData(decodeClanData(clanWith(Json::array({member("me", 3, true), member("b", 0)})))));
-    ClanActions actions;
+    ClanActions actions{engine.parent()};
     actions.setMainClanModel(&model);
     transport->identified = false;
     actions.changeRole("b", "Bo", 2);
@@ -319,8 +318,8 @@ TEST_F(ClanScreens, TheRoleDialogRaisesItsSignInToastAndNamesTheRoleItSent) {
 }
 
 TEST_F(ClanScreens, DonatingNeedsPointsAndTheViewerIsTheFirstFlaggedEntry) {
-    MainClanObservableObject model;
-    ClanActions actions;
+    MainClanObservableObject model{engine.parent()};
+    ClanActions actions{engine.parent()};
     actions.setMainClanModel(&model);
     const auto pro = [](const std::string& id, int points) {
         return Json{{"memberId", id},    {"ovr", 50},        {"colorsLong", "0"}, {"partsLong1", "0"},
@@ -384,8 +383,8 @@ TEST_F(ClanScreens, DisplayHelpersWheelsAndTheChatAge) {
     EXPECT_EQ(ClanDisplay::activityColor(ClanDisplay::Activity::Away), "#d44833");
 
     EXPECT_EQ(ClanDisplay::wheelAmount({51, 62, 73, 84, 95, 6, 17, 28}), 12345678);
-    ClanAgeModel ages;
-    MainClanObservableObject model;
+    ClanAgeModel ages{engine.parent()};
+    MainClanObservableObject model{engine.parent()};
     for (const auto& [row, age, has, allowed] : std::vector<std::tuple<int, int, bool, bool>>{
              {500, 0, false, false}, {517, 17, true, false}, {518, 18, true, true}, {999, 99, true, true}}) {
         EXPECT_EQ(ages.confirm(row), age);

@@ -217,7 +217,8 @@ protected:
     std::shared_ptr<squad::SquadBuilder> squad =
         squad::SquadBuilder::makeDraftSquad(formations->formation("4-4-2"));
     RecordingSink sink;
-    DraftRun run{store, &sink};
+    int leagueUnlocks = 0;
+    DraftRun run{store, &sink, [this] { ++leagueUnlocks; }};
 };
 
 TEST_F(DraftRunTest, RunsEndWithTheirPrizes) {
@@ -252,6 +253,7 @@ TEST_F(DraftRunTest, RunsEndWithTheirPrizes) {
         store.setBotDraft(c.bot);
         sink.matches.clear();
         sink.won.clear();
+        leagueUnlocks = 0;
         DraftMatchOutcome last;
         for (const auto& [g1, g2] : c.matches)
             last = run.recordResult(result(g1, g2), *squad);
@@ -264,6 +266,7 @@ TEST_F(DraftRunTest, RunsEndWithTheirPrizes) {
         EXPECT_EQ(sink.matches.front(),
                   c.bot ? match::MatchType::DRAFT_OFFLINE : match::MatchType::DRAFT_ONLINE);
         EXPECT_EQ(sink.won, c.won ? std::vector<bool>{c.bot} : std::vector<bool>{}) << c.what;
+        EXPECT_EQ(leagueUnlocks, c.won ? 1 : 0) << c.what << ": a won draft opens the weekend league";
         EXPECT_FALSE(run.canPlayBotMatch() || run.canPlayOnlineMatch()) << c.what;
     }
 }

@@ -88,9 +88,10 @@ public:
 
 class VotingScreensTest : public test::ScreenTest {
 protected:
-    void SetUp() override { VotingTransport::use(fake); }
+    // The screens, and the models the tests make under the harness's engine, call the fake.
+    void SetUp() override { harness.services().put(&cloud); }
     void TearDown() override {
-        VotingTransport::use(nullptr);
+        harness.services().put<VotingCloud>(nullptr);
         test::ScreenTest::TearDown();
     }
     template <typename Model> void waitLoaded(Model& m) {
@@ -99,12 +100,13 @@ protected:
 
     test::TempHome home;
     std::shared_ptr<FakeVotingTransport> fake = std::make_shared<FakeVotingTransport>();
+    VotingCloud cloud{fake};
 };
 
 TEST_F(VotingScreensTest, WithoutGameCenterTheListsAskForItAndCallNothing) {
     fake->identified = false;
-    PredictorObservableObject predictor;
-    WhoWinObservableObject whoWins;
+    PredictorObservableObject predictor{&harness.engine()};
+    WhoWinObservableObject whoWins{&harness.engine()};
     predictor.loadSquads();
     whoWins.loadGroups();
     const QString text = base::Localization::text(QStringLiteral("not_logged_game_center"));
@@ -116,7 +118,7 @@ TEST_F(VotingScreensTest, WithoutGameCenterTheListsAskForItAndCallNothing) {
 }
 
 TEST_F(VotingScreensTest, ALoadIsBusyWhileItRunsAndAFailedOneKeepsTheList) {
-    WhoWinObservableObject m;
+    WhoWinObservableObject m{&harness.engine()};
     m.loadGroups();
     EXPECT_TRUE(m.inProgress());
     waitLoaded(m);
@@ -134,7 +136,7 @@ TEST_F(VotingScreensTest, ALoadIsBusyWhileItRunsAndAFailedOneKeepsTheList) {
 }
 
 TEST_F(VotingScreensTest, APredictorVoteGoesFromPitchToHitsLeaderboardAndOneReward) {
-    PredictorObservableObject m;
+    PredictorObservableObject m{&harness.engine()};
     m.loadSquads();
     waitLoaded(m);
     const std::int64_t squadId = 2102; // a team of the week: any basic card
@@ -181,7 +183,7 @@ TEST_F(VotingScreensTest, APredictorVoteGoesFromPitchToHitsLeaderboardAndOneRewa
 }
 
 TEST_F(VotingScreensTest, AWhoWinsPredictionIsEnteredSentScoredAndPaidOnce) {
-    WhoWinObservableObject m;
+    WhoWinObservableObject m{&harness.engine()};
     m.loadGroups();
     waitLoaded(m);
     ASSERT_TRUE(m.selectGroup(2202)); // three national matches
@@ -211,7 +213,7 @@ TEST_F(VotingScreensTest, AWhoWinsPredictionIsEnteredSentScoredAndPaidOnce) {
 // Only the server's "taken now" pays. A reward taken before (on another device, or before a
 // reinstall) pays nothing here; a claim whose answer was lost pays on its retry, once.
 TEST_F(VotingScreensTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry) {
-    WhoWinObservableObject m;
+    WhoWinObservableObject m{&harness.engine()};
     m.loadGroups();
     waitLoaded(m);
     const auto content = twoRounds();
@@ -256,7 +258,7 @@ TEST_F(VotingScreensTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry
     EXPECT_TRUE(paid.isEmpty());
     fake->loseAnswers = false;
     // The game was closed meanwhile: the leaderboard says taken, and the open claim is asked again.
-    WhoWinObservableObject again;
+    WhoWinObservableObject again{&harness.engine()};
     QObject::connect(&again, &WhoWinObservableObject::rewardPaid, [&](const QString& pack) { paid << pack; });
     again.loadGroups();
     waitLoaded(again);
@@ -275,7 +277,7 @@ TEST_F(VotingScreensTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry
 // room a claim pays it here, once; what a closed game still owes is paid at the next start.
 TEST_F(VotingScreensTest, ARewardTheFullDeviceRefusedIsOwedAndPaidOnceThereIsRoom) {
     test::DeviceFaults::install();
-    WhoWinObservableObject m;
+    WhoWinObservableObject m{&harness.engine()};
     m.loadGroups();
     waitLoaded(m);
     const auto content = twoRounds();

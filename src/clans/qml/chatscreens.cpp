@@ -263,7 +263,7 @@ void ChatActions::presentErrorToast(const QString& text) {
     m_toastText = text;
     Q_EMIT toastChanged();
     QPointer<ChatActions> self(this);
-    ClanTransport::current()->after(kToastDelayMs, [self] {
+    ClanCloud::of(this).transport->after(kToastDelayMs, [self] {
         if (self) self->setShowToast(true);
     });
 }
@@ -281,7 +281,7 @@ void ChatActions::sendMessage() {
     const QString text = m_newMessageText;
     setNewMessageText(QString());
     QPointer<ChatActions> self(this);
-    ClanCloudFunDao().sendMsgToClan(clanId(), text, [self, text](const ClanOutcome<NoRecord>& o) {
+    clanCalls(this).sendMsgToClan(clanId(), text, [self, text](const ClanOutcome<NoRecord>& o) {
         if (!self) return;
         self->noticeRemoval(o.failed, o.code);
         const auto shown = actionResultText(MessageAction::SendOrReact, {o.failed, o.code});
@@ -318,7 +318,7 @@ void ChatActions::chooseReaction(const QString& emoji) {
         return;
     }
     QPointer<ChatActions> self(this);
-    ClanCloudFunDao().setReactionToClanMsg(clanId(), msgId, emoji, [self](const ClanOutcome<NoRecord>& o) {
+    clanCalls(this).setReactionToClanMsg(clanId(), msgId, emoji, [self](const ClanOutcome<NoRecord>& o) {
         if (!self) return;
         self->noticeRemoval(o.failed, o.code);
         if (const auto shown = actionResultText(MessageAction::SendOrReact, {o.failed, o.code}))
@@ -339,9 +339,9 @@ void ChatActions::messageAction(bool remove) {
         if (const auto shown = actionResultText(action, {o.failed, o.code})) self->presentErrorToast(*shown);
     };
     if (remove)
-        ClanCloudFunDao().clearClanMsg(clanId(), line.id, std::move(done));
+        clanCalls(this).clearClanMsg(clanId(), line.id, std::move(done));
     else
-        ClanCloudFunDao().reportClanMsg(clanId(), line.id, std::move(done));
+        clanCalls(this).reportClanMsg(clanId(), line.id, std::move(done));
 }
 
 void ChatActions::deleteMessage() {
@@ -364,7 +364,7 @@ void ChatActions::removeMyReaction() {
     setShowReactions(false);
     if (!m_reactionsLine) return;
     QPointer<ChatActions> self(this);
-    ClanCloudFunDao().setReactionToClanMsg(
+    clanCalls(this).setReactionToClanMsg(
         clanId(), m_reactionsLine->id, std::nullopt, [self](const ClanOutcome<NoRecord>& o) {
             if (!self) return;
             if (const auto shown = actionResultText(MessageAction::RemoveReaction, {o.failed, o.code}))
@@ -379,10 +379,10 @@ void ReactionsViewModel::loadReactions(MainClanObservableObject* mainClanModel, 
     Q_EMIT loadingChanged();
     QPointer<Clan> clan = mainClanModel ? mainClanModel->clan() : nullptr;
     QPointer<ReactionsViewModel> self(this);
-    ClanCloudFunDao().getReactionsToMsg(clan ? clan->clanId() : QString(), lineId,
-                                        [self, clan](const ClanOutcome<ReactionsListData>& o) {
-                                            if (self) self->handleReactionsResult(o, clan);
-                                        });
+    clanCalls(this).getReactionsToMsg(clan ? clan->clanId() : QString(), lineId,
+                                      [self, clan](const ClanOutcome<ReactionsListData>& o) {
+                                          if (self) self->handleReactionsResult(o, clan);
+                                      });
 }
 
 void ReactionsViewModel::handleReactionsResult(const ClanOutcome<ReactionsListData>& outcome,

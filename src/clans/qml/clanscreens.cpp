@@ -46,7 +46,7 @@ void MainClanObservableObject::watch() {
     if (id.isEmpty()) return;
     m_watched = id;
     QPointer<MainClanObservableObject> self(this);
-    m_stopWatch = ClanTransport::current()->watchClan(id, [self, id](const std::optional<Json>& clan) {
+    m_stopWatch = ClanCloud::of(this).transport->watchClan(id, [self, id](const std::optional<Json>& clan) {
         if (self && self->m_watched == id) self->onWatchedClan(clan);
     });
 }
@@ -107,7 +107,7 @@ void MainClanObservableObject::refreshQuietly() {
     if (m_inProgress) return;
     const std::uint64_t lookup = ++m_lookup;
     QPointer<MainClanObservableObject> self(this);
-    ClanCloudFunDao().getMyClan([self, lookup](const ClanOutcome<ClanData>& o) {
+    clanCalls(this).getMyClan([self, lookup](const ClanOutcome<ClanData>& o) {
         if (!self || lookup != self->m_lookup || o.failed) return;
         if (o.code == 0 && o.record) return self->applyRecord(*o.record);
         if (o.code == 1) self->removedFromClan();
@@ -168,7 +168,7 @@ void MainClanObservableObject::loadMyClan() {
     const std::uint64_t lookup = ++m_lookup;
     m_lookupOnItsWay = false;
     setState(true, std::nullopt);
-    auto transport = ClanTransport::current();
+    auto transport = ClanCloud::of(this).transport;
     if (!transport->playerIdentified()) {
         transport->presentAuthentication();
         setState(false, localized("not_logged_game_center"));
@@ -219,8 +219,8 @@ void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed,
     default:
         // Anything else is a fault on the way, not news about membership: the clan shown stays.
         if (code == 9 || code == 10)
-            ClanTransport::current()->recordNonFatal(QStringLiteral("Clans unknown error ") +
-                                                     QString::number(code));
+            ClanCloud::of(this).transport->recordNonFatal(QStringLiteral("Clans unknown error ") +
+                                                          QString::number(code));
         error =
             ClanToast{QStringLiteral("clan_unknown_error"), {QVariant::fromValue<qlonglong>(code)}}.text();
         break;
@@ -270,7 +270,7 @@ void ClanActions::end(const ClanToast& toast, bool success) {
     Q_EMIT finished(success);
     if (m_toast.isEmpty()) return;
     QPointer<ClanActions> self(this);
-    ClanTransport::current()->after(kToastDelayMs, [self] {
+    ClanCloud::of(this).transport->after(kToastDelayMs, [self] {
         if (self) self->setShowToast(true);
     });
 }
@@ -284,7 +284,7 @@ void ClanActions::endThenReload(const ClanToast& toast, bool success, bool reloa
 }
 
 bool ClanActions::requireSignedIn() {
-    auto transport = ClanTransport::current();
+    auto transport = ClanCloud::of(this).transport;
     if (transport->playerIdentified()) return true;
     transport->presentAuthentication();
     end({QStringLiteral("not_logged_game_center"), {}}, false);
@@ -310,7 +310,7 @@ void ClanActions::join(const QString& clanId) {
     qCInfo(lcClanScreens) << "Join clan";
     if (!requireSignedIn()) return;
     QPointer<ClanActions> self(this);
-    auto transport = ClanTransport::current();
+    auto transport = ClanCloud::of(this).transport;
     // Joining another clan leaves the one the player is in: that is no removal to tell about.
     if (m_model) m_model->stopWatching();
     ClanCloudFunDao(transport).joinClan(clanId, transport->playerName(),
@@ -329,12 +329,12 @@ void ClanActions::leave() {
     // Leaving on purpose: the end of the clan's record is no news (the reload follows in any case).
     m_model->stopWatching();
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao().leaveClan(m_model->clan()->clanId(), [self](const ClanOutcome<NoRecord>& o) {
+    clanCalls(this).leaveClan(m_model->clan()->clanId(), [self](const ClanOutcome<NoRecord>& o) {
         if (!self) return;
         if (o.failed) return self->end(networkErrorToast(), false);
         if (o.code == 2 || o.code == 3)
-            ClanTransport::current()->recordNonFatal(QStringLiteral("leaveClan error ") +
-                                                     QString::number(o.code));
+            ClanCloud::of(self).transport->recordNonFatal(QStringLiteral("leaveClan error ") +
+                                                          QString::number(o.code));
         self->endThenReload({}, o.code == 0, true);
     });
 }
@@ -344,7 +344,7 @@ void ClanActions::kick(const QString& memberId, const QString& lgn) {
     if (!requireSignedIn()) return;
     if (!m_model) return end({}, false);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao().kickClanMember(
+    clanCalls(this).kickClanMember(
         m_model->clan()->clanId(), memberId, [self, lgn](const ClanOutcome<ClanData>& o) {
             if (!self) return;
             if (!o.failed && o.code == 0) self->applyClan(o.record);
@@ -362,7 +362,7 @@ void ClanActions::changeRole(const QString& memberId, const QString& lgn, int ro
     m_sentRole = role; // the role the answer's text names is the one sent, captured now
     Q_EMIT changed();
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao().changeClanRole(
+    clanCalls(this).changeClanRole(
         m_model->clan()->clanId(), memberId, role,
         [self, lgn, sent = *chosen](const ClanOutcome<ClanData>& o) {
             if (!self) return;
@@ -381,7 +381,7 @@ void ClanActions::upgrade(int upgradeNum) {
     const Clan* clan = m_model->clan();
     const auto level = clan->upgradeLevel(upgradeNum);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao().upgradeClan(clan->clanId(), upgradeNum, level, [self](const ClanOutcome<ClanData>& o) {
+    clanCalls(this).upgradeClan(clan->clanId(), upgradeNum, level, [self](const ClanOutcome<ClanData>& o) {
         if (!self) return;
         if (!o.failed && o.code == 0) self->applyClan(o.record);
         self->end(answerToast(ClanAction::Upgrade, o, {QStringLiteral("clan_upgraded"), {}}),
@@ -401,7 +401,7 @@ void ClanActions::donate(qint64 amount) {
     if (!requireSignedIn()) return;
     if (!m_model) return end({}, false);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao().donatePointsToClan(
+    clanCalls(this).donatePointsToClan(
         m_model->clan()->clanId(), amount, [self](const ClanOutcome<ClanData>& o) {
             if (!self) return;
             if (!o.failed && o.code == 0) self->applyClan(o.record);
@@ -417,7 +417,7 @@ void ClanActions::saveClan(bool editing, qint64 badge1, qint64 badge2, qint64 ba
     if (!ClanHelper::validWordIndex(name1) || !ClanHelper::validWordIndex(name2))
         return end(toastForCode(editing ? ClanAction::Update : ClanAction::Create, -100), false);
     if (!requireSignedIn()) return;
-    auto transport = ClanTransport::current();
+    auto transport = ClanCloud::of(this).transport;
     const ClanCloudFunDao::Look look{
         badge1, badge2, badge3, kit1, kit2, name1, name2, transport->playerName(), open};
     QPointer<ClanActions> self(this);
@@ -441,7 +441,7 @@ void ClanActions::findById(const QString& code) {
     // The code becomes part of a path on the server: only a well-formed id is sent.
     if (!backend::isValidId(id.toStdString())) return end({QStringLiteral("clan_not_found"), {}}, false);
     QPointer<ClanActions> self(this);
-    ClanCloudFunDao().getClanOnListByClanId(id, [self](const ClanOutcome<ClanOnListData>& o) {
+    clanCalls(this).getClanOnListByClanId(id, [self](const ClanOutcome<ClanOnListData>& o) {
         if (!self) return;
         if (!o.failed && o.code == 0 && o.record) {
             self->m_found = ClanOnListModel::entryOf(*o.record);
@@ -627,7 +627,7 @@ void ClanOnListModel::loadRandom() {
     m_error.clear();
     Q_EMIT changed();
     QPointer<ClanOnListModel> self(this);
-    ClanCloudFunDao().getRandomOpenClans([self](const ClanOutcome<ClanListData>& o) {
+    clanCalls(this).getRandomOpenClans([self](const ClanOutcome<ClanListData>& o) {
         if (!self) return;
         self->m_loading = false;
         if (o.failed)
@@ -695,16 +695,28 @@ namespace zorv::clans {
 ClanEditorModel::ClanEditorModel(QObject* parent)
     : QObject(parent)
     , m_kit(customization::CustomKitHelper::makeDefaultKit()) {
+    m_kitModel = std::make_unique<customization::CustomKitObservableObject>(m_kit);
+    connect(m_kitModel.get(), &customization::CustomKitObservableObject::kitChanged, this,
+            &ClanEditorModel::edited);
+    // Made outside an engine, the model draws on the module's own source; a screen's draws again
+    // once its engine is known (classBegin).
+    static const ClanDraws own;
+    drawStart(own);
+}
+
+void ClanEditorModel::classBegin() {
+    drawStart(ClanDraws::of(this));
+}
+
+void ClanEditorModel::drawStart(const ClanDraws& draws) {
     // A new clan starts from a random name and one of the preset badges, drawn in this order; the
     // player may change all of it before saving.
-    m_name1 = int(clanRandomBelow(std::int64_t(ClanHelper::kWordCount)));
-    m_name2 = int(clanRandomBelow(std::int64_t(ClanHelper::kWordCount)));
-    m_badge = ui::CustomBadgeHelper::randomPresetBadge([](int bound) { return int(clanRandomBelow(bound)); });
+    m_name1 = int(draws.below(std::int64_t(ClanHelper::kWordCount)));
+    m_name2 = int(draws.below(std::int64_t(ClanHelper::kWordCount)));
+    m_badge =
+        ui::CustomBadgeHelper::randomPresetBadge([&draws](int bound) { return int(draws.below(bound)); });
     m_badgeModel = std::make_unique<customization::CustomBadgeObservableObject>(m_badge, int(m_badge.id));
-    m_kitModel = std::make_unique<customization::CustomKitObservableObject>(m_kit);
     connect(m_badgeModel.get(), &customization::CustomBadgeObservableObject::badgeChanged, this,
-            &ClanEditorModel::edited);
-    connect(m_kitModel.get(), &customization::CustomKitObservableObject::kitChanged, this,
             &ClanEditorModel::edited);
     m_start = snapshot();
 }

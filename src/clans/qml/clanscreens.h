@@ -9,6 +9,7 @@
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QPointer>
+#include <QQmlParserStatus>
 #include <QTimer>
 #include <QtQml/qqml.h>
 #include <QtQml/qqmlregistration.h>
@@ -316,8 +317,9 @@ namespace zorv::clans {
 // The create and edit screen's state: the two name words, the recruitment type, and a badge and a
 // kit edited in memory (nothing of them is stored on the device). `changed` compares with what the
 // screen started from, so "save" only sends a real edit.
-class ClanEditorModel : public QObject {
+class ClanEditorModel : public QObject, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int name1 READ name1 WRITE setName1 NOTIFY edited)
     Q_PROPERTY(int name2 READ name2 WRITE setName2 NOTIFY edited)
@@ -361,6 +363,9 @@ public:
     // Starts from the clan being edited (its words, type, badge and kit).
     Q_INVOKABLE void editClan(zorv::clans::Clan* clan);
 
+    void classBegin() override;
+    void componentComplete() override {}
+
 Q_SIGNALS:
     void edited();
 
@@ -371,6 +376,8 @@ private:
         bool operator==(const Snapshot&) const = default;
     };
     Snapshot snapshot() const;
+    // A new clan's name and badge from `draws`.
+    void drawStart(const ClanDraws& draws);
 
     ui::CustomBadge m_badge;
     ui::CustomKit m_kit;

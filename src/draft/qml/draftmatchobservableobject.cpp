@@ -36,7 +36,7 @@ const DraftContext& DraftMatchObservableObject::context() const {
 
 DraftMatchObservableObject::Run::Run(const DraftContext& context)
     : store(context.defaults)
-    , rules(store, context.events) {}
+    , rules(store, context.events, context.unlockWeekendLeague) {}
 
 DraftMatchObservableObject::Run DraftMatchObservableObject::run() const {
     return Run(context());
