@@ -412,10 +412,10 @@ TEST(GameModesTest, TheLowerModesReadWhatTheHigherModesHold) {
     const auto* league = services.find<weekendleague::ChampionsContext>();
     const auto* draftContext = services.find<draft::DraftContext>();
     ASSERT_TRUE(league && league->state);
-    ASSERT_TRUE(draftContext && draftContext->events);
+    ASSERT_TRUE(draftContext && draftContext->unlockWeekendLeague);
     league->state->resetAndLock();
     ASSERT_TRUE(league->state->championsLocked());
-    draftContext->events->draftWon(false);
+    draftContext->unlockWeekendLeague();
     EXPECT_FALSE(league->state->championsLocked());
     app.setModes({});
 }
