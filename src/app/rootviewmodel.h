@@ -38,6 +38,10 @@ struct MainMenuHooks {
     // Runs the downloaded-content check and calls `done` with "upgrade", "upToDate", "error" or
     // "cardsUpdating"; run once per process.
     ContentCheck contentCheck;
+
+    // The hooks a screen object finds through its engine; unwired, none: no gift, no sign-in, no
+    // content check.
+    static const MainMenuHooks& of(const QObject* screenObject);
 };
 
 // What the root view decides on: the version check until it has passed once, then the game. It reads

@@ -495,6 +495,7 @@ QString PackOpeningSession::finishOpening(const PackOpenResult& result) {
 
 QString PackOpeningSession::openFromList(const QString& code, int source) {
     const PackScreenServices& s = PackScreenServices::of(this);
+    if (!s.opensPacks()) return QStringLiteral("unavailable");
     const Pack& pack = packOrStop(s.packDao, code);
     const auto from = static_cast<PackSource>(source);
     // A round pack opens only while the round still offers one of its code: a tile tapped after
@@ -532,6 +533,7 @@ QString PackOpeningSession::openFromList(const QString& code, int source) {
 
 QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
     const PackScreenServices& s = PackScreenServices::of(this);
+    if (!s.opensPacks() || !s.myPacksDao) return QStringLiteral("unavailable");
     m_code = code;
     m_source = PackSource::MY_PACKS;
     m_pickPaid = false;
@@ -555,6 +557,7 @@ QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
 
 QString PackOpeningSession::openStarter(const QString& code) {
     const PackScreenServices& s = PackScreenServices::of(this);
+    if (!s.opensPacks()) return QStringLiteral("unavailable");
     m_code = code;
     m_source = PackSource::SHOP;
     m_starter = true;

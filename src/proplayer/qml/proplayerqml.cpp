@@ -53,13 +53,17 @@ ProPlayerScreenServices ProPlayerScreenServices::standard() {
 }
 
 const ProPlayerScreenServices& ProPlayerScreenServices::in(const base::ScreenServices* screens) {
-    if (const auto* services = screens ? screens->find<ProPlayerScreenServices>() : nullptr) return *services;
+    const auto* services = screens ? screens->find<ProPlayerScreenServices>() : nullptr;
+    return services ? *services : unwired();
+}
+
+const ProPlayerScreenServices& ProPlayerScreenServices::unwired() {
     static const ProPlayerScreenServices standAlone = standard();
     return standAlone;
 }
 
 const ProPlayerScreenServices& ProPlayerScreenServices::of(const QObject* screenObject) {
-    return in(base::ScreenServices::of(screenObject));
+    return base::serviceOf<ProPlayerScreenServices>(screenObject);
 }
 
 // ---- the arrangement on the server ----
@@ -151,16 +155,15 @@ ProPlayerStartObservableObject::ProPlayerStartObservableObject(const base::Scree
     , m_screens(screens) {}
 
 ProPlayerStartObservableObject::ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent,
-                                                               ProPlayerClanCache* clanCache,
+                                                               const ProPlayerClanCache* clanCache,
                                                                const ProPlayerScreenServices* services)
     : QObject(parent)
     , m_cache(&cache)
     , m_clanCache(clanCache)
     , m_services(services) {}
 
-ProPlayerClanCache* ProPlayerStartObservableObject::clanCache() const {
-    if (m_clanCache) return m_clanCache;
-    return m_screens ? m_screens->find<ProPlayerClanCache>() : nullptr;
+const ProPlayerClanCache& ProPlayerStartObservableObject::clanCache() const {
+    return m_clanCache ? *m_clanCache : ProPlayerClanCache::of(this);
 }
 
 void ProPlayerStartObservableObject::appear() {
@@ -216,14 +219,14 @@ void ProPlayerStartObservableObject::finish(const std::optional<ProPlayerCloudFu
             m_firstCheck = false;
             m_clan = result->clan;
             // An answer without a clan part empties the summary, whatever it held before.
-            if (auto* clans = clanCache()) clans->setResult(m_clan);
+            clanCache().setResult(m_clan);
             m_found = true;
             break;
         case 1:
             m_firstCheck = false;
             cache().resetLocalState();
             m_clan.reset();
-            if (auto* clans = clanCache()) clans->clear();
+            clanCache().clear();
             m_found = false;
             break;
         case -1:
@@ -272,13 +275,11 @@ void ProPlayerMenuObservableObject::followCache() {
 }
 
 std::optional<ProPlayerClanResult> ProPlayerMenuObservableObject::clanResult() const {
-    const auto* clans = base::screenService<ProPlayerClanCache>(this);
-    return clans ? clans->getResult() : std::nullopt;
+    return ProPlayerClanCache::of(this).getResult();
 }
 
 QString ProPlayerMenuObservableObject::clanName() const {
-    const auto* clans = base::screenService<ProPlayerClanCache>(this);
-    return clans ? clans->clanName() : QString();
+    return ProPlayerClanCache::of(this).clanName();
 }
 
 QVariantList ProPlayerMenuObservableObject::avatarLayers() const {

@@ -45,6 +45,8 @@ struct ProPlayerScreenServices {
     // The services a screen object finds through its engine, or the standard ones (a process
     // without the game's wiring: the screenshot tool).
     static const ProPlayerScreenServices& of(const QObject* screenObject);
+    // The standard ones, made once: what a screen gets without the game's wiring.
+    static const ProPlayerScreenServices& unwired();
     // The services in `screens`, or the standard ones.
     static const ProPlayerScreenServices& in(const base::ScreenServices* screens);
 };
@@ -73,7 +75,7 @@ public:
     static ProPlayerStartObservableObject* create(QQmlEngine* engine, QJSEngine*);
     // Over the stores and the services it is handed (without services: the standard ones).
     explicit ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent = nullptr,
-                                            ProPlayerClanCache* clanCache = nullptr,
+                                            const ProPlayerClanCache* clanCache = nullptr,
                                             const ProPlayerScreenServices* services = nullptr);
 
     bool firstCheck() const { return m_firstCheck; }
@@ -98,15 +100,15 @@ private:
     ProPlayerStartObservableObject(const base::ScreenServices* screens, QObject* parent);
     // Handed in, or null: the one its engine's set holds, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerClanCache* m_clanCache = nullptr;
+    const ProPlayerClanCache* m_clanCache = nullptr;
     const base::ScreenServices* m_screens = nullptr;
     ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::in(m_screens); }
     const ProPlayerScreenServices* m_services = nullptr;
     const ProPlayerScreenServices& services() const {
         return m_services ? *m_services : ProPlayerScreenServices::in(m_screens);
     }
-    // The game's own-clan summary, which the answer's clan part replaces; null without one.
-    ProPlayerClanCache* clanCache() const;
+    // The game's own-clan summary, which the answer's clan part replaces; unwired, the stand-in.
+    const ProPlayerClanCache& clanCache() const;
     bool m_firstCheck = true;
     bool m_inProgress = true;
     std::optional<QString> m_error;
