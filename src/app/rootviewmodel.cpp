@@ -152,9 +152,9 @@ void MainMenuViewModel::mainMenuOnAppear() {
     if (hooks.installSignInHandler) hooks.installSignInHandler();
     Q_EMIT signInHandlerRequested();
     // Once per process: the flag lives on the toasts the game's screens share.
-    ui::OnTheFlyObservable* fly = ui::OnTheFlyObservable::of(this);
-    if (fly && !fly->requestSent()) {
-        fly->setRequestSent(true);
+    const ui::OnTheFlyObservable& fly = ui::OnTheFlyObservable::of(this);
+    if (!fly.requestSent()) {
+        fly.setRequestSent(true);
         Q_EMIT contentCheckRequested();
         if (hooks.contentCheck) {
             QPointer<MainMenuViewModel> self(this);
@@ -197,13 +197,19 @@ StorageToast::~StorageToast() {
 }
 
 StorageToast* StorageToast::create(QQmlEngine* engine, QJSEngine*) {
-    if (const auto* services = base::ScreenServices::of(engine)) {
-        if (StorageToast* toast = services->find<StorageToast>()) {
-            QQmlEngine::setObjectOwnership(toast, QQmlEngine::CppOwnership);
-            return toast;
-        }
-    }
-    return new StorageToast(engine);
+    // Made mutable (the game's, or the engine's own stand-in); QML hides it.
+    auto* toast = const_cast<StorageToast*>(&of(engine));
+    // Its owner frees it: the game, or the engine as its parent.
+    QQmlEngine::setObjectOwnership(toast, QQmlEngine::CppOwnership);
+    return toast;
+}
+
+const StorageToast& StorageToast::of(const QObject* screenObject) {
+    return base::serviceOf<StorageToast>(screenObject);
+}
+
+const StorageToast& StorageToast::unwired(const QObject* screenObject) {
+    return base::engineStandIn<StorageToast>(screenObject);
 }
 
 void StorageToast::setShown(bool shown) {

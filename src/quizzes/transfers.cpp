@@ -172,10 +172,8 @@ const TransfersSolveStore& TransfersSolveStore::of(const QObject* screenObject) 
     return base::serviceOf<TransfersSolveStore>(screenObject);
 }
 
-const TransfersSolveStore& TransfersSolveStore::unwired() {
-    // Never freed: a step posted on it may still be due when the process ends.
-    static const auto* standIn = new TransfersSolveStore;
-    return *standIn;
+const TransfersSolveStore& TransfersSolveStore::unwired(const QObject* screenObject) {
+    return base::engineStandIn<TransfersSolveStore>(screenObject);
 }
 
 void TransfersSolveStore::markCompleted(int level, int position, rewards::EventService* achievements) const {

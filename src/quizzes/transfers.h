@@ -132,10 +132,10 @@ public:
     using QObject::QObject;
 
     // The store the screens of one engine share: the one the game put into the engine's screen
-    // services, else the process's stand-in (made on first use, so the pages and lists of a process
+    // services, else one of the engine's own (made on first use, so the pages and lists of a process
     // without the game's wiring still meet in one).
     static const TransfersSolveStore& of(const QObject* screenObject);
-    static const TransfersSolveStore& unwired();
+    static const TransfersSolveStore& unwired(const QObject* screenObject);
     // Stores the solve, asks `achievements` (if any) to recount, and reports the level's solved
     // count. Const: the solves live in the database, the store only passes them on.
     void markCompleted(int level, int position, rewards::EventService* achievements) const;

@@ -720,9 +720,8 @@ void PackOpeningSession::setSelectedOnSale(bool onSale) {
 
 QString PackOpeningSession::useSelectedAsBadge() {
     const auto& entry = m_state.cardInfo();
-    storage::GameEnvironmentData* wallet = storage::GameEnvironmentData::of(this);
-    if (!entry || !entry->club || !wallet) return {};
-    return setAsClubBadge(*wallet, entry->club->id.value_or(0));
+    if (!entry || !entry->club) return {};
+    return setAsClubBadge(storage::GameEnvironmentData::of(this), entry->club->id.value_or(0));
 }
 
 bool PackOpeningSession::nextPack() {
@@ -837,10 +836,9 @@ void StarterModel::chooseBadge(int index) {
     if (index < 0 || index >= static_cast<int>(m_drawn.size()) || !s.cardService) return;
     const auto& club = m_drawn[index];
     s.cardService->addItem(club);
-    if (storage::GameEnvironmentData* env = storage::GameEnvironmentData::of(this)) {
-        env->setBadge(club->id.value_or(0));
-        env->saveBadge();
-    }
+    const storage::GameEnvironmentData& env = storage::GameEnvironmentData::of(this);
+    env.setBadge(club->id.value_or(0));
+    env.saveBadge();
 }
 
 } // namespace zorv::packs

@@ -140,19 +140,23 @@ void sendArrangement(ProPlayerCache& cache, const ProPlayerScreenServices& servi
 // ---- start ----
 
 ProPlayerStartObservableObject* ProPlayerStartObservableObject::create(QQmlEngine* engine, QJSEngine*) {
-    const auto* screens = base::ScreenServices::of(engine);
-    if (auto* object = screens ? screens->find<ProPlayerStartObservableObject>() : nullptr) {
-        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-        return object;
-    }
-    // The engine's own, over the cache its set holds at each use (the set outlives the engine's objects).
-    return new ProPlayerStartObservableObject(screens, engine);
+    // Made mutable (the game's, or the engine's own stand-in); QML starts its checks.
+    auto* object = const_cast<ProPlayerStartObservableObject*>(&of(engine));
+    // Its owner frees it: the game, or the engine as its parent.
+    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
+    return object;
 }
 
-ProPlayerStartObservableObject::ProPlayerStartObservableObject(const base::ScreenServices* screens,
-                                                               QObject* parent)
-    : QObject(parent)
-    , m_screens(screens) {}
+const ProPlayerStartObservableObject& ProPlayerStartObservableObject::of(const QObject* screenObject) {
+    return base::serviceOf<ProPlayerStartObservableObject>(screenObject);
+}
+
+const ProPlayerStartObservableObject& ProPlayerStartObservableObject::unwired(const QObject* screenObject) {
+    return base::engineStandIn<ProPlayerStartObservableObject>(screenObject);
+}
+
+ProPlayerStartObservableObject::ProPlayerStartObservableObject(QObject* parent)
+    : QObject(parent) {}
 
 ProPlayerStartObservableObject::ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent,
                                                                const ProPlayerClanCache* clanCache,

@@ -71,8 +71,13 @@ class ProPlayerStartObservableObject : public QObject {
     Q_PROPERTY(bool found READ found NOTIFY changed)
 
 public:
-    // The engine's singleton: the one its screen services hold, or a fresh one the engine owns.
+    // The engine's singleton (see of), which QML drives.
     static ProPlayerStartObservableObject* create(QQmlEngine* engine, QJSEngine*);
+    // The one `screenObject`'s engine's services hold, or a fresh one that engine owns.
+    static const ProPlayerStartObservableObject& of(const QObject* screenObject);
+    static const ProPlayerStartObservableObject& unwired(const QObject* screenObject);
+    // Over what the engine it belongs to (`parent`, or one of its parents) serves, read at each use.
+    explicit ProPlayerStartObservableObject(QObject* parent);
     // Over the stores and the services it is handed (without services: the standard ones).
     explicit ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent = nullptr,
                                             const ProPlayerClanCache* clanCache = nullptr,
@@ -97,15 +102,13 @@ Q_SIGNALS:
 
 private:
     void finish(const std::optional<ProPlayerCloudFunDao::GetResult>& result);
-    ProPlayerStartObservableObject(const base::ScreenServices* screens, QObject* parent);
     // Handed in, or null: the one its engine's set holds, at each use.
     ProPlayerCache* m_cache = nullptr;
     const ProPlayerClanCache* m_clanCache = nullptr;
-    const base::ScreenServices* m_screens = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::in(m_screens); }
+    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     const ProPlayerScreenServices* m_services = nullptr;
     const ProPlayerScreenServices& services() const {
-        return m_services ? *m_services : ProPlayerScreenServices::in(m_screens);
+        return m_services ? *m_services : ProPlayerScreenServices::of(this);
     }
     // The game's own-clan summary, which the answer's clan part replaces; unwired, the stand-in.
     const ProPlayerClanCache& clanCache() const;
