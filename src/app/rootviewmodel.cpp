@@ -8,6 +8,7 @@
 #include "app/gamemodes.h"
 #include "backend/backend.h"
 #include "backend/storedrecords.h"
+#include "base/enginesingleton.h"
 #include "base/localization.h"
 #include "base/screenservices.h"
 #include "base/userdefaults.h"
@@ -197,11 +198,7 @@ StorageToast::~StorageToast() {
 }
 
 StorageToast* StorageToast::create(QQmlEngine* engine, QJSEngine*) {
-    // Made mutable (the game's, or the engine's own stand-in); QML hides it.
-    auto* toast = const_cast<StorageToast*>(&of(engine));
-    // Its owner frees it: the game, or the engine as its parent.
-    QQmlEngine::setObjectOwnership(toast, QQmlEngine::CppOwnership);
-    return toast;
+    return base::engineSingleton<StorageToast>(engine);
 }
 
 const StorageToast& StorageToast::of(const QObject* screenObject) {

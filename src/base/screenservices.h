@@ -61,18 +61,10 @@ void reportUnwired(const std::type_info& type);
 } // namespace detail
 
 // The stand-in of a shared object (a `T` derived from QObject) that the unwired screens of one
-// engine must meet in, and that must start afresh for another engine: made on first ask as a child
-// of the engine and freed with it. An object outside every engine gets one the process keeps.
-template <class T> T& engineStandIn(const QObject* object) {
-    const auto make = [](QObject* parent) {
-        if constexpr (std::is_constructible_v<T, QObject*>) {
-            return new T(parent);
-        } else {
-            auto* made = new T;
-            made->setParent(parent);
-            return made;
-        }
-    };
+// engine must meet in, and that must start afresh for another engine: made by `make(parent)` on
+// first ask as a child of the engine and freed with it. An object outside every engine gets one the
+// process keeps.
+template <class T, class Make> T& engineStandIn(const QObject* object, Make make) {
     QObject* engine = ScreenServices::engineOf(object);
     if (!engine) {
         static T* outside = make(nullptr); // never freed: a step posted on it may be due at the exit
@@ -83,6 +75,19 @@ template <class T> T& engineStandIn(const QObject* object) {
     T* own = make(engine);
     own->setObjectName(kName);
     return *own;
+}
+
+// The same, made with T's constructor from its parent, or with its default one.
+template <class T> T& engineStandIn(const QObject* object) {
+    return engineStandIn<T>(object, [](QObject* parent) {
+        if constexpr (std::is_constructible_v<T, QObject*>) {
+            return new T(parent);
+        } else {
+            auto* made = new T;
+            made->setParent(parent);
+            return made;
+        }
+    });
 }
 
 // The one look-up of a mode's context: the `T` the set of `object` holds, or, where nothing is

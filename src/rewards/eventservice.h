@@ -13,7 +13,8 @@ namespace zorv::rewards {
 // The achievement counter: game modes report events, it keeps per-kind counters in the local
 // database and raises each newly completed achievement once (recorded in "AchievementStatuses")
 // through the toast sink. The game has one, owned by its AppManager: C++ code is handed it, screen
-// objects find it through their engine (base::screenService<EventService>). Main thread only.
+// objects find it in the reward screens' services (RewardScreenServices::of(object).achievements,
+// null on a screen nobody wired). Main thread only.
 class EventService : public QObject, public packs::PackAchievementsSink {
     Q_OBJECT
 

@@ -1,5 +1,6 @@
 #include "ui/ontheflyobservable.h"
 
+#include "base/enginesingleton.h"
 #include "base/screenservices.h"
 
 #include <QJSEngine>
@@ -27,11 +28,7 @@ void OnTheFlyObservable::checkForContent() const {
 }
 
 OnTheFlyObservable* OnTheFlyObservable::create(QQmlEngine* engine, QJSEngine*) {
-    // Made mutable (the game's, or the engine's own stand-in); QML sets the flags as popups hide.
-    auto* instance = const_cast<OnTheFlyObservable*>(&of(engine));
-    // Its owner frees it: the game, or the engine as its parent.
-    QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
-    return instance;
+    return base::engineSingleton<OnTheFlyObservable>(engine);
 }
 
 const OnTheFlyObservable& OnTheFlyObservable::of(const QObject* screenObject) {
@@ -39,7 +36,8 @@ const OnTheFlyObservable& OnTheFlyObservable::of(const QObject* screenObject) {
 }
 
 const OnTheFlyObservable& OnTheFlyObservable::unwired(const QObject* screenObject) {
-    return base::engineStandIn<OnTheFlyObservable>(screenObject);
+    return base::engineStandIn<OnTheFlyObservable>(
+        screenObject, [](QObject* parent) { return new OnTheFlyObservable(nullptr, parent); });
 }
 
 OnTheFlyObservable::OnTheFlyObservable(Scheduler* scheduler, QObject* parent)

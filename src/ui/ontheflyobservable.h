@@ -117,7 +117,9 @@ public:
     static const OnTheFlyObservable& unwired(const QObject* screenObject);
 
     // `scheduler` null: the UI thread's timers.
-    explicit OnTheFlyObservable(Scheduler* scheduler = nullptr, QObject* parent = nullptr);
+    // No default constructor: the QML engine would prefer one to create(), and the screens would
+    // then show a queue nothing raises.
+    explicit OnTheFlyObservable(Scheduler* scheduler, QObject* parent = nullptr);
     ~OnTheFlyObservable() override;
 
     void enqueueAchievementToast(const ToastAchievement& achievement) const;

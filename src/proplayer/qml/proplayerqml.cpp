@@ -1,6 +1,7 @@
 #include "proplayerqml.h"
 #include "careerscreens.h"
 
+#include "base/enginesingleton.h"
 #include "base/localization.h"
 #include "base/screenservices.h"
 #include "cardviews/cellrules.h"
@@ -52,11 +53,6 @@ ProPlayerScreenServices ProPlayerScreenServices::standard() {
             [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); }};
 }
 
-const ProPlayerScreenServices& ProPlayerScreenServices::in(const base::ScreenServices* screens) {
-    const auto* services = screens ? screens->find<ProPlayerScreenServices>() : nullptr;
-    return services ? *services : unwired();
-}
-
 const ProPlayerScreenServices& ProPlayerScreenServices::unwired() {
     static const ProPlayerScreenServices standAlone = standard();
     return standAlone;
@@ -72,8 +68,10 @@ namespace {
 
 class ArrangementSender : public QObject {
 public:
-    explicit ArrangementSender(ProPlayerCache& cache)
-        : QObject(&cache)
+    // A child of the cache it saves, so it goes with it; the cache is the game's (or the
+    // stand-in), made mutable, which the screens see through the const look-up.
+    explicit ArrangementSender(const ProPlayerCache& cache)
+        : QObject(const_cast<ProPlayerCache*>(&cache))
         , m_cache(cache) {}
 
     // The services of the screen that made the latest change carry this save and what follows it.
@@ -123,7 +121,7 @@ private:
                           });
     }
 
-    ProPlayerCache& m_cache;
+    const ProPlayerCache& m_cache;
     ProPlayerScreenServices m_services;
     bool m_inFlight = false;
     bool m_pending = false;
@@ -131,7 +129,7 @@ private:
 
 } // namespace
 
-void sendArrangement(ProPlayerCache& cache, const ProPlayerScreenServices& services) {
+void sendArrangement(const ProPlayerCache& cache, const ProPlayerScreenServices& services) {
     auto* sender = cache.findChild<ArrangementSender*>(QString(), Qt::FindDirectChildrenOnly);
     if (!sender) sender = new ArrangementSender(cache);
     sender->send(services);
@@ -140,11 +138,7 @@ void sendArrangement(ProPlayerCache& cache, const ProPlayerScreenServices& servi
 // ---- start ----
 
 ProPlayerStartObservableObject* ProPlayerStartObservableObject::create(QQmlEngine* engine, QJSEngine*) {
-    // Made mutable (the game's, or the engine's own stand-in); QML starts its checks.
-    auto* object = const_cast<ProPlayerStartObservableObject*>(&of(engine));
-    // Its owner frees it: the game, or the engine as its parent.
-    QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-    return object;
+    return base::engineSingleton<ProPlayerStartObservableObject>(engine);
 }
 
 const ProPlayerStartObservableObject& ProPlayerStartObservableObject::of(const QObject* screenObject) {

@@ -47,15 +47,13 @@ struct ProPlayerScreenServices {
     static const ProPlayerScreenServices& of(const QObject* screenObject);
     // The standard ones, made once: what a screen gets without the game's wiring.
     static const ProPlayerScreenServices& unwired();
-    // The services in `screens`, or the standard ones.
-    static const ProPlayerScreenServices& in(const base::ScreenServices* screens);
 };
 
 // Sends the device's arrangement (avatar, worn parts and inventory) to the server, so that online
 // matches play the kit the player sees. Called after every move and sale the device makes on its
 // own. One save at a time: a change made while one is under way is sent when it ends. A refusal
 // means the device's parts are not the server's: the server's record then replaces them.
-void sendArrangement(ProPlayerCache& cache, const ProPlayerScreenServices& services);
+void sendArrangement(const ProPlayerCache& cache, const ProPlayerScreenServices& services);
 
 // The career's entry: checks Game Center, the server and whether it holds a pro player, then
 // shows the menu, the creator or an error. One for the process: later visits show the answer of
@@ -105,7 +103,7 @@ private:
     // Handed in, or null: the one its engine's set holds, at each use.
     ProPlayerCache* m_cache = nullptr;
     const ProPlayerClanCache* m_clanCache = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     const ProPlayerScreenServices* m_services = nullptr;
     const ProPlayerScreenServices& services() const {
         return m_services ? *m_services : ProPlayerScreenServices::of(this);
@@ -214,7 +212,7 @@ public:
     Q_INVOKABLE QVariantMap getChosenPart() const;
     Q_INVOKABLE void openMenu();
 
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
 
 Q_SIGNALS:
     void changed();
@@ -257,7 +255,7 @@ Q_SIGNALS:
 private:
     // Handed in, or null: the one the object finds through its engine, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     bool m_inProgress = false;
     QString m_text;
 };
@@ -329,7 +327,7 @@ private:
     void edited();
     // Handed in, or null: the one the object finds through its engine, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     std::shared_ptr<ProPlayer> m_proPlayer;
     bool m_saveInProgress = false;
     bool m_showErrorToast = false;
@@ -392,7 +390,7 @@ private:
     void applyStatus(ShopStatus status);
     // Handed in, or null: the one the object finds through its engine, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     bool m_inProgress = true;
     QString m_error;
     ShopStatus m_status = ShopStatus::NO_REFRESH;
@@ -421,7 +419,7 @@ private:
     void done(bool bought, const QString& text);
     // Handed in, or null: the one the object finds through its engine, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     bool m_inProgress = false;
 };
 
