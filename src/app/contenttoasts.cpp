@@ -6,7 +6,7 @@
 namespace zorv::app {
 namespace {
 
-using Setter = void (ui::OnTheFlyObservable::*)(const ui::ToastCard&);
+using Setter = void (ui::OnTheFlyObservable::*)(const ui::ToastCard&) const;
 
 ui::ToastCard toastCard(const cards::Card& card) {
     ui::ToastCard t;

@@ -1,6 +1,7 @@
 #include "app/rootviewmodel.h"
 
 #include "app/appmanager.h"
+#include "base/enginesingleton.h"
 #include "base/localization.h"
 #include "base/logging.h"
 #include "base/screenservices.h"
@@ -29,6 +30,10 @@ base::UserDefaults& defaultsOf(const QObject* screenObject) {
 
 } // namespace
 
+const MainMenuHooks& MainMenuHooks::of(const QObject* screenObject) {
+    return base::serviceOf<MainMenuHooks>(screenObject);
+}
+
 const QStringList& RootViewModel::firstRunPacks() {
     static const QStringList packs{"80+", "80+", "80+", "81+",  "81+",  "82+", "82+",
                                    "83+", "84+", "85+", "gold", "gold", "gold"};
@@ -49,7 +54,7 @@ void RootViewModel::setCheckInProgress(bool value) {
 }
 
 void RootViewModel::giveFirstRunPacks() {
-    giveFirstRunGift(defaultsOf(this), base::screenService<MainMenuHooks>(this));
+    giveFirstRunGift(defaultsOf(this), &MainMenuHooks::of(this));
 }
 
 void RootViewModel::giveFirstRunGift(base::UserDefaults& defaults, const MainMenuHooks* hooks) {
@@ -70,8 +75,8 @@ MainMenuViewModel::MainMenuViewModel(QObject* parent)
     : QObject(parent) {}
 
 void MainMenuViewModel::classBegin() {
-    const auto* hooks = base::screenService<MainMenuHooks>(this);
-    m_showStarterPack = (hooks && hooks->realContentEnabled ? hooks->realContentEnabled() : true) &&
+    const MainMenuHooks& hooks = MainMenuHooks::of(this);
+    m_showStarterPack = (hooks.realContentEnabled ? hooks.realContentEnabled() : true) &&
                         storage::StateService(defaultsOf(this)).openedPacks() == 0;
 }
 
@@ -101,18 +106,18 @@ void MainMenuViewModel::setShowMessage(bool value) {
 void MainMenuViewModel::mainMenuOnAppear() {
     qCInfo(lc::app).noquote() << "Main menu on appear";
     // A starter gift the device refused at the first screen is given once it takes it.
-    const auto* hooks = base::screenService<MainMenuHooks>(this);
-    RootViewModel::giveFirstRunGift(defaultsOf(this), hooks);
-    if (hooks && hooks->installSignInHandler) hooks->installSignInHandler();
+    const MainMenuHooks& hooks = MainMenuHooks::of(this);
+    RootViewModel::giveFirstRunGift(defaultsOf(this), &hooks);
+    if (hooks.installSignInHandler) hooks.installSignInHandler();
     Q_EMIT signInHandlerRequested();
     // Once per process: the flag lives on the toasts the game's screens share.
-    ui::OnTheFlyObservable* fly = ui::OnTheFlyObservable::of(this);
-    if (fly && !fly->requestSent()) {
-        fly->setRequestSent(true);
+    const ui::OnTheFlyObservable& fly = ui::OnTheFlyObservable::of(this);
+    if (!fly.requestSent()) {
+        fly.setRequestSent(true);
         Q_EMIT contentCheckRequested();
-        if (hooks && hooks->contentCheck) {
+        if (hooks.contentCheck) {
             QPointer<MainMenuViewModel> self(this);
-            hooks->contentCheck([self](const QString& status) {
+            hooks.contentCheck([self](const QString& status) {
                 if (self) self->contentCheckFinished(status);
             });
         }
@@ -151,13 +156,15 @@ StorageToast::~StorageToast() {
 }
 
 StorageToast* StorageToast::create(QQmlEngine* engine, QJSEngine*) {
-    if (const auto* services = base::ScreenServices::of(engine)) {
-        if (StorageToast* toast = services->find<StorageToast>()) {
-            QQmlEngine::setObjectOwnership(toast, QQmlEngine::CppOwnership);
-            return toast;
-        }
-    }
-    return new StorageToast(engine);
+    return base::engineSingleton<StorageToast>(engine);
+}
+
+const StorageToast& StorageToast::of(const QObject* screenObject) {
+    return base::serviceOf<StorageToast>(screenObject);
+}
+
+const StorageToast& StorageToast::unwired(const QObject* screenObject) {
+    return base::engineStandIn<StorageToast>(screenObject);
 }
 
 void StorageToast::setShown(bool shown) {

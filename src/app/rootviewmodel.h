@@ -38,6 +38,10 @@ struct MainMenuHooks {
     // Runs the downloaded-content check and calls `done` with "upgrade", "upToDate", "error" or
     // "cardsUpdating"; run once per process.
     ContentCheck contentCheck;
+
+    // The hooks a screen object finds through its engine; unwired, none: no gift, no sign-in, no
+    // content check.
+    static const MainMenuHooks& of(const QObject* screenObject);
 };
 
 // What the root view decides on: the version check until it has passed once, then the game. It reads
@@ -152,8 +156,11 @@ public:
     // prefers one to create()) and the screens never watch a toast that nothing raises.
     explicit StorageToast(QObject* parent);
     ~StorageToast() override;
-    // The toast `engine`'s services carry, or a quiet one of that engine's own.
+    // The toast `engine`'s screens show (see of), which QML writes to.
     static StorageToast* create(QQmlEngine* engine, QJSEngine*);
+    // The toast `screenObject`'s engine's services carry, or a quiet one of that engine's own.
+    static const StorageToast& of(const QObject* screenObject);
+    static const StorageToast& unwired(const QObject* screenObject);
 
     QString text() const { return m_text; }
     bool shown() const { return m_shown; }

@@ -24,13 +24,17 @@ const ScreenServices* ScreenServices::of(const QQmlEngine* engine) {
     return static_cast<const ScreenServices*>(engine->property(kProperty).value<void*>());
 }
 
-const ScreenServices* ScreenServices::of(const QObject* object) {
+QObject* ScreenServices::engineOf(const QObject* object) {
     for (; object; object = object->parent()) {
-        if (const auto* engine = qmlEngine(object)) return of(engine);
+        if (QQmlEngine* engine = qmlEngine(object)) return engine;
         // An object C++ code made as a child of the engine itself belongs to that engine too.
-        if (const auto* engine = qobject_cast<const QQmlEngine*>(object)) return of(engine);
+        if (qobject_cast<const QQmlEngine*>(object)) return const_cast<QObject*>(object);
     }
     return nullptr;
+}
+
+const ScreenServices* ScreenServices::of(const QObject* object) {
+    return of(qobject_cast<const QQmlEngine*>(engineOf(object)));
 }
 
 namespace detail {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QObject>
+#include <QString>
+
+#include <type_traits>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
 
-class QObject;
 class QQmlEngine;
 
 namespace zorv::base {
@@ -39,6 +42,8 @@ public:
     // The set of the engine that made `object` or the nearest of its parents an engine made (or
     // that is the engine); null for an object outside every engine.
     static const ScreenServices* of(const QObject* object);
+    // The engine itself of that look-up, as the parent of what it owns; null outside every engine.
+    static QObject* engineOf(const QObject* object);
 
 private:
     std::unordered_map<std::type_index, void*> m_services;
@@ -55,16 +60,51 @@ namespace detail {
 void reportUnwired(const std::type_info& type);
 } // namespace detail
 
+// The stand-in of a shared object (a `T` derived from QObject) that the unwired screens of one
+// engine must meet in, and that must start afresh for another engine: made by `make(parent)` on
+// first ask as a child of the engine and freed with it. An object outside every engine gets one the
+// process keeps.
+template <class T, class Make> T& engineStandIn(const QObject* object, Make make) {
+    QObject* engine = ScreenServices::engineOf(object);
+    if (!engine) {
+        static T* outside = make(nullptr); // never freed: a step posted on it may be due at the exit
+        return *outside;
+    }
+    static const QString kName = QStringLiteral("zorvEngineStandIn");
+    if (auto* own = engine->findChild<T*>(kName, Qt::FindDirectChildrenOnly)) return *own;
+    T* own = make(engine);
+    own->setObjectName(kName);
+    return *own;
+}
+
+// The same, made with T's constructor from its parent, or with its default one.
+template <class T> T& engineStandIn(const QObject* object) {
+    return engineStandIn<T>(object, [](QObject* parent) {
+        if constexpr (std::is_constructible_v<T, QObject*>) {
+            return new T(parent);
+        } else {
+            auto* made = new T;
+            made->setParent(parent);
+            return made;
+        }
+    });
+}
+
 // The one look-up of a mode's context: the `T` the set of `object` holds, or, where nothing is
-// wired (a test's or a tool's screen), T's stand-in: `T::unwired()` where T has one, else a `T`
-// made once with its defaults. The log names the missing kind once, so a screen that shows
-// nothing points at its wiring, not at the shipped data.
+// wired (a test's or a tool's screen), T's stand-in: `T::unwired(object)` where T keeps one per
+// engine (a shared object the screens of one engine must meet in, made fresh for each), else
+// `T::unwired()` where T has one, else a `T` made once with its defaults. The log names the
+// missing kind once, so a screen that shows nothing points at its wiring, not at the shipped data.
 template <class T> const T& serviceOf(const QObject* object) {
     if (const T* found = screenService<T>(object)) return *found;
     detail::reportUnwired(typeid(T));
     if constexpr (requires {
-                      { T::unwired() } -> std::convertible_to<const T&>;
+                      { T::unwired(object) } -> std::convertible_to<const T&>;
                   }) {
+        return T::unwired(object);
+    } else if constexpr (requires {
+                             { T::unwired() } -> std::convertible_to<const T&>;
+                         }) {
         return T::unwired();
     } else {
         static const T standIn{};

@@ -14,10 +14,12 @@ MarketDialogs::MarketDialogs(QQmlEngine* engine)
     : QObject(engine)
     , m_engine(engine) {}
 
+const MarketDialogs::Views& MarketDialogs::Views::of(const QObject* screenObject) {
+    return base::serviceOf<Views>(screenObject);
+}
+
 MarketDialogs::Views MarketDialogs::viewsOf(const QQmlEngine* engine) {
-    const auto* services = base::ScreenServices::of(engine);
-    const auto* views = services ? services->find<Views>() : nullptr;
-    return views ? *views : Views{};
+    return Views::of(engine);
 }
 
 } // namespace zorv::cardviews

@@ -32,6 +32,9 @@ public:
         QUrl putOnSaleClub;
         QUrl removeFromSale;
         QUrl removeFromSaleClub;
+
+        // The views `screenObject`'s engine holds (the engine itself counts); unwired, none.
+        static const Views& of(const QObject* screenObject);
     };
 
     // One per engine; it reads the views of that engine's screen services at each use, so views

@@ -18,7 +18,7 @@ QString currentClanId() {
     return clanIdHeld();
 }
 
-void updateProPlayerClanCache(proplayer::ProPlayerClanCache* cache, const Clan* clan) {
+void updateProPlayerClanCache(const proplayer::ProPlayerClanCache* cache, const Clan* clan) {
     clanIdHeld() = clan ? clan->clanId() : QString();
     if (!cache) return;
     if (!clan) return cache->clear();

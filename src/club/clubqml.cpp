@@ -37,9 +37,7 @@ QString art(const QString& name) {
 } // namespace
 
 const ClubServices& ClubServices::of(const QObject* screenObject) {
-    static const ClubServices empty;
-    const auto* services = base::screenService<ClubServices>(screenObject);
-    return services ? *services : empty;
+    return base::serviceOf<ClubServices>(screenObject);
 }
 
 void ClubServices::addCoins(std::int64_t coins) const {

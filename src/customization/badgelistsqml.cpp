@@ -71,16 +71,15 @@ club::ObservableInventoryItem* ClubBadgeListModel::itemAt(int index) {
 }
 
 QString ClubBadgeListModel::setAsClubBadge(club::ObservableInventoryItem* item) {
-    storage::GameEnvironmentData* wallet = storage::GameEnvironmentData::of(this);
-    if (!item || item->clubId() < 0 || !wallet) return {};
-    return packs::setAsClubBadge(*wallet, item->clubId());
+    if (!item || item->clubId() < 0) return {};
+    return packs::setAsClubBadge(storage::GameEnvironmentData::of(this), item->clubId());
 }
 
 QString ClubBadgeListModel::quickSell(club::ObservableInventoryItem* item) {
     const club::ClubServices& services = club::ClubServices::of(this);
-    storage::GameEnvironmentData* wallet = storage::GameEnvironmentData::of(this);
-    if (!item || !services.cardService || !wallet) return QStringLiteral("item_not_found");
-    if (auto refused = quickSellBadge(services.cardService->inventoryItemDao(), *item->item(), *wallet))
+    if (!item || !services.cardService) return QStringLiteral("item_not_found");
+    if (auto refused = quickSellBadge(services.cardService->inventoryItemDao(), *item->item(),
+                                      storage::GameEnvironmentData::of(this)))
         return refused->what() == std::string("cant_sell_card_market")
                    ? QStringLiteral("cant_sell_card_market")
                    : refused->textKey();

@@ -51,7 +51,7 @@ std::vector<std::shared_ptr<const cards::Club>> BadgeListRules::allList(const ca
 
 std::optional<storage::LedgerError> quickSellBadge(const packs::InventoryItemDao& items,
                                                    const cards::InventoryItem& item,
-                                                   storage::GameEnvironmentData& wallet) {
+                                                   const storage::GameEnvironmentData& wallet) {
     using storage::LedgerError;
     if (item.onSale) return LedgerError(LedgerError::Kind::Gone, "cant_sell_card_market");
     const std::int64_t value = item.club ? item.club->computeQuickSellValue() : 0;

@@ -35,6 +35,6 @@ struct BadgeListRules {
 // changes.
 std::optional<storage::LedgerError> quickSellBadge(const packs::InventoryItemDao& items,
                                                    const cards::InventoryItem& item,
-                                                   storage::GameEnvironmentData& wallet);
+                                                   const storage::GameEnvironmentData& wallet);
 
 } // namespace zorv::customization

@@ -122,10 +122,10 @@ void CustomKitList::deleteKit(qint64 id) {
 }
 
 bool CustomKitList::setAsClubKit(qint64 id) {
-    storage::GameEnvironmentData* env = storage::GameEnvironmentData::of(this);
-    if (!env || env->kitId() == id) return false;
-    env->setKitId(id);
-    env->saveKitId();
+    const storage::GameEnvironmentData& env = storage::GameEnvironmentData::of(this);
+    if (env.kitId() == id) return false;
+    env.setKitId(id);
+    env.saveKitId();
     return true;
 }
 

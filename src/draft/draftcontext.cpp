@@ -42,8 +42,7 @@ const DraftContext& DraftContext::standAlone() {
 }
 
 const DraftContext& DraftContext::of(const QObject* screenObject) {
-    const auto* context = base::screenService<DraftContext>(screenObject);
-    return context ? *context : standAlone();
+    return base::serviceOf<DraftContext>(screenObject);
 }
 
 } // namespace zorv::draft

@@ -68,6 +68,8 @@ public:
     static const DraftContext& of(const QObject* screenObject);
     // The stand-alone context: what a screen gets without the game's wiring.
     static const DraftContext& standAlone();
+    // What of() answers where nothing is wired: the stand-alone context.
+    static const DraftContext& unwired() { return standAlone(); }
 };
 
 // The leaderboard of the offline draft's scores.

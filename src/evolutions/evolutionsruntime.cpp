@@ -11,10 +11,9 @@ EvolutionsRuntime::EvolutionsRuntime(EvolutionsManager* manager, OwnedCardLookup
     , m_ownedCards(std::move(ownedCards)) {}
 
 const EvolutionsRuntime& EvolutionsRuntime::of(const QObject* screenObject) {
-    // Lazily makes its own catalogue and camp client, as a runtime with none handed over does.
-    static const EvolutionsRuntime standAlone;
-    const auto* runtime = base::screenService<EvolutionsRuntime>(screenObject);
-    return runtime ? *runtime : standAlone;
+    // Unwired, a default-made runtime: it makes its own catalogue and camp client on first use, as
+    // a runtime with none handed over does.
+    return base::serviceOf<EvolutionsRuntime>(screenObject);
 }
 
 EvolutionsManager& EvolutionsRuntime::manager() const {

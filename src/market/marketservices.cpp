@@ -22,9 +22,7 @@
 namespace zorv::market {
 
 const MarketServices& MarketServices::of(const QObject* screenObject) {
-    static const MarketServices none;
-    const auto* services = base::screenService<MarketServices>(screenObject);
-    return services ? *services : none;
+    return base::serviceOf<MarketServices>(screenObject);
 }
 
 std::int64_t MarketServices::coins() const {

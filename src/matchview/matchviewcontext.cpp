@@ -29,8 +29,7 @@ const MatchViewContext& MatchViewContext::standAlone() {
 }
 
 const MatchViewContext& MatchViewContext::of(const QObject* screenObject) {
-    const auto* context = base::screenService<MatchViewContext>(screenObject);
-    return context ? *context : standAlone();
+    return base::serviceOf<MatchViewContext>(screenObject);
 }
 
 } // namespace zorv::matchview

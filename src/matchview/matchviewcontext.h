@@ -47,6 +47,8 @@ public:
     static const MatchViewContext& of(const QObject* screenObject);
     // The stand-alone context: what a screen gets without the game's wiring.
     static const MatchViewContext& standAlone();
+    // What of() answers where nothing is wired: the stand-alone context.
+    static const MatchViewContext& unwired() { return standAlone(); }
 };
 
 } // namespace zorv::matchview

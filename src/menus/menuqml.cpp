@@ -58,7 +58,7 @@ QVariantList cardFaces(const std::vector<cards::CardPtr>& list) {
 
 // The toast of the home screen, half a second after the text is set; raised while an advert is on
 // screen (its reward), it waits for the advert to close, so the player sees what was earned.
-void mainMenuToast(ui::OnTheFlyObservable* toast, const QString& key) {
+void mainMenuToast(const ui::OnTheFlyObservable* toast, const QString& key) {
     if (!toast) return;
     const QString text = base::Localization::text(key);
     platform::AdProvider::shared().afterPresentation(toast, [toast, text] {
@@ -75,7 +75,7 @@ std::function<bool(const QString&)>& linkOpener() {
     return opener;
 }
 
-void mainMenuToastText(ui::OnTheFlyObservable* toast, const QString& text) {
+void mainMenuToastText(const ui::OnTheFlyObservable* toast, const QString& text) {
     if (!toast) return;
     toast->setMainMenuToastText(text);
     QTimer::singleShot(ui::OnTheFlyObservable::kMainMenuToastAfterMs, toast,
@@ -246,7 +246,7 @@ bool MenuCatalogue::openLink(const QString& url) {
     const auto& opener = linkOpener();
     const bool opened = opener ? opener(url) : platform::SystemLinks::openUrl(url);
     // A device without a browser takes the tap and shows nothing: the player is told either way.
-    mainMenuToastText(ui::OnTheFlyObservable::of(this),
+    mainMenuToastText(&ui::OnTheFlyObservable::of(this),
                       base::Localization::format(opened ? QStringLiteral("link_opening")
                                                         : QStringLiteral("link_not_opened"),
                                                  {url}));
@@ -256,9 +256,9 @@ bool MenuCatalogue::openLink(const QString& url) {
 void MenuCatalogue::watchRewardVideo() {
     platform::Rewarded* ad = MenuSources::of(this).rewardAd;
     // The toasts this menu's screens show; the advert may outlast them.
-    const QPointer<ui::OnTheFlyObservable> toast = ui::OnTheFlyObservable::of(this);
+    const QPointer<const ui::OnTheFlyObservable> toast = &ui::OnTheFlyObservable::of(this);
     // The balance this menu's screens show; it too may go before the advert closes.
-    const QPointer<storage::GameEnvironmentData> wallet = storage::GameEnvironmentData::of(this);
+    const QPointer<const storage::GameEnvironmentData> wallet = &storage::GameEnvironmentData::of(this);
     const auto payout = [toast, wallet] {
         if (!wallet) return;
         // One ledger unit: a refused credit (the device full, the balance at its largest) pays

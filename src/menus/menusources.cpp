@@ -5,9 +5,7 @@
 namespace zorv::menus {
 
 const MenuSources& MenuSources::of(const QObject* screenObject) {
-    static const MenuSources empty;
-    const auto* sources = base::screenService<MenuSources>(screenObject);
-    return sources ? *sources : empty;
+    return base::serviceOf<MenuSources>(screenObject);
 }
 
 QStringList todaysPackImages() {

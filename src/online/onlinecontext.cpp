@@ -6,19 +6,14 @@
 #include "storage/ledger.h"
 
 namespace zorv::online {
-namespace {
-const OnlineContext& orEmpty(const OnlineContext* context) {
-    static const OnlineContext empty;
-    return context ? *context : empty;
-}
-} // namespace
-
 const OnlineContext& OnlineContext::of(const QObject* screenObject) {
-    return orEmpty(base::screenService<OnlineContext>(screenObject));
+    return base::serviceOf<OnlineContext>(screenObject);
 }
 
 const OnlineContext& OnlineContext::in(const base::ScreenServices* screens) {
-    return orEmpty(screens ? screens->find<OnlineContext>() : nullptr);
+    static const OnlineContext empty;
+    const auto* context = screens ? screens->find<OnlineContext>() : nullptr;
+    return context ? *context : empty;
 }
 
 EngineDependencies OnlineContext::engineDependencies() const {

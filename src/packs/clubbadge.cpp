@@ -4,7 +4,7 @@
 
 namespace zorv::packs {
 
-QString setAsClubBadge(storage::GameEnvironmentData& wallet, std::int64_t clubId) {
+QString setAsClubBadge(const storage::GameEnvironmentData& wallet, std::int64_t clubId) {
     if (wallet.badge() == clubId) return QStringLiteral("badge_already_set_info");
     wallet.setBadge(clubId);
     wallet.saveBadge();

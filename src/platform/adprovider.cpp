@@ -151,8 +151,8 @@ void AdProvider::endPresentation(const std::weak_ptr<LoadedAd>& weak) {
             delegate->adDidDismissFullScreenContent();
 }
 
-void AdProvider::afterPresentation(QObject* context, std::function<void()> action) {
-    QObject* guard = context ? context : this;
+void AdProvider::afterPresentation(const QObject* context, std::function<void()> action) {
+    const QObject* guard = context ? context : this;
     if (!m_presentation) {
         QTimer::singleShot(0, guard, std::move(action));
         return;

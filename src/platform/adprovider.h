@@ -142,7 +142,7 @@ public:
     // Runs `action` on a later turn of the event loop once no full-screen advert is on screen (at
     // once when none is), unless `context` is gone by then: what follows an advert (the toast of
     // its reward) is seen after the advert, not hidden under it.
-    void afterPresentation(QObject* context, std::function<void()> action);
+    void afterPresentation(const QObject* context, std::function<void()> action);
 
     // Loads one ad; `done` runs later on the UI thread unless `context` is gone by then.
     void load(AdFormat format, const QString& unitId, QObject* context, LoadCallback done);

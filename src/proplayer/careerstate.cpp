@@ -11,8 +11,8 @@ namespace zorv::proplayer {
 
 Q_LOGGING_CATEGORY(lcCareerState, "zorv.proplayer.careerstate", QtWarningMsg)
 
-ProPlayerCache& CacheCareerState::cache() const {
-    return m_cache ? *m_cache : ProPlayerCache::in(nullptr);
+const ProPlayerCache& CacheCareerState::cache() const {
+    return m_cache ? *m_cache : ProPlayerCache::unwired();
 }
 
 bool CacheCareerState::hasProPlayer() const {

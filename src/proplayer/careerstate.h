@@ -10,7 +10,7 @@ class ProPlayerCache;
 // stores them at once.
 class CacheCareerState final : public CareerState {
 public:
-    // `cache` null: the stand-alone cache (ProPlayerCache::in).
+    // `cache` null: the stand-alone cache (ProPlayerCache::unwired).
     explicit CacheCareerState(ProPlayerCache* cache = nullptr)
         : m_cache(cache) {}
 
@@ -31,7 +31,7 @@ public:
     void observe(QObject* receiver, std::function<void()> changed) const override;
 
 private:
-    ProPlayerCache& cache() const;
+    const ProPlayerCache& cache() const;
     ProPlayerCache* m_cache;
 };
 

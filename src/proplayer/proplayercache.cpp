@@ -75,16 +75,15 @@ cards::Card buildProCard(const std::shared_ptr<const ProPlayer>& player, const s
     return card;
 }
 
-ProPlayerCache& ProPlayerCache::in(const base::ScreenServices* screens) {
-    if (auto* cache = screens ? screens->find<ProPlayerCache>() : nullptr) return *cache;
+const ProPlayerCache& ProPlayerCache::unwired() {
     // Made on first use, as it loads the stored player.
     static StateServiceProPlayer standardStore;
-    static ProPlayerCache standAlone(standardStore);
+    static const ProPlayerCache standAlone(standardStore);
     return standAlone;
 }
 
-ProPlayerCache& ProPlayerCache::of(const QObject* screenObject) {
-    return in(base::ScreenServices::of(screenObject));
+const ProPlayerCache& ProPlayerCache::of(const QObject* screenObject) {
+    return base::serviceOf<ProPlayerCache>(screenObject);
 }
 
 ProPlayerCache::ProPlayerCache(StateServiceProPlayer& state, SkillTreeProgressDao dao, ProCardRules rules,
@@ -107,13 +106,13 @@ cards::Card ProPlayerCache::build(const std::shared_ptr<ProPlayer>& player,
     return buildProCard(player, nodes, m_rules.references, m_rules.nodeBonuses);
 }
 
-void ProPlayerCache::setPoints(std::int64_t points) {
+void ProPlayerCache::setPoints(std::int64_t points) const {
     m_points = points;
     m_state.setPoints(points);
     Q_EMIT pointsChanged();
 }
 
-bool ProPlayerCache::applyProPlayerResult(const ProPlayerResult& result) {
+bool ProPlayerCache::applyProPlayerResult(const ProPlayerResult& result) const {
     if (!result.complete()) {
         qCWarning(lcProPlayerCache) << "pro player record lacks a field; nothing applied";
         return false;
@@ -149,7 +148,7 @@ bool ProPlayerCache::applyProPlayerResult(const ProPlayerResult& result) {
 }
 
 void ProPlayerCache::applyClaim(std::optional<std::int64_t> exp, std::optional<std::int64_t> points,
-                                PartPtr part) {
+                                PartPtr part) const {
     if (!m_proPlayer) return;
     auto inventory = m_inventory;
     const bool partAdded = part && inventory.addToFirstFreeSlot(std::move(part));
@@ -171,11 +170,11 @@ void ProPlayerCache::applyClaim(std::optional<std::int64_t> exp, std::optional<s
     }
 }
 
-void ProPlayerCache::saveInventory() {
+void ProPlayerCache::saveInventory() const {
     m_state.saveInventory(m_inventory);
 }
 
-void ProPlayerCache::saveAll() {
+void ProPlayerCache::saveAll() const {
     if (!m_proPlayer) return;
     m_state.saveProPlayer(*m_proPlayer);
     m_state.saveInventory(m_inventory);
@@ -187,7 +186,7 @@ void ProPlayerCache::saveAll() {
 }
 
 void ProPlayerCache::refreshCard(const std::shared_ptr<ProPlayer>& player,
-                                 const std::vector<SkillNode>& nodes) {
+                                 const std::vector<SkillNode>& nodes) const {
     auto fresh = build(player, nodes);
     if (m_card) {
         m_card->overall = fresh.overall;
@@ -210,13 +209,13 @@ std::int64_t ProPlayerCache::getSkillPoints() const {
     return points;
 }
 
-void ProPlayerCache::addSkillNode(const SkillNode& node) {
+void ProPlayerCache::addSkillNode(const SkillNode& node) const {
     m_skillNodes.push_back(node);
     m_dao.replaceAll(m_skillNodes);
     Q_EMIT skillNodesChanged();
 }
 
-void ProPlayerCache::resetLocalState() {
+void ProPlayerCache::resetLocalState() const {
     if (m_state.isProPlayerMissing()) return;
     m_proPlayer = ProPlayer::makeDefault(true);
     m_inventory = ProPlayerInventory{};

@@ -9,6 +9,8 @@
 #include <optional>
 #include <utility>
 
+class QObject;
+
 namespace zorv::proplayer {
 
 // How a clan summary reads: the clan's name from its two word indexes, and the task bonuses its
@@ -21,11 +23,21 @@ struct ProPlayerClanReaders {
 // The game's one in-memory summary of the player's own clan: filled when the career starts and by
 // the clan screens after every clan answer; absent when there is no clan (or nothing has arrived).
 // The game owns it; the screens find it through their engine.
+//
+// The screens fill it through the const look-up: the summary is a memo of the last clan answer,
+// kept in the cache itself. The stand-in keeps nothing, so what one unwired screen learns of a
+// clan never shows on another's.
 class ProPlayerClanCache {
 public:
-    void setResult(std::optional<ProPlayerClanResult> result) { m_result = std::move(result); }
+    // The cache a screen object finds through its engine, else the stand-in.
+    static const ProPlayerClanCache& of(const QObject* screenObject);
+    static const ProPlayerClanCache& unwired();
+
+    void setResult(std::optional<ProPlayerClanResult> result) const {
+        if (m_keeps) m_result = std::move(result);
+    }
     const std::optional<ProPlayerClanResult>& getResult() const { return m_result; }
-    void clear() { m_result.reset(); }
+    void clear() const { m_result.reset(); }
 
     void setReaders(ProPlayerClanReaders readers) { m_readers = std::move(readers); }
     // "" without a summary or without the clans' word table.
@@ -34,8 +46,9 @@ public:
     ClanBonusLine taskBonus() const;
 
 private:
-    std::optional<ProPlayerClanResult> m_result;
+    mutable std::optional<ProPlayerClanResult> m_result;
     ProPlayerClanReaders m_readers;
+    bool m_keeps = true;
 };
 
 } // namespace zorv::proplayer

@@ -5,6 +5,7 @@
 #include "quizzes/transfers.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
+#include "rewards/rewardsqml.h"
 #include "storage/ledger.h"
 
 #include <QLoggingCategory>
@@ -368,7 +369,7 @@ QString LogoListObservableObject::afterChange(int row, qint64 hintCost, const Lo
         item.completed = true;
         const QModelIndex idx = index(row);
         Q_EMIT dataChanged(idx, idx, {SolvedRole});
-        if (auto* achievements = base::screenService<rewards::EventService>(this))
+        if (auto* achievements = rewards::RewardScreenServices::of(this).achievements)
             achievements->post({rewards::AchievementType::LOGO_QUIZ});
         if (levelDone) Q_EMIT levelCompleted();
         Q_EMIT logoSolved(row, levelDone);

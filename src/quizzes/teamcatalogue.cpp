@@ -83,8 +83,12 @@ struct TeamGuesserServices::SearchCache {
 };
 
 const TeamGuesserServices& TeamGuesserServices::of(const QObject* screenObject) {
-    const auto* game = base::screenService<TeamGuesserServices>(screenObject);
-    if (game && game->nationDao && game->clubDao) return *game;
+    // A set whose catalogue is not complete (a test's) reads the shipped one as well.
+    const auto& game = base::serviceOf<TeamGuesserServices>(screenObject);
+    return game.nationDao && game.clubDao ? game : unwired();
+}
+
+const TeamGuesserServices& TeamGuesserServices::unwired() {
     static const auto catalogue = cards::ShippedCatalogue::loadOrStop();
     static const TeamGuesserServices standalone = [] {
         TeamGuesserServices s;

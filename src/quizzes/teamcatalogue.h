@@ -77,6 +77,8 @@ struct TeamGuesserServices {
     // The services a team guesser screen object finds through its engine (base::ScreenServices),
     // or the shipped catalogue's.
     static const TeamGuesserServices& of(const QObject* screenObject);
+    // The shipped catalogue's, loaded on first use: what a screen gets without the game's wiring.
+    static const TeamGuesserServices& unwired();
     // Every nation (or every club) with the name a player reads, built once per catalogue.
     const TeamSearch& search(bool countries) const;
 

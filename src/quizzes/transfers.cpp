@@ -8,7 +8,6 @@
 #include "storage/table.h"
 
 #include <QLoggingCategory>
-#include <QQmlEngine>
 #include <QTimer>
 
 namespace zorv::quizzes {
@@ -157,7 +156,7 @@ namespace {
 
 class TimerScheduler : public StepScheduler {
 public:
-    void post(int delayMs, QObject* context, std::function<void()> step) override {
+    void post(int delayMs, const QObject* context, std::function<void()> step) override {
         QTimer::singleShot(delayMs, context, std::move(step));
     }
 };
@@ -169,17 +168,15 @@ StepScheduler& StepScheduler::main() {
     return scheduler;
 }
 
-TransfersSolveStore* TransfersSolveStore::of(const QObject* screenObject) {
-    if (auto* store = base::screenService<TransfersSolveStore>(screenObject)) return store;
-    QQmlEngine* engine = nullptr;
-    for (const QObject* o = screenObject; o && !engine; o = o->parent())
-        engine = qmlEngine(o);
-    if (!engine) return nullptr;
-    auto* own = engine->findChild<TransfersSolveStore*>(QString(), Qt::FindDirectChildrenOnly);
-    return own ? own : new TransfersSolveStore(engine);
+const TransfersSolveStore& TransfersSolveStore::of(const QObject* screenObject) {
+    return base::serviceOf<TransfersSolveStore>(screenObject);
 }
 
-void TransfersSolveStore::markCompleted(int level, int position, rewards::EventService* achievements) {
+const TransfersSolveStore& TransfersSolveStore::unwired(const QObject* screenObject) {
+    return base::engineStandIn<TransfersSolveStore>(screenObject);
+}
+
+void TransfersSolveStore::markCompleted(int level, int position, rewards::EventService* achievements) const {
     TransfersDao dao;
     dao.save(level, position, true);
     if (achievements) achievements->post({rewards::AchievementType::GUESS_THE_PLAYER});
@@ -190,7 +187,8 @@ void TransfersSolveStore::markCompleted(int level, int position, rewards::EventS
 }
 
 TransferPickPlay::TransferPickPlay(int level, int position, std::int64_t playerId, bool completed,
-                                   StepScheduler& scheduler, TransfersSolveStore& store, QObject* parent)
+                                   StepScheduler& scheduler, const TransfersSolveStore& store,
+                                   QObject* parent)
     : QObject(parent)
     , m_level(level)
     , m_position(position)
@@ -219,7 +217,7 @@ bool TransferPickPlay::pick(const cards::Card& card, rewards::EventService* achi
         // The store step belongs to the store, not to this page.
         const int level = m_level;
         const int position = m_position;
-        QPointer<TransfersSolveStore> store = m_store;
+        QPointer<const TransfersSolveStore> store = m_store;
         QPointer<rewards::EventService> counter = achievements;
         m_scheduler.post(kStoreAtMs, store, [store, counter, level, position] {
             if (store) store->markCompleted(level, position, counter.data());

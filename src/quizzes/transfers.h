@@ -120,7 +120,7 @@ public:
 class StepScheduler {
 public:
     virtual ~StepScheduler() = default;
-    virtual void post(int delayMs, QObject* context, std::function<void()> step) = 0;
+    virtual void post(int delayMs, const QObject* context, std::function<void()> step) = 0;
     static StepScheduler& main();
 };
 
@@ -133,16 +133,17 @@ public:
 
     // The store the screens of one engine share: the one the game put into the engine's screen
     // services, else one of the engine's own (made on first use, so the pages and lists of a process
-    // without the game's wiring still meet in one). Null for an object outside every engine.
-    static TransfersSolveStore* of(const QObject* screenObject);
+    // without the game's wiring still meet in one).
+    static const TransfersSolveStore& of(const QObject* screenObject);
+    static const TransfersSolveStore& unwired(const QObject* screenObject);
     // Stores the solve, asks `achievements` (if any) to recount, and reports the level's solved
-    // count.
-    void markCompleted(int level, int position, rewards::EventService* achievements);
+    // count. Const: the solves live in the database, the store only passes them on.
+    void markCompleted(int level, int position, rewards::EventService* achievements) const;
 
 Q_SIGNALS:
-    void solved(int level, int position, int solvedInLevel);
+    void solved(int level, int position, int solvedInLevel) const;
     // The level's 20th footballer was just solved.
-    void levelCompleted(int level);
+    void levelCompleted(int level) const;
 };
 
 // The timed steps of one pick on a page. A right pick tadas at 0.5 s and is stored at 1.5 s (by
@@ -159,7 +160,7 @@ public:
     static constexpr int kOutlineAtMs = 2900;
 
     TransferPickPlay(int level, int position, std::int64_t playerId, bool completed, StepScheduler& scheduler,
-                     TransfersSolveStore& store, QObject* parent = nullptr);
+                     const TransfersSolveStore& store, QObject* parent = nullptr);
 
     Phase phase() const { return m_phase; }
     bool completed() const { return m_phase == Phase::Solved; }
@@ -182,7 +183,7 @@ private:
     int m_position;
     std::int64_t m_playerId;
     StepScheduler& m_scheduler;
-    QPointer<TransfersSolveStore> m_store;
+    QPointer<const TransfersSolveStore> m_store;
     Phase m_phase = Phase::Open;
     std::int64_t m_chosenCardId = 0;
     int m_tada = 0;

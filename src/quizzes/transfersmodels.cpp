@@ -6,6 +6,7 @@
 #include "cardviews/cellrules.h"
 #include "quizzes/logomodels.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewardsqml.h"
 
 #include <QLoggingCategory>
 
@@ -28,19 +29,18 @@ QVariantMap faceOf(const QObject* screen, const cards::CardPtr& card) {
 TransferObservableObject::TransferObservableObject(QObject* parent)
     : QAbstractListModel(parent) {}
 
-TransferObservableObject::TransferObservableObject(TransfersSolveStore& store, QObject* parent)
+TransferObservableObject::TransferObservableObject(const TransfersSolveStore& store, QObject* parent)
     : QAbstractListModel(parent) {
-    follow(&store);
+    follow(store);
 }
 
 void TransferObservableObject::classBegin() {
     if (!m_following) follow(TransfersSolveStore::of(this));
 }
 
-void TransferObservableObject::follow(TransfersSolveStore* store) {
-    if (!store) return;
+void TransferObservableObject::follow(const TransfersSolveStore& store) {
     m_following = true;
-    connect(store, &TransfersSolveStore::solved, this, [this](int level, int position, int count) {
+    connect(&store, &TransfersSolveStore::solved, this, [this](int level, int position, int count) {
         if (level != m_level || position < 0 || position >= rowCount()) return;
         m_scores[static_cast<size_t>(position)].completed = true;
         const QModelIndex idx = index(position);
@@ -134,13 +134,10 @@ void OneTransferObservableObject::rebuild() {
         m_position < TransfersManager::PLAYERS_IN_LEVEL) {
         m_player = TransfersManager::shared().playersForLevel(m_level)[static_cast<size_t>(m_position)].get();
         const bool solved = TransfersDao().completedPositions(m_level).count(m_position) > 0;
-        if (TransfersSolveStore* store = m_store ? m_store.data() : TransfersSolveStore::of(this)) {
-            m_play = std::make_unique<TransferPickPlay>(m_level, m_position, m_player->playerId, solved,
-                                                        *m_scheduler, *store);
-            connect(m_play.get(), &TransferPickPlay::changed, this, &OneTransferObservableObject::changed);
-        } else {
-            qCWarning(lcQuizzes) << "transfers: a page outside every engine was handed no solve store";
-        }
+        const TransfersSolveStore& store = m_store ? *m_store : TransfersSolveStore::of(this);
+        m_play = std::make_unique<TransferPickPlay>(m_level, m_position, m_player->playerId, solved,
+                                                    *m_scheduler, store);
+        connect(m_play.get(), &TransferPickPlay::changed, this, &OneTransferObservableObject::changed);
     }
     Q_EMIT itemChanged();
     Q_EMIT changed();
@@ -170,7 +167,7 @@ QVariantMap OneTransferObservableObject::answerFace() const {
 
 bool OneTransferObservableObject::pick(qint64 cardId) {
     const cards::CardPtr card = catalogue(this).cardLookup(cardId);
-    return m_play && card && m_play->pick(*card, base::screenService<rewards::EventService>(this));
+    return m_play && card && m_play->pick(*card, rewards::RewardScreenServices::of(this).achievements);
 }
 
 QVariantList OneTransferObservableObject::offeredCardIds() const {

@@ -27,7 +27,7 @@ public:
     // Made by the engine: it follows the solve store found through the engine (from classBegin).
     explicit TransferObservableObject(QObject* parent = nullptr);
     // Made in C++: it follows `store`.
-    explicit TransferObservableObject(TransfersSolveStore& store, QObject* parent = nullptr);
+    explicit TransferObservableObject(const TransfersSolveStore& store, QObject* parent = nullptr);
 
     void classBegin() override;
     void componentComplete() override {}
@@ -51,7 +51,7 @@ Q_SIGNALS:
     void levelCompleted();
 
 private:
-    void follow(TransfersSolveStore* store);
+    void follow(const TransfersSolveStore& store);
 
     int m_level = -1;
     std::vector<TransferScore> m_scores;
@@ -104,7 +104,7 @@ public:
     void useScheduler(StepScheduler& scheduler) { m_scheduler = &scheduler; }
     // A page made in C++ is handed its store before the item is set; one the engine made finds its
     // engine's.
-    void useStore(TransfersSolveStore& store) { m_store = &store; }
+    void useStore(const TransfersSolveStore& store) { m_store = &store; }
 
 Q_SIGNALS:
     void itemChanged();
@@ -117,7 +117,7 @@ private:
     int m_position = -1;
     const TransferPlayer* m_player = nullptr;
     StepScheduler* m_scheduler = &StepScheduler::main();
-    QPointer<TransfersSolveStore> m_store;
+    QPointer<const TransfersSolveStore> m_store;
     std::unique_ptr<TransferPickPlay> m_play;
 };
 

@@ -24,7 +24,8 @@ struct AchievementEvent {
 // database and raises each newly completed achievement once (recorded in "AchievementStatuses")
 // through the toast sink. How an event moves its kind's counter is this counter's rule, kept in
 // one place (`post`). The game has one, owned by its AppManager: C++ code is handed it, screen
-// objects find it through their engine (base::screenService<EventService>). Main thread only.
+// objects find it in the reward screens' services (RewardScreenServices::of(object).achievements,
+// null on a screen nobody wired). Main thread only.
 class EventService : public QObject {
     Q_OBJECT
 

@@ -43,9 +43,7 @@ QVariantMap view(QVariantMap image, const QString& name, bool showName) {
 } // namespace
 
 const RewardServices& RewardServices::of(const QObject* screenObject) {
-    if (const auto* services = base::screenService<RewardServices>(screenObject)) return *services;
-    static const RewardServices none;
-    return none;
+    return base::serviceOf<RewardServices>(screenObject);
 }
 
 bool RewardItem::claim() const {

@@ -58,9 +58,7 @@ std::optional<RewardList> rewardsFrom(const RewardServices& services, const json
 } // namespace
 
 const RewardScreenServices& RewardScreenServices::of(const QObject* screenObject) {
-    if (const auto* services = base::screenService<RewardScreenServices>(screenObject)) return *services;
-    static const RewardScreenServices none;
-    return none;
+    return base::serviceOf<RewardScreenServices>(screenObject);
 }
 
 // ---- daily reward
@@ -300,7 +298,7 @@ AchievementListModel::AchievementListModel(QObject* parent)
 void AchievementListModel::classBegin() {
     // The reward names come from the catalogues the engine's services hold.
     refresh();
-    if (auto* achievements = base::screenService<EventService>(this))
+    if (auto* achievements = RewardScreenServices::of(this).achievements)
         connect(achievements, &EventService::progressChanged, this, &AchievementListModel::refresh);
 }
 
@@ -318,7 +316,7 @@ std::int64_t progressOf(const Achievement& a, const std::map<QString, std::int64
 
 // What the later features report to the achievements the object's engine finds; nothing without.
 const AchievementProviders& providersOf(const QObject* screenObject) {
-    if (const auto* achievements = base::screenService<EventService>(screenObject))
+    if (const auto* achievements = RewardScreenServices::of(screenObject).achievements)
         return achievements->providers();
     static const AchievementProviders none;
     return none;

@@ -17,6 +17,10 @@ SBCService* serviceOf(const QObject* screenObject) {
 }
 } // namespace
 
+const SBCAdverts& SBCAdverts::of(const QObject* screenObject) {
+    return base::serviceOf<SBCAdverts>(screenObject);
+}
+
 QString rewardText(const RewardItem& reward) {
     switch (reward.kind) {
     case RewardItem::Kind::Pack:
@@ -210,15 +214,14 @@ void SBCListModel::restartAfterAdvert(int row) {
 }
 
 bool SBCListModel::watchAdvertToRestart(int row) {
+    const SBCAdverts& ads = SBCAdverts::of(this);
+    if (row < 0 || size_t(row) >= m_rows.size() || !ads.ready || !ads.show || !ads.ready()) return false;
     const base::ScreenServices* services = base::ScreenServices::of(this);
-    const SBCAdverts* ads = services ? services->find<SBCAdverts>() : nullptr;
-    if (row < 0 || size_t(row) >= m_rows.size() || !ads || !ads->ready || !ads->show || !ads->ready())
-        return false;
     const ChallengePtr challenge = m_rows[size_t(row)];
     QPointer<SBCListModel> self(this);
     // The service is looked up when the reward comes, through the set rather than this list, which
     // may have closed by then; a graph dropped meanwhile has taken the service out of the set.
-    ads->show([self, challenge, services] {
+    ads.show([self, challenge, services] {
         if (SBCService* service = services->find<SBCService>()) resetAfterAdvert(*service, *challenge);
         if (self) self->refresh();
     });

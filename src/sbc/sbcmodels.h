@@ -20,6 +20,9 @@ class SBCService;
 struct SBCAdverts {
     std::function<bool()> ready;
     std::function<void(std::function<void()> onReward)> show;
+
+    // The adverts a screen object finds through its engine; unwired, none (never ready).
+    static const SBCAdverts& of(const QObject* screenObject);
 };
 
 // The challenge models below find the challenge service (and the adverts) through the engine that

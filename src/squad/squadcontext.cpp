@@ -29,8 +29,7 @@ const SquadContext& SquadContext::standalone() {
 }
 
 const SquadContext& SquadContext::of(const QObject* screenObject) {
-    const auto* context = base::screenService<SquadContext>(screenObject);
-    return context ? *context : standalone();
+    return base::serviceOf<SquadContext>(screenObject);
 }
 
 } // namespace zorv::squad

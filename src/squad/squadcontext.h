@@ -48,6 +48,8 @@ public:
     // what a screen gets without the game's wiring, and what other modes' own stand-alone contexts
     // read their catalogue from.
     static const SquadContext& standalone();
+    // What of() answers where nothing is wired: the stand-alone context.
+    static const SquadContext& unwired() { return standalone(); }
 };
 
 } // namespace zorv::squad

@@ -21,7 +21,7 @@ class GameEnvironment : public QObject {
     Q_PROPERTY(qint64 kitId READ kitId NOTIFY kitIdChanged)
 
 public:
-    explicit GameEnvironment(GameEnvironmentData& data, QObject* parent = nullptr)
+    explicit GameEnvironment(const GameEnvironmentData& data, QObject* parent = nullptr)
         : QObject(parent)
         , m_data(&data) {
         connect(&data, &GameEnvironmentData::coinsChanged, this, &GameEnvironment::coinsChanged);
@@ -31,7 +31,7 @@ public:
 
     // One per engine, owned by it, over the instance its screens find.
     static GameEnvironment* create(QQmlEngine* engine, QJSEngine*) {
-        return new GameEnvironment(*GameEnvironmentData::of(engine), engine);
+        return new GameEnvironment(GameEnvironmentData::of(engine), engine);
     }
 
     // A screen test's instance may go before the engine's last binding: nothing is shown then.
@@ -45,7 +45,7 @@ Q_SIGNALS:
     void kitIdChanged();
 
 private:
-    QPointer<GameEnvironmentData> m_data;
+    QPointer<const GameEnvironmentData> m_data;
 };
 
 } // namespace zorv::storage

@@ -7,7 +7,6 @@
 #include "storage/storagefault.h"
 
 #include <QDebug>
-#include <QQmlEngine>
 
 #include <cmath>
 #include <limits>
@@ -21,21 +20,12 @@ const QString kKitId = QStringLiteral("kitId");
 
 } // namespace
 
-GameEnvironmentData* GameEnvironmentData::of(const QObject* screenObject) {
-    if (auto* wallet = base::screenService<GameEnvironmentData>(screenObject)) return wallet;
-    QQmlEngine* engine = nullptr;
-    for (const QObject* o = screenObject; o && !engine; o = o->parent()) {
-        engine = qmlEngine(o);
-        if (!engine) engine = qobject_cast<QQmlEngine*>(const_cast<QObject*>(o));
-    }
-    if (!engine) return nullptr;
-    // Every object of that engine, and its GameEnvironment, must see the same instance: the
-    // navigation bar follows the changes the other screens make through it.
-    static const QString kOwnName = QStringLiteral("zorvEngineWallet");
-    if (auto* own = engine->findChild<GameEnvironmentData*>(kOwnName, Qt::FindDirectChildrenOnly)) return own;
-    auto* own = new GameEnvironmentData(nullptr, engine);
-    own->setObjectName(kOwnName);
-    return own;
+const GameEnvironmentData& GameEnvironmentData::of(const QObject* screenObject) {
+    return base::serviceOf<GameEnvironmentData>(screenObject);
+}
+
+const GameEnvironmentData& GameEnvironmentData::unwired(const QObject* screenObject) {
+    return base::engineStandIn<GameEnvironmentData>(screenObject);
 }
 
 GameEnvironmentData::GameEnvironmentData(base::UserDefaults* defaults, QObject* parent)
@@ -92,7 +82,7 @@ qint64 GameEnvironmentData::coins() const {
     return Wallet::find(db, Currency::Coins).value_or(0);
 }
 
-void GameEnvironmentData::refreshCoins() {
+void GameEnvironmentData::refreshCoins() const {
     const qint64 now = coins();
     if (now == m_coins) return;
     m_coins = now;
@@ -115,7 +105,7 @@ void GameEnvironmentData::inUnit(const char* what, const std::function<void(Conn
         db.transaction([&] { body(db); });
 }
 
-void GameEnvironmentData::setCoins(qint64 coins) {
+void GameEnvironmentData::setCoins(qint64 coins) const {
     inUnit("setCoins", [&](Connection& db) {
         openWallet(db);
         Wallet::set(db, Currency::Coins, coins);
@@ -123,26 +113,26 @@ void GameEnvironmentData::setCoins(qint64 coins) {
     });
 }
 
-void GameEnvironmentData::setBadge(qint64 badge) {
+void GameEnvironmentData::setBadge(qint64 badge) const {
     if (badge == m_badge) return;
     m_badge = badge;
     Q_EMIT badgeChanged();
 }
 
-void GameEnvironmentData::setKitId(qint64 kitId) {
+void GameEnvironmentData::setKitId(qint64 kitId) const {
     if (kitId == m_kitId) return;
     m_kitId = kitId;
     Q_EMIT kitIdChanged();
 }
 
-void GameEnvironmentData::saveBadge() {
+void GameEnvironmentData::saveBadge() const {
     store().setInteger(kBadge, m_badge);
 }
-void GameEnvironmentData::saveKitId() {
+void GameEnvironmentData::saveKitId() const {
     store().setInteger(kKitId, m_kitId);
 }
 
-void GameEnvironmentData::change(qint64 amount, bool achievements) {
+void GameEnvironmentData::change(qint64 amount, bool achievements) const {
     inUnit(amount >= 0 ? "addCoins" : "spendCoins", [&](Connection& db) {
         openWallet(db);
         if (amount >= 0)
@@ -158,15 +148,15 @@ void GameEnvironmentData::change(qint64 amount, bool achievements) {
     });
 }
 
-void GameEnvironmentData::addCoins(qint64 amount) {
+void GameEnvironmentData::addCoins(qint64 amount) const {
     change(amount, true);
 }
 
-void GameEnvironmentData::addCoinsNoAchievements(qint64 amount) {
+void GameEnvironmentData::addCoinsNoAchievements(qint64 amount) const {
     change(amount, false);
 }
 
-void GameEnvironmentData::spendCoins(qint64 amount) {
+void GameEnvironmentData::spendCoins(qint64 amount) const {
     change(amount == std::numeric_limits<qint64>::min() ? std::numeric_limits<qint64>::max() : -amount,
            false);
 }

@@ -15,7 +15,8 @@ class Connection;
 // The coin balance and the badge and kit the player's team shows. The game owns one instance
 // (app::AppManager), which every screen that shows or changes them finds through its engine. The
 // balance is the "coins" row of the game database's Wallet and changes only inside a unit of work
-// (storage::Ledger); the badge and kit are kept in the user defaults.
+// (storage::Ledger); the badge and kit are kept in the user defaults. The instance only mirrors and
+// publishes them, so a screen changes them through the const look-up.
 class GameEnvironmentData : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 coins READ coins WRITE setCoins NOTIFY coinsChanged)
@@ -27,8 +28,10 @@ public:
 
     // The instance a screen object finds through the engine that made it (or one of its parents):
     // the one in the engine's services, else one the engine owns (a screen shown without the
-    // game's wiring), made on first ask. Null for an object outside every engine.
-    static GameEnvironmentData* of(const QObject* screenObject);
+    // game's wiring), made on first ask: every object of that engine, and its GameEnvironment,
+    // sees the same, so the navigation bar follows the changes the other screens make.
+    static const GameEnvironmentData& of(const QObject* screenObject);
+    static const GameEnvironmentData& unwired(const QObject* screenObject);
 
     // Without a store of its own the instance uses the standard defaults of the moment.
     explicit GameEnvironmentData(base::UserDefaults* defaults = nullptr, QObject* parent = nullptr);
@@ -41,36 +44,36 @@ public:
 
     // Sets the balance outright in a unit of work of its own (or the caller's). Outside a unit,
     // once play has begun, a fault of the device refuses the change alone (nothing changes).
-    void setCoins(qint64 coins);
+    void setCoins(qint64 coins) const;
     // Publish only; saveBadge/saveKitId make the choice survive a restart.
-    void setBadge(qint64 badge);
-    void setKitId(qint64 kitId);
+    void setBadge(qint64 badge) const;
+    void setKitId(qint64 kitId) const;
 
-    void saveBadge();
-    void saveKitId();
+    void saveBadge() const;
+    void saveKitId() const;
 
     // Credit and charge inside the unit of work under way (or one of their own). A charge above
     // the balance, or a credit past the largest one, throws storage::LedgerError, which refuses
     // the whole unit. The new balance is published, and the coin achievements check themselves,
     // after the commit.
-    void addCoins(qint64 amount);
-    void addCoinsNoAchievements(qint64 amount);
-    void spendCoins(qint64 amount);
+    void addCoins(qint64 amount) const;
+    void addCoinsNoAchievements(qint64 amount) const;
+    void spendCoins(qint64 amount) const;
 
     // Publishes the committed balance (after a change the wallet made without this object).
-    void refreshCoins();
+    void refreshCoins() const;
 
     // The achievement counter lives in a later module; the composition root wires it in here.
     void setCoinsAchievementCheck(std::function<void()> check) { m_coinsAchievementCheck = std::move(check); }
 
 Q_SIGNALS:
-    void coinsChanged();
-    void badgeChanged();
-    void kitIdChanged();
+    void coinsChanged() const;
+    void badgeChanged() const;
+    void kitIdChanged() const;
 
 private:
     base::UserDefaults& store() const;
-    void change(qint64 amount, bool achievements);
+    void change(qint64 amount, bool achievements) const;
     // Runs `body` in the unit under way, or in one of its own (`what` names the change for the log).
     static void inUnit(const char* what, const std::function<void(Connection&)>& body);
     // False when a fault of the device refused the wallet's first row.
@@ -80,8 +83,8 @@ private:
 
     base::UserDefaults* m_defaults;
     mutable qint64 m_coins = -1; // the last published balance
-    qint64 m_badge;
-    qint64 m_kitId;
+    mutable qint64 m_badge;      // the shown choice, saved on saveBadge
+    mutable qint64 m_kitId;
     std::function<void()> m_coinsAchievementCheck;
 };
 

@@ -5,9 +5,7 @@
 namespace zorv::storage {
 
 const TraderLevelLimits& TraderLevelLimits::of(const QObject* screenObject) {
-    static const TraderLevelLimits none;
-    const auto* limits = base::screenService<TraderLevelLimits>(screenObject);
-    return limits ? *limits : none;
+    return base::serviceOf<TraderLevelLimits>(screenObject);
 }
 
 } // namespace zorv::storage

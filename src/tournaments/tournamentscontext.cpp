@@ -9,7 +9,10 @@ namespace zorv::tournaments {
 Q_LOGGING_CATEGORY(lcTournaments, "zorv.tournaments", QtWarningMsg)
 
 const TournamentsContext& TournamentsContext::of(const QObject* screenObject) {
-    if (const auto* context = base::screenService<TournamentsContext>(screenObject)) return *context;
+    return base::serviceOf<TournamentsContext>(screenObject);
+}
+
+const TournamentsContext& TournamentsContext::unwired() {
     static FirebaseTournamentDao standaloneCloud;
     static const TournamentsContext standalone = [] {
         TournamentsContext c;

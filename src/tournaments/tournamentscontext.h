@@ -44,6 +44,8 @@ struct TournamentsContext {
     // The context a tournament screen object finds through its engine (base::ScreenServices), or
     // the stand-alone one, whose cloud access goes to the real transport.
     static const TournamentsContext& of(const QObject* screenObject);
+    // The stand-alone context, its cloud access on the real transport.
+    static const TournamentsContext& unwired();
 };
 
 } // namespace zorv::tournaments

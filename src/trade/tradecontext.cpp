@@ -5,9 +5,7 @@
 namespace zorv::trade {
 
 const TradeContext& TradeContext::of(const QObject* screenObject) {
-    static const TradeContext empty;
-    const auto* context = base::screenService<TradeContext>(screenObject);
-    return context ? *context : empty;
+    return base::serviceOf<TradeContext>(screenObject);
 }
 
 } // namespace zorv::trade

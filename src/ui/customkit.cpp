@@ -122,9 +122,7 @@ SerializedCustomKit CurrentKitSource::current() const {
 }
 
 const CurrentKitSource& CurrentKitSource::of(const QObject* screenObject) {
-    static const CurrentKitSource defaultKit;
-    const auto* source = base::screenService<CurrentKitSource>(screenObject);
-    return source ? *source : defaultKit;
+    return base::serviceOf<CurrentKitSource>(screenObject);
 }
 
 const CustomKitDao& CustomKitDao::shared() {

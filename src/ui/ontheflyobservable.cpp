@@ -1,5 +1,6 @@
 #include "ui/ontheflyobservable.h"
 
+#include "base/enginesingleton.h"
 #include "base/screenservices.h"
 
 #include <QJSEngine>
@@ -13,8 +14,8 @@ void QtScheduler::after(int milliseconds, std::function<void()> task) {
     QTimer::singleShot(milliseconds, m_context, std::move(task));
 }
 
-void OnTheFlyObservable::checkForContent() {
-    QPointer<OnTheFlyObservable> self(this);
+void OnTheFlyObservable::checkForContent() const {
+    QPointer<const OnTheFlyObservable> self(this);
     auto done = [self](const QString& status) {
         if (self) Q_EMIT self->contentCheckFinished(status);
     };
@@ -27,23 +28,16 @@ void OnTheFlyObservable::checkForContent() {
 }
 
 OnTheFlyObservable* OnTheFlyObservable::create(QQmlEngine* engine, QJSEngine*) {
-    if (const auto* services = base::ScreenServices::of(engine)) {
-        if (OnTheFlyObservable* instance = services->find<OnTheFlyObservable>()) {
-            QJSEngine::setObjectOwnership(instance, QJSEngine::CppOwnership);
-            return instance;
-        }
-    }
-    return new OnTheFlyObservable(nullptr, engine);
+    return base::engineSingleton<OnTheFlyObservable>(engine);
 }
 
-OnTheFlyObservable* OnTheFlyObservable::of(const QObject* screenObject) {
-    if (auto* instance = base::screenService<OnTheFlyObservable>(screenObject)) return instance;
-    for (; screenObject; screenObject = screenObject->parent()) {
-        if (QQmlEngine* engine = qmlEngine(screenObject))
-            return engine->singletonInstance<OnTheFlyObservable*>(
-                qmlTypeId("Zorv.Ui", 1, 0, "OnTheFlyObservable"));
-    }
-    return nullptr;
+const OnTheFlyObservable& OnTheFlyObservable::of(const QObject* screenObject) {
+    return base::serviceOf<OnTheFlyObservable>(screenObject);
+}
+
+const OnTheFlyObservable& OnTheFlyObservable::unwired(const QObject* screenObject) {
+    return base::engineStandIn<OnTheFlyObservable>(
+        screenObject, [](QObject* parent) { return new OnTheFlyObservable(nullptr, parent); });
 }
 
 OnTheFlyObservable::OnTheFlyObservable(Scheduler* scheduler, QObject* parent)
@@ -59,34 +53,34 @@ OnTheFlyObservable::OnTheFlyObservable(Scheduler* scheduler, QObject* parent)
 
 OnTheFlyObservable::~OnTheFlyObservable() = default;
 
-void OnTheFlyObservable::enqueueAchievementToast(const ToastAchievement& achievement) {
+void OnTheFlyObservable::enqueueAchievementToast(const ToastAchievement& achievement) const {
     m_achievements.enqueue(achievement);
 }
 
-void OnTheFlyObservable::showAchievementToast(const ToastAchievement& achievement) {
+void OnTheFlyObservable::showAchievementToast(const ToastAchievement& achievement) const {
     m_achievements.show(achievement);
 }
 
-void OnTheFlyObservable::enqueueSeasonObjectiveToast(const ToastObjectiveInfo& info) {
+void OnTheFlyObservable::enqueueSeasonObjectiveToast(const ToastObjectiveInfo& info) const {
     m_objectives.enqueue(info);
 }
 
-void OnTheFlyObservable::showSeasonObjectiveToast(const ToastObjectiveInfo& info) {
+void OnTheFlyObservable::showSeasonObjectiveToast(const ToastObjectiveInfo& info) const {
     m_objectives.show(info);
 }
 
-void OnTheFlyObservable::enqueueAchievement(const QString& nameKey, const QString& imageResId) {
+void OnTheFlyObservable::enqueueAchievement(const QString& nameKey, const QString& imageResId) const {
     enqueueAchievementToast({true, nameKey, imageResId});
 }
 
 void OnTheFlyObservable::enqueueSeasonObjective(const QString& name, const QString& icon,
-                                                const QString& text) {
+                                                const QString& text) const {
     enqueueSeasonObjectiveToast({true, name, icon, text});
 }
 
 void OnTheFlyObservable::announceContent(const QList<ToastCard>& cards, const QList<ToastCard>& sbcs,
-                                         const QList<ToastCard>& objectives, bool newEvolutions) {
-    using Setter = void (OnTheFlyObservable::*)(const ToastCard&);
+                                         const QList<ToastCard>& objectives, bool newEvolutions) const {
+    using Setter = void (OnTheFlyObservable::*)(const ToastCard&) const;
     auto fill = [this](const QList<ToastCard>& list, Setter s1, Setter s2, Setter s3) {
         const Setter setters[] = {s1, s2, s3};
         for (qsizetype i = 0; i < list.size() && i < 3; ++i) {
@@ -113,7 +107,7 @@ void OnTheFlyObservable::announceContent(const QList<ToastCard>& cards, const QL
     if (newEvolutions) m_scheduler.after(kNewEvolutionsAfterMs, [this] { setShowingEvoToast(true); });
 }
 
-void OnTheFlyObservable::showMainMenuMessage(const QString& text) {
+void OnTheFlyObservable::showMainMenuMessage(const QString& text) const {
     setMainMenuToastText(text);
     m_scheduler.after(kMainMenuToastAfterMs, [this] { setShowMainMenuToast(true); });
 }

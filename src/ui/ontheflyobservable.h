@@ -31,17 +31,18 @@ public:                                                                         
     Type name() const {                                                                                      \
         return m_##name;                                                                                     \
     }                                                                                                        \
-    void Setter(const Type& value) {                                                                         \
+    void Setter(const Type& value) const {                                                                   \
         if (m_##name == value) return;                                                                       \
         m_##name = value;                                                                                    \
         Q_EMIT name##Changed();                                                                              \
     }                                                                                                        \
                                                                                                              \
 private:                                                                                                     \
-    Type m_##name{};
+    mutable Type m_##name{};
 
 // The app-wide holder of what the toasts show and when. The root view lays one popup per kind over
-// the whole app, bound to these flags; each popup clears its flag when it hides itself.
+// the whole app, bound to these flags; each popup clears its flag when it hides itself. The flags
+// and queues are the holder's own state, which the screens change through the const look-up.
 class OnTheFlyObservable : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -107,30 +108,34 @@ public:
     static constexpr int kNewEvolutionsAfterMs = 15500;
     static constexpr int kMainMenuToastAfterMs = 500;
 
-    // The queue `engine`'s services carry (the game's, which its modes post to), or a quiet one of
-    // that engine's own.
+    // The queue `engine`'s screens show (see of), which QML writes to.
     static OnTheFlyObservable* create(QQmlEngine* engine, QJSEngine*);
     // The queue the screens of the engine that made `screenObject` (or its nearest parent) show:
-    // its services' one, else that engine's own; null outside every engine.
-    static OnTheFlyObservable* of(const QObject* screenObject);
+    // its services' one (the game's, which its modes post to), else a quiet one of that engine's
+    // own, or, outside every engine, the process's.
+    static const OnTheFlyObservable& of(const QObject* screenObject);
+    static const OnTheFlyObservable& unwired(const QObject* screenObject);
 
     // `scheduler` null: the UI thread's timers.
+    // No default constructor: the QML engine would prefer one to create(), and the screens would
+    // then show a queue nothing raises.
     explicit OnTheFlyObservable(Scheduler* scheduler, QObject* parent = nullptr);
     ~OnTheFlyObservable() override;
 
-    void enqueueAchievementToast(const ToastAchievement& achievement);
-    void showAchievementToast(const ToastAchievement& achievement);
-    void enqueueSeasonObjectiveToast(const ToastObjectiveInfo& info);
-    void showSeasonObjectiveToast(const ToastObjectiveInfo& info);
-    Q_INVOKABLE void enqueueAchievement(const QString& nameKey, const QString& imageResId);
-    Q_INVOKABLE void enqueueSeasonObjective(const QString& name, const QString& icon, const QString& text);
+    void enqueueAchievementToast(const ToastAchievement& achievement) const;
+    void showAchievementToast(const ToastAchievement& achievement) const;
+    void enqueueSeasonObjectiveToast(const ToastObjectiveInfo& info) const;
+    void showSeasonObjectiveToast(const ToastObjectiveInfo& info) const;
+    Q_INVOKABLE void enqueueAchievement(const QString& nameKey, const QString& imageResId) const;
+    Q_INVOKABLE void enqueueSeasonObjective(const QString& name, const QString& icon,
+                                            const QString& text) const;
 
     // After a downloaded package was imported: each kind with entries gets its first three entries
     // (fewer leave the later places as they were) and its flag goes up at its own delay.
     void announceContent(const QList<ToastCard>& cards, const QList<ToastCard>& sbcs,
-                         const QList<ToastCard>& objectives, bool newEvolutions);
+                         const QList<ToastCard>& objectives, bool newEvolutions) const;
     // A short message of the main tabs, shown 0.5 s later.
-    Q_INVOKABLE void showMainMenuMessage(const QString& text);
+    Q_INVOKABLE void showMainMenuMessage(const QString& text) const;
 
     // The downloaded-content check the game hands its toasts; its completion gets "upgrade",
     // "upToDate", "error" or "cardsUpdating".
@@ -138,40 +143,40 @@ public:
     void setContentCheck(ContentCheck check) { m_contentCheck = std::move(check); }
     // Starts a check (the update dialog's button); contentCheckFinished follows, "error" when no
     // check is installed.
-    Q_INVOKABLE void checkForContent();
+    Q_INVOKABLE void checkForContent() const;
 
     bool inProgress() const { return m_achievements.inProgress(); }
     bool seasonObjectivesInProgress() const { return m_objectives.inProgress(); }
 
 Q_SIGNALS:
-    void requestSentChanged();
-    void showingTopToastChanged();
-    void showingTopSBCToastChanged();
-    void showingTopObjsToastChanged();
-    void showingEvoToastChanged();
-    void card1Changed();
-    void card2Changed();
-    void card3Changed();
-    void sbcCard1Changed();
-    void sbcCard2Changed();
-    void sbcCard3Changed();
-    void objCard1Changed();
-    void objCard2Changed();
-    void objCard3Changed();
-    void currentAchievementChanged();
-    void showAchievmentToastChanged();
-    void currentObjectiveChanged();
-    void showSeasonObjToastChanged();
-    void showMainMenuToastChanged();
-    void mainMenuToastTextChanged();
-    void contentCheckFinished(const QString& status);
+    void requestSentChanged() const;
+    void showingTopToastChanged() const;
+    void showingTopSBCToastChanged() const;
+    void showingTopObjsToastChanged() const;
+    void showingEvoToastChanged() const;
+    void card1Changed() const;
+    void card2Changed() const;
+    void card3Changed() const;
+    void sbcCard1Changed() const;
+    void sbcCard2Changed() const;
+    void sbcCard3Changed() const;
+    void objCard1Changed() const;
+    void objCard2Changed() const;
+    void objCard3Changed() const;
+    void currentAchievementChanged() const;
+    void showAchievmentToastChanged() const;
+    void currentObjectiveChanged() const;
+    void showSeasonObjToastChanged() const;
+    void showMainMenuToastChanged() const;
+    void mainMenuToastTextChanged() const;
+    void contentCheckFinished(const QString& status) const;
 
 private:
     std::unique_ptr<Scheduler> m_ownScheduler;
     Scheduler& m_scheduler;
     ContentCheck m_contentCheck;
-    ToastQueue<ToastAchievement> m_achievements;
-    ToastQueue<ToastObjectiveInfo> m_objectives;
+    mutable ToastQueue<ToastAchievement> m_achievements;
+    mutable ToastQueue<ToastObjectiveInfo> m_objectives;
 };
 
 #undef ZORV_FLY_PROPERTY

@@ -4,8 +4,7 @@
 #include "weekendleague/futchampionsstate.h"
 
 namespace zorv::weekendleague {
-namespace {
-const ChampionsContext& standAlone() {
+const ChampionsContext& ChampionsContext::unwired() {
     // Built on first use, its record over the standard defaults, and never released.
     static const ChampionsContext* context = [] {
         auto* c = new ChampionsContext;
@@ -19,11 +18,9 @@ const ChampionsContext& standAlone() {
     }();
     return *context;
 }
-} // namespace
 
 const ChampionsContext& ChampionsContext::of(const QObject* screenObject) {
-    const auto* context = base::screenService<ChampionsContext>(screenObject);
-    return context ? *context : standAlone();
+    return base::serviceOf<ChampionsContext>(screenObject);
 }
 
 } // namespace zorv::weekendleague

@@ -48,6 +48,9 @@ struct ChampionsContext {
     // The context a league screen object finds through its engine (base::ScreenServices), or the
     // stand-alone one.
     static const ChampionsContext& of(const QObject* screenObject);
+    // The stand-alone context: a record over the standard defaults, the simulated cloud, no player
+    // signed in. What a screen gets without the game's wiring.
+    static const ChampionsContext& unwired();
 };
 
 } // namespace zorv::weekendleague

@@ -7,8 +7,7 @@
 
 namespace zorv::worldcup {
 
-namespace {
-const WorldCupContext& standAlone() {
+const WorldCupContext& WorldCupContext::unwired() {
     static WorldCupContext context = [] {
         WorldCupContext c;
         const auto& squads = squad::SquadContext::standalone();
@@ -21,11 +20,9 @@ const WorldCupContext& standAlone() {
     context.folder = base::Paths::documentsDir();
     return context;
 }
-} // namespace
 
 const WorldCupContext& WorldCupContext::of(const QObject* screenObject) {
-    const auto* context = base::screenService<WorldCupContext>(screenObject);
-    return context ? *context : standAlone();
+    return base::serviceOf<WorldCupContext>(screenObject);
 }
 
 } // namespace zorv::worldcup

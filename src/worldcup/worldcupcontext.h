@@ -27,6 +27,9 @@ public:
     // The context a cup screen object finds through its engine (base::ScreenServices), or the
     // stand-alone one.
     static const WorldCupContext& of(const QObject* screenObject);
+    // The stand-alone context: the shipped catalogue, the store in the documents folder of the
+    // moment. What a screen gets without the game's wiring.
+    static const WorldCupContext& unwired();
 };
 
 } // namespace zorv::worldcup

@@ -106,7 +106,7 @@ TEST_F(RootViewTest, AnAchievementToastLeavesTheTopBarClear) {
     QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
     ASSERT_NE(root, nullptr);
     harness.settle();
-    auto& fly = *zorv::ui::OnTheFlyObservable::of(root);
+    const auto& fly = zorv::ui::OnTheFlyObservable::of(root);
     fly.setShowAchievmentToast(true);
     QQuickItem* toast = zorv::test::findItem(harness.window().contentItem(), "achievementToast");
     ASSERT_NE(toast, nullptr);
@@ -136,7 +136,7 @@ TEST_F(RootViewTest, AnAchievementToastNeverCoversTheTopBarWhileItSlides) {
     QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
     ASSERT_NE(root, nullptr);
     harness.settle();
-    auto& fly = *zorv::ui::OnTheFlyObservable::of(root);
+    const auto& fly = zorv::ui::OnTheFlyObservable::of(root);
     QQuickItem* toast = zorv::test::findItem(harness.window().contentItem(), "achievementToast");
     ASSERT_NE(toast, nullptr);
     QQuickItem* sheet = toast->parentItem();
@@ -175,7 +175,7 @@ TEST_F(RootViewTest, TheNewCardsToastDrawsTheCardsAsSquadCells) {
     QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
     ASSERT_NE(root, nullptr);
     harness.settle();
-    auto& fly = *zorv::ui::OnTheFlyObservable::of(root);
+    const auto& fly = zorv::ui::OnTheFlyObservable::of(root);
     const auto toastCard = [](const zorv::cards::Card& card) {
         zorv::ui::ToastCard t;
         t.present = true;
@@ -227,7 +227,7 @@ TEST_F(RootViewTest, AToastRaisedUnderAWholeWindowScreenIsSeenOnTopOfIt) {
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(harness.topItemAt(QPointF(195, 400)), face) << "the cover lies over the root view";
 
-    auto& fly = *zorv::ui::OnTheFlyObservable::of(root);
+    const auto& fly = zorv::ui::OnTheFlyObservable::of(root);
     fly.setShowAchievmentToast(true);
     EXPECT_TRUE(harness.seenOnTop("achievementToast"));
     fly.setShowAchievmentToast(false);

@@ -305,7 +305,7 @@ TEST_F(MenusScreenTest, ActionTilesRaiseTheirDialogsAndTheRewardTileToastsWithou
         harness.settle(300);
     }
     tapTab(stack, 0);
-    auto& fly = *zorv::ui::OnTheFlyObservable::of(stack); // the toasts its screens show
+    const auto& fly = zorv::ui::OnTheFlyObservable::of(stack); // the toasts its screens show
     fly.setShowMainMenuToast(false);
     const qint64 coins = zorv::app::AppManager::shared().wallet().coins();
     QMetaObject::invokeMethod(findOwnedItem(stack, "tile_reward_video"), "clicked");
@@ -349,7 +349,7 @@ TEST_F(MenusScreenTest, TheLinkTileSaysWhetherTheBrowserTookThePage) {
     QQuickItem* stack = home();
     ASSERT_NE(stack, nullptr);
     tapTab(stack, 0);
-    auto& fly = *zorv::ui::OnTheFlyObservable::of(stack); // the toasts its screens show
+    const auto& fly = zorv::ui::OnTheFlyObservable::of(stack); // the toasts its screens show
     for (const bool browser : {false, true}) {
         QStringList opened;
         zorv::menus::MenuCatalogue::setLinkOpener([&](const QString& url) {
@@ -586,14 +586,16 @@ namespace {
 
 TEST_F(MenusScreenTest, TheAboutDialogChecksForContentOnEveryShowing) {
     int checks = 0;
-    QQuickItem* stack = home();
-    ASSERT_NE(stack, nullptr);
-    zorv::ui::OnTheFlyObservable* fly = zorv::ui::OnTheFlyObservable::of(stack); // the dialog's toasts
-    ASSERT_NE(fly, nullptr);
+    // The dialog's toasts, with a check of the test's; the engine frees them.
+    auto* fly = new zorv::ui::OnTheFlyObservable(nullptr, &harness.engine());
     fly->setContentCheck([&](std::function<void(const QString&)> done) {
         ++checks;
         done(QStringLiteral("upToDate"));
     });
+    harness.services().put(fly);
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    ASSERT_EQ(&zorv::ui::OnTheFlyObservable::of(stack), fly);
     QObject* tabs = tabsOf(stack);
     for (int showing = 1; showing <= 2; ++showing) {
         tabs->setProperty("_showUpdateGameDialog", true);
@@ -611,6 +613,7 @@ TEST_F(MenusScreenTest, TheAboutDialogChecksForContentOnEveryShowing) {
         harness.settle(100);
     }
     fly->setContentCheck({});
+    harness.services().put<zorv::ui::OnTheFlyObservable>(nullptr);
 }
 
 } // namespace

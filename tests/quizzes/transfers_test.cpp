@@ -111,8 +111,8 @@ TEST(GuessThePlayerPick, AnyCardOfTheFootballerIsRightAndNoOtherOne) {
 // Steps posted with a context run when the test's clock passes their time, unless the context is gone.
 class FakeClock : public StepScheduler {
 public:
-    void post(int delayMs, QObject* context, std::function<void()> step) override {
-        m_steps.push_back({m_now + delayMs, QPointer<QObject>(context), std::move(step)});
+    void post(int delayMs, const QObject* context, std::function<void()> step) override {
+        m_steps.push_back({m_now + delayMs, QPointer<const QObject>(context), std::move(step)});
     }
     void advanceTo(int ms) {
         for (;;) {
@@ -131,7 +131,7 @@ public:
 private:
     struct Step {
         int due;
-        QPointer<QObject> context;
+        QPointer<const QObject> context;
         std::function<void()> run;
     };
     int m_now = 0;

@@ -60,12 +60,12 @@ public:
     }
     std::vector<SeasonGroupShow> groups(int season) const override { return groupsBySeason.at(season); }
 
-    bool claimLevel(int season, int level, bool paid) override {
+    bool claimLevel(int season, int level, bool paid) const override {
         if (!claims[{season, paid}].insert(level).second) return false;
         ++payouts;
         return true;
     }
-    bool claimObjective(int season, const QString& code) override {
+    bool claimObjective(int season, const QString& code) const override {
         for (auto& g : groupsBySeason[season])
             for (auto& o : g.objectives)
                 if (o.code == code) {
@@ -77,7 +77,7 @@ public:
                 }
         return false;
     }
-    bool claimGroup(int season, const QString& groupCode) override {
+    bool claimGroup(int season, const QString& groupCode) const override {
         for (auto& g : groupsBySeason[season])
             if (g.groupCode == groupCode) {
                 if (g.claimed) return false;
@@ -88,7 +88,7 @@ public:
             }
         return false;
     }
-    bool buyPass(int season) override {
+    bool buyPass(int season) const override {
         auto& env = wallet;
         if (passes.count(season) || env.coins() < SeasonScreens::kSeasonPrice) return false;
         passes.insert(season);
@@ -96,13 +96,14 @@ public:
         return true;
     }
 
-    // The balance the pass is paid from.
-    storage::GameEnvironmentData wallet;
-    std::map<int, qint64> xpBySeason;
-    std::map<std::pair<int, bool>, std::set<std::int64_t>> claims;
-    std::set<int> passes;
-    std::map<int, std::vector<SeasonGroupShow>> groupsBySeason;
-    int payouts = 0;
+    // The balance the pass is paid from. The claims are the fixture's own "database": the screens
+    // change them through the const look-up, as they change the game's tables.
+    mutable storage::GameEnvironmentData wallet;
+    mutable std::map<int, qint64> xpBySeason;
+    mutable std::map<std::pair<int, bool>, std::set<std::int64_t>> claims;
+    mutable std::set<int> passes;
+    mutable std::map<int, std::vector<SeasonGroupShow>> groupsBySeason;
+    mutable int payouts = 0;
 };
 
 // The titles of the top bars the player sees: those of bars drawn on top at their title's middle

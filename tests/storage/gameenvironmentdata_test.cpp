@@ -137,7 +137,8 @@ TEST(GameEnvironmentDataLongLived, AnInstanceReadsTheDatabaseOfTheMoment) {
 }
 
 // A screen object finds the wallet of its engine's services; without one, every object of that
-// engine shares one the engine owns, and another engine has its own. Outside every engine: none.
+// engine shares one the engine owns, and another engine has its own. Outside every engine: one the
+// process keeps, none of an engine's.
 TEST(GameEnvironmentDataOf, AScreenFindsItsEnginesWalletOrOneThatEngineOwns) {
     zorv::test::TempHome home;
     QQmlEngine first;
@@ -147,21 +148,23 @@ TEST(GameEnvironmentDataOf, AScreenFindsItsEnginesWalletOrOneThatEngineOwns) {
     auto* c = new QObject(&second);
     QObject outside;
 
-    GameEnvironmentData* own = GameEnvironmentData::of(a);
-    ASSERT_NE(own, nullptr);
-    EXPECT_EQ(GameEnvironmentData::of(b), own);
-    EXPECT_EQ(GameEnvironmentData::of(&first), own);
-    ASSERT_NE(GameEnvironmentData::of(c), nullptr);
-    EXPECT_NE(GameEnvironmentData::of(c), own);
-    EXPECT_EQ(GameEnvironmentData::of(&outside), nullptr);
+    const auto of = [](const QObject* o) { return &GameEnvironmentData::of(o); };
+    const GameEnvironmentData* own = of(a);
+    EXPECT_EQ(own->parent(), &first) << "freed with its engine";
+    EXPECT_EQ(of(b), own);
+    EXPECT_EQ(of(&first), own);
+    EXPECT_EQ(of(c)->parent(), &second);
+    EXPECT_NE(of(c), own);
+    EXPECT_EQ(of(&outside)->parent(), nullptr);
+    EXPECT_EQ(of(&outside), of(nullptr));
 
     GameEnvironmentData game;
     zorv::base::ScreenServices services;
     services.put(&game);
     zorv::base::ScreenServices::attach(first, &services);
-    EXPECT_EQ(GameEnvironmentData::of(a), &game);
-    EXPECT_EQ(GameEnvironmentData::of(b), &game);
-    EXPECT_NE(GameEnvironmentData::of(c), &game);
+    EXPECT_EQ(of(a), &game);
+    EXPECT_EQ(of(b), &game);
+    EXPECT_NE(of(c), &game);
     zorv::base::ScreenServices::attach(first, nullptr);
 }
 

@@ -90,8 +90,8 @@ public:
     void removedFromClan();
     // The own-clan summary each clan answer refreshes: handed in by C++ makers, else the one the
     // screens' engine holds, at each use (null: none kept).
-    void setClanCache(proplayer::ProPlayerClanCache* cache) { m_clanCache = cache; }
-    proplayer::ProPlayerClanCache* clanCache() const;
+    void setClanCache(const proplayer::ProPlayerClanCache* cache) { m_clanCache = cache; }
+    const proplayer::ProPlayerClanCache& clanCache() const;
 
 Q_SIGNALS:
     void stateChanged();
@@ -123,7 +123,7 @@ private:
     bool m_lookupOnItsWay = false;
     // The pro players of the last clan answer: the stored record does not hold them.
     std::optional<std::vector<ClanProPlayerData>> m_proPlayers;
-    proplayer::ProPlayerClanCache* m_clanCache = nullptr;
+    const proplayer::ProPlayerClanCache* m_clanCache = nullptr;
     QString m_watched;
     std::function<void()> m_stopWatch;
     QString m_notice;

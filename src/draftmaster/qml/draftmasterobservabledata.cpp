@@ -13,6 +13,7 @@
 #include "platform/notificationcenter.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
+#include "rewards/rewardsqml.h"
 #include "squad/formation.h"
 #include "squad/managers.h"
 #include "squad/squadbuilder.h"
@@ -78,8 +79,12 @@ const draft::DraftContext& DraftMasterObservableData::context() const {
     return m_context ? *m_context : draft::DraftContext::of(this);
 }
 
+const DraftMasterHooks& DraftMasterHooks::of(const QObject* screenObject) {
+    return base::serviceOf<DraftMasterHooks>(screenObject);
+}
+
 const DraftMasterHooks* DraftMasterObservableData::hooks() const {
-    return m_hooks ? m_hooks : base::screenService<DraftMasterHooks>(this);
+    return m_hooks ? m_hooks : &DraftMasterHooks::of(this);
 }
 
 QString DraftMasterObservableData::badgeImage(std::int64_t badgeId) {
@@ -283,7 +288,7 @@ void DraftMasterObservableData::processMatchResult(const FinishMatchInfo& info) 
     m_points = m_dao->getPoints();
     m_matchFinished = true;
     Q_EMIT changed();
-    if (auto* achievements = base::screenService<rewards::EventService>(this))
+    if (auto* achievements = rewards::RewardScreenServices::of(this).achievements)
         achievements->post({rewards::AchievementType::DRAFT_MASTER});
     if (const auto* hooks = this->hooks(); hooks && hooks->matchFinished) hooks->matchFinished(m_pointsDif);
 }

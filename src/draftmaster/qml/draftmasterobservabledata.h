@@ -27,6 +27,9 @@ struct DraftMasterHooks {
     std::function<void(std::int64_t points)> matchFinished;
     // The dao of a new model; unset: the cloud's own link over the draft context's catalogue.
     std::function<std::unique_ptr<FirestoreDraftMasterDao>()> makeDao;
+
+    // The hooks a screen object finds through its engine; unwired, none (no report, the cloud's dao).
+    static const DraftMasterHooks& of(const QObject* screenObject);
 };
 
 // One side of a match as the result card shows it.

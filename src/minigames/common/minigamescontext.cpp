@@ -74,8 +74,7 @@ const MiniGamesContext& MiniGamesContext::standAlone() {
 }
 
 const MiniGamesContext& MiniGamesContext::of(const QObject* screenObject) {
-    const auto* context = base::screenService<MiniGamesContext>(screenObject);
-    return context ? *context : standAlone();
+    return base::serviceOf<MiniGamesContext>(screenObject);
 }
 
 QString newGameKey(const QString& game) {

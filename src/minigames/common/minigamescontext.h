@@ -85,6 +85,8 @@ struct MiniGamesContext {
     static const MiniGamesContext& of(const QObject* screenObject);
     // The stand-alone context; the game's wiring starts from it and sets what it has.
     static const MiniGamesContext& standAlone();
+    // What of() answers where nothing is wired: the stand-alone context.
+    static const MiniGamesContext& unwired() { return standAlone(); }
 };
 
 // A fresh claim key of one game, unique across runs ("memory:<uuid>").

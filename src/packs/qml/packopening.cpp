@@ -28,9 +28,7 @@ void GameEnvironmentCoins::addCoins(std::int64_t amount) {
 }
 
 const PackScreenServices& PackScreenServices::of(const QObject* screenObject) {
-    static const PackScreenServices nothingInstalled;
-    const auto* services = base::screenService<PackScreenServices>(screenObject);
-    return services ? *services : nothingInstalled;
+    return base::serviceOf<PackScreenServices>(screenObject);
 }
 
 const Pack& packOrStop(const PackDao* packs, const QString& code) {

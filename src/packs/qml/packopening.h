@@ -65,6 +65,9 @@ struct PackScreenServices {
     // The set the engine that made `screenObject` (or one of its parents) holds; without one
     // (a process without the game's wiring) an empty set: nothing to show, nothing to open.
     static const PackScreenServices& of(const QObject* screenObject);
+    // False for the empty set: a list a host filled anyway (a round's packs) opens nothing then,
+    // rather than looking a code up in a catalogue that is not there.
+    bool opensPacks() const { return cardService && packDao && wallet; }
 
     CardService* cardService = nullptr;
     const PackDao* packDao = nullptr;

@@ -502,6 +502,7 @@ OpenPackPresenterImpl& PackOpeningSession::opener() {
 
 QString PackOpeningSession::openFromList(const QString& code, int source) {
     const PackScreenServices& s = PackScreenServices::of(this);
+    if (!s.opensPacks()) return QStringLiteral("unavailable");
     const Pack& pack = packOrStop(s.packDao, code);
     const auto from = static_cast<PackSource>(source);
     // A round pack opens only while the round still offers one of its code: a tile tapped after
@@ -542,6 +543,7 @@ QString PackOpeningSession::buyFromList(const Pack& pack, PackSource from) {
 
 QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
     const PackScreenServices& s = PackScreenServices::of(this);
+    if (!s.opensPacks() || !s.myPacksDao) return QStringLiteral("unavailable");
     const Pack& pack = packOrStop(s.packDao, code);
     m_code = code;
     m_source = PackSource::MY_PACKS;
@@ -564,7 +566,9 @@ QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
 }
 
 QString PackOpeningSession::openStarter(const QString& code) {
-    const Pack& pack = packOrStop(PackScreenServices::of(this).packDao, code);
+    const PackScreenServices& s = PackScreenServices::of(this);
+    if (!s.opensPacks()) return QStringLiteral("unavailable");
+    const Pack& pack = packOrStop(s.packDao, code);
     m_code = code;
     m_source = PackSource::SHOP;
     m_starter = true;
@@ -725,9 +729,8 @@ void PackOpeningSession::setSelectedOnSale(bool onSale) {
 
 QString PackOpeningSession::useSelectedAsBadge() {
     const auto& entry = m_state.cardInfo();
-    storage::GameEnvironmentData* wallet = storage::GameEnvironmentData::of(this);
-    if (!entry || !entry->club || !wallet) return {};
-    return setAsClubBadge(*wallet, entry->club->id.value_or(0));
+    if (!entry || !entry->club) return {};
+    return setAsClubBadge(storage::GameEnvironmentData::of(this), entry->club->id.value_or(0));
 }
 
 bool PackOpeningSession::nextPack() {
@@ -842,10 +845,9 @@ void StarterModel::chooseBadge(int index) {
     if (index < 0 || index >= static_cast<int>(m_drawn.size()) || !s.cardService) return;
     const auto& club = m_drawn[index];
     s.cardService->addItem(club);
-    if (storage::GameEnvironmentData* env = storage::GameEnvironmentData::of(this)) {
-        env->setBadge(club->id.value_or(0));
-        env->saveBadge();
-    }
+    const storage::GameEnvironmentData& env = storage::GameEnvironmentData::of(this);
+    env.setBadge(club->id.value_or(0));
+    env.saveBadge();
 }
 
 } // namespace zorv::packs

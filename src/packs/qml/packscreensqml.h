@@ -184,7 +184,8 @@ public:
 
     // The open action of a pack list: "ok" (opened), "pending" (waiting for the advert's reward),
     // "not_enough_coins", "ads_not_ready", "no_lighting_round" (a round pack the round no longer
-    // offers) or the draw's message.
+    // offers), "unavailable" (a screen without the game's pack services: nothing opens) or the
+    // draw's message. The stored and starter openings answer "unavailable" alike.
     Q_INVOKABLE QString openFromList(const QString& code, int source);
     // A stored pack: free whatever the balance; one stored row is used up.
     Q_INVOKABLE QString openStored(const QString& code, qint64 rowId);

@@ -27,11 +27,11 @@ CareerScreenContext::CareerScreenContext(CareerScreenServices services)
 
 CareerScreenContext::~CareerScreenContext() = default;
 
-CareerScreenContext* CareerScreenContext::of(const QObject* screenObject) {
-    return base::screenService<CareerScreenContext>(screenObject);
+const CareerScreenContext& CareerScreenContext::of(const QObject* screenObject) {
+    return base::serviceOf<CareerScreenContext>(screenObject);
 }
 
-std::shared_ptr<ProPlayerTasksObservableObject> CareerScreenContext::tasksState() {
+std::shared_ptr<ProPlayerTasksObservableObject> CareerScreenContext::tasksState() const {
     const auto& s = m_services;
     if (!s.cloud || !s.state || !s.table || !s.random) return nullptr;
     if (!m_tasks)
@@ -53,16 +53,14 @@ bool CareerScreenContext::showRewardedAdvert(std::function<void()> onReward) con
 }
 
 bool showRewardedAdvert(const QObject* screenObject, std::function<void()> onReward) {
-    const auto* context = CareerScreenContext::of(screenObject);
-    return context && context->showRewardedAdvert(std::move(onReward));
+    return CareerScreenContext::of(screenObject).showRewardedAdvert(std::move(onReward));
 }
 
 DailyTasksModel::DailyTasksModel(QObject* parent)
     : QObject(parent) {}
 
 void DailyTasksModel::classBegin() {
-    auto* context = CareerScreenContext::of(this);
-    const auto shared = context ? context->tasksState() : nullptr;
+    const auto shared = CareerScreenContext::of(this).tasksState();
     m_state = shared;
     // The last screen made is the one the state tells.
     if (shared) shared->changed = [this] { Q_EMIT changed(); };
@@ -74,8 +72,7 @@ DailyTasksModel::~DailyTasksModel() {
 }
 
 QVariantMap DailyTasksModel::cardOf(const TaskRecord& task) const {
-    const auto* context = CareerScreenContext::of(this);
-    const CareerState* state = context ? context->services().state : nullptr;
+    const CareerState* state = CareerScreenContext::of(this).services().state;
     const bool male = !state || !state->hasProPlayer() || state->isMale();
     const bool goalkeeper = state && state->hasProPlayer() && state->isGoalkeeper();
     return cardOf(task, male, goalkeeper);
@@ -140,9 +137,8 @@ QString DailyTasksModel::titleText() const {
 }
 
 QString DailyTasksModel::clanBonusText() const {
-    const auto* context = CareerScreenContext::of(this);
-    const ClanBonusLine line =
-        context && context->services().clanBonus ? context->services().clanBonus() : ClanBonusLine{};
+    const auto& bonus = CareerScreenContext::of(this).services().clanBonus;
+    const ClanBonusLine line = bonus ? bonus() : ClanBonusLine{};
     return base::Localization::format(QStringLiteral("task_clan_bonusses"),
                                       {QVariant::fromValue(std::max<std::int64_t>(0, line.points)),
                                        QVariant::fromValue(std::max<std::int64_t>(0, line.exp))})
@@ -205,9 +201,7 @@ SkillTreeModel::SkillTreeModel(QObject* parent)
     : QObject(parent) {}
 
 void SkillTreeModel::classBegin() {
-    const auto* context = CareerScreenContext::of(this);
-    if (!context) return;
-    const auto& s = context->services();
+    const auto& s = CareerScreenContext::of(this).services();
     if (!s.state || !s.cloud) return;
     m_object = std::make_unique<ProPlayerSkillTreeObservableObject>(*s.state, *s.cloud);
     m_object->changed = [this] { Q_EMIT changed(); };

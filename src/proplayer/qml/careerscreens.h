@@ -34,20 +34,22 @@ public:
     explicit CareerScreenContext(CareerScreenServices services = {});
     ~CareerScreenContext();
 
-    // The context a screen object finds through its engine; null without one.
-    static CareerScreenContext* of(const QObject* screenObject);
+    // The context a screen object finds through its engine; without one an empty context, which
+    // has no tasks state and no advert.
+    static const CareerScreenContext& of(const QObject* screenObject);
 
     const CareerScreenServices& services() const { return m_services; }
     // Null until the cloud, the state, the tasks and the random source are all there. Made once and
     // owned here: a screen keeps only a weak hold on it, since the context may go first.
-    std::shared_ptr<ProPlayerTasksObservableObject> tasksState();
+    std::shared_ptr<ProPlayerTasksObservableObject> tasksState() const;
     // Shows the rewarded advert, loading it again once when it is not ready; false when there is
     // still none to show (`onReward` then never runs).
     bool showRewardedAdvert(std::function<void()> onReward) const;
 
 private:
     CareerScreenServices m_services;
-    std::shared_ptr<ProPlayerTasksObservableObject> m_tasks;
+    // Made on first ask by a screen, which the const look-up hands the context to.
+    mutable std::shared_ptr<ProPlayerTasksObservableObject> m_tasks;
 };
 // The advert of the career context `screenObject` finds; false without one.
 bool showRewardedAdvert(const QObject* screenObject, std::function<void()> onReward);

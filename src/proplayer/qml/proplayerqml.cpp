@@ -1,6 +1,7 @@
 #include "proplayerqml.h"
 #include "careerscreens.h"
 
+#include "base/enginesingleton.h"
 #include "base/localization.h"
 #include "base/screenservices.h"
 #include "cardviews/cardsource.h"
@@ -53,14 +54,13 @@ ProPlayerScreenServices ProPlayerScreenServices::standard() {
             [] { return static_cast<std::int64_t>(QDateTime::currentSecsSinceEpoch()); }};
 }
 
-const ProPlayerScreenServices& ProPlayerScreenServices::in(const base::ScreenServices* screens) {
-    if (const auto* services = screens ? screens->find<ProPlayerScreenServices>() : nullptr) return *services;
+const ProPlayerScreenServices& ProPlayerScreenServices::unwired() {
     static const ProPlayerScreenServices standAlone = standard();
     return standAlone;
 }
 
 const ProPlayerScreenServices& ProPlayerScreenServices::of(const QObject* screenObject) {
-    return in(base::ScreenServices::of(screenObject));
+    return base::serviceOf<ProPlayerScreenServices>(screenObject);
 }
 
 // ---- the arrangement on the server ----
@@ -69,8 +69,10 @@ namespace {
 
 class ArrangementSender : public QObject {
 public:
-    explicit ArrangementSender(ProPlayerCache& cache)
-        : QObject(&cache)
+    // A child of the cache it saves, so it goes with it; the cache is the game's (or the
+    // stand-in), made mutable, which the screens see through the const look-up.
+    explicit ArrangementSender(const ProPlayerCache& cache)
+        : QObject(const_cast<ProPlayerCache*>(&cache))
         , m_cache(cache) {}
 
     // The services of the screen that made the latest change carry this save and what follows it.
@@ -120,7 +122,7 @@ private:
                           });
     }
 
-    ProPlayerCache& m_cache;
+    const ProPlayerCache& m_cache;
     ProPlayerScreenServices m_services;
     bool m_inFlight = false;
     bool m_pending = false;
@@ -128,7 +130,7 @@ private:
 
 } // namespace
 
-void sendArrangement(ProPlayerCache& cache, const ProPlayerScreenServices& services) {
+void sendArrangement(const ProPlayerCache& cache, const ProPlayerScreenServices& services) {
     auto* sender = cache.findChild<ArrangementSender*>(QString(), Qt::FindDirectChildrenOnly);
     if (!sender) sender = new ArrangementSender(cache);
     sender->send(services);
@@ -137,31 +139,30 @@ void sendArrangement(ProPlayerCache& cache, const ProPlayerScreenServices& servi
 // ---- start ----
 
 ProPlayerStartObservableObject* ProPlayerStartObservableObject::create(QQmlEngine* engine, QJSEngine*) {
-    const auto* screens = base::ScreenServices::of(engine);
-    if (auto* object = screens ? screens->find<ProPlayerStartObservableObject>() : nullptr) {
-        QJSEngine::setObjectOwnership(object, QJSEngine::CppOwnership);
-        return object;
-    }
-    // The engine's own, over the cache its set holds at each use (the set outlives the engine's objects).
-    return new ProPlayerStartObservableObject(screens, engine);
+    return base::engineSingleton<ProPlayerStartObservableObject>(engine);
 }
 
-ProPlayerStartObservableObject::ProPlayerStartObservableObject(const base::ScreenServices* screens,
-                                                               QObject* parent)
-    : QObject(parent)
-    , m_screens(screens) {}
+const ProPlayerStartObservableObject& ProPlayerStartObservableObject::of(const QObject* screenObject) {
+    return base::serviceOf<ProPlayerStartObservableObject>(screenObject);
+}
+
+const ProPlayerStartObservableObject& ProPlayerStartObservableObject::unwired(const QObject* screenObject) {
+    return base::engineStandIn<ProPlayerStartObservableObject>(screenObject);
+}
+
+ProPlayerStartObservableObject::ProPlayerStartObservableObject(QObject* parent)
+    : QObject(parent) {}
 
 ProPlayerStartObservableObject::ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent,
-                                                               ProPlayerClanCache* clanCache,
+                                                               const ProPlayerClanCache* clanCache,
                                                                const ProPlayerScreenServices* services)
     : QObject(parent)
     , m_cache(&cache)
     , m_clanCache(clanCache)
     , m_services(services) {}
 
-ProPlayerClanCache* ProPlayerStartObservableObject::clanCache() const {
-    if (m_clanCache) return m_clanCache;
-    return m_screens ? m_screens->find<ProPlayerClanCache>() : nullptr;
+const ProPlayerClanCache& ProPlayerStartObservableObject::clanCache() const {
+    return m_clanCache ? *m_clanCache : ProPlayerClanCache::of(this);
 }
 
 void ProPlayerStartObservableObject::appear() {
@@ -217,14 +218,14 @@ void ProPlayerStartObservableObject::finish(const std::optional<ProPlayerCloudFu
             m_firstCheck = false;
             m_clan = result->clan;
             // An answer without a clan part empties the summary, whatever it held before.
-            if (auto* clans = clanCache()) clans->setResult(m_clan);
+            clanCache().setResult(m_clan);
             m_found = true;
             break;
         case 1:
             m_firstCheck = false;
             cache().resetLocalState();
             m_clan.reset();
-            if (auto* clans = clanCache()) clans->clear();
+            clanCache().clear();
             m_found = false;
             break;
         case -1:
@@ -273,13 +274,11 @@ void ProPlayerMenuObservableObject::followCache() {
 }
 
 std::optional<ProPlayerClanResult> ProPlayerMenuObservableObject::clanResult() const {
-    const auto* clans = base::screenService<ProPlayerClanCache>(this);
-    return clans ? clans->getResult() : std::nullopt;
+    return ProPlayerClanCache::of(this).getResult();
 }
 
 QString ProPlayerMenuObservableObject::clanName() const {
-    const auto* clans = base::screenService<ProPlayerClanCache>(this);
-    return clans ? clans->clanName() : QString();
+    return ProPlayerClanCache::of(this).clanName();
 }
 
 QVariantList ProPlayerMenuObservableObject::avatarLayers() const {

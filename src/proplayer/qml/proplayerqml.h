@@ -45,15 +45,15 @@ struct ProPlayerScreenServices {
     // The services a screen object finds through its engine, or the standard ones (a process
     // without the game's wiring: the screenshot tool).
     static const ProPlayerScreenServices& of(const QObject* screenObject);
-    // The services in `screens`, or the standard ones.
-    static const ProPlayerScreenServices& in(const base::ScreenServices* screens);
+    // The standard ones, made once: what a screen gets without the game's wiring.
+    static const ProPlayerScreenServices& unwired();
 };
 
 // Sends the device's arrangement (avatar, worn parts and inventory) to the server, so that online
 // matches play the kit the player sees. Called after every move and sale the device makes on its
 // own. One save at a time: a change made while one is under way is sent when it ends. A refusal
 // means the device's parts are not the server's: the server's record then replaces them.
-void sendArrangement(ProPlayerCache& cache, const ProPlayerScreenServices& services);
+void sendArrangement(const ProPlayerCache& cache, const ProPlayerScreenServices& services);
 
 // The career's entry: checks Game Center, the server and whether it holds a pro player, then
 // shows the menu, the creator or an error. One for the process: later visits show the answer of
@@ -69,11 +69,16 @@ class ProPlayerStartObservableObject : public QObject {
     Q_PROPERTY(bool found READ found NOTIFY changed)
 
 public:
-    // The engine's singleton: the one its screen services hold, or a fresh one the engine owns.
+    // The engine's singleton (see of), which QML drives.
     static ProPlayerStartObservableObject* create(QQmlEngine* engine, QJSEngine*);
+    // The one `screenObject`'s engine's services hold, or a fresh one that engine owns.
+    static const ProPlayerStartObservableObject& of(const QObject* screenObject);
+    static const ProPlayerStartObservableObject& unwired(const QObject* screenObject);
+    // Over what the engine it belongs to (`parent`, or one of its parents) serves, read at each use.
+    explicit ProPlayerStartObservableObject(QObject* parent);
     // Over the stores and the services it is handed (without services: the standard ones).
     explicit ProPlayerStartObservableObject(ProPlayerCache& cache, QObject* parent = nullptr,
-                                            ProPlayerClanCache* clanCache = nullptr,
+                                            const ProPlayerClanCache* clanCache = nullptr,
                                             const ProPlayerScreenServices* services = nullptr);
 
     bool firstCheck() const { return m_firstCheck; }
@@ -95,18 +100,16 @@ Q_SIGNALS:
 
 private:
     void finish(const std::optional<ProPlayerCloudFunDao::GetResult>& result);
-    ProPlayerStartObservableObject(const base::ScreenServices* screens, QObject* parent);
     // Handed in, or null: the one its engine's set holds, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerClanCache* m_clanCache = nullptr;
-    const base::ScreenServices* m_screens = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::in(m_screens); }
+    const ProPlayerClanCache* m_clanCache = nullptr;
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     const ProPlayerScreenServices* m_services = nullptr;
     const ProPlayerScreenServices& services() const {
-        return m_services ? *m_services : ProPlayerScreenServices::in(m_screens);
+        return m_services ? *m_services : ProPlayerScreenServices::of(this);
     }
-    // The game's own-clan summary, which the answer's clan part replaces; null without one.
-    ProPlayerClanCache* clanCache() const;
+    // The game's own-clan summary, which the answer's clan part replaces; unwired, the stand-in.
+    const ProPlayerClanCache& clanCache() const;
     bool m_firstCheck = true;
     bool m_inProgress = true;
     std::optional<QString> m_error;
@@ -209,7 +212,7 @@ public:
     Q_INVOKABLE QVariantMap getChosenPart() const;
     Q_INVOKABLE void openMenu();
 
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
 
 Q_SIGNALS:
     void changed();
@@ -252,7 +255,7 @@ Q_SIGNALS:
 private:
     // Handed in, or null: the one the object finds through its engine, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     bool m_inProgress = false;
     QString m_text;
 };
@@ -324,7 +327,7 @@ private:
     void edited();
     // Handed in, or null: the one the object finds through its engine, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     std::shared_ptr<ProPlayer> m_proPlayer;
     bool m_saveInProgress = false;
     bool m_showErrorToast = false;
@@ -387,7 +390,7 @@ private:
     void applyStatus(ShopStatus status);
     // Handed in, or null: the one the object finds through its engine, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     bool m_inProgress = true;
     QString m_error;
     ShopStatus m_status = ShopStatus::NO_REFRESH;
@@ -416,7 +419,7 @@ private:
     void done(bool bought, const QString& text);
     // Handed in, or null: the one the object finds through its engine, at each use.
     ProPlayerCache* m_cache = nullptr;
-    ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
+    const ProPlayerCache& cache() const { return m_cache ? *m_cache : ProPlayerCache::of(this); }
     bool m_inProgress = false;
 };
 

@@ -66,11 +66,11 @@ std::vector<SeasonGroupShow> CoreSeasonScreenStore::groups(int season) const {
     return out;
 }
 
-bool CoreSeasonScreenStore::claimLevel(int season, int level, bool paid) {
+bool CoreSeasonScreenStore::claimLevel(int season, int level, bool paid) const {
     return m_claims.claimLevel(season, level, paid) == ClaimResult::Granted;
 }
 
-bool CoreSeasonScreenStore::claimObjective(int season, const QString& code) {
+bool CoreSeasonScreenStore::claimObjective(int season, const QString& code) const {
     for (const auto& group : m_seasons.objectiveGroups(season))
         for (const auto& objective : group->objectives)
             if (objective->code == code)
@@ -78,13 +78,13 @@ bool CoreSeasonScreenStore::claimObjective(int season, const QString& code) {
     return false;
 }
 
-bool CoreSeasonScreenStore::claimGroup(int season, const QString& groupCode) {
+bool CoreSeasonScreenStore::claimGroup(int season, const QString& groupCode) const {
     for (const auto& group : m_seasons.objectiveGroups(season))
         if (group->groupCode == groupCode) return m_claims.claimGroup(season, *group) == ClaimResult::Granted;
     return false;
 }
 
-bool CoreSeasonScreenStore::buyPass(int season) {
+bool CoreSeasonScreenStore::buyPass(int season) const {
     return SeasonClaims::buyPass(season, m_wallet) == PassPurchase::Bought;
 }
 

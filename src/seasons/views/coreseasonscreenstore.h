@@ -24,14 +24,15 @@ public:
     std::optional<qint64> mainCardId(int season) const override;
     std::vector<SeasonGroupShow> groups(int season) const override;
 
-    bool claimLevel(int season, int level, bool paid) override;
-    bool claimObjective(int season, const QString& code) override;
-    bool claimGroup(int season, const QString& groupCode) override;
-    bool buyPass(int season) override;
+    bool claimLevel(int season, int level, bool paid) const override;
+    bool claimObjective(int season, const QString& code) const override;
+    bool claimGroup(int season, const QString& groupCode) const override;
+    bool buyPass(int season) const override;
 
 private:
     const SeasonsService& m_seasons;
-    SeasonClaims m_claims;
+    // Its state is the ledger's and the database's.
+    mutable SeasonClaims m_claims;
     packs::CoinWallet& m_wallet;
     std::function<bool(qint64)> m_knowsCard;
 };

@@ -60,10 +60,11 @@ QVariantList SeasonScreens::claimViews(const rewards::RewardServices& rewards, s
     return rewards::viewsOf(claimRewards(rewards, xp, std::make_shared<SeasonRewardItem>(reward)));
 }
 
-SeasonScreenStore& SeasonScreens::store(const QObject* screenObject) {
-    if (auto* found = base::screenService<SeasonScreenStore>(screenObject)) return *found;
-    // Screens shown on their own (the screenshot tool) read the real tables; a claim of a pack or a
-    // card then stops with a clear message instead of paying nothing.
+const SeasonScreenStore& SeasonScreenStore::of(const QObject* screenObject) {
+    return base::serviceOf<SeasonScreenStore>(screenObject);
+}
+
+const SeasonScreenStore& SeasonScreenStore::unwired() {
     static const std::shared_ptr<SeasonScreenStore> standAlone = [] {
         qCInfo(lc::seasons) << "Season screens: no store in the engine's services, using the season tables "
                                "with coin payments only";

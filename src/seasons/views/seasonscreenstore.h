@@ -53,25 +53,30 @@ public:
     virtual std::optional<qint64> mainCardId(int season) const = 0;
     virtual std::vector<SeasonGroupShow> groups(int season) const = 0;
 
-    // Each returns true only when this call granted the claim; an earlier claim pays nothing.
-    virtual bool claimLevel(int season, int level, bool paid) = 0;
-    virtual bool claimObjective(int season, const QString& code) = 0;
-    virtual bool claimGroup(int season, const QString& groupCode) = 0;
+    // Each returns true only when this call granted the claim; an earlier claim pays nothing. Const:
+    // the claims live in the database, so a screen changes them through the const look-up.
+    virtual bool claimLevel(int season, int level, bool paid) const = 0;
+    virtual bool claimObjective(int season, const QString& code) const = 0;
+    virtual bool claimGroup(int season, const QString& groupCode) const = 0;
     // Takes the coins and stores the pass together; false (nothing changed) when coins are short.
-    virtual bool buyPass(int season) = 0;
+    virtual bool buyPass(int season) const = 0;
 
     // What the views name the rewards' packs and cards from; the seasons unit gives the game's.
     rewards::RewardServices rewards;
+
+    // The store `screenObject` finds through the engine that made it (or one of its parents);
+    // without one the stand-in.
+    static const SeasonScreenStore& of(const QObject* screenObject);
+    // The game's season tables, paying coins only: what a screen shown on its own (the screenshot
+    // tool) reads; a claim of a pack or a card then stops with a clear message instead of paying
+    // nothing.
+    static const SeasonScreenStore& unwired();
 };
 
 // What the season views share. The seasons unit puts the game's store into the screen services it
 // is given; tests put a fixture into their engine's set or hand it to the views they make.
 class SeasonScreens {
 public:
-    // The store `screenObject` finds through the engine that made it (or one of its parents);
-    // without one the game's season tables, paying coins only.
-    static SeasonScreenStore& store(const QObject* screenObject);
-
     static constexpr qint64 kSeasonPrice = 2000000;
     // What the views draw of a reward: kind ("pack", "card", "coins", "xp"), title, cardId, amount.
     // Names come from `rewards` (the store's).

@@ -48,7 +48,7 @@ SeasonListObservableObject::SeasonListObservableObject(QObject* parent)
     : QObject(parent)
     , m_currentSeason(storedCurrentSeason()) {}
 
-SeasonListObservableObject::SeasonListObservableObject(SeasonScreenStore& store, QObject* parent)
+SeasonListObservableObject::SeasonListObservableObject(const SeasonScreenStore& store, QObject* parent)
     : QObject(parent)
     , m_store(&store)
     , m_currentSeason(storedCurrentSeason()) {
@@ -56,7 +56,7 @@ SeasonListObservableObject::SeasonListObservableObject(SeasonScreenStore& store,
 }
 
 QVariantList SeasonListObservableObject::loadSeasons() const {
-    SeasonScreenStore& store = this->store();
+    const SeasonScreenStore& store = this->store();
     QVariantList result;
     for (int i = 1; i <= 8; ++i) {
         const auto track = store.track(i);
@@ -163,7 +163,7 @@ SeasonObservableObject::SeasonObservableObject(QObject* parent)
     : QObject(parent)
     , m_complete(false) {}
 
-SeasonObservableObject::SeasonObservableObject(SeasonScreenStore& store, int seasonNum, QObject* parent)
+SeasonObservableObject::SeasonObservableObject(const SeasonScreenStore& store, int seasonNum, QObject* parent)
     : QObject(parent)
     , m_store(&store)
     , m_seasonNum(seasonNum) {
@@ -185,7 +185,7 @@ void SeasonObservableObject::componentComplete() {
 void SeasonObservableObject::load() {
     QList<QObject*> old = m_groups;
     m_groups.clear();
-    SeasonScreenStore& store = this->store();
+    const SeasonScreenStore& store = this->store();
     for (const auto& group : store.groups(m_seasonNum))
         m_groups.append(new SeasonObjectiveGroupItem(group, store.rewards, this));
     Q_EMIT seasonObjectiveGroupsChanged();
@@ -199,7 +199,7 @@ SeasonXPObservableData::SeasonXPObservableData(QObject* parent)
     : QObject(parent)
     , m_complete(false) {}
 
-SeasonXPObservableData::SeasonXPObservableData(SeasonScreenStore& store, int seasonNum,
+SeasonXPObservableData::SeasonXPObservableData(const SeasonScreenStore& store, int seasonNum,
                                                SeasonListObservableObject* list, QObject* parent)
     : QObject(parent)
     , m_store(&store)
@@ -227,7 +227,7 @@ void SeasonXPObservableData::componentComplete() {
 }
 
 void SeasonXPObservableData::load() {
-    SeasonScreenStore& store = this->store();
+    const SeasonScreenStore& store = this->store();
     m_currentSeason = m_list ? m_list->currentSeason() : storedCurrentSeason();
     m_xp = store.xp(m_seasonNum).value_or(0);
     m_paidSeasonPaid = twoTrack() && store.passBought(m_seasonNum);
@@ -245,7 +245,7 @@ void SeasonXPObservableData::load() {
 }
 
 void SeasonXPObservableData::rebuildLevels() {
-    SeasonScreenStore& store = this->store();
+    const SeasonScreenStore& store = this->store();
     const auto states =
         buildLevelList(m_track, m_xp, store.claimedLevels(m_seasonNum, false),
                        twoTrack() ? store.claimedLevels(m_seasonNum, true) : std::set<std::int64_t>{});
@@ -306,8 +306,7 @@ bool SeasonXPObservableData::buySeasonPass() {
 
 void SeasonXPObservableData::openBuyPassDialog() {
     // Made outside an engine (by C++ code), it reads the committed balance all the same.
-    const storage::GameEnvironmentData* wallet = storage::GameEnvironmentData::of(this);
-    const qint64 coins = wallet ? wallet->coins() : storage::GameEnvironmentData().coins();
+    const qint64 coins = storage::GameEnvironmentData::of(this).coins();
     if (coins >= SeasonScreens::kSeasonPrice)
         setModalIsDisplayed(true);
     else

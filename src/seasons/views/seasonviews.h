@@ -79,10 +79,10 @@ public:
     // Made by the engine: the seasons load once its store can be found (classBegin).
     explicit SeasonListObservableObject(QObject* parent = nullptr);
     // Made by C++ code on `store` (kept by the caller): the seasons load at once.
-    explicit SeasonListObservableObject(SeasonScreenStore& store, QObject* parent = nullptr);
+    explicit SeasonListObservableObject(const SeasonScreenStore& store, QObject* parent = nullptr);
 
     // The store the list and the seasons opened from it work on.
-    SeasonScreenStore& store() const { return m_store ? *m_store : SeasonScreens::store(this); }
+    const SeasonScreenStore& store() const { return m_store ? *m_store : SeasonScreenStore::of(this); }
     void classBegin() override { reload(); }
     void componentComplete() override {}
 
@@ -98,7 +98,7 @@ Q_SIGNALS:
     void currentSeasonChanged();
 
 private:
-    SeasonScreenStore* m_store = nullptr;
+    const SeasonScreenStore* m_store = nullptr;
     QVariantList m_seasonsProgress;
     int m_currentSeason = 8;
 };
@@ -212,7 +212,7 @@ class SeasonObservableObject : public QObject, public QQmlParserStatus {
 public:
     explicit SeasonObservableObject(QObject* parent = nullptr);
     // Made by C++ code on `store` (kept by the caller): the groups load at once.
-    SeasonObservableObject(SeasonScreenStore& store, int seasonNum, QObject* parent = nullptr);
+    SeasonObservableObject(const SeasonScreenStore& store, int seasonNum, QObject* parent = nullptr);
 
     int seasonNum() const { return m_seasonNum; }
     void setSeasonNum(int season);
@@ -227,9 +227,9 @@ Q_SIGNALS:
     void seasonObjectiveGroupsChanged();
 
 private:
-    SeasonScreenStore& store() const { return m_store ? *m_store : SeasonScreens::store(this); }
+    const SeasonScreenStore& store() const { return m_store ? *m_store : SeasonScreenStore::of(this); }
 
-    SeasonScreenStore* m_store = nullptr;
+    const SeasonScreenStore* m_store = nullptr;
     int m_seasonNum = 8;
     bool m_complete = true;
     QList<QObject*> m_groups;
@@ -260,7 +260,7 @@ class SeasonXPObservableData : public QObject, public QQmlParserStatus {
 public:
     explicit SeasonXPObservableData(QObject* parent = nullptr);
     // Made by C++ code on `store` (kept by the caller): the season loads at once.
-    SeasonXPObservableData(SeasonScreenStore& store, int seasonNum, SeasonListObservableObject* list,
+    SeasonXPObservableData(const SeasonScreenStore& store, int seasonNum, SeasonListObservableObject* list,
                            QObject* parent = nullptr);
 
     int seasonNum() const { return m_seasonNum; }
@@ -311,9 +311,9 @@ private:
     void load();
     void rebuildLevels();
     SeasonRewardProgress* level(int levelNum) const;
-    SeasonScreenStore& store() const { return m_store ? *m_store : SeasonScreens::store(this); }
+    const SeasonScreenStore& store() const { return m_store ? *m_store : SeasonScreenStore::of(this); }
 
-    SeasonScreenStore* m_store = nullptr;
+    const SeasonScreenStore* m_store = nullptr;
     int m_seasonNum = 8;
     QPointer<SeasonListObservableObject> m_list;
     qint64 m_xp = 0;

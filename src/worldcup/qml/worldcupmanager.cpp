@@ -8,6 +8,7 @@
 #include "match/changeablematchminutemaker.h"
 #include "matchview/matchviewcontext.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewardsqml.h"
 #include "squad/squadbuilder.h"
 #include "worldcup/cupsquadrules.h"
 #include "worldcup/worldcupcontext.h"
@@ -112,7 +113,7 @@ void WorldCupManager::restore() {
 void WorldCupManager::settlePrizes() {
     // A run killed after its last match and before its prizes: they are paid now, once.
     if (!m_run) return;
-    if (const auto outcome = m_run->finishCup(base::screenService<rewards::EventService>(this))) {
+    if (const auto outcome = m_run->finishCup(rewards::RewardScreenServices::of(this).achievements)) {
         showOutcome(*outcome);
         refresh();
     }
@@ -345,7 +346,7 @@ void WorldCupManager::matchFinished(const match::MatchSimulationResult& result) 
     const match::MinuteList minutes = result.list.value_or(match::MinuteList{});
     const auto outcome =
         m_run->playMyMatch(result.goals1, result.goals2, result.penaltyGoals1, result.penaltyGoals2, minutes,
-                           result.staminaMap1, base::screenService<rewards::EventService>(this));
+                           result.staminaMap1, rewards::RewardScreenServices::of(this).achievements);
     if (outcome) showOutcome(*outcome);
     // The match screen stays until the player leaves it; the cup screens update behind it.
     refresh();

@@ -254,6 +254,37 @@ TEST_F(PackScreens, TheShieldPicturesKeepTheirNumberBandPlain) {
     }
 }
 
+// A pack list on an engine without the game's pack services (a tool's or a test's screen) still
+// shows the packs its host hands it, as a lightning round does; buying one, stored or starter,
+// opens nothing and keeps the process running instead of stopping it over a catalogue that is not
+// there.
+class UnwiredPackScreens : public zorv::test::ScreenTest {};
+
+TEST_F(UnwiredPackScreens, OpenNothingAndKeepRunning) {
+    const QVariantMap silver = packToMap(*test::sharedCatalogue().packDao.getPack(QStringLiteral("silver")));
+    QQuickItem* list = harness.load("PackListView",
+                                    {{"packs", QVariantList{silver}},
+                                     {"counts", QVariantMap{{"silver", 5}}},
+                                     {"packSource", int(PackOpeningSession::LightningRound)}},
+                                    "Zorv.Packs");
+    ASSERT_NE(list, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+    QSignalSpy reported(list, SIGNAL(packOpened(QString)));
+    list->setProperty("pack", silver);
+    ASSERT_TRUE(QMetaObject::invokeMethod(list, "openAction"));
+    harness.settle(200);
+    EXPECT_FALSE(list->property("isActive").toBool()) << "no opening over the list";
+    EXPECT_EQ(reported.count(), 0);
+    EXPECT_FALSE(list->property("showToast").toBool()) << "no coins toast blames the balance";
+
+    auto* session = list->findChild<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    for (const auto& [what, status] : {std::pair{"stored", session->openStored(QStringLiteral("gold"), 1)},
+                                       std::pair{"starter", session->openStarter(QStringLiteral("gold"))}})
+        EXPECT_EQ(status, QStringLiteral("unavailable")) << what;
+    EXPECT_EQ(session->openings(), 0);
+}
+
 // The opened pack lies over the pack list it came from: a real tap on its advert offer must play
 // the advert and open the advert's own pack, never reach the list's pack cells beneath it.
 TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
