@@ -102,6 +102,10 @@ private:
     rewards::EventService& m_achievements;
 };
 
+const GameDefaults& GameDefaults::of(const QObject* screenObject) {
+    return base::serviceOf<GameDefaults>(screenObject);
+}
+
 AppManager& AppManager::shared() {
     // The graph only: the modes' screens are wired over it by installGameModes (src/app/gamemodes.cpp).
     static AppManager* instance = new AppManager(base::UserDefaults::standard());
@@ -110,9 +114,10 @@ AppManager& AppManager::shared() {
 
 AppManager::AppManager(base::UserDefaults& defaults)
     : m_defaults(defaults) {
-    // The screens the engine makes with no arguments (the root view, the main menu) find the graph
-    // through the engine this set is handed to.
-    m_screens.put(this);
+    // The screens the engine makes with no arguments (the root view, the main menu) find the
+    // defaults through the engine this set is handed to.
+    m_gameDefaults.defaults = &m_defaults;
+    m_screens.put(&m_gameDefaults);
     m_onTheFly = std::make_unique<ui::OnTheFlyObservable>(nullptr);
     m_screens.put(m_onTheFly.get());
     // The balance, badge and kit every screen shows, over the game's defaults.

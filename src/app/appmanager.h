@@ -82,6 +82,13 @@ class ContentUpdate;
 class HubReports;
 struct MainMenuHooks;
 
+// The game's defaults as the screens the engine makes with no arguments (the root view, the main
+// menu) find them; a process without the game's wiring has none and reads the standard store.
+struct GameDefaults {
+    base::UserDefaults* defaults = nullptr;
+    static const GameDefaults& of(const QObject* screenObject);
+};
+
 // The one owner of the shared catalogues and services, built in a fixed order on first access.
 // Everything else borrows references from it. Each step uses only what the steps before it built.
 class AppManager {
@@ -193,6 +200,7 @@ private:
     std::unique_ptr<ui::OnTheFlyObservable> m_onTheFly;
     std::unique_ptr<storage::GameEnvironmentData> m_wallet;
     base::ScreenServices m_screens;
+    GameDefaults m_gameDefaults;
     std::vector<base::Installed> m_modes;
     std::unique_ptr<cards::PlayerFutStatDao> m_playerFutStatDao;
     std::unique_ptr<packs::PackDao> m_packDao;

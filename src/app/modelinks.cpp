@@ -66,7 +66,7 @@ base::Installed linkProPlayerCard(const services::GameServices& game) {
 // A card a squad-building challenge pays is kept off the market while it drops from a pack.
 base::Installed linkChallengesToPacks(const services::GameServices& game) {
     auto* packScreens = game.screens->find<packs::PackScreenServices>();
-    sbc::SBCService* challenges = game.screens->find<sbc::SBCService>();
+    sbc::SBCService* challenges = game.challenges;
     if (!packScreens || !challenges) return {};
     packScreens->isChallengeReward = [challenges](std::int64_t cardId) {
         return challenges->rewardCardIds().count(cardId) > 0;
@@ -153,7 +153,8 @@ base::Installed linkDraft(const services::GameServices& game) {
 base::Installed linkClansToPacks(const services::GameServices& game) {
     base::ScreenServices* screens = game.screens;
     auto* packScreens = screens->find<packs::PackScreenServices>();
-    auto* rounds = screens->find<clans::LightningRoundContext>();
+    const auto* gameRounds = screens->find<clans::GameLightningRounds>();
+    clans::LightningRoundContext* rounds = gameRounds ? gameRounds->rounds : nullptr;
     if (!packScreens || !rounds) return {};
     clans::LightningHooks hooks = clans::lightningHooksOf(*rounds, game.achievements);
     packScreens->lightningCount = std::move(hooks.count);

@@ -24,7 +24,7 @@ namespace {
 // The defaults of the game's AppManager, which its engine's services carry; a process without the
 // game's wiring (a screen test, the screenshot tool) reads the standard store it is built over.
 base::UserDefaults& defaultsOf(const QObject* screenObject) {
-    if (const AppManager* app = base::screenService<AppManager>(screenObject)) return app->defaults();
+    if (base::UserDefaults* defaults = GameDefaults::of(screenObject).defaults) return *defaults;
     return base::UserDefaults::standard();
 }
 

@@ -1,6 +1,7 @@
 #include "cardviews/cardfilters.h"
 
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "cards/card.h"
 #include "cards/cardpresentation.h"
 #include "cards/contentswitch.h"
@@ -264,6 +265,10 @@ CardFiltersInfo& FiltersCache::findFilters(const QString& key) {
 
 QString normalizeSearchText(const QString& text) {
     return cards::cleanSearchName(text);
+}
+
+const FilterStates& FilterStates::of(const QObject* screenObject) {
+    return base::serviceOf<FilterStates>(screenObject);
 }
 
 } // namespace zorv::cardviews

@@ -183,6 +183,13 @@ private:
     std::map<QString, std::unique_ptr<CardFiltersInfo>> m_cacheDict;
 };
 
+// The game's filter states as its screens find them: the cache the run keeps, or none (a screen
+// nobody wired keeps its own).
+struct FilterStates {
+    FiltersCache* cache = nullptr;
+    static const FilterStates& of(const QObject* screenObject);
+};
+
 // The two filter states of result lists that outlive their screens (the trade picker uses the second).
 class AdditionalFilters {
 public:

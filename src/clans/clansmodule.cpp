@@ -26,15 +26,16 @@ base::Installed install(const services::GameServices& game) {
     // screens give one. The round screens find these rounds through their engine.
     auto rounds = std::make_shared<LightningRoundContext>(
         gameLightningRoundServices(*game.packs, [] { return currentClanId(); }));
-    game.screens->put(rounds.get());
+    auto gameRounds = std::make_shared<GameLightningRounds>(GameLightningRounds{rounds.get()});
+    game.screens->put(gameRounds.get());
     // The pro player screens show the clan's name and the tasks' clan bonuses from the summary;
     // the word and upgrade tables that read it are ours.
     proplayer::ProPlayerClanCache* clanCache = game.proPlayerClan;
     if (clanCache) clanCache->setReaders(proPlayerClanReaders());
-    return base::Installed([clanCache, rounds, draws, cloud, gameScreens = game.screens] {
+    return base::Installed([clanCache, rounds, gameRounds, draws, cloud, gameScreens = game.screens] {
         if (clanCache) clanCache->setReaders({});
         gameScreens->put<ClanCloud>(nullptr);
-        gameScreens->put<LightningRoundContext>(nullptr);
+        gameScreens->put<GameLightningRounds>(nullptr);
         gameScreens->put<ClanDraws>(nullptr);
     });
 }

@@ -427,8 +427,12 @@ LightningRounds* LightningRounds::create(QQmlEngine* engine, QJSEngine*) {
     return new LightningRounds(engine);
 }
 
+const GameLightningRounds& GameLightningRounds::of(const QObject* screenObject) {
+    return base::serviceOf<GameLightningRounds>(screenObject);
+}
+
 LightningRoundContext& LightningRounds::rounds() const {
-    auto* game = base::screenService<LightningRoundContext>(this);
+    LightningRoundContext* game = GameLightningRounds::of(this).rounds;
     return game ? *game : *m_own;
 }
 

@@ -187,6 +187,13 @@ private:
     std::vector<std::unique_ptr<LightningRoundObservableObject>> m_retired;
 };
 
+// The game's lightning rounds as its screens find them; a screen nobody wired has none and its
+// rounds singleton keeps rounds of its own.
+struct GameLightningRounds {
+    LightningRoundContext* rounds = nullptr;
+    static const GameLightningRounds& of(const QObject* screenObject);
+};
+
 // The models for the screens: `solo` and the model of a clan by id, those of the rounds its
 // engine's screen services hold, else of rounds of its own over no services (every check then
 // fails as without a network).

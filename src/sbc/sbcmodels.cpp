@@ -13,9 +13,13 @@ namespace zorv::sbc {
 namespace {
 // The challenge service the screen object finds through its engine, or null.
 SBCService* serviceOf(const QObject* screenObject) {
-    return base::screenService<SBCService>(screenObject);
+    return Challenges::of(screenObject).service;
 }
 } // namespace
+
+const Challenges& Challenges::of(const QObject* screenObject) {
+    return base::serviceOf<Challenges>(screenObject);
+}
 
 const SBCAdverts& SBCAdverts::of(const QObject* screenObject) {
     return base::serviceOf<SBCAdverts>(screenObject);
@@ -222,7 +226,8 @@ bool SBCListModel::watchAdvertToRestart(int row) {
     // The service is looked up when the reward comes, through the set rather than this list, which
     // may have closed by then; a graph dropped meanwhile has taken the service out of the set.
     ads.show([self, challenge, services] {
-        if (SBCService* service = services->find<SBCService>()) resetAfterAdvert(*service, *challenge);
+        const Challenges* challenges = services ? services->find<Challenges>() : nullptr;
+        if (challenges && challenges->service) resetAfterAdvert(*challenges->service, *challenge);
         if (self) self->refresh();
     });
     return true;

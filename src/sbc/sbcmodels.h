@@ -25,6 +25,12 @@ struct SBCAdverts {
     static const SBCAdverts& of(const QObject* screenObject);
 };
 
+// The game's challenge service as its screens find it; a screen nobody wired has none.
+struct Challenges {
+    SBCService* service = nullptr;
+    static const Challenges& of(const QObject* screenObject);
+};
+
 // The challenge models below find the challenge service (and the adverts) through the engine that
 // made them, or one of their parents; without one they show nothing and do nothing.
 

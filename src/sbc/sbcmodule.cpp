@@ -13,12 +13,13 @@ base::Installed install(const services::GameServices& game) {
     auto adverts = std::make_shared<SBCAdverts>();
     adverts->ready = [ad = game.rewarded] { return ad->hasAd(); };
     adverts->show = [ad = game.rewarded](std::function<void()> onReward) { ad->showAd(std::move(onReward)); };
+    auto challenges = std::make_shared<Challenges>(Challenges{game.challenges});
     base::ScreenServices* screens = game.screens;
-    screens->put(game.challenges);
+    screens->put(challenges.get());
     screens->put(adverts.get());
-    return base::Installed([adverts, screens] {
+    return base::Installed([adverts, challenges, screens] {
         screens->put<SBCAdverts>(nullptr);
-        screens->put<SBCService>(nullptr);
+        screens->put<Challenges>(nullptr);
     });
 }
 

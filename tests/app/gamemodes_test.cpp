@@ -202,7 +202,10 @@ const std::vector<Probe>& probes() {
              return menu && menu->rewardAd == &a.rewardAd();
          }},
         {"challenge screens",
-         [](app::AppManager& a) { return a.screenServices().find<sbc::SBCService>() == &a.sbcService(); }},
+         [](app::AppManager& a) {
+             const auto* challenges = a.screenServices().find<sbc::Challenges>();
+             return challenges && challenges->service == &a.sbcService();
+         }},
         {"challenge adverts",
          [](app::AppManager& a) {
              const auto* adverts = a.screenServices().find<sbc::SBCAdverts>();
@@ -220,8 +223,8 @@ const std::vector<Probe>& probes() {
          }},
         {"lightning rounds",
          [](app::AppManager& a) {
-             const auto* rounds = a.screenServices().find<clans::LightningRoundContext>();
-             return rounds && bool(rounds->services().packOf);
+             const auto* rounds = a.screenServices().find<clans::GameLightningRounds>();
+             return rounds && rounds->rounds && bool(rounds->rounds->services().packOf);
          }},
         {"evolution screens",
          [](app::AppManager& a) {
@@ -455,7 +458,7 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
         {"squad",
          [&app] { return static_cast<const void*>(app.screenServices().find<squad::SquadContext>()); }},
         {"card filters",
-         [&app] { return static_cast<const void*>(app.screenServices().find<cardviews::FiltersCache>()); }},
+         [&app] { return static_cast<const void*>(app.screenServices().find<cardviews::FilterStates>()); }},
         {"menu sources",
          [&app] { return static_cast<const void*>(app.screenServices().find<menus::MenuSources>()); }},
         {"trade",
@@ -789,8 +792,9 @@ TEST(GameModesTest, ThePackScreensCountOnTheRoundTheRoundScreenShows) {
     const std::string round = QUuid::createUuid().toString().toStdString();
     auto& app = app::AppManager::shared();
     app.setModes(app::installGameModes(app));
-    auto* rounds = app.screenServices().find<clans::LightningRoundContext>();
-    ASSERT_NE(rounds, nullptr);
+    const auto* gameRounds = app.screenServices().find<clans::GameLightningRounds>();
+    ASSERT_TRUE(gameRounds && gameRounds->rounds);
+    clans::LightningRoundContext* rounds = gameRounds->rounds;
     const auto* packScreens = app.screenServices().find<packs::PackScreenServices>();
     ASSERT_NE(packScreens, nullptr);
     const packs::PackScreenServices& screens = *packScreens;

@@ -20,13 +20,13 @@ using test::findItem;
 
 class LightningScreenTest : public test::ScreenTest {
 protected:
-    LightningScreenTest() { harness.services().put(&rounds); }
+    LightningScreenTest() { harness.services().put(&gameRounds); }
     // The harness (and its engine) outlives this fixture's rounds: the views that show their models
     // go first, and the engine no longer finds the rounds.
     ~LightningScreenTest() override {
         for (const QPointer<QQuickItem>& view : views)
             delete view.data();
-        harness.services().put<LightningRoundContext>(nullptr);
+        harness.services().put<GameLightningRounds>(nullptr);
     }
     LightningRoundServices fakes() {
         static const auto dao = packs::PackDao::create();
@@ -73,6 +73,7 @@ protected:
     LightningAnswer pending;
     // Last: its fakes read the members above.
     LightningRoundContext rounds{fakes()};
+    GameLightningRounds gameRounds{&rounds};
     std::vector<QPointer<QQuickItem>> views;
 };
 
@@ -133,7 +134,7 @@ TEST_F(LightningScreenTest, NoRoundShowsItsRowAndTheClanModelPassesTheClanSource
 // An engine handed no rounds (the screenshot tool) shows rounds of its own, which have no backend:
 // the check fails at once and says so.
 TEST_F(LightningScreenTest, WithoutTheGamesRoundsTheCheckFailsAndSaysSo) {
-    harness.services().put<LightningRoundContext>(nullptr);
+    harness.services().put<GameLightningRounds>(nullptr);
     QQuickItem* view = show();
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->property("model").value<QObject*>(), &rounds.solo());

@@ -245,16 +245,17 @@ protected:
         s.monotonicSeconds = [] { return std::int64_t{0}; };
         return s;
     }
-    ClanRoundFlow() { harness.services().put(&rounds); }
+    ClanRoundFlow() { harness.services().put(&gameRounds); }
     // The stack shows the rounds' models: it goes before them.
     ~ClanRoundFlow() override {
         delete stack;
-        harness.services().put<LightningRoundContext>(nullptr);
+        harness.services().put<GameLightningRounds>(nullptr);
     }
 
     test::TempHome home;
     std::shared_ptr<OneRoundPerClan> clanRounds = std::make_shared<OneRoundPerClan>();
     LightningRoundContext rounds{roundServices(clanRounds)};
+    GameLightningRounds gameRounds{&rounds};
 };
 
 // The side menu's packs row opens the round of the clan shown, held by the game's rounds (the ones

@@ -48,15 +48,16 @@ protected:
     zorv::test::TempHome home;
     SBCService service{*shipped().nationDao, *shipped().leagueDao, *shipped().clubDao,
                        *shipped().simpleCardDao, false};
+    Challenges challenges{&service};
     void SetUp() override {
         ScreenTest::SetUp();
-        harness.services().put(&service);
+        harness.services().put(&challenges);
     }
     void TearDown() override {
         ScreenTest::TearDown();
         // The harness and its screens outlive this fixture's service and a test's adverts.
         harness.services().put<SBCAdverts>(nullptr);
-        harness.services().put<SBCService>(nullptr);
+        harness.services().put<Challenges>(nullptr);
     }
 };
 

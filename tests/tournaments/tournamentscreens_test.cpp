@@ -1038,14 +1038,14 @@ protected:
     EntryPitch()
         : catalogue(*shipped().leagueDao) {
         context.catalogue = &catalogue;
-        harness.services().put(&sbcService);
-        harness.services().put(&runFilters);
+        harness.services().put(&challenges);
+        harness.services().put(&runFilterStates);
     }
     ~EntryPitch() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
-        harness.services().put<sbc::SBCService>(nullptr);
-        harness.services().put<cardviews::FiltersCache>(nullptr);
+        harness.services().put<sbc::Challenges>(nullptr);
+        harness.services().put<cardviews::FilterStates>(nullptr);
     }
     static const cards::ShippedCatalogue& shipped() { return test::OnlineCatalogues::shared().cards; }
     QQuickItem* enter(int num) {
@@ -1097,6 +1097,8 @@ protected:
     // The challenge service lends the screens its nation, league and club catalogues.
     sbc::SBCService sbcService{*shipped().nationDao, *shipped().leagueDao, *shipped().clubDao,
                                *shipped().cardDao, false};
+    sbc::Challenges challenges{&sbcService};
+    cardviews::FilterStates runFilterStates{&runFilters};
     EntryClub club{harness.services()};
     TournamentEntryObservableObject* entry = nullptr;
     squad::CardPickerModel* picker = nullptr;

@@ -291,13 +291,13 @@ void TournamentEntryObservableObject::loadSquad() {
 
 void TournamentEntryObservableObject::useFilters() {
     FilterCatalogues catalogues;
-    if (const auto* service = base::screenService<sbc::SBCService>(this)) {
+    if (const sbc::SBCService* service = sbc::Challenges::of(this).service) {
         const sbc::SBCCatalogues c = service->catalogues();
         catalogues = {&c.nationDao, &c.leagueDao, &c.clubDao};
     }
     disconnect(m_filtersConnection);
     // The game's cache, found through the engine; without one, this screen's own.
-    auto* cache = base::screenService<cardviews::FiltersCache>(this);
+    cardviews::FiltersCache* cache = cardviews::FilterStates::of(this).cache;
     m_filters = tournamentFilters(*m_tournament, catalogues, cache ? *cache : m_ownFilters);
     if (!m_filters) {
         m_cardFilter.setPredicate({});
