@@ -21,11 +21,10 @@
 #include "services/gameservices.h"
 #include "squad/squadcontext.h"
 #include "tournaments/tournamentscontext.h"
+#include "ui/customkit.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
 #include "weekendleague/weekendleaguemodule.h"
-#include <memory>
-#include <utility>
 
 #include <memory>
 #include <utility>
@@ -210,6 +209,29 @@ base::Installed linkProPlayerToStadium(const services::GameServices& game) {
     });
 }
 
+// The online modes and the weekend league send the club kit the customization unit keeps, and the
+// friendly squad is read over the squads' own sources. Dropped, they go back to the standard kit
+// and the shipped catalogue.
+base::Installed linkClubToOnlinePlay(const services::GameServices& game) {
+    base::ScreenServices* screens = game.screens;
+    const auto* kit = screens->find<ui::CurrentKitSource>();
+    const auto* squads = screens->find<squad::SquadContext>();
+    auto* online = screens->find<online::OnlineContext>();
+    auto* league = screens->find<weekendleague::ChampionsContext>();
+    if (online) {
+        online->kit = online::kitWordsOf(kit);
+        online->friendlySquad = online::friendlySquadOf(squads);
+    }
+    if (league) league->kit = online::kitWordsOf(kit);
+    return base::Installed([online, league] {
+        if (online) {
+            online->kit = online::kitWordsOf(nullptr);
+            online->friendlySquad = online::friendlySquadOf(nullptr);
+        }
+        if (league) league->kit = online::kitWordsOf(nullptr);
+    });
+}
+
 // A won tournament final and a won draft open the weekend league.
 base::Installed linkWeekendLeagueUnlocks(const services::GameServices& game) {
     base::ScreenServices* screens = game.screens;
@@ -237,6 +259,7 @@ std::vector<base::Installed> linkModes(const services::GameServices& game) {
     links.push_back(linkProPlayerToOnlinePlay(game));
     links.push_back(linkProPlayerToStadium(game));
     links.push_back(linkWeekendLeagueUnlocks(game));
+    links.push_back(linkClubToOnlinePlay(game));
     return links;
 }
 

@@ -2,10 +2,28 @@
 
 #include "base/screenservices.h"
 #include "online/proentry.h"
+#include "squad/savedsquads.h"
 #include "squad/sbcardimpl.h"
+#include "squad/squadcontext.h"
 #include "storage/ledger.h"
+#include "ui/customkit.h"
 
 namespace zorv::online {
+
+std::function<std::pair<std::int64_t, std::int64_t>()> kitWordsOf(const ui::CurrentKitSource* source) {
+    return [source] {
+        const auto kit = source ? source->current() : ui::CurrentKitSource{}.current();
+        return std::pair<std::int64_t, std::int64_t>{kit.data1, kit.data2};
+    };
+}
+
+std::function<squad::SquadBuilderPtr()> friendlySquadOf(const squad::SquadContext* squads) {
+    return [squads] {
+        const auto& from = squads ? *squads : squad::SquadContext::standalone();
+        return squad::SquadPersistorImpl::loadSavedSquad(QStringLiteral("friendly"), false, false, true,
+                                                         from.sources());
+    };
+}
 const OnlineContext& OnlineContext::of(const QObject* screenObject) {
     return base::serviceOf<OnlineContext>(screenObject);
 }

@@ -16,6 +16,12 @@ class ScreenServices;
 namespace zorv::cards {
 class CardDao;
 }
+namespace zorv::squad {
+class SquadContext;
+}
+namespace zorv::ui {
+struct CurrentKitSource;
+}
 
 namespace zorv::online {
 
@@ -64,6 +70,13 @@ struct OnlineContext {
 };
 
 // The teams of a friendly: this device's (its saved squad) and the opponent's.
+// The club kit's two stored words as the online modes send them, read from `source` at each
+// call; with none, the standard kit's.
+std::function<std::pair<std::int64_t, std::int64_t>()> kitWordsOf(const ui::CurrentKitSource* source);
+// The player's saved friendly squad, read over the sources of `squads` at each call; with none,
+// over the shipped catalogue.
+std::function<squad::SquadBuilderPtr()> friendlySquadOf(const squad::SquadContext* squads);
+
 match::TeamSquad makeOwnFriendlyTeam(const OnlineContext& context, squad::SquadBuilderPtr squad, QString uid);
 match::TeamSquad makeOpponentTeam(const FriendlyDraftSimulationPlayer& opponent);
 

@@ -13,11 +13,8 @@
 #include "rewards/eventservice.h"
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
-#include "squad/savedsquads.h"
-#include "squad/squadcontext.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
-#include "ui/customkit.h"
 
 #include <QCoreApplication>
 
@@ -32,13 +29,9 @@ base::Installed install(const services::GameServices& game) {
     // filled in once every mode is in.
     c.catalogues = {game.cards, game.formations, game.evolutions, {}};
     c.cardDao = game.cards;
-    c.friendlySquad = [screens = game.screens] {
-        // The squad unit's context, put in before this one and taken out after it.
-        const auto* installed = screens->find<squad::SquadContext>();
-        const auto& squads = installed ? *installed : squad::SquadContext::standalone();
-        return squad::SquadPersistorImpl::loadSavedSquad(QStringLiteral("friendly"), false, false, true,
-                                                         squads.sources());
-    };
+    // The saved friendly squad over the shipped catalogue; the game's second pass reads it over the
+    // squads' own sources instead.
+    c.friendlySquad = friendlySquadOf(nullptr);
     c.evolutionInfos = [] {
         return evolutions::EvolutionUtils::cardEvolutionInfos(evolutions::EvolutionsProgressDao().loadAll());
     };
@@ -50,13 +43,9 @@ base::Installed install(const services::GameServices& game) {
     };
     c.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
     // The one kit hook of the online modes: the club kit's two stored words, drawn on the other
-    // devices. The kit store puts the club kit's source among the screens' services at start-up; it
-    // is read at each match.
-    c.kit = [screens = game.screens] {
-        const auto* source = screens->find<ui::CurrentKitSource>();
-        const auto kit = source ? source->current() : ui::CurrentKitSource{}.current();
-        return std::pair<std::int64_t, std::int64_t>{kit.data1, kit.data2};
-    };
+    // devices, read at each match. The standard kit's until the second pass hands over the club
+    // kit's source.
+    c.kit = kitWordsOf(nullptr);
     c.cloud = [] { return simulationAppCloud(); };
     c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
     c.nextRand = [random = game.random] { return random->nextInt(1000000); };

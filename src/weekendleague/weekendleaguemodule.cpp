@@ -17,7 +17,6 @@
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
 #include "storage/gameenvironmentdata.h"
-#include "ui/customkit.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
 
@@ -40,12 +39,9 @@ base::Installed install(const services::GameServices& game) {
     c.isPlayerIdentified = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
     c.displayName = [] { return cloud::GameKitHelper::localPlayerDisplayName(); };
     c.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
-    // The club kit's two stored words, read at each match from the kit store the screens hold.
-    c.kit = [screens = game.screens] {
-        const auto* source = screens->find<ui::CurrentKitSource>();
-        const auto kit = source ? source->current() : ui::CurrentKitSource{}.current();
-        return std::pair<std::int64_t, std::int64_t>{kit.data1, kit.data2};
-    };
+    // The club kit's two stored words, read at each match: the standard kit's until the second
+    // pass hands over the club kit's source.
+    c.kit = online::kitWordsOf(nullptr);
     c.appVersion = [version = packs::AdditionalPackService::appVersionNumber(
                         QCoreApplication::applicationVersion())] { return version; };
     c.nextRand = [random = game.random] { return random->nextInt(1000000); };

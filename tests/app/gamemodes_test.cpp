@@ -373,6 +373,32 @@ TEST(GameModesTest, TheSecondPassFillsEverySlotAndItsDropEmptiesThem) {
 // and the menu's tile show the pro player's card (squads hold it as an owned card of inventory id
 // -1), the pack screens know the cards a challenge pays, a match is played in the player's stadium,
 // and a won draft opens the weekend league the league's screens read.
+// The online modes and the weekend league send the club kit the customization unit keeps, and
+// read the friendly squad over the squads' sources; once the links drop they send the standard kit.
+TEST(GameModesTest, OnlinePlaySendsTheClubKitTheCustomizationHolds) {
+    zorv::test::TempHome home;
+    base::UserDefaults defaults(home.file(QStringLiteral("defaults.json")));
+    auto graph = std::make_unique<app::AppManager>(defaults);
+    graph->setModes(app::installGameModes(*graph));
+    base::ScreenServices& services = graph->screenServices();
+    auto* kit = services.find<ui::CurrentKitSource>();
+    const auto* online = services.find<online::OnlineContext>();
+    const auto* league = services.find<weekendleague::ChampionsContext>();
+    ASSERT_TRUE(kit && online && league && online->kit && league->kit && online->friendlySquad);
+    const auto standard = ui::CurrentKitSource{}.current();
+    kit->read = [] { return ui::SerializedCustomKit{7, 9}; };
+    const std::pair<std::int64_t, std::int64_t> club{7, 9};
+    EXPECT_EQ(online->kit(), club);
+    EXPECT_EQ(league->kit(), club);
+    EXPECT_NE(online->friendlySquad(), nullptr);
+    std::vector<base::Installed> links = app::linkModes(app::gameServicesOf(*graph));
+    links.clear();
+    const std::pair<std::int64_t, std::int64_t> plain{standard.data1, standard.data2};
+    EXPECT_EQ(online->kit(), plain);
+    EXPECT_EQ(league->kit(), plain);
+    graph->setModes({});
+}
+
 TEST(GameModesTest, TheLowerModesReadWhatTheHigherModesHold) {
     auto& app = app::AppManager::shared();
     app.setModes(app::installGameModes(app));

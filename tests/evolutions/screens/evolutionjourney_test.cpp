@@ -79,24 +79,31 @@ TEST_F(EvolutionJourney, TheCardChooserHasOneBarWhoseBackClosesIt) {
     harness.settle(500);
     const QString groupTitle = harness.textOf("barTitle");
     ASSERT_TRUE(harness.tap("evoChooseCard"));
-    harness.settle(500);
-    ASSERT_NE(harness.item("evoChooser"), nullptr);
     // Count only what the player sees: bars drawn over by the chooser do not count.
-    QStringList titles;
-    for (QQuickItem* title : zorv::test::findItems(harness.window().contentItem(), "barTitle", true)) {
-        const QRectF r = zorv::test::sceneRect(title);
-        QQuickItem* top = harness.topItemAt(r.center());
-        bool own = false;
-        for (QQuickItem* i = top; i && !own; i = i->parentItem())
-            own = i == title->parentItem();
-        if (own) titles << title->property("text").toString().toUpper();
-    }
-    EXPECT_EQ(titles, QStringList{base::Localization::text("my_cards").toUpper()})
-        << "bars seen: " << titles.join(" | ").toStdString();
+    const auto seenTitles = [&] {
+        QStringList titles;
+        for (QQuickItem* title : zorv::test::findItems(harness.window().contentItem(), "barTitle", true)) {
+            const QRectF r = zorv::test::sceneRect(title);
+            QQuickItem* top = harness.topItemAt(r.center());
+            bool own = false;
+            for (QQuickItem* i = top; i && !own; i = i->parentItem())
+                own = i == title->parentItem();
+            if (own) titles << title->property("text").toString().toUpper();
+        }
+        return titles;
+    };
+    // The chooser slides in: what is seen is read once it has come to rest, however busy the
+    // machine; a second bar left showing never comes to that.
+    const QStringList myCards{base::Localization::text("my_cards").toUpper()};
+    harness.settleUntil([&] { return harness.item("evoChooser") && seenTitles() == myCards; });
+    ASSERT_NE(harness.item("evoChooser"), nullptr);
+    const QStringList titles = seenTitles();
+    EXPECT_EQ(titles, myCards) << "bars seen: " << titles.join(" | ").toStdString();
     QQuickItem* back = zorv::test::findVisibleItem(harness.item("evoChooser"), "backButton");
     ASSERT_NE(back, nullptr);
     ASSERT_TRUE(zorv::test::tapItem(back));
-    harness.settle(500);
+    harness.settleUntil([&] { return harness.item("evoChooser") == nullptr; });
+    harness.settle(200);
     EXPECT_EQ(harness.item("evoChooser"), nullptr) << "the back arrow leaves the chooser open";
     EXPECT_NE(harness.item("evoChooseCard"), nullptr) << "the back arrow left the evolution too";
     EXPECT_EQ(harness.textOf("barTitle"), groupTitle);
