@@ -15,7 +15,8 @@ public:
     // "players", "json" -> <bundle>/players.json; an empty string when the file is not there.
     static QString bundleResource(const QString& name, const QString& extension);
 
-    // Overrides for tests and tools; an empty string restores the default.
+    // Overrides for tests and tools; an empty string restores the default. Kept for the process:
+    // where the bundle and the save live is the process's, read before any graph or set exists.
     static void setBundleDir(const QString& dir);
     static void setDocumentsDir(const QString& dir);
 };

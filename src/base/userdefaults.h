@@ -39,7 +39,8 @@ public:
 
     const QString& filePath() const { return m_path; }
 
-    // Told of every change refused by the device, on the thread of the change.
+    // Told of every change refused by the device, on the thread of the change. Kept for the
+    // process, as the storage refusal listener is: the defaults sit below every service set.
     static void setWriteRefusalListener(WriteRefusalListener listener);
 
     bool contains(const QString& key) const;

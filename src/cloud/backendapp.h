@@ -111,6 +111,8 @@ public:
     static BackendApp* app(const QString& name = CloudConfiguration::defaultAppName);
 
     // The transport every app uses: embedded by default, built from the configuration on first use.
+    // Kept for the process with the configuration it is built from: the platform's cloud client
+    // stands in this place, one per process.
     static Transport& transport();
     static void setTransport(std::shared_ptr<Transport> transport);
     // Forgets every app and the transport (tests).

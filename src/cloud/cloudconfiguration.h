@@ -62,7 +62,8 @@ struct CloudConfiguration {
     static CloudConfiguration load();
     static CloudConfiguration fromJson(const QByteArray& json, QString* error = nullptr);
 
-    // The configuration of this process: loaded on first use; tests replace it.
+    // The configuration of this process: loaded on first use; tests replace it. Kept for the
+    // process: which servers the game talks to is chosen at launch, before any graph exists.
     static const CloudConfiguration& current();
     static void setCurrent(const CloudConfiguration& configuration);
     static void resetCurrent();

@@ -150,6 +150,7 @@ public:
     // transaction of its own, which the engine commits whole or not at all, so a refused one
     // leaves nothing half-written. Before (while the save is opened and brought up to date) and
     // inside a plain `transaction`, whose callers cannot be told, a fault still stops the game.
+    // Kept for the process: it says whether play has begun, which holds for every store at once.
     static void setLoneWritesRefusable(bool refusable);
     // Whether play has begun in that sense: other stores of the device (the on-device backend's
     // files) then refuse a fault of the device alone too.

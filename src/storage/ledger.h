@@ -91,7 +91,8 @@ public:
     static bool inUnit();
     // Told of every write refused because the device is full or failing (the app shows a toast),
     // on the thread of the write: ledger actions, tables made on first use, tryTransaction units.
-    // Screens that report refusals of their own still get theirs.
+    // Screens that report refusals of their own still get theirs. Kept for the process: storage
+    // sits below every service set, and a refusal comes on whatever thread wrote.
     static void setStorageRefusalListener(std::function<void(const LedgerError&)> listener);
     static void reportStorageRefusal(const LedgerError& refusal);
 };
