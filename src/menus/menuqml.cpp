@@ -70,11 +70,6 @@ void mainMenuToast(const ui::OnTheFlyObservable* toast, const QString& key) {
 
 constexpr qint64 kRewardVideoCoins = 30000;
 
-std::function<bool(const QString&)>& linkOpener() {
-    static std::function<bool(const QString&)> opener;
-    return opener;
-}
-
 void mainMenuToastText(const ui::OnTheFlyObservable* toast, const QString& text) {
     if (!toast) return;
     toast->setMainMenuToastText(text);
@@ -236,14 +231,10 @@ qint64 MenuCatalogue::packAndPlayForm() const {
     return storage::StateService().packAndPlayForm();
 }
 
-void MenuCatalogue::setLinkOpener(std::function<bool(const QString& url)> opener) {
-    linkOpener() = std::move(opener);
-}
-
 bool MenuCatalogue::openLink(const QString& url) {
     static const QRegularExpression web(QStringLiteral("^https?://\\S+$"));
     if (!web.match(url).hasMatch()) return false;
-    const auto& opener = linkOpener();
+    const auto& opener = MenuSources::of(this).openLink;
     const bool opened = opener ? opener(url) : platform::SystemLinks::openUrl(url);
     // A device without a browser takes the tap and shows nothing: the player is told either way.
     mainMenuToastText(&ui::OnTheFlyObservable::of(this),

@@ -24,6 +24,8 @@ public:
     explicit MenuCatalogue(QObject* parent = nullptr);
 
     static bool versionCheckPassed();
+    // Stays process-wide: the answer is the start-up check's, one per process, and this is the
+    // tests' seam over it.
     static void setVersionCheckPassedShared(bool passed);
     // Back to following the start-up check (after a test set an answer).
     static void followVersionCheck();
@@ -53,10 +55,8 @@ public:
     // The reward-video tile: shows the ad or tells the player none is ready.
     Q_INVOKABLE void watchRewardVideo();
     // A link tile: opens the outside page in the system's browser and says so, or says that no
-    // browser took it. Only http and https addresses are opened.
+    // browser took it (MenuSources::openLink). Only http and https addresses are opened.
     Q_INVOKABLE bool openLink(const QString& url);
-    // What opens links; the system's browser unless a test sets its own (empty restores it).
-    static void setLinkOpener(std::function<bool(const QString& url)> opener);
 
 Q_SIGNALS:
     void versionCheckPassedChanged();

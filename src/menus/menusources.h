@@ -43,6 +43,9 @@ struct MenuSources {
     // The game's rewarded advert, for the reward-video tile; none: the tile tells the player no ad
     // is ready.
     platform::Rewarded* rewardAd = nullptr;
+    // What opens a link tile's page, answering whether something took it; empty: the system's
+    // browser.
+    std::function<bool(const QString& url)> openLink;
 
     // The sources a menu screen object finds through its engine (base::ScreenServices), or the
     // empty ones.

@@ -1,5 +1,6 @@
 #include "rewards/rewardscloud.h"
 
+#include "base/screenservices.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/gamekithelper.h"
@@ -22,24 +23,19 @@ public:
     }
 };
 
-std::shared_ptr<RewardsTransport>& slot() {
-    static std::shared_ptr<RewardsTransport> transport;
-    return transport;
-}
-
 } // namespace
 
 std::shared_ptr<RewardsTransport> cloudRewardsTransport() {
     return std::make_shared<CloudRewardsTransport>();
 }
 
-std::shared_ptr<RewardsTransport> rewardsTransport() {
-    if (!slot()) slot() = cloudRewardsTransport();
-    return slot();
+const RewardsCloud& RewardsCloud::of(const QObject* screenObject) {
+    return base::serviceOf<RewardsCloud>(screenObject);
 }
 
-void setRewardsTransport(std::shared_ptr<RewardsTransport> transport) {
-    slot() = std::move(transport);
+const RewardsCloud& RewardsCloud::unwired() {
+    static const RewardsCloud cloud{cloudRewardsTransport()};
+    return cloud;
 }
 
 std::optional<std::int64_t> integerField(const nlohmann::json& answer, const char* key) {

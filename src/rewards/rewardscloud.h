@@ -8,6 +8,8 @@
 #include <memory>
 #include <optional>
 
+class QObject;
+
 namespace zorv::rewards {
 
 // How the reward screens reach their backend: the Game Center identity, the sign-in gate of the
@@ -26,9 +28,15 @@ public:
 };
 
 std::shared_ptr<RewardsTransport> cloudRewardsTransport();
-// The transport the screens use: the installed one, else the cloud client.
-std::shared_ptr<RewardsTransport> rewardsTransport();
-void setRewardsTransport(std::shared_ptr<RewardsTransport> transport);
+
+// The transport the reward screens call: the rewards' unit puts the cloud's among the screens'
+// services (base::ScreenServices), a test its own; a screen without one calls the cloud's.
+struct RewardsCloud {
+    std::shared_ptr<RewardsTransport> transport;
+
+    static const RewardsCloud& of(const QObject* screenObject);
+    static const RewardsCloud& unwired();
+};
 
 // The "res" of an answer; nothing when it is missing or not an integer.
 std::optional<std::int64_t> resultCode(const nlohmann::json& answer);

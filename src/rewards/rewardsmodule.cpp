@@ -2,6 +2,7 @@
 
 #include "base/screenservices.h"
 #include "rewards/eventservice.h"
+#include "rewards/rewardscloud.h"
 #include "rewards/rewardservicesof.h"
 #include "ui/ontheflyobservable.h"
 
@@ -17,7 +18,14 @@ base::Installed install(const services::GameServices& game) {
     s.toasts = game.toasts;
     s.achievements = game.achievements;
     s.screens = game.screens;
-    return install(s);
+    // The reward screens call the game's cloud; a test puts its own backend in its set instead.
+    auto cloud = std::make_shared<RewardsCloud>(RewardsCloud{cloudRewardsTransport()});
+    game.screens->put(cloud.get());
+    auto screens = std::make_shared<base::Installed>(install(s));
+    return base::Installed([cloud, screens, gameScreens = game.screens] {
+        screens->reset();
+        gameScreens->put<RewardsCloud>(nullptr);
+    });
 }
 
 base::Installed install(const RewardScreenServices& services) {

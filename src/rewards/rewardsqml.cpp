@@ -97,7 +97,7 @@ void DailyRewardObservableObject::rebuildDays() {
 }
 
 void DailyRewardObservableObject::load() {
-    auto transport = rewardsTransport();
+    auto transport = RewardsCloud::of(this).transport;
     if (!transport->playerIdentified()) {
         transport->presentAuthentication();
         return fail(kNotLogged);
@@ -132,7 +132,7 @@ void DailyRewardObservableObject::load() {
 
 void DailyRewardObservableObject::claim() {
     if (!m_canClaim || m_inProgress) return;
-    auto transport = rewardsTransport();
+    auto transport = RewardsCloud::of(this).transport;
     setInProgress(true);
     setError({});
     QPointer<DailyRewardObservableObject> self(this);
@@ -173,7 +173,8 @@ void CalendarObservableObject::load() {
     setError({});
     QPointer<CalendarObservableObject> self(this);
     // The current-day query needs no sign-in.
-    rewardsTransport()->call(kGetRewardDay, json::object(), [self](const std::optional<json>& answer) {
+    const auto transport = RewardsCloud::of(this).transport;
+    transport->call(kGetRewardDay, json::object(), [self](const std::optional<json>& answer) {
         if (!self) return;
         const auto day = answer ? integerField(*answer, "day") : std::nullopt;
         self->setInProgress(false);
@@ -253,7 +254,7 @@ void EnterCodeModel::redeem(const QString& typed) {
         state->markCodeClaimed(code);
         return setMessage(base::Localization::text(QStringLiteral("enter_code_redeemed")));
     }
-    auto transport = rewardsTransport();
+    auto transport = RewardsCloud::of(this).transport;
     if (!transport->playerIdentified()) {
         transport->presentAuthentication();
         return setError(base::Localization::text(kNotLogged));

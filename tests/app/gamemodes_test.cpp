@@ -51,6 +51,7 @@
 #include "rewards/achievementdao.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewarditem.h"
+#include "rewards/rewardscloud.h"
 #include "rewards/rewardsqml.h"
 #include "sbc/sbcmodels.h"
 #include "sbc/sbcservice.h"
@@ -255,6 +256,11 @@ const std::vector<Probe>& probes() {
          [](app::AppManager& a) {
              const auto* screens = a.screenServices().find<rewards::RewardScreenServices>();
              return screens && screens->stateService == &a.stateService();
+         }},
+        {"the reward screens' cloud",
+         [](app::AppManager& a) {
+             const auto* cloud = a.screenServices().find<rewards::RewardsCloud>();
+             return cloud && cloud->transport;
          }},
         {"market services",
          [](app::AppManager& a) {

@@ -11,6 +11,7 @@
 #include "cloud/realcontent.h"
 #include "menus/menupicture.h"
 #include "menus/menuqml.h"
+#include "menus/menusources.h"
 #include "menus/menutable.h"
 #include "packs/cardservice.h"
 #include "packs/packdao.h"
@@ -350,12 +351,15 @@ TEST_F(MenusScreenTest, TheLinkTileSaysWhetherTheBrowserTookThePage) {
     ASSERT_NE(stack, nullptr);
     tapTab(stack, 0);
     const auto& fly = zorv::ui::OnTheFlyObservable::of(stack); // the toasts its screens show
+    // The browser this test's menus open their links in.
+    zorv::menus::MenuSources sources;
+    harness.services().put(&sources);
     for (const bool browser : {false, true}) {
         QStringList opened;
-        zorv::menus::MenuCatalogue::setLinkOpener([&](const QString& url) {
+        sources.openLink = [&](const QString& url) {
             opened << url;
             return browser;
-        });
+        };
         fly.setShowMainMenuToast(false);
         QMetaObject::invokeMethod(findOwnedItem(stack, "tile_instagram"), "clicked");
         for (int waited = 0; !fly.showMainMenuToast() && waited < 5000; waited += 50)
@@ -366,9 +370,9 @@ TEST_F(MenusScreenTest, TheLinkTileSaysWhetherTheBrowserTookThePage) {
                   zorv::base::Localization::format(browser ? "link_opening" : "link_not_opened",
                                                    {zorv::menus::kSocialPageUrl}));
     }
-    zorv::menus::MenuCatalogue::setLinkOpener({});
     fly.setShowMainMenuToast(false);
     harness.settle(700);
+    harness.services().put<zorv::menus::MenuSources>(nullptr);
 }
 
 TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialog) {

@@ -58,7 +58,8 @@ protected:
         rewards::rewardfunctions::registerFunctions(*server, [this] { return now; });
         transport =
             std::make_shared<FakeTransport>(*server, server->auth().signInWithGameCenter("G:1", "Ann")->uid);
-        setRewardsTransport(transport);
+        cloud.transport = transport;
+        harness.services().put(&cloud);
         packDao.initWithList(packs::PackDao::createPacks());
         // Players 2 and 3 were born on the server's day, in other years.
         const QDate today = QDate(1970, 1, 1).addDays(kServerDay);
@@ -78,7 +79,7 @@ protected:
         harness.services().put(&world.wallet);
     }
     ~RewardScreens() override {
-        setRewardsTransport(nullptr);
+        harness.services().put<RewardsCloud>(nullptr);
         // The harness and its screens outlive the services, the counter and the wallet.
         wired.reset();
         harness.services().put<storage::GameEnvironmentData>(nullptr);
@@ -103,6 +104,7 @@ protected:
     ui::OnTheFlyObservable toasts{nullptr};
     std::unique_ptr<backend::Backend> server;
     std::shared_ptr<FakeTransport> transport;
+    RewardsCloud cloud;
     std::int64_t now = kServerDay * 86400 + 600;
     EventService achievements;
     RewardScreenServices services;
@@ -149,7 +151,7 @@ TEST_F(RewardScreens, EveryScreenDraws) {
 }
 
 TEST_F(RewardScreens, DailyRewardIsPaidOnceADayAndTheCycleMovesOn) {
-    DailyRewardObservableObject daily;
+    DailyRewardObservableObject daily(&harness.engine());
     int claims = 0;
     QObject::connect(&daily, &DailyRewardObservableObject::claimed, [&] { ++claims; });
     daily.load();
@@ -161,7 +163,7 @@ TEST_F(RewardScreens, DailyRewardIsPaidOnceADayAndTheCycleMovesOn) {
     EXPECT_EQ(storedPacks(), std::vector<QString>{"86+"});
 
     // A fresh dialog the same day asks the backend, which refuses.
-    DailyRewardObservableObject again;
+    DailyRewardObservableObject again(&harness.engine());
     again.load();
     EXPECT_FALSE(again.canClaim());
     // Only the day paid carries the tick; tomorrow's is still to come.
