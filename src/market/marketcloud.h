@@ -73,6 +73,8 @@ class FirebaseMarketDao {
 public:
     FirebaseMarketDao() = delete;
 
+    // Stays a setter: the test seam over the platform's cloud, reached by static calls from code with no
+    // object at hand.
     static void setTransport(std::shared_ptr<MarketTransport> transport);
     static MarketTransport& transport();
 

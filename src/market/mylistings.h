@@ -64,7 +64,8 @@ public:
     static constexpr std::int64_t kCooldownSeconds = 20;
 
     WishListPrices() = delete;
-    // Seconds since 1970; empty: the system clock.
+    // Seconds since 1970; empty: the system clock. Stays a setter: the test seam over the system
+    // clock for a cooldown the whole process shares.
     static void setClock(std::function<std::int64_t()> clock);
     static std::int64_t now();
     // Seconds until the next refresh is allowed (0: allowed now).
