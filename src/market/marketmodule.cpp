@@ -3,6 +3,7 @@
 #include "base/screenservices.h"
 #include "cardviews/marketdialogs.h"
 #include "market/marketservices.h"
+#include "market/mylistings.h"
 #include "market/pendingpurchases.h"
 #include "packs/cardservice.h"
 #include "rewards/eventservice.h"
@@ -52,7 +53,11 @@ base::Installed install(const services::GameServices& game) {
         view("PutOnSaleClubDialogView"), view("RemoveFromSaleDialogView"),
         view("RemoveFromSaleClubDialogView")});
     game.screens->put(dialogs.get());
-    return base::Installed([dialogs, services, settler, screens = game.screens] {
+    // The wish list's cooldown counts on the system's clock.
+    const auto clock = std::make_shared<MarketClock>(MarketClock::unwired());
+    game.screens->put(clock.get());
+    return base::Installed([dialogs, services, settler, clock, screens = game.screens] {
+        screens->put<MarketClock>(nullptr);
         screens->put<cardviews::MarketDialogs::Views>(nullptr);
         screens->put<MarketServices>(nullptr);
     });

@@ -1,5 +1,6 @@
 #include "market/mylistings.h"
 
+#include "base/screenservices.h"
 #include "cards/carddao.h"
 #include "cards/inventory.h"
 #include "cards/reference.h"
@@ -75,9 +76,21 @@ Listings buildListings(const std::vector<MySaleItem>& listings,
     return out;
 }
 
+std::int64_t MarketClock::seconds() const {
+    return now ? now() : QDateTime::currentSecsSinceEpoch();
+}
+
+const MarketClock& MarketClock::of(const QObject* screenObject) {
+    return base::serviceOf<MarketClock>(screenObject);
+}
+
+const MarketClock& MarketClock::unwired() {
+    static const MarketClock system{[] { return QDateTime::currentSecsSinceEpoch(); }};
+    return system;
+}
+
 namespace {
 struct PricesState {
-    std::function<std::int64_t()> clock;
     std::int64_t lastRefresh = 0;
     std::map<std::int64_t, std::int64_t> prices;
 };
@@ -87,22 +100,13 @@ PricesState& state() {
 }
 } // namespace
 
-void WishListPrices::setClock(std::function<std::int64_t()> clock) {
-    state().clock = std::move(clock);
-}
-
-std::int64_t WishListPrices::now() {
-    if (state().clock) return state().clock();
-    return QDateTime::currentSecsSinceEpoch();
-}
-
-std::int64_t WishListPrices::remainingSeconds() {
+std::int64_t WishListPrices::remainingSeconds(std::int64_t now) {
     if (state().lastRefresh == 0) return 0;
-    return std::max<std::int64_t>(0, kCooldownSeconds - now() + state().lastRefresh);
+    return std::max<std::int64_t>(0, kCooldownSeconds - now + state().lastRefresh);
 }
 
-void WishListPrices::requested() {
-    state().lastRefresh = now();
+void WishListPrices::requested(std::int64_t now) {
+    state().lastRefresh = now;
     state().prices.clear();
 }
 

@@ -11,6 +11,8 @@
 #include <optional>
 #include <vector>
 
+class QObject;
+
 namespace zorv::cards {
 class Card;
 class CardLookupProvider;
@@ -57,20 +59,28 @@ Listings buildListings(const std::vector<MySaleItem>& listings,
                        const std::vector<std::shared_ptr<packs::InventoryCard>>& cards,
                        const cards::CardLookupProvider& catalogue, const cards::ClubDao* clubs = nullptr);
 
+// The seconds since 1970 the market counts its cooldowns in: the market's unit puts the system's
+// among the screens' services (base::ScreenServices), a test its own; a screen without one reads the
+// system's.
+struct MarketClock {
+    std::function<std::int64_t()> now;
+
+    std::int64_t seconds() const;
+    static const MarketClock& of(const QObject* screenObject);
+    static const MarketClock& unwired();
+};
+
 // The wish list's prices and cooldown, one for the whole process: a refresh is allowed 20 seconds
-// after the last one was asked for, and a model made meanwhile shows the prices it got.
+// after the last one was asked for, and a model made meanwhile shows the prices it got. `now` is in
+// seconds since 1970, as the caller's MarketClock gives it.
 class WishListPrices {
 public:
     static constexpr std::int64_t kCooldownSeconds = 20;
 
     WishListPrices() = delete;
-    // Seconds since 1970; empty: the system clock. Stays a setter: the test seam over the system
-    // clock for a cooldown the whole process shares.
-    static void setClock(std::function<std::int64_t()> clock);
-    static std::int64_t now();
     // Seconds until the next refresh is allowed (0: allowed now).
-    static std::int64_t remainingSeconds();
-    static void requested();
+    static std::int64_t remainingSeconds(std::int64_t now);
+    static void requested(std::int64_t now);
     static void answered(const std::map<std::int64_t, std::int64_t>& prices);
     // A failed refresh holds nothing back: the next one may go at once.
     static void failed();

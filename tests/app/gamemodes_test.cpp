@@ -27,6 +27,7 @@
 #include "evolutions/evolutionsmanager.h"
 #include "evolutions/evolutionsruntime.h"
 #include "market/marketservices.h"
+#include "market/mylistings.h"
 #include "matchview/matchviewcontext.h"
 #include "menus/menusources.h"
 #include "minigames/common/minigamescontext.h"
@@ -501,6 +502,8 @@ TEST(GameModesTest, DroppingTheModesLeavesNoContextOrHookBehind) {
          }},
         {"market",
          [&app] { return static_cast<const void*>(app.screenServices().find<market::MarketServices>()); }},
+        {"market clock",
+         [&app] { return static_cast<const void*>(app.screenServices().find<market::MarketClock>()); }},
         {"pro player",
          [&app] { return static_cast<const void*>(app.screenServices().find<proplayer::ProPlayerCache>()); }},
         {"own clan",

@@ -301,19 +301,18 @@ TEST(MarketListings, TheJoinOfListingsAndTheClub) {
 TEST(MarketWishList, TheCooldownOnAnInjectedClock) {
     std::int64_t now = 1'000'000;
     WishListPrices::reset();
-    WishListPrices::setClock([&] { return now; });
-    EXPECT_EQ(WishListPrices::remainingSeconds(), 0);
-    WishListPrices::requested();
+    EXPECT_EQ(WishListPrices::remainingSeconds(now), 0);
+    WishListPrices::requested(now);
     WishListPrices::answered({{10, 300}});
     now += 5;
-    EXPECT_EQ(WishListPrices::remainingSeconds(), 15);
+    EXPECT_EQ(WishListPrices::remainingSeconds(now), 15);
     EXPECT_EQ(WishListPrices::lastPrices().at(10), 300);
     now += 15;
-    EXPECT_EQ(WishListPrices::remainingSeconds(), 0);
+    EXPECT_EQ(WishListPrices::remainingSeconds(now), 0);
     // A failed refresh may be retried at once.
-    WishListPrices::requested();
+    WishListPrices::requested(now);
     WishListPrices::failed();
-    EXPECT_EQ(WishListPrices::remainingSeconds(), 0);
+    EXPECT_EQ(WishListPrices::remainingSeconds(now), 0);
     EXPECT_TRUE(WishListPrices::lastPrices().empty());
     WishListPrices::reset();
 }

@@ -302,7 +302,7 @@ void MarketWishObservableObject::loadItems() {
         endResetModel();
         Q_EMIT countChanged();
     }
-    const auto remaining = WishListPrices::remainingSeconds();
+    const auto remaining = WishListPrices::remainingSeconds(MarketClock::of(this).seconds());
     if (remaining >= 1) {
         for (const auto& [id, price] : WishListPrices::lastPrices())
             if (auto* item = firstWithCard(id)) item->setPrice(price);
@@ -318,7 +318,7 @@ void MarketWishObservableObject::startCountDown(int seconds) {
 
 void MarketWishObservableObject::refreshPrices() {
     if (m_refreshing || m_remaining > 0) return;
-    WishListPrices::requested();
+    WishListPrices::requested(MarketClock::of(this).seconds());
     m_refreshing = true;
     Q_EMIT changed();
     std::vector<std::int64_t> requested;

@@ -43,7 +43,10 @@ namespace {
 class MarketScreensTest : public test::ScreenTest {
 protected:
     // The harness and its screens outlive the fixture's members.
-    ~MarketScreensTest() override { harness.services().put<market::MarketServices>(nullptr); }
+    ~MarketScreensTest() override {
+        harness.services().put<market::MarketServices>(nullptr);
+        harness.services().put<market::MarketClock>(nullptr);
+    }
     void SetUp() override {
         fake = std::make_shared<test::FakeMarketTransport>();
         market::FirebaseMarketDao::setTransport(fake);
@@ -500,6 +503,31 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
     const auto sent = fake->calls.size();
     QMetaObject::invokeMethod(model, "refreshPrices");
     EXPECT_EQ(fake->calls.size(), sent);
+}
+
+// The wish list counts its cooldown on the clock its engine holds: a list made five seconds after a
+// refresh waits the fifteen left and shows the prices that refresh got.
+TEST_F(MarketScreensTest, TheWishListsCooldownRunsOnTheClockOfItsEngine) {
+    std::int64_t now = 1'000'000;
+    market::MarketClock clock{[&now] { return now; }};
+    harness.services().put(&clock);
+    const auto card = tradeableCard();
+    storage::StateService().setWishList({card->id});
+    market::MarketWishObservableObject first(&harness.engine());
+    first.loadItems();
+    fake->answers = {json{{"data", {card->price * 2}}}};
+    first.refreshPrices();
+    ASSERT_TRUE(harness.settleUntil([&] { return first.property("remainingSeconds").toInt() == 20; }));
+    now += 5;
+    market::MarketWishObservableObject later(&harness.engine());
+    later.loadItems();
+    EXPECT_EQ(later.property("remainingSeconds").toInt(), 15);
+    ASSERT_TRUE(later.itemAt(0));
+    EXPECT_EQ(later.itemAt(0)->property("price").toLongLong(), card->price * 2);
+    now += 15;
+    market::MarketWishObservableObject after(&harness.engine());
+    after.loadItems();
+    EXPECT_EQ(after.property("remainingSeconds").toInt(), 0);
 }
 
 // The listings and the wish list stand on the seasons picture: beside their content the page is no
