@@ -492,7 +492,7 @@ TEST(RequestThreads, ASlowCallHoldsUpOnlyItsOwnConnection) {
 
 // One player's searches sent on a connection of every request thread of the server process, as a
 // client that floods would: at most a few of them run at once, each waiting for his turn a moment
-// at most, so the other players, two on each of those threads, still read a document within 50 ms.
+// at most, so the other players, two on each of those threads, still read a document at once.
 // Also while his turn is held elsewhere (his search on another server that stalls): every search
 // of his then waits for it, and once it is free his next search is served. (A server on SQLite has
 // one request thread for everyone, where no call waits for another's lock.)
@@ -596,10 +596,15 @@ protected:
     std::map<std::string, int> answers;
 };
 
-TEST_F(OnePlayersFlood, LeavesTheOtherPlayersOnHisThreadsReadingWithin50Ms) {
+// A read queued behind a search that waits on his held turn would wait out the whole flood (2 s);
+// the bound tells that apart from a busy machine's slow read, which the benchmarks measure.
+constexpr double kReadBoundMs = 250.0;
+
+TEST_F(OnePlayersFlood, LeavesTheOtherPlayersOnHisThreadsReading) {
     const auto free = flood(2000);
     EXPECT_GT(free.size(), 300u);
-    EXPECT_LT(p99(free), 50.0) << "while his searches take turns; " << answers["ok"] << " searches served";
+    EXPECT_LT(p99(free), kReadBoundMs)
+        << "while his searches take turns; " << answers["ok"] << " searches served";
     EXPECT_GT(answers["ok"], 0) << "his searches are served meanwhile";
 
     // His turn taken by a search of his that stalls on another server.
@@ -611,7 +616,7 @@ TEST_F(OnePlayersFlood, LeavesTheOtherPlayersOnHisThreadsReadingWithin50Ms) {
     const auto held = flood(2000);
     elsewhere.commit();
     EXPECT_GT(held.size(), 300u);
-    EXPECT_LT(p99(held), 50.0) << "while his turn is held elsewhere";
+    EXPECT_LT(p99(held), kReadBoundMs) << "while his turn is held elsewhere";
     EXPECT_EQ(answers["ok"], 0) << "no search of his ran meanwhile";
     EXPECT_GT(answers[backend::errc::unavailable], 0) << "the ones that waited gave up";
     EXPECT_GT(answers[backend::errc::resourceExhausted], 0) << "the rest did not run";
