@@ -39,11 +39,6 @@ public:
     QString newRequestId() override { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
 };
 
-std::shared_ptr<MarketTransport>& installed() {
-    static std::shared_ptr<MarketTransport> transport;
-    return transport;
-}
-
 const char* kindOf(bool forCard) {
     return forCard ? kCardKind : kBadgeKind;
 }
@@ -54,19 +49,32 @@ std::optional<std::int64_t> integerAt(const json& object, const char* key) {
     return it->get<std::int64_t>();
 }
 
-// Signs in, then calls; a failed sign-in reaches `done` as no answer.
-void signedCall(const QString& name, json payload, MarketTransport::Answer done) {
-    auto& transport = FirebaseMarketDao::transport();
-    transport.signIn([name, payload = std::move(payload), done = std::move(done)](bool ok) mutable {
-        if (!ok) return done(std::nullopt);
-        FirebaseMarketDao::callFunction(name, payload, std::move(done));
+using Transport = std::shared_ptr<MarketTransport>;
+
+// Calls one function; an answer that is not an object is no answer.
+void callOn(const Transport& transport, const QString& name, const json& payload,
+            MarketTransport::Answer done) {
+    transport->call(name, payload, [done = std::move(done)](const std::optional<json>& answer) {
+        if (!answer || !answer->is_object()) return done(std::nullopt);
+        done(answer);
     });
 }
 
-void callForCode(const QString& name, json payload, FirebaseMarketDao::CodeDone done) {
-    signedCall(name, std::move(payload), [done = std::move(done)](const std::optional<json>& answer) {
-        done(answer ? decodeCode(*answer) : std::nullopt);
-    });
+// Signs in, then calls; a failed sign-in reaches `done` as no answer.
+void signedCall(const Transport& transport, const QString& name, json payload, MarketTransport::Answer done) {
+    transport->signIn(
+        [transport, name, payload = std::move(payload), done = std::move(done)](bool ok) mutable {
+            if (!ok) return done(std::nullopt);
+            callOn(transport, name, payload, std::move(done));
+        });
+}
+
+void callForCode(const Transport& transport, const QString& name, json payload,
+                 FirebaseMarketDao::CodeDone done) {
+    signedCall(transport, name, std::move(payload),
+               [done = std::move(done)](const std::optional<json>& answer) {
+                   done(answer ? decodeCode(*answer) : std::nullopt);
+               });
 }
 
 } // namespace
@@ -75,37 +83,28 @@ std::shared_ptr<MarketTransport> cloudMarketTransport() {
     return std::make_shared<CloudMarketTransport>();
 }
 
-void FirebaseMarketDao::setTransport(std::shared_ptr<MarketTransport> transport) {
-    installed() = std::move(transport);
+FirebaseMarketDao::FirebaseMarketDao(std::shared_ptr<MarketTransport> transport)
+    : m_transport(std::move(transport)) {}
+
+void FirebaseMarketDao::callFunction(const QString& name, const json& payload,
+                                     MarketTransport::Answer done) const {
+    callOn(m_transport, name, payload, std::move(done));
 }
 
-MarketTransport& FirebaseMarketDao::transport() {
-    auto& t = installed();
-    if (!t) t = cloudMarketTransport();
-    return *t;
-}
-
-void FirebaseMarketDao::callFunction(const QString& name, const json& payload, MarketTransport::Answer done) {
-    transport().call(name, payload, [done = std::move(done)](const std::optional<json>& answer) {
-        if (!answer || !answer->is_object()) return done(std::nullopt);
-        done(answer);
-    });
-}
-
-void FirebaseMarketDao::findPlayerItems(ItemsDone done) {
-    signedCall(QStringLiteral("findPlayerItems"), json::object(),
+void FirebaseMarketDao::findPlayerItems(ItemsDone done) const {
+    signedCall(m_transport, QStringLiteral("findPlayerItems"), json::object(),
                [done = std::move(done)](const std::optional<json>& answer) {
                    done(answer ? decodePlayerItems(*answer) : std::nullopt);
                });
 }
 
-void FirebaseMarketDao::findBestPrice(std::int64_t itemId, bool forCard, CodeDone done) {
-    callForCode(QStringLiteral("findBestPrice"), json{{"itemId", itemId}, {"kind", kindOf(forCard)}},
-                std::move(done));
+void FirebaseMarketDao::findBestPrice(std::int64_t itemId, bool forCard, CodeDone done) const {
+    callForCode(m_transport, QStringLiteral("findBestPrice"),
+                json{{"itemId", itemId}, {"kind", kindOf(forCard)}}, std::move(done));
 }
 
 void FirebaseMarketDao::buyItem(std::int64_t itemId, bool forCard, std::int64_t price,
-                                const BuyerAccount& account, const QString& requestId, BuyDone done) {
+                                const BuyerAccount& account, const QString& requestId, BuyDone done) const {
     const json payload{{"itemId", itemId},
                        {"kind", kindOf(forCard)},
                        {"price", price},
@@ -118,13 +117,13 @@ void FirebaseMarketDao::buyItem(std::int64_t itemId, bool forCard, std::int64_t 
                        {"ppp", account.openedPacks},
                        {"name", transport().playerName().toStdString()},
                        {"requestId", requestId.toStdString()}};
-    auto report = [done = std::move(done)](std::optional<BuyItemResult> result) {
-        transport().later(kBuyAnswerDelayMs, [done, result] { done(result); });
+    auto report = [transport = m_transport, done = std::move(done)](std::optional<BuyItemResult> result) {
+        transport->later(kBuyAnswerDelayMs, [done, result] { done(result); });
     };
     // A lost answer is asked again under the same request id: the server answers what it settled.
     auto attempt = std::make_shared<std::function<void(int)>>();
-    *attempt = [payload, report, attempt](int left) {
-        signedCall(QStringLiteral("buyItem"), payload,
+    *attempt = [transport = m_transport, payload, report, attempt](int left) {
+        signedCall(transport, QStringLiteral("buyItem"), payload,
                    [report, attempt, left](const std::optional<json>& answer) {
                        if (!answer && left > 1) return (*attempt)(left - 1);
                        auto decoded = answer ? decodeBuyResult(*answer) : std::nullopt;
@@ -136,9 +135,10 @@ void FirebaseMarketDao::buyItem(std::int64_t itemId, bool forCard, std::int64_t 
 }
 
 void FirebaseMarketDao::putOnSale(packs::InventoryCard& card, const packs::InventoryDao& inventoryDao,
-                                  std::int64_t price, CodeDone done) {
+                                  std::int64_t price, CodeDone done) const {
     auto* target = &card;
-    transport().signIn([target, &inventoryDao, price, done = std::move(done)](bool ok) {
+    m_transport->signIn([transport = m_transport, target, &inventoryDao, price,
+                         done = std::move(done)](bool ok) {
         if (!ok) return done(std::nullopt);
         auto& c = *target;
         if (!c.guid) {
@@ -150,42 +150,44 @@ void FirebaseMarketDao::putOnSale(packs::InventoryCard& card, const packs::Inven
                            {"itemGuid", c.guid->toStdString()},
                            {"kind", kCardKind},
                            {"price", price},
-                           {"name", transport().playerName().toStdString()}};
-        callFunction(QStringLiteral("putOnSale"), payload, [done](const std::optional<json>& answer) {
+                           {"name", transport->playerName().toStdString()}};
+        callOn(transport, QStringLiteral("putOnSale"), payload, [done](const std::optional<json>& answer) {
             done(answer ? decodeCode(*answer) : std::nullopt);
         });
     });
 }
 
-void FirebaseMarketDao::putOnSaleClub(const cards::InventoryItem& badge, std::int64_t price, CodeDone done) {
+void FirebaseMarketDao::putOnSaleClub(const cards::InventoryItem& badge, std::int64_t price,
+                                      CodeDone done) const {
     json payload{{"itemGuid", badgeGuid(badge).toStdString()},
                  {"kind", kBadgeKind},
                  {"price", price},
                  {"name", transport().playerName().toStdString()}};
     payload["itemId"] = badge.club && badge.club->id ? json(*badge.club->id) : json(nullptr);
-    callForCode(QStringLiteral("putOnSale"), std::move(payload), std::move(done));
+    callForCode(m_transport, QStringLiteral("putOnSale"), std::move(payload), std::move(done));
 }
 
-void FirebaseMarketDao::takeFromSale(const QString& itemGuid, bool forCard, bool forceRemove, CodeDone done) {
+void FirebaseMarketDao::takeFromSale(const QString& itemGuid, bool forCard, bool forceRemove,
+                                     CodeDone done) const {
     callForCode(
-        QStringLiteral("takeFromSale"),
+        m_transport, QStringLiteral("takeFromSale"),
         json{{"itemGuid", itemGuid.toStdString()}, {"kind", kindOf(forCard)}, {"forceRemove", forceRemove}},
         std::move(done));
 }
 
-void FirebaseMarketDao::finalizeSell(const QString& itemGuid, bool forCard, BuyDone done) {
-    signedCall(QStringLiteral("finalizeSell"),
+void FirebaseMarketDao::finalizeSell(const QString& itemGuid, bool forCard, BuyDone done) const {
+    signedCall(m_transport, QStringLiteral("finalizeSell"),
                json{{"itemGuid", itemGuid.toStdString()}, {"kind", kindOf(forCard)}},
                [done = std::move(done)](const std::optional<json>& answer) {
                    done(answer ? decodeBuyResult(*answer) : std::nullopt);
                });
 }
 
-void FirebaseMarketDao::cancelPurchase(const QString& requestId, CodeDone done) {
+void FirebaseMarketDao::cancelPurchase(const QString& requestId, CodeDone done) const {
     const json payload{{"requestId", requestId.toStdString()}};
     auto attempt = std::make_shared<std::function<void(int)>>();
-    *attempt = [payload, done = std::move(done), attempt](int left) {
-        signedCall(QStringLiteral("cancelPurchase"), payload,
+    *attempt = [transport = m_transport, payload, done = std::move(done), attempt](int left) {
+        signedCall(transport, QStringLiteral("cancelPurchase"), payload,
                    [done, attempt, left](const std::optional<json>& answer) {
                        if (!answer && left > 1) return (*attempt)(left - 1);
                        auto code = answer ? decodeCode(*answer) : std::nullopt;
@@ -197,8 +199,8 @@ void FirebaseMarketDao::cancelPurchase(const QString& requestId, CodeDone done) 
     (*attempt)(kBuyAttempts);
 }
 
-void FirebaseMarketDao::checkPrices(const std::vector<std::int64_t>& cardIds, PricesDone done) {
-    signedCall(QStringLiteral("checkPrices"), json{{"cardIds", cardIds}},
+void FirebaseMarketDao::checkPrices(const std::vector<std::int64_t>& cardIds, PricesDone done) const {
+    signedCall(m_transport, QStringLiteral("checkPrices"), json{{"cardIds", cardIds}},
                [cardIds, done = std::move(done)](const std::optional<json>& answer) {
                    done(answer ? decodeCheckPrices(cardIds, *answer) : std::nullopt);
                });

@@ -67,45 +67,46 @@ struct BuyerAccount {
     std::int64_t openedPacks = 0;
 };
 
-// The market's calls. Every operation reports exactly once; an absent value means no answer came
-// (the sign-in failed, the call failed, or the answer was not of the expected shape).
+// The market's calls over one transport. Every operation reports exactly once; an absent value
+// means no answer came (the sign-in failed, the call failed, or the answer was not of the expected
+// shape). A call in flight keeps the transport alive, so the object itself may go at once.
 class FirebaseMarketDao {
 public:
-    FirebaseMarketDao() = delete;
+    // `transport` is never null (MarketServices::cloud gives the wired one or the platform's).
+    explicit FirebaseMarketDao(std::shared_ptr<MarketTransport> transport);
 
-    // Stays a setter: the test seam over the platform's cloud, reached by static calls from code with no
-    // object at hand.
-    static void setTransport(std::shared_ptr<MarketTransport> transport);
-    static MarketTransport& transport();
+    MarketTransport& transport() const { return *m_transport; }
 
     using CodeDone = std::function<void(std::optional<std::int64_t>)>;
     using BuyDone = std::function<void(std::optional<BuyItemResult>)>;
     using ItemsDone = std::function<void(std::optional<std::vector<MySaleItem>>)>;
     using PricesDone = std::function<void(std::optional<std::map<std::int64_t, std::int64_t>>)>;
 
-    static void findPlayerItems(ItemsDone done);
-    static void findBestPrice(std::int64_t itemId, bool forCard, CodeDone done);
+    void findPlayerItems(ItemsDone done) const;
+    void findBestPrice(std::int64_t itemId, bool forCard, CodeDone done) const;
     // Retries a lost answer with the same request id (the server settles a request once), then
     // reports after the purchase pause. `requestId` is the one the purchase is recorded under.
-    static void buyItem(std::int64_t itemId, bool forCard, std::int64_t price, const BuyerAccount& account,
-                        const QString& requestId, BuyDone done);
+    void buyItem(std::int64_t itemId, bool forCard, std::int64_t price, const BuyerAccount& account,
+                 const QString& requestId, BuyDone done) const;
     // Gives the card its market identity first when it has none (stored at once, kept when the
     // call fails).
-    static void putOnSale(packs::InventoryCard& card, const packs::InventoryDao& inventoryDao,
-                          std::int64_t price, CodeDone done);
-    static void putOnSaleClub(const cards::InventoryItem& badge, std::int64_t price, CodeDone done);
-    static void takeFromSale(const QString& itemGuid, bool forCard, bool forceRemove, CodeDone done);
-    static void finalizeSell(const QString& itemGuid, bool forCard, BuyDone done);
+    void putOnSale(packs::InventoryCard& card, const packs::InventoryDao& inventoryDao, std::int64_t price,
+                   CodeDone done) const;
+    void putOnSaleClub(const cards::InventoryItem& badge, std::int64_t price, CodeDone done) const;
+    void takeFromSale(const QString& itemGuid, bool forCard, bool forceRemove, CodeDone done) const;
+    void finalizeSell(const QString& itemGuid, bool forCard, BuyDone done) const;
     // Asks the server to take back the purchase made under `requestId` (reversal:: codes); a lost
     // answer is asked again like a purchase's.
-    static void cancelPurchase(const QString& requestId, CodeDone done);
-    static void checkPrices(const std::vector<std::int64_t>& cardIds, PricesDone done);
-    static void callFunction(const QString& name, const nlohmann::json& payload,
-                             MarketTransport::Answer done);
+    void cancelPurchase(const QString& requestId, CodeDone done) const;
+    void checkPrices(const std::vector<std::int64_t>& cardIds, PricesDone done) const;
+    void callFunction(const QString& name, const nlohmann::json& payload, MarketTransport::Answer done) const;
 
     // The purchase answer's pause and the number of calls a lost purchase answer is sent again.
     static constexpr int kBuyAnswerDelayMs = 1500;
     static constexpr int kBuyAttempts = 3;
+
+private:
+    std::shared_ptr<MarketTransport> m_transport;
 };
 
 // The answers, decoded. Anything of the wrong shape (a missing key, a wrong type, a negative

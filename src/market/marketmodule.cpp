@@ -38,6 +38,7 @@ base::Installed install(const services::GameServices& game) {
     };
     s.openedPacks = [state = game.state] { return state->openedPacks(); };
     s.purchaseNotice = game.notice;
+    s.transport = cloudMarketTransport();
     // Holds the purchases a cut-off left between screens for as long as the market is wired.
     auto settler = std::make_shared<PendingPurchaseSettler>(PendingPurchaseSettler::onEventLoop());
     s.settler = settler.get();

@@ -25,6 +25,21 @@ const MarketServices& MarketServices::of(const QObject* screenObject) {
     return base::serviceOf<MarketServices>(screenObject);
 }
 
+namespace {
+const std::shared_ptr<MarketTransport>& platformCloud() {
+    static const std::shared_ptr<MarketTransport> cloud = cloudMarketTransport();
+    return cloud;
+}
+} // namespace
+
+FirebaseMarketDao MarketServices::cloud() const {
+    return FirebaseMarketDao(transport ? transport : platformCloud());
+}
+
+MarketTransport& MarketServices::cloudTransport() const {
+    return transport ? *transport : *platformCloud();
+}
+
 std::int64_t MarketServices::coins() const {
     return environment ? environment->coins() : 0;
 }
@@ -80,7 +95,7 @@ void settlePurchase(const MarketServices& services, const QString& requestId, bo
     const auto applied = applyPurchase(services, requestId, forCard, itemId, settledPrice, eventItem);
     if (applied == PurchaseApplied::Applied) return done(PurchaseEnd::Applied);
     if (applied == PurchaseApplied::AlreadyApplied) return done(PurchaseEnd::AlreadyApplied);
-    FirebaseMarketDao::cancelPurchase(
+    services.cloud().cancelPurchase(
         requestId, [requestId, settledPrice, done](std::optional<std::int64_t> res) {
             if (res == reversal::kReversed) {
                 // Nothing moved anywhere; a row the device cannot remove now is taken back again later,
@@ -116,7 +131,7 @@ void buyPending(const MarketServices& services, PendingPurchaseSettler& settler,
         done(outcome);
         if (*alive) held->settle(services);
     };
-    FirebaseMarketDao::buyItem(
+    services.cloud().buyItem(
         request.itemId, request.forCard, request.maxPrice, services.buyerAccount(), request.requestId,
         [services, request, finish](std::optional<BuyItemResult> answer) {
             if (!answer) return finish({std::nullopt, std::nullopt, std::nullopt});

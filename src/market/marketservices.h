@@ -55,6 +55,9 @@ struct MarketServices {
     // The settler of this run's pending purchases (the wiring unit's); none without the market's
     // wiring, where nothing is bought.
     PendingPurchaseSettler* settler = nullptr;
+    // The market's calls go over this; none is the platform's cloud (the wiring unit's choice,
+    // and a screen's that nothing wired).
+    std::shared_ptr<MarketTransport> transport;
 
     // The services `screenObject` finds through its engine, else none (nothing ready: a screen
     // shows what it has and buys, lists or collects nothing).
@@ -64,6 +67,10 @@ struct MarketServices {
         return rewardCardIds ? rewardCardIds() : std::set<std::int64_t>{};
     }
     std::int64_t coins() const;
+    // The market's calls, and the transport under them: the wired one, else the platform's cloud.
+    // Either outlives the call that asked for it.
+    FirebaseMarketDao cloud() const;
+    MarketTransport& cloudTransport() const;
     // The buyer's account for "buyItem": the balance, the club's best overall (the first of its
     // best nine) and how many owned cards have that catalogue overall, the packs opened.
     BuyerAccount buyerAccount() const;

@@ -106,8 +106,8 @@ void PendingPurchaseSettler::settle(const MarketServices& services) {
 
 void PendingPurchaseSettler::cancel(const MarketServices& services, const PendingPurchase& purchase) {
     m_busy[purchase.requestId].asking = true;
-    FirebaseMarketDao::cancelPurchase(purchase.requestId, [this, alive = m_alive, services,
-                                                           purchase](std::optional<std::int64_t> res) {
+    services.cloud().cancelPurchase(purchase.requestId, [this, alive = m_alive, services,
+                                                         purchase](std::optional<std::int64_t> res) {
         if (!*alive) return;
         m_busy[purchase.requestId].asking = false;
         if (res == reversal::kReversed) {
@@ -123,7 +123,7 @@ void PendingPurchaseSettler::cancel(const MarketServices& services, const Pendin
 void PendingPurchaseSettler::collected(const MarketServices& services, const PendingPurchase& purchase) {
     m_busy[purchase.requestId].asking = true;
     // The same request id: the server answers what it settled then, never a new purchase.
-    FirebaseMarketDao::buyItem(
+    services.cloud().buyItem(
         purchase.itemId, purchase.forCard, purchase.maxPrice, services.buyerAccount(), purchase.requestId,
         [this, alive = m_alive, services, purchase](std::optional<BuyItemResult> answer) {
             if (!*alive) return;

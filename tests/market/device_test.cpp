@@ -191,11 +191,11 @@ TEST(MarketAnswers, DecodingRefusesWrongShapes) {
 
 TEST(MarketCalls, ALostPurchaseAnswerIsAskedAgainUnderTheSameRequestId) {
     auto fake = std::make_shared<test::FakeMarketTransport>();
-    FirebaseMarketDao::setTransport(fake);
+    const FirebaseMarketDao calls(fake);
     fake->answers = {std::nullopt, json{{"res", 0}, {"price", 2000}}};
     std::optional<BuyItemResult> got;
     int reports = 0;
-    FirebaseMarketDao::buyItem(8501, true, 2000, BuyerAccount{5000, 85, 2, 7}, "req-9", [&](auto r) {
+    calls.buyItem(8501, true, 2000, BuyerAccount{5000, 85, 2, 7}, "req-9", [&](auto r) {
         got = r;
         ++reports;
     });
@@ -212,25 +212,24 @@ TEST(MarketCalls, ALostPurchaseAnswerIsAskedAgainUnderTheSameRequestId) {
     // No answer at all: reported once, as absent.
     fake->calls.clear();
     reports = 0;
-    FirebaseMarketDao::buyItem(8501, true, 2000, {}, "req-10", [&](auto r) {
+    calls.buyItem(8501, true, 2000, {}, "req-10", [&](auto r) {
         got = r;
         ++reports;
     });
     EXPECT_EQ(reports, 1);
     EXPECT_FALSE(got);
     EXPECT_EQ(fake->calls.size(), std::size_t(FirebaseMarketDao::kBuyAttempts));
-    FirebaseMarketDao::setTransport(nullptr);
 }
 
 TEST(MarketCalls, AListedCardKeepsTheIdentityItWasGivenAndABadgeIsItsRowId) {
     auto fake = std::make_shared<test::FakeMarketTransport>();
-    FirebaseMarketDao::setTransport(fake);
+    const FirebaseMarketDao calls(fake);
     test::TradeClub club;
     const auto id =
         *club.cardService.addCardById(test::shippedCatalogue().cardDao->cards().front()->id, true);
     auto card = packs::ownedCopy(club.cardService.myCards().at(id));
     std::optional<std::int64_t> res = 99;
-    FirebaseMarketDao::putOnSale(*card, club.inventoryDao, 1500, [&](auto r) { res = r; }); // no answer
+    calls.putOnSale(*card, club.inventoryDao, 1500, [&](auto r) { res = r; }); // no answer
     EXPECT_FALSE(res);
     ASSERT_TRUE(card->guid);
     const QString guid = *card->guid;
@@ -241,17 +240,16 @@ TEST(MarketCalls, AListedCardKeepsTheIdentityItWasGivenAndABadgeIsItsRowId) {
     ASSERT_EQ(reloaded.size(), 1u);
     EXPECT_EQ(reloaded.front()->guid, guid);
     fake->answers = {json{{"res", 0}}};
-    FirebaseMarketDao::putOnSale(*reloaded.front(), club.inventoryDao, 1500, [&](auto r) { res = r; });
+    calls.putOnSale(*reloaded.front(), club.inventoryDao, 1500, [&](auto r) { res = r; });
     EXPECT_EQ(res, 0);
     EXPECT_EQ(fake->calls.back().second["itemGuid"], guid.toStdString());
 
     cards::InventoryItem badge;
     badge.inventoryItemId = 37;
-    FirebaseMarketDao::putOnSaleClub(badge, 10000, [](auto) {});
+    calls.putOnSaleClub(badge, 10000, [](auto) {});
     EXPECT_EQ(fake->calls.back().second["itemGuid"], "37");
     EXPECT_EQ(fake->calls.back().second["kind"], "badge");
     EXPECT_TRUE(fake->calls.back().second["itemId"].is_null());
-    FirebaseMarketDao::setTransport(nullptr);
 }
 
 TEST(MarketListings, TheJoinOfListingsAndTheClub) {

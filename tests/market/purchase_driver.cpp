@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
     const std::string ann = uids.readLine().trimmed().toStdString();
     const std::string bob = uids.readLine().trimmed().toStdString();
 
-    FirebaseMarketDao::setTransport(std::make_shared<LocalTransport>(server, bob));
     MarketServices services;
+    services.transport = std::make_shared<LocalTransport>(server, bob);
     services.cardService = &cardService;
     services.inventoryDao = &inventoryDao;
     services.inventoryItemDao = &cardService.inventoryItemDao();

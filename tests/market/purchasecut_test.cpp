@@ -57,8 +57,8 @@ struct BuyerGame {
     };
 
     // Starts the game (again): a fresh club over the same database, and a fresh settler whose
-    // retries wait in `parked`.
-    void start() {
+    // retries wait in `parked`; the market calls go over `transport`.
+    void start(std::shared_ptr<MarketTransport> transport) {
         settler.reset();
         parked.clear();
         club = std::make_unique<Club>();
@@ -70,6 +70,7 @@ struct BuyerGame {
         services.clubDao = test::shippedCatalogue().clubDao.get();
         services.environment = &club->wallet;
         services.purchaseNotice = [this](const QString& text) { notices.push_back(text); };
+        services.transport = std::move(transport);
         settler = std::make_unique<PendingPurchaseSettler>(
             [this](int, std::function<void()> task) { parked.push_back(std::move(task)); });
     }
@@ -136,11 +137,9 @@ protected:
             }
             return answer;
         };
-        FirebaseMarketDao::setTransport(fake);
-        game.start();
+        game.start(fake);
         game.club->wallet.setCoins(kCoins);
     }
-    void TearDown() override { FirebaseMarketDao::setTransport(nullptr); }
 
     json serve(const std::string& name, const json& payload, const std::string& uid) {
         const auto r = server->call(name, payload, uid);
@@ -184,7 +183,7 @@ TEST_P(PurchaseCutTest, TheBuyerEndsWithTheCardChargedOnceOrNeitherAndTheSellerI
     const std::int64_t collectedWhileDown = run.seller == Seller::CollectsWhileDown ? collect() : -1;
     down = false;
     killAt.reset();
-    game.start();
+    game.start(fake);
     game.settler->settle(game.services);
     EXPECT_TRUE(game.parked.empty()) << "the server answered every question";
     EXPECT_TRUE(PendingPurchases::all().empty());
@@ -212,7 +211,7 @@ TEST_P(PurchaseCutTest, TheBuyerEndsWithTheCardChargedOnceOrNeitherAndTheSellerI
     }
 
     // Another start changes nothing more.
-    game.start();
+    game.start(fake);
     game.settler->settle(game.services);
     EXPECT_EQ(game.club->wallet.coins(), charged ? kCoins - price : kCoins);
     EXPECT_EQ(game.cards(), hasCard ? 1u : 0u);
@@ -267,7 +266,7 @@ TEST_F(PurchaseCut, APurchaseTheSellerCollectedWaitsForTheClubWithItsPrice) {
 
     // The game dies and starts again, still short; then a reward comes in.
     down = true;
-    game.start();
+    game.start(fake);
     down = false;
     const auto calls = fake->calls.size();
     game.settler->settle(game.services);

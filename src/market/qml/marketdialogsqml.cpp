@@ -52,8 +52,8 @@ std::shared_ptr<cards::InventoryItem> ownedBadge(const MarketServices& services,
     return nullptr;
 }
 
-MarketTransport& transport() {
-    return FirebaseMarketDao::transport();
+MarketTransport& transport(const QObject* screen) {
+    return MarketServices::of(screen).cloudTransport();
 }
 
 bool inPendingTrade(const packs::InventoryCard& card) {
@@ -96,23 +96,24 @@ CheckPriceDialogState::CheckPriceDialogState(QObject* parent)
 
 void CheckPriceDialogState::lookUp() {
     QPointer<CheckPriceDialogState> self(this);
-    FirebaseMarketDao::findBestPrice(m_cardId, m_forCard, [self](std::optional<std::int64_t> res) {
-        if (!self) return;
-        if (!transport().playerIdentified()) {
-            transport().presentAuthentication();
-            self->m_text = localized(QStringLiteral("not_logged"));
-        } else if (!res) {
-            self->m_text = localized(QStringLiteral("network_error"));
-        } else if (*res > 0) {
-            if (*res < self->m_minPrice)
-                qCInfo(lcMarketDialogs).noquote() << "price below qs (findBestPrice)" << *res;
-            self->m_text = localized(QStringLiteral("price_value"), flooredPrice(*res, self->m_minPrice));
-        } else {
-            self->m_text = localized(QStringLiteral("no_offer"));
-        }
-        self->m_inProgress = false;
-        Q_EMIT self->changed();
-    });
+    MarketServices::of(this).cloud().findBestPrice(
+        m_cardId, m_forCard, [self](std::optional<std::int64_t> res) {
+            if (!self) return;
+            if (!transport(self).playerIdentified()) {
+                transport(self).presentAuthentication();
+                self->m_text = localized(QStringLiteral("not_logged"));
+            } else if (!res) {
+                self->m_text = localized(QStringLiteral("network_error"));
+            } else if (*res > 0) {
+                if (*res < self->m_minPrice)
+                    qCInfo(lcMarketDialogs).noquote() << "price below qs (findBestPrice)" << *res;
+                self->m_text = localized(QStringLiteral("price_value"), flooredPrice(*res, self->m_minPrice));
+            } else {
+                self->m_text = localized(QStringLiteral("no_offer"));
+            }
+            self->m_inProgress = false;
+            Q_EMIT self->changed();
+        });
 }
 
 // ---- a buy dialog's request
@@ -125,7 +126,7 @@ HeldPurchase::~HeldPurchase() {
 
 const QString& HeldPurchase::take(const MarketServices& services) {
     if (!m_id.isEmpty()) return m_id;
-    m_id = transport().newRequestId();
+    m_id = services.cloudTransport().newRequestId();
     m_settler = services.settler;
     m_alive = m_settler->alive();
     m_services = std::make_shared<const MarketServices>(services);
@@ -155,21 +156,22 @@ void CheckPriceAndBuyDialogState::appear() {
     if (!m_firstOnAppear) return;
     m_firstOnAppear = false;
     QPointer<CheckPriceAndBuyDialogState> self(this);
-    transport().later(500, [self] {
+    transport(this).later(500, [self] {
         if (self) self->lookUp();
     });
 }
 
 void CheckPriceAndBuyDialogState::lookUp() {
     QPointer<CheckPriceAndBuyDialogState> self(this);
-    FirebaseMarketDao::findBestPrice(m_cardId, m_forCard, [self](std::optional<std::int64_t> res) {
-        if (self) self->applyBestPrice(res);
-    });
+    MarketServices::of(this).cloud().findBestPrice(m_cardId, m_forCard,
+                                                   [self](std::optional<std::int64_t> res) {
+                                                       if (self) self->applyBestPrice(res);
+                                                   });
 }
 
 void CheckPriceAndBuyDialogState::applyBestPrice(std::optional<std::int64_t> res) {
-    if (!transport().playerIdentified()) {
-        transport().presentAuthentication();
+    if (!transport(this).playerIdentified()) {
+        transport(this).presentAuthentication();
         m_text = localized(QStringLiteral("not_logged"));
         m_finished = true;
     } else if (!res) {
@@ -207,9 +209,9 @@ bool readyToBuy(Dialog& dialog, const MarketServices& services, std::int64_t pri
     dialog.m_text = localized(QStringLiteral("waiting"));
     dialog.m_inProgress = true;
     Q_EMIT dialog.changed();
-    if (!transport().playerIdentified()) {
+    if (!services.cloudTransport().playerIdentified()) {
         dialog.m_text = localized(QStringLiteral("not_logged_game_center"));
-        transport().presentAuthentication();
+        services.cloudTransport().presentAuthentication();
         dialog.m_inProgress = false;
         dialog.m_finished = true;
         Q_EMIT dialog.changed();
@@ -449,8 +451,8 @@ void PutOnSaleDialogState::send(bool leavingConfirmed) {
     m_leavingNote.clear();
     m_inProgress = true;
     setMessage(QString(), false);
-    if (!transport().playerIdentified()) {
-        transport().presentAuthentication();
+    if (!transport(this).playerIdentified()) {
+        transport(this).presentAuthentication();
         m_inProgress = false;
         m_finished = true;
         setMessage(localized(QStringLiteral("not_logged_game_center")), true);
@@ -459,22 +461,22 @@ void PutOnSaleDialogState::send(bool leavingConfirmed) {
     QPointer<PutOnSaleDialogState> self(this);
     // The mark follows a listing the server took even when the dialog is gone by then.
     auto done = [self, services, card = m_card, badge = m_badge](std::optional<std::int64_t> res) {
-        if (res && putOnSaleOutcome(*res).markOnSale && transport().playerIdentified()) {
+        if (res && putOnSaleOutcome(*res).markOnSale && services.cloudTransport().playerIdentified()) {
             if (card) setCardOnSale(services, *card, true);
             if (badge) setBadgeOnSale(services, *badge, true);
         }
         if (self) self->handleOutcome(res);
     };
     if (m_card && services.inventoryDao)
-        FirebaseMarketDao::putOnSale(*m_card, *services.inventoryDao, value, done);
+        services.cloud().putOnSale(*m_card, *services.inventoryDao, value, done);
     else if (m_badge)
-        FirebaseMarketDao::putOnSaleClub(*m_badge, value, done);
+        services.cloud().putOnSaleClub(*m_badge, value, done);
 }
 
 void PutOnSaleDialogState::handleOutcome(std::optional<std::int64_t> res) {
     m_inProgress = false;
-    if (!transport().playerIdentified()) {
-        transport().presentAuthentication();
+    if (!transport(this).playerIdentified()) {
+        transport(this).presentAuthentication();
         return setMessage(localized(QStringLiteral("not_logged")), true);
     }
     if (!res) return setMessage(localized(QStringLiteral("network_error")), true);
@@ -545,12 +547,12 @@ void SaleEndDialogState::collect() {
     m_text = localized(QStringLiteral("waiting"));
     m_inProgress = true;
     Q_EMIT changed();
-    if (!transport().playerIdentified()) {
-        transport().presentAuthentication();
+    if (!transport(this).playerIdentified()) {
+        transport(this).presentAuthentication();
         return finish(QStringLiteral("not_logged_game_center"));
     }
     QPointer<SaleEndDialogState> self(this);
-    FirebaseMarketDao::finalizeSell(
+    MarketServices::of(this).cloud().finalizeSell(
         identity, forCard(),
         [self, identity, services = MarketServices::of(this), card = m_card,
          badge = m_badge](std::optional<BuyItemResult> answer) {
@@ -588,31 +590,33 @@ void SaleEndDialogState::remove() {
     m_text = localized(QStringLiteral("waiting"));
     m_inProgress = true;
     Q_EMIT changed();
-    if (!transport().playerIdentified()) {
-        transport().presentAuthentication();
+    if (!transport(this).playerIdentified()) {
+        transport(this).presentAuthentication();
         return finish(QStringLiteral("not_logged_game_center"));
     }
     QPointer<SaleEndDialogState> self(this);
-    FirebaseMarketDao::takeFromSale(identity, forCard(), false,
-                                    [self, services = MarketServices::of(this), card = m_card,
-                                     badge = m_badge](std::optional<std::int64_t> res) {
-                                        if (!res) {
-                                            if (!self) return;
-                                            self->m_text = localized(QStringLiteral("network_error"));
-                                            self->m_inProgress = false;
-                                            Q_EMIT self->changed();
-                                            return;
-                                        }
-                                        const auto outcome = removeOutcome(*res);
-                                        if (outcome.clearMark) {
-                                            if (card) setCardOnSale(services, *card, false);
-                                            if (badge) setBadgeOnSale(services, *badge, false);
-                                        }
-                                        if (!self) return;
-                                        self->finish(outcome.key);
-                                        if (outcome.clearMark) Q_EMIT self->saleMarkChanged(false);
-                                        if (outcome.runOnRemove) Q_EMIT self->removed();
-                                    });
+    MarketServices::of(this).cloud().takeFromSale(identity, forCard(), false,
+                                                  [self, services = MarketServices::of(this), card = m_card,
+                                                   badge = m_badge](std::optional<std::int64_t> res) {
+                                                      if (!res) {
+                                                          if (!self) return;
+                                                          self->m_text =
+                                                              localized(QStringLiteral("network_error"));
+                                                          self->m_inProgress = false;
+                                                          Q_EMIT self->changed();
+                                                          return;
+                                                      }
+                                                      const auto outcome = removeOutcome(*res);
+                                                      if (outcome.clearMark) {
+                                                          if (card) setCardOnSale(services, *card, false);
+                                                          if (badge) setBadgeOnSale(services, *badge, false);
+                                                      }
+                                                      if (!self) return;
+                                                      self->finish(outcome.key);
+                                                      if (outcome.clearMark)
+                                                          Q_EMIT self->saleMarkChanged(false);
+                                                      if (outcome.runOnRemove) Q_EMIT self->removed();
+                                                  });
 }
 
 } // namespace zorv::market

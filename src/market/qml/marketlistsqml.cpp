@@ -176,7 +176,8 @@ MyTransfersObservableObject::MyTransfersObservableObject(QObject* parent)
 void MyTransfersObservableObject::loadItems() {
     // One request at a time, and none once the answer (or the failure) is in.
     if (!m_inProgress || m_requested) return;
-    auto& transport = FirebaseMarketDao::transport();
+    const FirebaseMarketDao cloud = MarketServices::of(this).cloud();
+    MarketTransport& transport = cloud.transport();
     if (!transport.playerIdentified()) {
         m_error = localized(QStringLiteral("not_logged_game_center"));
         transport.presentAuthentication();
@@ -186,7 +187,7 @@ void MyTransfersObservableObject::loadItems() {
     }
     m_requested = true;
     QPointer<MyTransfersObservableObject> self(this);
-    FirebaseMarketDao::findPlayerItems([self](const std::optional<std::vector<MySaleItem>>& listings) {
+    cloud.findPlayerItems([self](const std::optional<std::vector<MySaleItem>>& listings) {
         if (self) self->applyPlayerItems(listings);
     });
 }
@@ -208,7 +209,8 @@ void MyTransfersObservableObject::applyPlayerItems(const std::optional<std::vect
 }
 
 void MyTransfersObservableObject::takeFromSale(const QString& guid, bool forceRemove) {
-    auto& transport = FirebaseMarketDao::transport();
+    const FirebaseMarketDao cloud = MarketServices::of(this).cloud();
+    MarketTransport& transport = cloud.transport();
     if (!transport.playerIdentified()) {
         m_error = localized(QStringLiteral("not_logged_game_center"));
         transport.presentAuthentication();
@@ -216,7 +218,7 @@ void MyTransfersObservableObject::takeFromSale(const QString& guid, bool forceRe
         return;
     }
     QPointer<MyTransfersObservableObject> self(this);
-    FirebaseMarketDao::takeFromSale(guid, true, forceRemove, [self, guid](std::optional<std::int64_t> res) {
+    cloud.takeFromSale(guid, true, forceRemove, [self, guid](std::optional<std::int64_t> res) {
         // Only a removal the server confirmed drops the listing.
         if (self && res && removeOutcome(*res).clearMark) self->m_items.removeGuid(guid);
     });
@@ -330,7 +332,7 @@ void MarketWishObservableObject::refreshPrices() {
         floors.push_back(card ? card->price : 0);
     }
     QPointer<MarketWishObservableObject> self(this);
-    FirebaseMarketDao::checkPrices(requested, [self, requested, floors](const auto& answer) {
+    MarketServices::of(this).cloud().checkPrices(requested, [self, requested, floors](const auto& answer) {
         if (self)
             self->applyPrices(answer, requested, floors);
         else if (answer)

@@ -9,6 +9,7 @@
 
 #include "backend/backend.h"
 #include "base/localization.h"
+#include "base/screenservices.h"
 #include "cards/inventory.h"
 #include "cardviews/cardsource.h"
 #include "cloud/realcontent.h"
@@ -26,6 +27,7 @@
 #include "market/qml/marketdialogsqml.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlEngine>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -49,7 +51,7 @@ protected:
     }
     void SetUp() override {
         fake = std::make_shared<test::FakeMarketTransport>();
-        market::FirebaseMarketDao::setTransport(fake);
+        services.transport = fake;
         services.cardService = &club.cardService;
         services.inventoryDao = &club.inventoryDao;
         services.inventoryItemDao = &club.cardService.inventoryItemDao();
@@ -60,11 +62,6 @@ protected:
         harness.services().put(&services);
         club.wallet.setCoins(10000);
         market::WishListPrices::reset();
-    }
-    void TearDown() override {
-        // Dialogs that close while the harness settles still answer to the fake market.
-        test::ScreenTest::TearDown();
-        market::FirebaseMarketDao::setTransport(nullptr);
     }
     // A tradeable card of the catalogue at or below overall 85 and its owned copy.
     std::shared_ptr<const cards::Card> tradeableCard() const {
@@ -340,6 +337,30 @@ TEST_F(MarketScreensTest, ThePriceCheckSaysTheBestPriceNeverBelowItsFloor) {
         delete view;
     }
     fake->identified = true;
+}
+
+// Each game asks the market over the transport its own services name: two engines in one process
+// never reach each other's.
+TEST_F(MarketScreensTest, EachGameAsksTheMarketOverItsOwnServicesTransport) {
+    auto otherFake = std::make_shared<test::FakeMarketTransport>();
+    market::MarketServices otherServices = services;
+    otherServices.transport = otherFake;
+    base::ScreenServices otherSet;
+    otherSet.put(&otherServices);
+    QQmlEngine otherEngine;
+    base::ScreenServices::attach(otherEngine, &otherSet);
+
+    const auto ask = [](QObject* parent) {
+        market::CheckPriceDialogState dialog(parent);
+        dialog.setProperty("cardId", QVariant::fromValue<qint64>(1));
+        dialog.lookUp();
+    };
+    ask(&harness.engine());
+    ask(&otherEngine);
+    ask(&otherEngine);
+    EXPECT_EQ(fake->calls.size(), 1u);
+    EXPECT_EQ(otherFake->calls.size(), 2u);
+    base::ScreenServices::attach(otherEngine, nullptr);
 }
 
 TEST_F(MarketScreensTest, CheckAndBuyChargesTheSettledPrice) {
@@ -689,7 +710,7 @@ public:
 TEST_F(MarketScreensTest, APurchaseAnsweredAfterTheMarketsWiringWentStillLandsAndTellsItsDialog) {
     const auto card = tradeableCard();
     auto server = std::make_shared<HeldBuyAnswers>();
-    market::FirebaseMarketDao::setTransport(server);
+    services.transport = server;
     market::MarketWishObservableObject wish(&harness.engine());
     auto* item = offered(wish, card, 3000);
     ASSERT_TRUE(item);
@@ -712,7 +733,6 @@ TEST_F(MarketScreensTest, APurchaseAnsweredAfterTheMarketsWiringWentStillLandsAn
     EXPECT_EQ(club.cardService.myCards().size(), 1u);
     EXPECT_EQ(club.wallet.coins(), 10000 - 3000);
     EXPECT_TRUE(market::PendingPurchases::all().empty());
-    market::FirebaseMarketDao::setTransport(fake);
 }
 
 // The server sold, but this club cannot take the purchase (the coins went meanwhile): the server
@@ -974,7 +994,7 @@ protected:
         me = server.auth().signInWithGameCenter("G:ann", "Ann")->uid;
         rival = server.auth().signInWithGameCenter("G:rival", "Rival")->uid;
         other = server.auth().signInWithGameCenter("G:other", "Other")->uid;
-        market::FirebaseMarketDao::setTransport(std::make_shared<BackendMarketTransport>(server, me));
+        services.transport = std::make_shared<BackendMarketTransport>(server, me);
     }
     json rivalCalls(const std::string& who, const std::string& function, const json& payload) {
         const auto result = server.call(function, payload, who);
