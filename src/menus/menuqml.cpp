@@ -30,29 +30,20 @@ namespace {
 // The menus' log lines; off unless "zorv.menus.info=true" is among the logging rules.
 Q_LOGGING_CATEGORY(lcMenus, "zorv.menus", QtWarningMsg)
 
-// The start-up version check's answer (the cards' content switch), unless a test has set one.
-std::optional<bool>& checkOverride() {
-    static std::optional<bool> passed;
-    return passed;
-}
-
-bool checkPassed() {
-    return checkOverride().value_or(cards::realContentEnabled());
-}
-
-QVariantMap cardFace(const cards::Card& card) {
+// Real names only once the version check has passed.
+QVariantMap cardFace(const cards::Card& card, bool checkPassed) {
     return {{QStringLiteral("look"), cards::loadMiniCardImage(card.cardType).name},
             {QStringLiteral("overall"), qint64(card.overall)},
             {QStringLiteral("position"), card.position.value_or(QString())},
             {QStringLiteral("textColor"), cards::findPresentation(card.cardType).overallAndPositionColor},
-            {QStringLiteral("name"), checkPassed() ? card.name : QString()},
+            {QStringLiteral("name"), checkPassed ? card.name : QString()},
             {QStringLiteral("id"), qint64(card.id)}};
 }
 
-QVariantList cardFaces(const std::vector<cards::CardPtr>& list) {
+QVariantList cardFaces(const std::vector<cards::CardPtr>& list, bool checkPassed) {
     QVariantList out;
     for (const cards::CardPtr& card : list)
-        if (card) out.append(cardFace(*card));
+        if (card) out.append(cardFace(*card, checkPassed));
     return out;
 }
 
@@ -82,22 +73,15 @@ void mainMenuToastText(const ui::OnTheFlyObservable* toast, const QString& text)
 MenuCatalogue::MenuCatalogue(QObject* parent)
     : QObject(parent) {}
 
-bool MenuCatalogue::versionCheckPassed() {
-    return checkPassed();
-}
-
-void MenuCatalogue::setVersionCheckPassedShared(bool passed) {
-    checkOverride() = passed;
-}
-
-void MenuCatalogue::followVersionCheck() {
-    checkOverride().reset();
+bool MenuCatalogue::versionCheckPassed() const {
+    return m_versionCheckOverride.value_or(cards::realContentEnabled());
 }
 
 void MenuCatalogue::setVersionCheckPassed(bool passed) {
-    if (checkPassed() == passed) return;
-    checkOverride() = passed;
-    Q_EMIT versionCheckPassedChanged();
+    const bool before = versionCheckPassed();
+    // Kept even when it matches the check: the answer set is this catalogue's from now on.
+    m_versionCheckOverride = passed;
+    if (before != passed) Q_EMIT versionCheckPassedChanged();
 }
 
 int MenuCatalogue::initialTab() const {
@@ -117,7 +101,7 @@ QVariantList MenuCatalogue::tabs() const {
 QVariantList MenuCatalogue::tiles(const QString& page, qint64 badge) const {
     QVariantList out;
     for (const MenuTile& t : tilesOf(page)) {
-        const std::optional<TileVariant>& v = t.variant(checkPassed());
+        const std::optional<TileVariant>& v = t.variant(versionCheckPassed());
         if (!v) continue;
         QString img = v->image;
         img.replace(QStringLiteral("{badge}"), QString::number(badge));
@@ -182,7 +166,7 @@ QVariantMap MenuCatalogue::pushProperties(const QString& id) const {
     if (id == QLatin1String("myClub")) {
         // The club's badge tile shows the neutral badge until the start-up check has passed.
         QVariantMap properties = d.value(QStringLiteral("properties")).toMap();
-        properties.insert(QStringLiteral("realBadges"), checkPassed());
+        properties.insert(QStringLiteral("realBadges"), versionCheckPassed());
         return properties;
     }
     if (d.value(QStringLiteral("built")).toBool()) return d.value(QStringLiteral("properties")).toMap();
@@ -191,21 +175,22 @@ QVariantMap MenuCatalogue::pushProperties(const QString& id) const {
 
 QVariantList MenuCatalogue::pictures(const QString& source) const {
     const MenuSources& s = MenuSources::of(this);
+    const bool checked = versionCheckPassed();
     if (source == QLatin1String("todaysPacks")) return QVariant(todaysPackImages()).toList();
     if (source == QLatin1String("threePacks"))
         return QVariant(s.threePackImages ? s.threePackImages() : todaysPackImages()).toList();
     if (source == QLatin1String("latest"))
-        return s.cardDao ? cardFaces(latestThreeCards(*s.cardDao)) : QVariantList();
+        return s.cardDao ? cardFaces(latestThreeCards(*s.cardDao), checked) : QVariantList();
     if (source == QLatin1String("season"))
-        return s.cardDao ? cardFaces(seasonCards(*s.cardDao)) : QVariantList();
+        return s.cardDao ? cardFaces(seasonCards(*s.cardDao), checked) : QVariantList();
     if (source == QLatin1String("sbcRewards"))
-        return s.sbcRewardCards ? cardFaces(s.sbcRewardCards()) : QVariantList();
+        return s.sbcRewardCards ? cardFaces(s.sbcRewardCards(), checked) : QVariantList();
     if (source == QLatin1String("bestOwned"))
-        return s.bestOwnedCards ? cardFaces(s.bestOwnedCards()) : QVariantList();
+        return s.bestOwnedCards ? cardFaces(s.bestOwnedCards(), checked) : QVariantList();
     if (source == QLatin1String("proCard")) {
         if (!s.proCard) return {};
         const std::optional<cards::Card> card = s.proCard();
-        return card ? QVariantList{cardFace(*card)} : QVariantList();
+        return card ? QVariantList{cardFace(*card, checked)} : QVariantList();
     }
     return {};
 }

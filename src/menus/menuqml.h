@@ -6,6 +6,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace zorv::menus {
@@ -15,7 +16,8 @@ class MenuCatalogue : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
-    // The start-up version check's answer: passed unless the check switched real content off.
+    // The start-up version check's answer: passed unless the check switched real content off, or
+    // what this catalogue was told instead (a test's engine).
     Q_PROPERTY(bool versionCheckPassed READ versionCheckPassed WRITE setVersionCheckPassed NOTIFY
                    versionCheckPassedChanged)
     Q_PROPERTY(int initialTab READ initialTab CONSTANT)
@@ -23,12 +25,9 @@ class MenuCatalogue : public QObject {
 public:
     explicit MenuCatalogue(QObject* parent = nullptr);
 
-    static bool versionCheckPassed();
-    // Stays process-wide: the answer is the start-up check's, one per process, and this is the
-    // tests' seam over it.
-    static void setVersionCheckPassedShared(bool passed);
-    // Back to following the start-up check (after a test set an answer).
-    static void followVersionCheck();
+    // The start-up check is one answer per process; an answer set here stays this catalogue's
+    // (one per engine), so another engine, or a later test, still follows the check.
+    bool versionCheckPassed() const;
     void setVersionCheckPassed(bool passed);
     int initialTab() const;
 
@@ -63,6 +62,7 @@ Q_SIGNALS:
 
 private:
     std::unordered_map<QString, QQmlComponent*> m_components;
+    std::optional<bool> m_versionCheckOverride;
 };
 
 } // namespace zorv::menus

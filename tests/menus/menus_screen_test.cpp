@@ -21,10 +21,14 @@
 #include "storage/ledger.h"
 #include "storage/stateservice.h"
 #include "ui/ontheflyobservable.h"
+#include "zorv_qml_plugins.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using zorv::test::findItems;
 using zorv::test::findOwnedItem;
@@ -39,6 +43,27 @@ void setOpenedPacks(qint64 count) {
     zorv::storage::Counters::set(db, QStringLiteral("opened_packs"), count);
 }
 
+// What the screens of `engine` read of its catalogue: the singleton itself and a binding to its
+// check answer, as the tiles hold one.
+struct CatalogueProbe {
+    std::unique_ptr<QObject> reader;
+    zorv::menus::MenuCatalogue* catalogue = nullptr;
+    bool boundAnswer() const { return reader->property("passed").toBool(); }
+};
+CatalogueProbe probeCatalogue(QQmlEngine& engine) {
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Zorv.Menus\nQtObject {\n"
+                      "    readonly property QtObject catalogue: MenuCatalogue\n"
+                      "    readonly property bool passed: MenuCatalogue.versionCheckPassed\n}\n",
+                      QUrl());
+    CatalogueProbe probe;
+    probe.reader.reset(component.create());
+    if (probe.reader)
+        probe.catalogue =
+            qobject_cast<zorv::menus::MenuCatalogue*>(probe.reader->property("catalogue").value<QObject*>());
+    return probe;
+}
+
 // The game's modes, wired once per process as the start-up wires them (the app manager alone
 // builds the graph, not the modes' screens), and the harness's screens handed the game's services.
 // Tests that do not call it see the menus on their own: no catalogue, no advert.
@@ -49,7 +74,6 @@ void wireGameModes(zorv::test::ScreenHarness& harness) {
 class MenusScreenTest : public ScreenTest {
 protected:
     void TearDown() override {
-        zorv::menus::MenuCatalogue::followVersionCheck();
         setOpenedPacks(0);
         ScreenTest::TearDown();
     }
@@ -109,8 +133,10 @@ TEST_F(MenusScreenTest, OpensOnDraftAndPacksAndTheBarTurnsThePages) {
 // Every tile of every page, with the check passed and failed, pushes its screen (the feature's or
 // the placeholder naming it) and back returns to the same tab.
 TEST_F(MenusScreenTest, EveryTileOpensItsScreenAndBackReturnsToItsTab) {
+    const CatalogueProbe probe = probeCatalogue(harness.engine());
+    ASSERT_NE(probe.catalogue, nullptr);
     for (bool checked : {true, false}) {
-        zorv::menus::MenuCatalogue::setVersionCheckPassedShared(checked);
+        probe.catalogue->setVersionCheckPassed(checked);
         QQuickItem* stack = home();
         ASSERT_NE(stack, nullptr);
         const auto& tabs = zorv::menus::mainTabs();
@@ -196,14 +222,50 @@ TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOn
 
 TEST_F(MenusScreenTest, TheTileVariantsFollowTheStartUpVersionCheck) {
     zorv::menus::MenuCatalogue catalogue;
-    EXPECT_TRUE(zorv::menus::MenuCatalogue::versionCheckPassed());
+    EXPECT_TRUE(catalogue.versionCheckPassed());
     EXPECT_TRUE(catalogue.pushProperties("myClub").value("realBadges").toBool());
     zorv::cloud::switchOffRealContent();
-    EXPECT_FALSE(zorv::menus::MenuCatalogue::versionCheckPassed())
-        << "a failed check shows the unchecked tiles";
+    EXPECT_FALSE(catalogue.versionCheckPassed()) << "a failed check shows the unchecked tiles";
     EXPECT_FALSE(catalogue.pushProperties("myClub").value("realBadges").toBool()) << "and the neutral badge";
     zorv::cloud::resetRealContentForTests();
-    EXPECT_TRUE(zorv::menus::MenuCatalogue::versionCheckPassed());
+    EXPECT_TRUE(catalogue.versionCheckPassed());
+}
+
+// An answer set on one engine's catalogue is that engine's: the screens of another engine, and a
+// catalogue made later, still follow the start-up check. The setter tells the bindings of its own
+// screens, once per change.
+TEST_F(MenusScreenTest, AnAnswerSetOnOneEnginesCatalogueStaysThatEngines) {
+    const CatalogueProbe mine = probeCatalogue(harness.engine());
+    QQmlEngine otherEngine;
+    zorvSetupQmlEngine(otherEngine);
+    const CatalogueProbe other = probeCatalogue(otherEngine);
+    ASSERT_NE(mine.catalogue, nullptr);
+    ASSERT_NE(other.catalogue, nullptr);
+    ASSERT_NE(mine.catalogue, other.catalogue) << "one catalogue per engine";
+
+    QSignalSpy told(mine.catalogue, &zorv::menus::MenuCatalogue::versionCheckPassedChanged);
+    QSignalSpy otherTold(other.catalogue, &zorv::menus::MenuCatalogue::versionCheckPassedChanged);
+    mine.catalogue->setVersionCheckPassed(false);
+    EXPECT_FALSE(mine.catalogue->versionCheckPassed());
+    EXPECT_FALSE(mine.boundAnswer()) << "this engine's tiles turn to the unchecked ones";
+    EXPECT_EQ(told.count(), 1);
+    mine.catalogue->setVersionCheckPassed(false);
+    EXPECT_EQ(told.count(), 1) << "no change, no notice";
+
+    EXPECT_TRUE(other.catalogue->versionCheckPassed()) << "the other engine still follows the check";
+    EXPECT_TRUE(other.boundAnswer());
+    EXPECT_EQ(otherTold.count(), 0);
+    EXPECT_TRUE(zorv::menus::MenuCatalogue().versionCheckPassed()) << "and so does a fresh catalogue";
+    EXPECT_TRUE(other.catalogue->pushProperties("myClub").value("realBadges").toBool());
+    EXPECT_FALSE(mine.catalogue->pushProperties("myClub").value("realBadges").toBool());
+
+    // The set answer holds over the check, and the check still reaches the other engine.
+    zorv::cloud::switchOffRealContent();
+    mine.catalogue->setVersionCheckPassed(true);
+    EXPECT_TRUE(mine.boundAnswer());
+    EXPECT_EQ(told.count(), 2);
+    EXPECT_FALSE(other.catalogue->versionCheckPassed());
+    zorv::cloud::resetRealContentForTests();
 }
 
 TEST_F(MenusScreenTest, AboutEntriesCloseTheDialogAndRaiseOneFlagEach) {

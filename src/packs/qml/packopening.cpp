@@ -31,11 +31,22 @@ const PackScreenServices& PackScreenServices::of(const QObject* screenObject) {
     return base::serviceOf<PackScreenServices>(screenObject);
 }
 
-const Pack& packOrStop(const PackDao* packs, const QString& code) {
-    PackPtr pack = packs ? packs->getPack(code) : nullptr;
-    if (!pack) base::fatalStop(QStringLiteral("Unknown pack code: %1").arg(code).toStdString());
-    return *pack;
+const Pack* findPack(const PackDao* packs, const QString& code) {
+    // The catalogue holds its packs for as long as it lives.
+    const PackPtr pack = packs ? packs->getPack(code) : nullptr;
+    if (!pack) qCWarning(lc::packs).noquote() << "Unknown pack code, nothing opened:" << code;
+    return pack.get();
 }
+
+namespace {
+
+PackOpening unavailableOpening() {
+    PackOpening refused;
+    refused.error = QStringLiteral("unavailable");
+    return refused;
+}
+
+} // namespace
 
 // ---- presenters
 
@@ -49,17 +60,20 @@ ShowPackPresenterImpl::ShowPackPresenterImpl(CardService& service, PackCoins& wa
     , m_packCode(std::move(packCode)) {}
 
 PackOpening ShowPackPresenterImpl::openPack(bool free) {
-    const Pack& pack = packOrStop(m_packs, m_packCode);
-    if (free) return m_service.openPack(pack, true);
-    return m_service.openPackPaying(pack, m_wallet, pack.getPrice());
+    const Pack* pack = findPack(m_packs, m_packCode);
+    if (!pack) return unavailableOpening();
+    if (free) return m_service.openPack(*pack, true);
+    return m_service.openPackPaying(*pack, m_wallet, pack->getPrice());
 }
 
 bool ShowPackPresenterImpl::hasEnoughCoins() const {
-    return m_wallet.coins() >= packOrStop(m_packs, m_packCode).getPrice();
+    const Pack* pack = findPack(m_packs, m_packCode);
+    return pack && m_wallet.coins() >= pack->getPrice();
 }
 
 PackOpening ShowPackPresenterImpl::openAdPack() {
-    return m_service.openPack(packOrStop(m_packs, QString::fromLatin1(kAdPackCode)), true);
+    const Pack* pack = findPack(m_packs, QString::fromLatin1(kAdPackCode));
+    return pack ? m_service.openPack(*pack, true) : unavailableOpening();
 }
 
 bool ShowPackPresenterImpl::quickSell(const cards::CardInfo& entry) {

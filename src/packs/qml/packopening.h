@@ -93,9 +93,9 @@ struct PackScreenServices {
     std::function<void(PackSource, const QString& code)> markLightningPackOpened;
     std::function<void()> lightningPackOpenedFromList;
 };
-// The catalogue pack of a code in `packs`; an unknown code (or no catalogue) is an impossible
-// state and stops.
-const Pack& packOrStop(const PackDao* packs, const QString& code);
+// The catalogue pack of a code in `packs`, or nothing (logged) for a code it does not know or
+// without a catalogue: the code comes from a screen, and the caller refuses that one opening.
+const Pack* findPack(const PackDao* packs, const QString& code);
 
 // A player pick still to be chosen, or a finished pack.
 struct PackOpenResult {
@@ -112,7 +112,8 @@ public:
     ShowPackPresenterImpl(CardService& service, PackCoins& wallet, const cards::PriceDao& prices,
                           const PackDao* packs, QString packCode);
     const QString& packCode() const { return m_packCode; }
-    // A paid opening checks the balance before the draw and takes the price with the result.
+    // A paid opening checks the balance before the draw and takes the price with the result. A code
+    // the catalogue does not know opens nothing ("unavailable") and is never enough.
     PackOpening openPack(bool free);
     bool hasEnoughCoins() const;
     // The reward-video pack, whatever this sequence's code; no coins change.

@@ -503,7 +503,9 @@ OpenPackPresenterImpl& PackOpeningSession::opener() {
 QString PackOpeningSession::openFromList(const QString& code, int source) {
     const PackScreenServices& s = PackScreenServices::of(this);
     if (!s.opensPacks()) return QStringLiteral("unavailable");
-    const Pack& pack = packOrStop(s.packDao, code);
+    const Pack* found = findPack(s.packDao, code);
+    if (!found) return QStringLiteral("unavailable");
+    const Pack& pack = *found;
     const auto from = static_cast<PackSource>(source);
     // A round pack opens only while the round still offers one of its code: a tile tapped after
     // the end, or after the last one went, opens nothing.
@@ -544,7 +546,10 @@ QString PackOpeningSession::buyFromList(const Pack& pack, PackSource from) {
 QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
     const PackScreenServices& s = PackScreenServices::of(this);
     if (!s.opensPacks() || !s.myPacksDao) return QStringLiteral("unavailable");
-    const Pack& pack = packOrStop(s.packDao, code);
+    // The stored row stays for a code the catalogue does not know.
+    const Pack* found = findPack(s.packDao, code);
+    if (!found) return QStringLiteral("unavailable");
+    const Pack& pack = *found;
     m_code = code;
     m_source = PackSource::MY_PACKS;
     m_pickPaid = false;
@@ -568,7 +573,9 @@ QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
 QString PackOpeningSession::openStarter(const QString& code) {
     const PackScreenServices& s = PackScreenServices::of(this);
     if (!s.opensPacks()) return QStringLiteral("unavailable");
-    const Pack& pack = packOrStop(s.packDao, code);
+    const Pack* found = findPack(s.packDao, code);
+    if (!found) return QStringLiteral("unavailable");
+    const Pack& pack = *found;
     m_code = code;
     m_source = PackSource::SHOP;
     m_starter = true;
@@ -579,7 +586,10 @@ QString PackOpeningSession::openStarter(const QString& code) {
 bool PackOpeningSession::keepPick(int index) {
     const PackScreenServices& s = PackScreenServices::of(this);
     if (!m_playerPick || index < 0 || index >= static_cast<int>(m_pickCards.size())) return false;
-    if (!opener().keepPick(packOrStop(s.packDao, m_code), m_pickCards[index], m_pickPaid)) {
+    // The pick stays on offer, unpaid, when its pack has left the catalogue.
+    const Pack* pack = findPack(s.packDao, m_code);
+    if (!pack) return false;
+    if (!opener().keepPick(*pack, m_pickCards[index], m_pickPaid)) {
         Q_EMIT toast(QStringLiteral("not_enough_coins"));
         return false;
     }
@@ -738,8 +748,10 @@ bool PackOpeningSession::nextPack() {
     qCInfo(lc::packs).noquote() << "nextPack " << (m_nextPackClicked ? "true" : "false");
     // Only the opened-pack screen offers it, once; the new walkout replaces that screen.
     if (m_nextPackClicked || m_duringWalkout) return false;
+    const Pack* found = findPack(s.packDao, m_code);
+    if (!found) return false;
+    const Pack& pack = *found;
     m_nextPackClicked = true;
-    const Pack& pack = packOrStop(s.packDao, m_code);
     // Taking the stored pack and opening it are one unit of work: a failed opening keeps the pack.
     PackOpening opening;
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
@@ -764,6 +776,8 @@ bool PackOpeningSession::nextPackForAd() {
     const PackScreenServices& s = PackScreenServices::of(this);
     qCInfo(lc::packs).noquote() << "nextPack reward " << (m_nextPackClicked ? "true" : "false");
     if (m_nextPackClicked || m_duringWalkout || !s.showRewarded) return false;
+    // No advert for a pack that could not open after it.
+    if (!findPack(s.packDao, m_code)) return false;
     m_nextPackClicked = true;
     Q_EMIT stateChanged();
     QPointer<PackOpeningSession> self(this);
@@ -778,6 +792,7 @@ bool PackOpeningSession::nextPackForAd() {
 bool PackOpeningSession::openAdPack() {
     const PackScreenServices& s = PackScreenServices::of(this);
     if (m_duringWalkout || !s.showRewarded) return false;
+    if (!findPack(s.packDao, QString::fromLatin1(ShowPackPresenterImpl::kAdPackCode))) return false;
     QPointer<PackOpeningSession> self(this);
     s.showRewarded([self] {
         if (!self) return;

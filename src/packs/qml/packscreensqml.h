@@ -184,14 +184,16 @@ public:
 
     // The open action of a pack list: "ok" (opened), "pending" (waiting for the advert's reward),
     // "not_enough_coins", "ads_not_ready", "no_lighting_round" (a round pack the round no longer
-    // offers), "unavailable" (a screen without the game's pack services: nothing opens) or the
-    // draw's message. The stored and starter openings answer "unavailable" alike.
+    // offers), "unavailable" (a screen without the game's pack services, or a code the catalogue
+    // does not know: nothing opens, nothing is paid or used up) or the draw's message. The stored
+    // and starter openings answer "unavailable" alike.
     Q_INVOKABLE QString openFromList(const QString& code, int source);
     // A stored pack: free whatever the balance; one stored row is used up.
     Q_INVOKABLE QString openStored(const QString& code, qint64 rowId);
     // A starter pack (free, shown with the starter "next" button).
     Q_INVOKABLE QString openStarter(const QString& code);
-    // Keeps the chosen card of a player pick (paid now when it came from a list).
+    // Keeps the chosen card of a player pick (paid now when it came from a list). False, the pick
+    // still on offer, when the balance no longer covers it or its pack left the catalogue.
     Q_INVOKABLE bool keepPick(int index);
 
     // The walkout step's tap: ends the walkout once it completed or after 5.5 s.
@@ -216,8 +218,11 @@ public:
     Q_INVOKABLE void setSelectedOnSale(bool onSale);
     // Equips the selected badge's club; gives the toast key to show.
     Q_INVOKABLE QString useSelectedAsBadge();
-    // The action of "next_card"; false when it was already used on this screen.
+    // The action of "next_card"; false when it was already used on this screen, or its pack left the
+    // catalogue (nothing opened, nothing used up).
     Q_INVOKABLE bool nextPack();
+    // The advert's next pack and the advert's own pack: false, no advert shown, for a pack the
+    // catalogue does not hold.
     Q_INVOKABLE bool nextPackForAd();
     Q_INVOKABLE bool openAdPack();
     // The starter "next": once per opened-pack screen.

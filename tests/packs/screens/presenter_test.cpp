@@ -293,6 +293,119 @@ TEST(PresenterTest, TheWalkoutEndsOnATapOnlyOnceItMay) {
     EXPECT_FALSE(session.tap()) << "taps on the opened pack are not the walkout's";
 }
 
+// A code the catalogue does not know (sent by a screen, or a pack that has since left the
+// catalogue) refuses that one opening at every entry point: the game goes on, no stored row is
+// used up, no coin moves, no card arrives and no advert is shown for it.
+TEST(PresenterTest, AnUnknownPackCodeRefusesItsOpeningAndChangesNothing) {
+    const QString pick = playerPickCode();
+    ASSERT_FALSE(pick.isEmpty());
+    PackDao noPacks;
+    noPacks.initWithList({});
+    struct World {
+        PackScreensWorld world;
+        PackOpeningSession session{world.screenParent()};
+        std::int64_t storedRow = 0;
+        ShowPackPresenterImpl presenter(const PackDao* packs, const QString& code) {
+            return {*world.service, world.coinsWallet, *sharedCatalogue().catalogue.priceDao, packs, code};
+        }
+        // The step a refused next pack follows: a shop pack opened and its walkout over.
+        bool openedFromShop() {
+            if (session.openFromList("gold", PackOpeningSession::Shop) != u"ok") return false;
+            session.setCanTap(true);
+            return session.tap();
+        }
+    };
+    struct Case {
+        const char* entry;
+        // What the player did before (true when it went as it should).
+        std::function<bool(World&)> before;
+        // The catalogue lacks every code from then on, those opened before included.
+        bool catalogueLost;
+        // The entry point; true when it refused.
+        std::function<bool(World&)> refuses;
+    };
+    const auto nothing = [](World&) { return true; };
+    const std::vector<Case> cases = {
+        {"openFromList", nothing, false,
+         [](World& w) {
+             return w.session.openFromList("no_such_pack", PackOpeningSession::Shop) == u"unavailable";
+         }},
+        {"openFromList of a round", nothing, false,
+         [](World& w) {
+             return w.session.openFromList("no_such_pack", PackOpeningSession::LightningRound) ==
+                    u"unavailable";
+         }},
+        {"openStored", nothing, false,
+         [](World& w) { return w.session.openStored("no_such_pack", w.storedRow) == u"unavailable"; }},
+        {"openStored of a pack gone from the catalogue", nothing, true,
+         [](World& w) { return w.session.openStored("gold", w.storedRow) == u"unavailable"; }},
+        {"openStarter", nothing, false,
+         [](World& w) { return w.session.openStarter("no_such_pack") == u"unavailable"; }},
+        {"keepPick",
+         [&](World& w) {
+             w.world.wallet.setCoins(w.world.pack(pick.toUtf8().constData()).getPrice());
+             return w.session.openFromList(pick, PackOpeningSession::Shop) == u"ok";
+         },
+         true, [](World& w) { return !w.session.keepPick(0) && w.session.playerPick(); }},
+        {"nextPack", [](World& w) { return w.openedFromShop(); }, true,
+         [](World& w) { return !w.session.nextPack() && !w.session.nextPackClicked(); }},
+        {"nextPack of a stored pack",
+         [](World& w) {
+             if (w.session.openStored("gold", w.storedRow) != u"ok") return false;
+             w.session.setCanTap(true);
+             return w.session.tap();
+         },
+         true, [](World& w) { return !w.session.nextPack() && !w.session.nextPackClicked(); }},
+        {"nextPackForAd", [](World& w) { return w.openedFromShop(); }, true,
+         [](World& w) { return !w.session.nextPackForAd() && !w.session.nextPackClicked(); }},
+        {"openAdPack", nothing, true, [](World& w) { return !w.session.openAdPack(); }},
+        {"presenter openPack", nothing, false,
+         [](World& w) {
+             ShowPackPresenterImpl shown = w.presenter(&sharedCatalogue().packDao, "no_such_pack");
+             const PackOpening paid = shown.openPack(false);
+             const PackOpening free = shown.openPack(true);
+             return !paid.ok() && paid.error == u"unavailable" && !free.ok() && free.error == u"unavailable";
+         }},
+        {"presenter hasEnoughCoins", nothing, false,
+         [](World& w) { return !w.presenter(&sharedCatalogue().packDao, "no_such_pack").hasEnoughCoins(); }},
+        {"presenter openAdPack", nothing, false,
+         [&](World& w) {
+             const PackOpening opening = w.presenter(&noPacks, "gold").openAdPack();
+             return !opening.ok() && opening.error == u"unavailable";
+         }},
+        {"presenter without a catalogue", nothing, false,
+         [](World& w) { return !w.presenter(nullptr, "gold").openPack(true).ok(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        World w;
+        w.world.myPacks->addPack("gold");
+        w.storedRow = w.world.myPacks->addPack("gold");
+        ASSERT_TRUE(c.before(w));
+        if (c.catalogueLost) w.world.services.packDao = &noPacks;
+        const auto storedRows = [&w] {
+            std::int64_t rows = 0;
+            for (const MyPackPtr& stored : w.world.myPacks->getAllPacks())
+                rows += stored->count;
+            return rows;
+        };
+        const std::int64_t rows = storedRows();
+        const std::int64_t coins = w.world.coins();
+        const std::size_t cards = w.world.service->myCards().size();
+        const int openings = w.session.openings();
+        const int ads = w.world.adsShown;
+        const std::int64_t opened = w.world.openedPacks();
+
+        EXPECT_TRUE(c.refuses(w));
+        EXPECT_EQ(storedRows(), rows) << "the stored row stays";
+        EXPECT_EQ(w.world.coins(), coins) << "no coin moves";
+        EXPECT_EQ(w.world.service->myCards().size(), cards);
+        EXPECT_EQ(w.world.openedPacks(), opened);
+        EXPECT_EQ(w.session.openings(), openings);
+        EXPECT_EQ(w.world.adsShown, ads) << "no advert for a pack that cannot open";
+    }
+}
+
 TEST(PresenterTest, QuickSellingABadgeDeletesItsRowAndPaysItsRarityValue) {
     PackScreensWorld world;
     const auto& clubs = sharedCatalogue().catalogue.clubDao->clubs();
