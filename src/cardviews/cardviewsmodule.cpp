@@ -1,6 +1,6 @@
 #include "cardviews/cardviewsmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cardviews/cardfilters.h"
 
 #include <memory>
@@ -8,11 +8,10 @@
 namespace zorv::cardviews {
 
 base::Installed install(const services::GameServices& game) {
-    auto cache = std::make_shared<FiltersCache>();
-    auto states = std::make_shared<FilterStates>(FilterStates{cache.get()});
-    base::ScreenServices* screens = game.screens;
-    screens->put(states.get());
-    return base::Installed([cache, states, screens] { screens->put<FilterStates>(nullptr); });
+    base::ScreenEntries entries(game.screens);
+    FiltersCache* cache = entries.keep(std::make_shared<FiltersCache>());
+    entries.put(std::make_shared<FilterStates>(FilterStates{cache}));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::cardviews

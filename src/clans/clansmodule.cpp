@@ -1,7 +1,7 @@
 #include "clans/clansmodule.h"
 
 #include "base/random.h"
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "clans/clancache.h"
 #include "clans/clancloudfundao.h"
 #include "clans/clanhelper.h"
@@ -15,29 +15,24 @@
 namespace zorv::clans {
 
 base::Installed install(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
     // A new clan's name and badge come from the game's random source.
-    auto draws = std::make_shared<ClanDraws>(
-        [random = game.random](std::int64_t bound) { return random->nextIntWithUpperBound(bound); });
-    game.screens->put(draws.get());
+    entries.put(std::make_shared<ClanDraws>(
+        [random = game.random](std::int64_t bound) { return random->nextIntWithUpperBound(bound); }));
     // The clan screens call the game's cloud.
-    auto cloud = std::make_shared<ClanCloud>(ClanCloud{ClanTransport::cloud()});
-    game.screens->put(cloud.get());
+    entries.put(std::make_shared<ClanCloud>(ClanCloud{ClanTransport::cloud()}));
     // The player's clan is not known here yet: the clan round asks with no clan until the clans
     // screens give one. The round screens find these rounds through their engine.
-    auto rounds = std::make_shared<LightningRoundContext>(
-        gameLightningRoundServices(*game.packs, [] { return currentClanId(); }));
-    auto gameRounds = std::make_shared<GameLightningRounds>(GameLightningRounds{rounds.get()});
-    game.screens->put(gameRounds.get());
+    LightningRoundContext* rounds = entries.keep(std::make_shared<LightningRoundContext>(
+        gameLightningRoundServices(*game.packs, [] { return currentClanId(); })));
+    entries.put(std::make_shared<GameLightningRounds>(GameLightningRounds{rounds}));
     // The pro player screens show the clan's name and the tasks' clan bonuses from the summary;
     // the word and upgrade tables that read it are ours.
-    proplayer::ProPlayerClanCache* clanCache = game.proPlayerClan;
-    if (clanCache) clanCache->setReaders(proPlayerClanReaders());
-    return base::Installed([clanCache, rounds, gameRounds, draws, cloud, gameScreens = game.screens] {
-        if (clanCache) clanCache->setReaders({});
-        gameScreens->put<ClanCloud>(nullptr);
-        gameScreens->put<GameLightningRounds>(nullptr);
-        gameScreens->put<ClanDraws>(nullptr);
-    });
+    if (proplayer::ProPlayerClanCache* clanCache = game.proPlayerClan) {
+        clanCache->setReaders(proPlayerClanReaders());
+        entries.onUndo([clanCache] { clanCache->setReaders({}); });
+    }
+    return std::move(entries).installed();
 }
 
 LightningHooks lightningHooksOf(LightningRoundContext& rounds, rewards::EventService* achievements) {

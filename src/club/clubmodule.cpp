@@ -1,6 +1,6 @@
 #include "club/clubmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cardviews/cardsource.h"
 #include "club/clubqml.h"
 #include "packs/cardservice.h"
@@ -33,19 +33,15 @@ ClubServices clubOf(const services::GameServices& game) {
 } // namespace
 
 base::Installed install(const services::GameServices& game) {
-    auto club = std::make_shared<ClubServices>(clubOf(game));
-    base::ScreenServices* screens = game.screens;
-    screens->put(club.get());
+    base::ScreenEntries entries(game.screens);
+    const ClubServices& club = entries.put(std::make_shared<ClubServices>(clubOf(game)));
     // The card views' "only not owned" reads the club's cards.
-    auto owned = std::make_shared<cardviews::OwnedCardIds>();
-    if (packs::CardService* cards = club->cardService) {
+    if (packs::CardService* cards = club.cardService) {
+        auto owned = std::make_shared<cardviews::OwnedCardIds>();
         owned->collect = [cards] { return cards->collectOwnedCardIds(); };
-        screens->put(owned.get());
+        entries.put(std::move(owned));
     }
-    return base::Installed([club, owned, screens] {
-        if (owned->collect) screens->put<cardviews::OwnedCardIds>(nullptr);
-        screens->put<ClubServices>(nullptr);
-    });
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::club

@@ -1,7 +1,7 @@
 #include "draft/draftmodule.h"
 
 #include "base/random.h"
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cloud/gamekithelper.h"
 #include "draft/draftchallenges.h"
 #include "draft/draftcontext.h"
@@ -51,8 +51,8 @@ base::Installed install(const services::GameServices& game) {
     c.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
     c.showInterstitial = [interstitial = game.interstitial] { return interstitial->showIfDue(); };
     c.badgeId = [wallet = game.wallet] { return static_cast<std::int64_t>(wallet->badge()); };
-    rewards::EventService* achievements = game.achievements;
-    if (achievements)
+    base::ScreenEntries entries(game.screens);
+    if (rewards::EventService* achievements = game.achievements) {
         achievements->providers().completedDraftChallenges = [] {
             DBCChallangesDao dao;
             std::int64_t completed = 0;
@@ -60,13 +60,11 @@ base::Installed install(const services::GameServices& game) {
                 completed += static_cast<std::int64_t>(dao.getCompletedPositions(level).size());
             return completed;
         };
+        entries.onUndo([achievements] { achievements->providers().completedDraftChallenges = nullptr; });
+    }
     checkDraftDataOrStop(c);
-    base::ScreenServices* screens = game.screens;
-    screens->put<DraftContext>(context.get());
-    return base::Installed([context, screens, achievements] {
-        screens->put<DraftContext>(nullptr);
-        if (achievements) achievements->providers().completedDraftChallenges = nullptr;
-    });
+    entries.put(std::move(context));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::draft

@@ -1,6 +1,6 @@
 #include "draftmaster/draftmastermodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "draftmaster/qml/draftmasterobservabledata.h"
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
@@ -12,8 +12,9 @@ base::Installed install(const services::GameServices& game) {
     hooks->matchFinished = [events = game.events](std::int64_t points) {
         events->post(seasons::DraftMasterMatchEvent(points));
     };
-    game.screens->put(hooks.get());
-    return base::Installed([hooks, screens = game.screens] { screens->put<DraftMasterHooks>(nullptr); });
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::move(hooks));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::draftmaster

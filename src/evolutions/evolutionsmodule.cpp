@@ -1,6 +1,6 @@
 #include "evolutions/evolutionsmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "evolutions/evolutionsruntime.h"
 #include "evolutions/evolutionutils.h"
 #include "packs/cardservice.h"
@@ -17,9 +17,9 @@ base::Installed install(const services::GameServices& game) {
         {[ad = game.rewarded] { return ad->hasAd(); },
          [ad = game.rewarded](std::function<void()> onReward) { ad->showAd(std::move(onReward)); },
          [ad = game.rewarded] { ad->retryAfterError(); }});
-    base::ScreenServices* screens = game.screens;
-    screens->put(runtime.get());
-    return base::Installed([runtime, screens] { screens->put<EvolutionsRuntime>(nullptr); });
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::move(runtime));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::evolutions

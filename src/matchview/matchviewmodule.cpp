@@ -1,6 +1,6 @@
 #include "matchview/matchviewmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cards/contentswitch.h"
 #include "matchview/matchviewcontext.h"
 #include "platform/interstitial.h"
@@ -26,9 +26,9 @@ base::Installed install(const services::GameServices& game) {
     // The desktop has no store review prompt.
     c.requestReview = [] {};
     c.openedPacks = [state = game.state] { return state->openedPacks(); };
-    base::ScreenServices* screens = game.screens;
-    screens->put<MatchViewContext>(context.get());
-    return base::Installed([context, screens] { screens->put<MatchViewContext>(nullptr); });
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::move(context));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::matchview

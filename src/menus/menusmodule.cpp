@@ -1,6 +1,6 @@
 #include "menus/menusmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cards/carddao.h"
 #include "menus/bestfirst.h"
 #include "menus/menusources.h"
@@ -74,10 +74,9 @@ MenuSources menuSourcesOf(const services::GameServices& game) {
 } // namespace
 
 base::Installed install(const services::GameServices& game) {
-    auto installed = std::make_shared<MenuSources>(menuSourcesOf(game));
-    base::ScreenServices* screens = game.screens;
-    screens->put(installed.get());
-    return base::Installed([installed, screens] { screens->put<MenuSources>(nullptr); });
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::make_shared<MenuSources>(menuSourcesOf(game)));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::menus

@@ -1,7 +1,7 @@
 #include "minigames/minigamesmodule.h"
 
 #include "base/random.h"
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cloud/gamekithelper.h"
 #include "minigames/common/minigamescontext.h"
 #include "packs/cardservice.h"
@@ -18,11 +18,12 @@
 namespace zorv::minigames {
 
 base::Installed install(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
     // The team guesser names teams from the game's catalogues.
     auto teams = std::make_shared<quizzes::TeamGuesserServices>();
     teams->nationDao = game.nations;
     teams->clubDao = game.clubs;
-    game.screens->put(teams.get());
+    entries.put(std::move(teams));
     // Starts from the stand-alone context, so what the game does not set (the system random
     // source, the scheduler, the payouts) stays as the games have it on their own.
     auto context = std::make_shared<MiniGamesContext>(MiniGamesContext::standAlone());
@@ -75,11 +76,8 @@ base::Installed install(const services::GameServices& game) {
             cloud::PopupControllerMessage::leaderboardNotification(
                 cloud::PopupControllerMessage::PresentAuthentication, QString());
     };
-    game.screens->put(context.get());
-    return base::Installed([context, teams, screens = game.screens] {
-        screens->put<MiniGamesContext>(nullptr);
-        screens->put<quizzes::TeamGuesserServices>(nullptr);
-    });
+    entries.put(std::move(context));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::minigames

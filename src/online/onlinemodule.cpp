@@ -1,6 +1,6 @@
 #include "online/onlinemodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cloud/gamekithelper.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionutils.h"
@@ -62,8 +62,9 @@ base::Installed install(const services::GameServices& game) {
     };
     // The match-making keeps the screen awake while it searches.
     c.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
-    game.screens->put(context.get());
-    return base::Installed([context, screens = game.screens] { screens->put<OnlineContext>(nullptr); });
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::move(context));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::online

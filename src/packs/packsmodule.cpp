@@ -1,6 +1,6 @@
 #include "packs/packsmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "base/userdefaults.h"
 #include "packs/qml/packopening.h"
 #include "platform/interstitial.h"
@@ -36,12 +36,11 @@ PackScreenServices packScreensOf(const services::GameServices& game) {
 } // namespace
 
 base::Installed install(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
     auto owned = std::make_shared<PackScreenServices>(packScreensOf(game));
-    auto wallet = std::make_shared<GameEnvironmentCoins>(*game.wallet);
-    owned->wallet = wallet.get();
-    base::ScreenServices* screens = game.screens;
-    screens->put(owned.get());
-    return base::Installed([screens, owned, wallet] { screens->put<PackScreenServices>(nullptr); });
+    owned->wallet = entries.keep(std::make_shared<GameEnvironmentCoins>(*game.wallet));
+    entries.put(std::move(owned));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::packs

@@ -2,7 +2,7 @@
 
 #include "base/localization.h"
 #include "base/random.h"
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "platform/rewarded.h"
 #include "proplayer/careerstate.h"
 #include "proplayer/catalogue.h"
@@ -21,19 +21,16 @@
 namespace zorv::proplayer {
 
 base::Installed install(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
     // The player's pro player, for the career screens and for what the other modes send with it.
-    ProPlayerCache* cache = game.proPlayer;
-    game.screens->put(cache);
+    ProPlayerCache* cache = entries.putBorrowed(game.proPlayer);
     // The player's clan as the career start and the clan screens last saw it.
-    ProPlayerClanCache* clanCache = game.proPlayerClan;
-    game.screens->put(clanCache);
+    ProPlayerClanCache* clanCache = entries.putBorrowed(game.proPlayerClan);
 
     // The career screens.
-    auto careerCloud = std::make_shared<ProPlayerCloudFunDao>();
-    auto careerState = std::make_shared<CacheCareerState>(cache);
     CareerScreenServices career;
-    career.cloud = careerCloud.get();
-    career.state = careerState.get();
+    career.cloud = entries.keep(std::make_shared<ProPlayerCloudFunDao>());
+    career.state = entries.keep(std::make_shared<CacheCareerState>(cache));
     career.table = game.proPlayerTasks;
     career.random = game.random;
     if (clanCache) career.clanBonus = [clanCache] { return clanCache->taskBonus(); };
@@ -42,13 +39,10 @@ base::Installed install(const services::GameServices& game) {
         rewarded->showAd(std::move(onReward));
     };
     career.retryRewardedLoad = [rewarded = game.rewarded] { rewarded->retryAfterError(); };
-    auto careerScreens = std::make_shared<CareerScreenContext>(std::move(career));
-    game.screens->put(careerScreens.get());
+    entries.put(std::make_shared<CareerScreenContext>(std::move(career)));
     // Where the pro player's screens reach the server and Game Center.
-    auto proScreens = std::make_shared<ProPlayerScreenServices>(ProPlayerScreenServices::standard());
-    game.screens->put(proScreens.get());
-    std::function<void()>* taskFinished = game.proPlayerTaskFinished;
-    if (taskFinished)
+    entries.put(std::make_shared<ProPlayerScreenServices>(ProPlayerScreenServices::standard()));
+    if (std::function<void()>* taskFinished = game.proPlayerTaskFinished) {
         *taskFinished = [toasts = game.toasts] {
             if (!toasts) return;
             toasts->enqueueSeasonObjectiveToast(
@@ -57,14 +51,9 @@ base::Installed install(const services::GameServices& game) {
                  QStringLiteral("mini_pro"),
                  {}});
         };
-    return base::Installed(
-        [careerCloud, careerState, careerScreens, proScreens, screens = game.screens, taskFinished] {
-            if (taskFinished) *taskFinished = nullptr;
-            screens->put<CareerScreenContext>(nullptr);
-            screens->put<ProPlayerScreenServices>(nullptr);
-            screens->put<ProPlayerCache>(nullptr);
-            screens->put<ProPlayerClanCache>(nullptr);
-        });
+        entries.onUndo([taskFinished] { *taskFinished = nullptr; });
+    }
+    return std::move(entries).installed();
 }
 
 std::function<nlohmann::json()> onlinePayloadOf(const ProPlayerCache& cache) {

@@ -1,6 +1,6 @@
 #include "sbc/sbcmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "platform/rewarded.h"
 #include "sbc/sbcmodels.h"
 #include "sbc/sbcservice.h"
@@ -13,14 +13,10 @@ base::Installed install(const services::GameServices& game) {
     auto adverts = std::make_shared<SBCAdverts>();
     adverts->ready = [ad = game.rewarded] { return ad->hasAd(); };
     adverts->show = [ad = game.rewarded](std::function<void()> onReward) { ad->showAd(std::move(onReward)); };
-    auto challenges = std::make_shared<Challenges>(Challenges{game.challenges});
-    base::ScreenServices* screens = game.screens;
-    screens->put(challenges.get());
-    screens->put(adverts.get());
-    return base::Installed([adverts, challenges, screens] {
-        screens->put<SBCAdverts>(nullptr);
-        screens->put<Challenges>(nullptr);
-    });
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::make_shared<Challenges>(Challenges{game.challenges}));
+    entries.put(std::move(adverts));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::sbc

@@ -1,6 +1,6 @@
 #include "seasons/seasonsmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cards/carddao.h"
 #include "packs/cardservice.h"
 #include "packs/mypacksdao.h"
@@ -31,17 +31,17 @@ base::Installed install(const services::GameServices& game) {
         [cards = game.cards](qint64 cardId) { return cards->cardIds().count(cardId) > 0; },
         game.seasonCalendar);
     store->rewards = rewards::rewardServicesOf(game);
-    base::ScreenServices* screens = game.screens;
-    if (screens) screens->put(store.get());
-    // The objective toasts go to the app's toast queue from the game's dispatcher.
-    auto toasts = game.toasts ? std::make_shared<OnTheFlyObjectiveToasts>(*game.toasts) : nullptr;
-    ObjectiveDispatcher* objectives = game.objectives;
-    if (objectives) objectives->setToasts(toasts.get());
     // The handle keeps the store the screens find for as long as it lives.
-    return base::Installed([objectives, toasts, store, screens] {
-        if (objectives) objectives->setToasts(nullptr);
-        if (screens) screens->put<SeasonScreenStore>(nullptr);
-    });
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::move(store));
+    // The objective toasts go to the app's toast queue from the game's dispatcher.
+    OnTheFlyObjectiveToasts* toasts =
+        game.toasts ? entries.keep(std::make_shared<OnTheFlyObjectiveToasts>(*game.toasts)) : nullptr;
+    if (ObjectiveDispatcher* objectives = game.objectives) {
+        objectives->setToasts(toasts);
+        entries.onUndo([objectives] { objectives->setToasts(nullptr); });
+    }
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::seasons

@@ -1,6 +1,6 @@
 #include "squad/squadmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cloud/gamekithelper.h"
 #include "packs/cardservice.h"
 #include "packs/inventorycard.h"
@@ -53,10 +53,9 @@ SquadContext squadOf(const services::GameServices& game) {
 } // namespace
 
 base::Installed install(const services::GameServices& game) {
-    auto installed = std::make_shared<SquadContext>(squadOf(game));
-    base::ScreenServices* screens = game.screens;
-    screens->put(installed.get());
-    return base::Installed([installed, screens] { screens->put<SquadContext>(nullptr); });
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::make_shared<SquadContext>(squadOf(game)));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::squad

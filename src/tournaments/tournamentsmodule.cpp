@@ -2,7 +2,7 @@
 
 #include "base/localization.h"
 #include "base/random.h"
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cards/carddao.h"
 #include "cards/reference.h"
 #include "packs/additionalpackservice.h"
@@ -66,13 +66,14 @@ base::Installed install(const services::GameServices& game) {
     c.run.knownFormation = [formations = game.formations](const QString& name) {
         return formations->find(name) != nullptr;
     };
-    game.screens->put(context.get());
-    return base::Installed([context, cloudAccess, screens = game.screens] {
-        screens->put<TournamentsContext>(nullptr);
-        // A run a screen still holds may report through the access: it keeps nothing of this graph.
+    base::ScreenEntries entries(game.screens);
+    // A run a screen still holds may report through the access: it keeps nothing of this graph.
+    entries.onUndo([cloudAccess] {
         cloudAccess->setClubCheck({});
         cloudAccess->setCatalogue(nullptr);
     });
+    entries.put(std::move(context));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::tournaments

@@ -1,6 +1,6 @@
 #include "trade/trademodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cloud/gamekithelper.h"
 #include "online/onlinecloud.h"
 #include "packs/additionalpackservice.h"
@@ -21,9 +21,9 @@
 namespace zorv::trade {
 
 base::Installed install(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
     // The club's and the packs' put-on-sale read the market maximum from the trader level rules.
-    auto limits = std::make_shared<storage::TraderLevelLimits>(TradeLevelRules::limits());
-    game.screens->put(limits.get());
+    entries.put(std::make_shared<storage::TraderLevelLimits>(TradeLevelRules::limits()));
     auto context = std::make_shared<TradeContext>();
     auto& c = *context;
     c.cloud = [] { return online::simulationAppCloud(); };
@@ -43,13 +43,10 @@ base::Installed install(const services::GameServices& game) {
     c.appVersion = packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
     c.tradeFinished = [events = game.events] { events->post(seasons::SeasonObjectiveTradeEvent(true)); };
     c.showInterstitial = [interstitial = game.interstitial] { interstitial->showIfDue(); };
-    game.screens->put(context.get());
+    entries.put(std::move(context));
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     settlePendingTrades(c);
-    return base::Installed([context, limits, screens = game.screens] {
-        screens->put<TradeContext>(nullptr);
-        screens->put<storage::TraderLevelLimits>(nullptr);
-    });
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::trade

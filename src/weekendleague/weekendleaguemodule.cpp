@@ -1,7 +1,7 @@
 #include "weekendleague/weekendleaguemodule.h"
 
 #include "base/random.h"
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cloud/gamekithelper.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionutils.h"
@@ -64,11 +64,11 @@ base::Installed install(const services::GameServices& game) {
     c.top100Reached = [achievements = game.achievements] {
         achievements->post({rewards::AchievementType::FUT_CHAMPIONS_TOP_100});
     };
-    game.screens->put(context.get());
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::move(context));
     // A switch for trying the league without winning a final first.
     if (qEnvironmentVariableIntValue("ZORV_WEEKEND_LEAGUE_OPEN") == 1) state->unlock();
-    return base::Installed(
-        [context, state, screens = game.screens] { screens->put<ChampionsContext>(nullptr); });
+    return std::move(entries).installed();
 }
 
 std::function<void()> unlockOf(const ChampionsContext& league) {

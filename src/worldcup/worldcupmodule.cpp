@@ -1,7 +1,7 @@
 #include "worldcup/worldcupmodule.h"
 
 #include "base/paths.h"
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "rewards/rewardservicesof.h"
 #include "services/gameservices.h"
 #include "worldcup/cupcatalogue.h"
@@ -17,8 +17,9 @@ base::Installed install(const services::GameServices& game) {
                           rewards::rewardServicesOf(game)};
     context->folder = base::Paths::documentsDir();
     (void)CupManagerConfigDao::shared();
-    game.screens->put(context.get());
-    return base::Installed([context, screens = game.screens] { screens->put<WorldCupContext>(nullptr); });
+    base::ScreenEntries entries(game.screens);
+    entries.put(std::move(context));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::worldcup
