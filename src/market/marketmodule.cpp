@@ -1,6 +1,6 @@
 #include "market/marketmodule.h"
 
-#include "base/screenservices.h"
+#include "base/screenentries.h"
 #include "cardviews/marketdialogs.h"
 #include "market/marketservices.h"
 #include "market/mylistings.h"
@@ -39,29 +39,22 @@ base::Installed install(const services::GameServices& game) {
     s.openedPacks = [state = game.state] { return state->openedPacks(); };
     s.purchaseNotice = game.notice;
     s.transport = cloudMarketTransport();
+    base::ScreenEntries entries(game.screens);
     // Holds the purchases a cut-off left between screens for as long as the market is wired.
-    auto settler = std::make_shared<PendingPurchaseSettler>(PendingPurchaseSettler::onEventLoop());
-    s.settler = settler.get();
-    auto services = std::make_shared<MarketServices>(std::move(s));
-    game.screens->put(services.get());
-    settler->settle(*services);
+    s.settler = entries.keep(std::make_shared<PendingPurchaseSettler>(PendingPurchaseSettler::onEventLoop()));
+    const MarketServices& services = entries.put(std::make_shared<MarketServices>(std::move(s)));
+    services.settler->settle(services);
     const auto view = [](const char* name) {
         return QUrl(QStringLiteral("qrc:/qt/qml/Zorv/Market/%1.qml").arg(QLatin1String(name)));
     };
     // The card, club and pack screens find the market's dialogs through their engine.
-    const auto dialogs = std::make_shared<cardviews::MarketDialogs::Views>(cardviews::MarketDialogs::Views{
+    entries.put(std::make_shared<cardviews::MarketDialogs::Views>(cardviews::MarketDialogs::Views{
         view("CheckPriceDialogView"), view("CheckPriceAndBuyDialogView"), view("PutOnSaleDialogView"),
         view("PutOnSaleClubDialogView"), view("RemoveFromSaleDialogView"),
-        view("RemoveFromSaleClubDialogView")});
-    game.screens->put(dialogs.get());
+        view("RemoveFromSaleClubDialogView")}));
     // The wish list's cooldown counts on the system's clock.
-    const auto clock = std::make_shared<MarketClock>(MarketClock::unwired());
-    game.screens->put(clock.get());
-    return base::Installed([dialogs, services, settler, clock, screens = game.screens] {
-        screens->put<MarketClock>(nullptr);
-        screens->put<cardviews::MarketDialogs::Views>(nullptr);
-        screens->put<MarketServices>(nullptr);
-    });
+    entries.put(std::make_shared<MarketClock>(MarketClock::unwired()));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::market

@@ -17,14 +17,14 @@ class FirebaseTournamentDao;
 
 // What the tournament screens borrow from the composition root. Its unit puts one into the game's
 // screen services at start-up; without one (tests, the screenshot tool) generated teams are named
-// "ABC", nations are drawn from a source of their own and a finished run reports nowhere.
+// "ABC", nations are drawn from a source of their own and a finished run reports nowhere. A
+// practice run (the offline one) reports nothing in any case.
 struct TournamentsContext {
     // The device's access to the online tournaments, the unit's own; a context handed to the
     // screens always has one.
     FirebaseTournamentDao* cloud = nullptr;
     std::function<QString(std::int64_t nationId)> nationName;
     std::function<std::int64_t(std::int64_t bound)> random;
-    std::function<void(int winningMatches, bool wonFinal)> finished;
     // A fixed seed for the offline scores (tests); 0 draws one.
     std::int64_t scoreSeed = 0;
     // What an online run reports to and checks against.

@@ -33,9 +33,6 @@ base::Installed install(const services::GameServices& game) {
     c.random = [random = game.random](std::int64_t bound) {
         return static_cast<std::int64_t>(random->nextInt(bound));
     };
-    c.finished = [events = game.events](int winningMatches, bool) {
-        events->post(seasons::SeasonObjectiveTournamentFinishEvent(winningMatches));
-    };
     // The online runs: prizes through the ledger (the run's default), reports to the objectives
     // and the achievements.
     auto& cloud = *cloudAccess;

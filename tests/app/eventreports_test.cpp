@@ -173,8 +173,6 @@ TEST(GameEventReports, EveryModesReportReachesTheObjectivesTasksAndAchievementsO
         {"online match", [&] { online.matchFinished(*squad, match::MatchType::FRIENDLY, result); }, match,
          Deltas{}},
         {"friendly won", [&] { online.friendlyWon(); }, V{}, Deltas{{FRIENDLIES_WON, 1}}},
-        {"tournament over", [&] { tournaments.finished(2, false); },
-         V{record(typeid(seasons::SeasonObjectiveTournamentFinishEvent))}, Deltas{}},
         {"online tournament over", [&] { tournaments.run.tournamentFinished(3); },
          V{record(typeid(seasons::SeasonObjectiveTournamentFinishEvent))}, Deltas{}},
         {"tournament match", [&] { tournaments.run.matchPlayed(*squad, result); }, match, Deltas{}},

@@ -41,7 +41,8 @@ class TournamentScreens : public test::ScreenTest {
 protected:
     TournamentScreens() {
         context.scoreSeed = 11;
-        context.finished = [this](int, bool) { ++finishes; }; // online runs only
+        // The objectives hear of online runs only: practice reports nothing.
+        context.run.tournamentFinished = [this](std::int64_t) { ++finishes; };
         context.cloud = &tournamentCloud;
         context.run.rewards = packs.services;
         harness.services().put(&context);
