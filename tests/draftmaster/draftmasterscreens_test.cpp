@@ -29,12 +29,6 @@ using zorv::test::findItem;
 using zorv::test::ScreenTest;
 using zorv::test::tapItem;
 
-// ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
-void shot(zorv::test::ScreenHarness& harness, const char* name) {
-    const auto dir = qEnvironmentVariable("ZORV_SHOTS");
-    if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
-}
-
 // The screens over the shipped catalogue, with a backend that never answers and a match on the
 // first shipped line.
 class RankedScreens : public ScreenTest {
@@ -257,7 +251,7 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
     EXPECT_GE(zorv::test::contrastBehind(harness, findItem(team1, "rating")), 3.0)
         << "the result card is washed out";
     ASSERT_TRUE(harness.settleUntil([&] { return view->property("showInfoDialog").toBool(); }));
-    shot(harness, "ranked_result");
+    harness.keepShot("ranked_result");
     EXPECT_EQ(findItem(team1, "time")->property("text").toString(), "1:15");
     EXPECT_EQ(findItem(findItem(view, "team2"), "time")->property("text").toString(), "1:01");
     EXPECT_TRUE(findItem(view, "resultDialog")

@@ -295,12 +295,6 @@ TEST_F(MiniGameScreens, DuelCardsShowTheirValuesClearAndPulseUncut) {
     EXPECT_GE(widest, 1.15 * pulsing->width()) << "the right card pulses";
 }
 
-// ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
-void shot(zorv::test::ScreenHarness& harness, const char* name) {
-    const auto dir = qEnvironmentVariable("ZORV_SHOTS");
-    if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
-}
-
 // The bot's eleven as the pitch shows it is the best-squad search over its cards: every card in
 // its own position of the formation, no player twice, and a place left empty only when each card
 // of that position belongs to a player placed before it.
@@ -357,7 +351,7 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     harness.settle(1500);
     EXPECT_TRUE(game->showCards());
     EXPECT_NE(findItem(view, QStringLiteral("packAndPlayRowCard")), nullptr);
-    shot(harness, "packandplay_reveal");
+    harness.keepShot("packandplay_reveal");
 
     // The step pending before a skip does nothing: pack 2 shows at once and stays its second.
     fake.clock.advance(4000);
@@ -385,7 +379,7 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     QQuickItem* finish = findItem(view, QStringLiteral("finishButton"));
     ASSERT_NE(finish, nullptr);
     EXPECT_FALSE(finish->isVisible());
-    shot(harness, "packandplay_squad");
+    harness.keepShot("packandplay_squad");
 
     // The picker on screen offers the game's presenter's cards, which are the drawn cards, and
     // nothing else of the catalogue or of the club.
@@ -418,7 +412,7 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     selector->setProperty("chosenIndex", 12);
     selector->setProperty("showCards", true);
     harness.settle(300);
-    shot(harness, "packandplay_picker");
+    harness.keepShot("packandplay_picker");
     selector->setProperty("showCards", false);
     harness.settle(100);
     squad::CardPickerModel picker;
@@ -451,14 +445,14 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     fake.clock.advance(2000 + 11000);
     EXPECT_EQ(game->placed(), 11);
     harness.settle(300);
-    shot(harness, "packandplay_field");
+    harness.keepShot("packandplay_field");
     expectTheBotsBestEleven(*game, findItem(view, QStringLiteral("opponentField")));
     fake.clock.advance(4000);
     harness.settle(1500);
     EXPECT_TRUE(game->showSummary());
     EXPECT_TRUE(game->modalDisplayed());
     EXPECT_NE(findItem(view, QStringLiteral("packAndPlaySummary")), nullptr);
-    shot(harness, "packandplay_result");
+    harness.keepShot("packandplay_result");
     tapItem(findItem(view, QStringLiteral("claimButton")));
     EXPECT_FALSE(game->modalDisplayed());
     EXPECT_TRUE(game->showReward());
@@ -533,7 +527,7 @@ void timeUpWithFourPlaced(zorv::test::ScreenHarness& harness, test::FakeContext&
     ASSERT_TRUE(game->showSummary());
     QQuickItem* summary = findItem(view, QStringLiteral("packAndPlaySummary"));
     ASSERT_NE(summary, nullptr);
-    shot(harness, pickerOpen ? "packandplay_partial_result_picker" : "packandplay_partial_result");
+    harness.keepShot(pickerOpen ? "packandplay_partial_result_picker" : "packandplay_partial_result");
     const auto teams = summary->findChildren<QQuickItem*>(QStringLiteral("summaryTeam"));
     ASSERT_EQ(teams.size(), 2);
     QQuickItem* mine =

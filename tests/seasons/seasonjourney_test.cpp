@@ -21,10 +21,7 @@ namespace {
 class SeasonJourney : public zorv::test::ScreenTest {
 protected:
     void SetUp() override { harness.useServices(zorv::test::wireGameModesOnce().screenServices()); }
-    void shot(const char* name) {
-        const QString dir = qEnvironmentVariable("ZORV_SHOTS");
-        if (!dir.isEmpty()) harness.grab().save(dir + "/season_" + name + ".png");
-    }
+    void shot(const char* name) { harness.keepShot(QStringLiteral("season_") + QLatin1String(name)); }
     // A finger's slow swipe up over `item`, which scrolls it without a fling.
     void swipeUp(QQuickItem* item) {
         ASSERT_NE(item, nullptr);

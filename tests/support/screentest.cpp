@@ -283,6 +283,11 @@ QImage ScreenHarness::grab() {
     return m_window->grabWindow();
 }
 
+void ScreenHarness::keepShot(const QString& name) {
+    const QString dir = qEnvironmentVariable("ZORV_SHOTS");
+    if (!dir.isEmpty()) grab().save(dir + "/" + name + ".png");
+}
+
 bool ScreenHarness::layoutCheckOn() {
     return !qEnvironmentVariableIsEmpty("ZORV_LAYOUT_CHECK");
 }

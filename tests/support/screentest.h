@@ -77,6 +77,9 @@ public:
     // centre (the item drawn there is it or one of its own).
     bool seenOnTop(const char* name);
     QImage grab();
+    // With ZORV_SHOTS=<folder> set, keeps a picture of the window as <folder>/<name>.png: a flow
+    // leaves the screens a person can look over at its named points. Nothing otherwise.
+    void keepShot(const QString& name);
 
     // The layout check: every fault of the screen on show now (see layoutFaults) that this harness
     // has not reported before fails the test, named with `where`. Runs by itself, when the check is

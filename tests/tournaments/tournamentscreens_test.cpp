@@ -1082,11 +1082,7 @@ protected:
                     ids.insert(*card->inventoryId);
         return ids;
     }
-    // ZORV_SHOTS=<folder> keeps a picture of the screen.
-    void shot(const char* name) {
-        const auto dir = qEnvironmentVariable("ZORV_SHOTS");
-        if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
-    }
+    void shot(const char* name) { harness.keepShot(QLatin1String(name)); }
     std::int64_t slotInventoryId(int slot) const {
         const auto& card = entry->squadModel()->squad()->cardAt(slot);
         return card ? card->inventoryId().value_or(0) : 0;

@@ -104,12 +104,6 @@ protected:
     WorldCupContext context;
 };
 
-// ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
-void shot(test::ScreenHarness& harness, const char* name) {
-    const auto dir = qEnvironmentVariable("ZORV_SHOTS");
-    if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
-}
-
 struct SmokeCase {
     const char* type;
     const char* props; // JSON
@@ -270,7 +264,7 @@ TEST_F(WorldCupScreens, TheSubstitutionsPanelIsThePitchOfMyElevenWithItsStatisti
     };
     for (int slot = 0; slot < 11; ++slot)
         EXPECT_EQ(shownName(slot), squad.cardAt(slot)->sbPlayerName()) << slot;
-    shot(harness, "wc_subs_pitch");
+    harness.keepShot("wc_subs_pitch");
 
     const QString comingOn = squad.cardAt(11)->sbPlayerName();
     ASSERT_TRUE(tapSubsSlot(0));
@@ -313,7 +307,7 @@ TEST_F(WorldCupScreens, TheSubstitutionsPanelIsThePitchOfMyElevenWithItsStatisti
     ASSERT_TRUE(harness.tap("statsToggle"));
     EXPECT_TRUE(harness.settleUntil([&] { return statsShown(5) == expected; }))
         << "the cards show their statistics: " << statsShown(5).toStdString();
-    shot(harness, "wc_subs_stats");
+    harness.keepShot("wc_subs_stats");
     ASSERT_TRUE(harness.tap("statsToggle"));
     EXPECT_TRUE(harness.settleUntil([&] { return statsShown(5).isEmpty(); }));
     EXPECT_FALSE(match->finished());

@@ -260,11 +260,7 @@ protected:
         harness.settle(800);
         return top();
     }
-    // ZORV_SHOTS=<folder> keeps a picture of the screen at the named point of a flow.
-    void shot(const char* name) {
-        const auto dir = qEnvironmentVariable("ZORV_SHOTS");
-        if (!dir.isEmpty()) harness.grab().save(dir + "/" + name + ".png");
-    }
+    void shot(const char* name) { harness.keepShot(QLatin1String(name)); }
     qint64 storedLevel(std::int64_t groupId) {
         // The map is kept: find() points into it.
         const EvolutionProgressMap all = EvolutionsProgressDao().loadAll();
