@@ -314,7 +314,6 @@ void AppManager::setModes(std::vector<base::Installed> modes) {
 AppManager::~AppManager() {
     setModes({});
     m_screens.put<cardviews::CardSource>(nullptr);
-    m_screens.put<MainMenuHooks>(nullptr);
 }
 
 } // namespace zorv::app

@@ -18,8 +18,8 @@ const MarketDialogs::Views& MarketDialogs::Views::of(const QObject* screenObject
     return base::serviceOf<Views>(screenObject);
 }
 
-MarketDialogs::Views MarketDialogs::viewsOf(const QQmlEngine* engine) {
-    return Views::of(engine);
+const MarketDialogs::Views& MarketDialogs::views() const {
+    return Views::of(m_engine);
 }
 
 } // namespace zorv::cardviews

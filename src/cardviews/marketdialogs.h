@@ -42,9 +42,6 @@ public:
     static MarketDialogs* create(QQmlEngine* engine, QJSEngine*);
     explicit MarketDialogs(QQmlEngine* engine);
 
-    // The views `engine`'s screen services hold, or none.
-    static Views viewsOf(const QQmlEngine* engine);
-
     QUrl checkPrice() const { return views().checkPrice; }
     QUrl checkPriceAndBuy() const { return views().checkPriceAndBuy; }
     QUrl putOnSale() const { return views().putOnSale; }
@@ -56,7 +53,7 @@ Q_SIGNALS:
     void changed();
 
 private:
-    Views views() const { return viewsOf(m_engine); }
+    const Views& views() const;
     const QQmlEngine* m_engine;
 };
 

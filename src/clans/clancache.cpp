@@ -18,10 +18,9 @@ QString currentClanId() {
     return clanIdHeld();
 }
 
-void updateProPlayerClanCache(const proplayer::ProPlayerClanCache* cache, const Clan* clan) {
+void updateProPlayerClanCache(const proplayer::ProPlayerClanCache& cache, const Clan* clan) {
     clanIdHeld() = clan ? clan->clanId() : QString();
-    if (!cache) return;
-    if (!clan) return cache->clear();
+    if (!clan) return cache.clear();
     proplayer::ProPlayerClanResult r;
     const auto& badge = *clan->customBadge();
     r.clanBadge1 = badge.packPartInfos();
@@ -31,7 +30,7 @@ void updateProPlayerClanCache(const proplayer::ProPlayerClanCache* cache, const 
     r.clanName2 = clan->name2();
     r.clanUpg2Lvl = clan->upgrade2Lvl();
     r.clanUpg3Lvl = clan->upgrade3Lvl();
-    cache->setResult(r);
+    cache.setResult(r);
 }
 
 proplayer::ProPlayerClanReaders proPlayerClanReaders() {

@@ -12,8 +12,7 @@ namespace zorv::clans {
 class Clan;
 
 // Rebuilds the Pro Player screens' summary of the player's clan from `clan`; removes it without one.
-// Without a summary to keep (`cache` null: no pro player screens wired) only the clan id follows.
-void updateProPlayerClanCache(const proplayer::ProPlayerClanCache* cache, const Clan* clan);
+void updateProPlayerClanCache(const proplayer::ProPlayerClanCache& cache, const Clan* clan);
 
 // The clan's name from the word table, and the tasks' bonuses from the upgrade table: fans give
 // points at the fans' level, the coach experience at the coach's level (as the server grants them).

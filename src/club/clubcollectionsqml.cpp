@@ -313,10 +313,11 @@ void LatestCardsListModel::classBegin() {
 void LatestCardsListModel::list(const ClubServices& services) {
     if (!services.cardDao) return;
     std::unordered_set<std::int64_t> season(services.seasonCardIds.begin(), services.seasonCardIds.end());
+    const cardviews::CardSource& source = cardviews::CardSource::of(this);
     for (const cards::LatestGroupRow& row : makeAllLatestRows(*services.cardDao)) {
         QVariantList cells;
         for (const auto& card : row.cards)
-            cells.append(QVariantMap{{"face", cardviews::cardFace(*card, cardviews::CardSource::of(this))},
+            cells.append(QVariantMap{{"face", cardviews::cardFace(*card, source)},
                                      {"sbc", card->usedInSBC},
                                      {"season", season.count(card->id) > 0}});
         m_rows.append(QVariantMap{

@@ -29,9 +29,13 @@ const OnlineContext& OnlineContext::of(const QObject* screenObject) {
 }
 
 const OnlineContext& OnlineContext::in(const base::ScreenServices* screens) {
-    static const OnlineContext empty;
     const auto* context = screens ? screens->find<OnlineContext>() : nullptr;
-    return context ? *context : empty;
+    return context ? *context : unwired();
+}
+
+const OnlineContext& OnlineContext::unwired() {
+    static const OnlineContext empty;
+    return empty;
 }
 
 EngineDependencies OnlineContext::engineDependencies() const {

@@ -62,6 +62,8 @@ struct OnlineContext {
     static const OnlineContext& of(const QObject* screenObject);
     // The context in `screens`, or the empty one: for the wiring units that build on it.
     static const OnlineContext& in(const base::ScreenServices* screens);
+    // The empty one.
+    static const OnlineContext& unwired();
 
     bool canPlayOnline() const { return cloud && catalogues.cards && catalogues.formations && cardDao; }
     EngineDependencies engineDependencies() const;

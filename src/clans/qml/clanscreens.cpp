@@ -123,7 +123,7 @@ void MainClanObservableObject::applyRecord(const ClanData& record) {
     auto fresh = Clan::initWithData(record);
     if (!fresh) return;
     m_proPlayers = record.proPlayers;
-    updateProPlayerClanCache(&clanCache(), fresh.get());
+    updateProPlayerClanCache(clanCache(), fresh.get());
     updateClan(*fresh);
 }
 
@@ -197,7 +197,7 @@ void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed,
         }
         showClan(std::move(fresh));
         m_proPlayers = record->proPlayers;
-        updateProPlayerClanCache(&clanCache(), m_clan.get());
+        updateProPlayerClanCache(clanCache(), m_clan.get());
         m_inClan = true;
         break;
     }
@@ -212,7 +212,7 @@ void MainClanObservableObject::onMyClanResult(std::int64_t code, bool failed,
         break;
     case 1:
         // The server's one answer for "not in a clan".
-        updateProPlayerClanCache(&clanCache(), nullptr);
+        updateProPlayerClanCache(clanCache(), nullptr);
         m_inClan = false;
         m_proPlayers.reset();
         break;
@@ -700,8 +700,7 @@ ClanEditorModel::ClanEditorModel(QObject* parent)
             &ClanEditorModel::edited);
     // Made outside an engine, the model draws on the module's own source; a screen's draws again
     // once its engine is known (classBegin).
-    static const ClanDraws own;
-    drawStart(own);
+    drawStart(ClanDraws{});
 }
 
 void ClanEditorModel::classBegin() {

@@ -89,7 +89,7 @@ public:
     // Something the server says shows the player is no longer in the clan.
     void removedFromClan();
     // The own-clan summary each clan answer refreshes: handed in by C++ makers, else the one the
-    // screens' engine holds, at each use (null: none kept).
+    // screens' engine holds, at each use.
     void setClanCache(const proplayer::ProPlayerClanCache* cache) { m_clanCache = cache; }
     const proplayer::ProPlayerClanCache& clanCache() const;
 

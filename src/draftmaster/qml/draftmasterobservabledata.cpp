@@ -24,9 +24,9 @@ namespace zorv::draftmaster {
 
 namespace {
 
-std::unique_ptr<FirestoreDraftMasterDao> defaultDao(const DraftMasterHooks* hooks,
+std::unique_ptr<FirestoreDraftMasterDao> defaultDao(const DraftMasterHooks& hooks,
                                                     const draft::DraftContext& context) {
-    if (hooks && hooks->makeDao) return hooks->makeDao();
+    if (hooks.makeDao) return hooks.makeDao();
     auto catalogue = std::make_shared<RankedCatalogue>();
     // The catalogues are the composition root's and outlive every model.
     catalogue->cards =
@@ -83,8 +83,8 @@ const DraftMasterHooks& DraftMasterHooks::of(const QObject* screenObject) {
     return base::serviceOf<DraftMasterHooks>(screenObject);
 }
 
-const DraftMasterHooks* DraftMasterObservableData::hooks() const {
-    return m_hooks ? m_hooks : &DraftMasterHooks::of(this);
+const DraftMasterHooks& DraftMasterObservableData::hooks() const {
+    return m_hooks ? *m_hooks : DraftMasterHooks::of(this);
 }
 
 QString DraftMasterObservableData::badgeImage(std::int64_t badgeId) {
@@ -290,7 +290,7 @@ void DraftMasterObservableData::processMatchResult(const FinishMatchInfo& info) 
     Q_EMIT changed();
     if (auto* achievements = rewards::RewardScreenServices::of(this).achievements)
         achievements->post({rewards::AchievementType::DRAFT_MASTER});
-    if (const auto* hooks = this->hooks(); hooks && hooks->matchFinished) hooks->matchFinished(m_pointsDif);
+    if (const auto& finished = hooks().matchFinished) finished(m_pointsDif);
 }
 
 void DraftMasterObservableData::incrementPoints() {

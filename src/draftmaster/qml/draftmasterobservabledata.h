@@ -159,7 +159,7 @@ Q_SIGNALS:
 
 private:
     const draft::DraftContext& context() const;
-    const DraftMasterHooks* hooks() const;
+    const DraftMasterHooks& hooks() const;
     void adopt(std::unique_ptr<FirestoreDraftMasterDao> dao);
     std::shared_ptr<squad::SquadBuilder> buildOpponentSquad(const std::vector<std::int64_t>& ids,
                                                             std::optional<std::int64_t> managerId) const;

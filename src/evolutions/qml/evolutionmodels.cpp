@@ -102,20 +102,18 @@ QVariant EvolutionGroupsModel::data(const QModelIndex& index, int role) const {
 QVariantList EvolutionGroupsModel::exampleFaces(const EvolutionGroup& group) const {
     if (const auto it = m_examples.find(group.id); it != m_examples.end()) return it->second;
     QVariantList faces;
-    const auto* dao = cardviews::CardSource::of(this).catalogue().cardDao;
+    const cardviews::CardSource& source = cardviews::CardSource::of(this);
+    const auto* dao = source.catalogue().cardDao;
     if (dao && m_bestFirst.empty()) {
         m_bestFirst = dao->cards();
         std::stable_sort(m_bestFirst.begin(), m_bestFirst.end(),
                          [](const auto& a, const auto& b) { return a->overall > b->overall; });
     }
-    {
-        for (const auto& card : m_bestFirst) {
-            if (!group.isEligible(packs::InventoryCard(card))) continue;
-            faces << cardviews::cardFace(
-                levelPreviewCard(*card, group, static_cast<std::int64_t>(group.levelCount())),
-                cardviews::CardSource::of(this));
-            if (faces.size() == 3) break;
-        }
+    for (const auto& card : m_bestFirst) {
+        if (!group.isEligible(packs::InventoryCard(card))) continue;
+        faces << cardviews::cardFace(
+            levelPreviewCard(*card, group, static_cast<std::int64_t>(group.levelCount())), source);
+        if (faces.size() == 3) break;
     }
     m_examples[group.id] = faces;
     return faces;

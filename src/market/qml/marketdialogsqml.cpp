@@ -52,8 +52,12 @@ std::shared_ptr<cards::InventoryItem> ownedBadge(const MarketServices& services,
     return nullptr;
 }
 
-MarketTransport& transport(const QObject* screen) {
-    return MarketServices::of(screen).cloudTransport();
+// Whether the player is signed in to Game Center; when not, the app shell is asked to offer it.
+bool identifiedOrAsk(const MarketServices& services) {
+    MarketTransport& transport = services.cloudTransport();
+    if (transport.playerIdentified()) return true;
+    transport.presentAuthentication();
+    return false;
 }
 
 bool inPendingTrade(const packs::InventoryCard& card) {
@@ -99,8 +103,7 @@ void CheckPriceDialogState::lookUp() {
     MarketServices::of(this).cloud().findBestPrice(
         m_cardId, m_forCard, [self](std::optional<std::int64_t> res) {
             if (!self) return;
-            if (!transport(self).playerIdentified()) {
-                transport(self).presentAuthentication();
+            if (!identifiedOrAsk(MarketServices::of(self))) {
                 self->m_text = localized(QStringLiteral("not_logged"));
             } else if (!res) {
                 self->m_text = localized(QStringLiteral("network_error"));
@@ -156,7 +159,7 @@ void CheckPriceAndBuyDialogState::appear() {
     if (!m_firstOnAppear) return;
     m_firstOnAppear = false;
     QPointer<CheckPriceAndBuyDialogState> self(this);
-    transport(this).later(500, [self] {
+    MarketServices::of(this).cloudTransport().later(500, [self] {
         if (self) self->lookUp();
     });
 }
@@ -170,8 +173,7 @@ void CheckPriceAndBuyDialogState::lookUp() {
 }
 
 void CheckPriceAndBuyDialogState::applyBestPrice(std::optional<std::int64_t> res) {
-    if (!transport(this).playerIdentified()) {
-        transport(this).presentAuthentication();
+    if (!identifiedOrAsk(MarketServices::of(this))) {
         m_text = localized(QStringLiteral("not_logged"));
         m_finished = true;
     } else if (!res) {
@@ -209,9 +211,8 @@ bool readyToBuy(Dialog& dialog, const MarketServices& services, std::int64_t pri
     dialog.m_text = localized(QStringLiteral("waiting"));
     dialog.m_inProgress = true;
     Q_EMIT dialog.changed();
-    if (!services.cloudTransport().playerIdentified()) {
+    if (!identifiedOrAsk(services)) {
         dialog.m_text = localized(QStringLiteral("not_logged_game_center"));
-        services.cloudTransport().presentAuthentication();
         dialog.m_inProgress = false;
         dialog.m_finished = true;
         Q_EMIT dialog.changed();
@@ -451,8 +452,7 @@ void PutOnSaleDialogState::send(bool leavingConfirmed) {
     m_leavingNote.clear();
     m_inProgress = true;
     setMessage(QString(), false);
-    if (!transport(this).playerIdentified()) {
-        transport(this).presentAuthentication();
+    if (!identifiedOrAsk(services)) {
         m_inProgress = false;
         m_finished = true;
         setMessage(localized(QStringLiteral("not_logged_game_center")), true);
@@ -475,8 +475,7 @@ void PutOnSaleDialogState::send(bool leavingConfirmed) {
 
 void PutOnSaleDialogState::handleOutcome(std::optional<std::int64_t> res) {
     m_inProgress = false;
-    if (!transport(this).playerIdentified()) {
-        transport(this).presentAuthentication();
+    if (!identifiedOrAsk(MarketServices::of(this))) {
         return setMessage(localized(QStringLiteral("not_logged")), true);
     }
     if (!res) return setMessage(localized(QStringLiteral("network_error")), true);
@@ -547,15 +546,14 @@ void SaleEndDialogState::collect() {
     m_text = localized(QStringLiteral("waiting"));
     m_inProgress = true;
     Q_EMIT changed();
-    if (!transport(this).playerIdentified()) {
-        transport(this).presentAuthentication();
+    const MarketServices& services = MarketServices::of(this);
+    if (!identifiedOrAsk(services)) {
         return finish(QStringLiteral("not_logged_game_center"));
     }
     QPointer<SaleEndDialogState> self(this);
-    MarketServices::of(this).cloud().finalizeSell(
+    services.cloud().finalizeSell(
         identity, forCard(),
-        [self, identity, services = MarketServices::of(this), card = m_card,
-         badge = m_badge](std::optional<BuyItemResult> answer) {
+        [self, identity, services, card = m_card, badge = m_badge](std::optional<BuyItemResult> answer) {
             QString key;
             bool paid = false;
             if (!answer) {
@@ -590,33 +588,31 @@ void SaleEndDialogState::remove() {
     m_text = localized(QStringLiteral("waiting"));
     m_inProgress = true;
     Q_EMIT changed();
-    if (!transport(this).playerIdentified()) {
-        transport(this).presentAuthentication();
+    const MarketServices& services = MarketServices::of(this);
+    if (!identifiedOrAsk(services)) {
         return finish(QStringLiteral("not_logged_game_center"));
     }
     QPointer<SaleEndDialogState> self(this);
-    MarketServices::of(this).cloud().takeFromSale(identity, forCard(), false,
-                                                  [self, services = MarketServices::of(this), card = m_card,
-                                                   badge = m_badge](std::optional<std::int64_t> res) {
-                                                      if (!res) {
-                                                          if (!self) return;
-                                                          self->m_text =
-                                                              localized(QStringLiteral("network_error"));
-                                                          self->m_inProgress = false;
-                                                          Q_EMIT self->changed();
-                                                          return;
-                                                      }
-                                                      const auto outcome = removeOutcome(*res);
-                                                      if (outcome.clearMark) {
-                                                          if (card) setCardOnSale(services, *card, false);
-                                                          if (badge) setBadgeOnSale(services, *badge, false);
-                                                      }
-                                                      if (!self) return;
-                                                      self->finish(outcome.key);
-                                                      if (outcome.clearMark)
-                                                          Q_EMIT self->saleMarkChanged(false);
-                                                      if (outcome.runOnRemove) Q_EMIT self->removed();
-                                                  });
+    services.cloud().takeFromSale(
+        identity, forCard(), false,
+        [self, services, card = m_card, badge = m_badge](std::optional<std::int64_t> res) {
+            if (!res) {
+                if (!self) return;
+                self->m_text = localized(QStringLiteral("network_error"));
+                self->m_inProgress = false;
+                Q_EMIT self->changed();
+                return;
+            }
+            const auto outcome = removeOutcome(*res);
+            if (outcome.clearMark) {
+                if (card) setCardOnSale(services, *card, false);
+                if (badge) setBadgeOnSale(services, *badge, false);
+            }
+            if (!self) return;
+            self->finish(outcome.key);
+            if (outcome.clearMark) Q_EMIT self->saleMarkChanged(false);
+            if (outcome.runOnRemove) Q_EMIT self->removed();
+        });
 }
 
 } // namespace zorv::market

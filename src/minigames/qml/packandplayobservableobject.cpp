@@ -89,9 +89,10 @@ QVariantList PackAndPlayObservableObject::opening(int side) const {
     const auto& list = m_game.drawnPacks()[std::size_t(side)];
     if (m_index >= int(list.size()) || !list[std::size_t(m_index)].cards) return out;
     // The rows hold cards only; badges are left out rather than breaking a row.
+    const cardviews::CardSource& source = cardviews::CardSource::of(this);
     for (const auto& entry : *list[std::size_t(m_index)].cards) {
         if (out.size() >= kRowCards) break;
-        if (entry.card) out.push_back(cardviews::cardFace(*entry.card, cardviews::CardSource::of(this)));
+        if (entry.card) out.push_back(cardviews::cardFace(*entry.card, source));
     }
     return out;
 }

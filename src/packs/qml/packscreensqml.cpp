@@ -492,6 +492,16 @@ QString PackOpeningSession::finishOpening(const Pack& pack, const PackOpenResult
     return QStringLiteral("ok");
 }
 
+namespace {
+
+// The catalogue pack an opening starts from: none on a screen without the game's pack services, or
+// for a code the catalogue does not know.
+const Pack* openablePack(const PackScreenServices& s, const QString& code) {
+    return s.opensPacks() ? findPack(s.packDao, code) : nullptr;
+}
+
+} // namespace
+
 OpenPackPresenterImpl& PackOpeningSession::opener() {
     if (!m_opener) {
         const PackScreenServices& s = PackScreenServices::of(this);
@@ -502,8 +512,7 @@ OpenPackPresenterImpl& PackOpeningSession::opener() {
 
 QString PackOpeningSession::openFromList(const QString& code, int source) {
     const PackScreenServices& s = PackScreenServices::of(this);
-    if (!s.opensPacks()) return QStringLiteral("unavailable");
-    const Pack* found = findPack(s.packDao, code);
+    const Pack* found = openablePack(s, code);
     if (!found) return QStringLiteral("unavailable");
     const Pack& pack = *found;
     const auto from = static_cast<PackSource>(source);
@@ -545,9 +554,8 @@ QString PackOpeningSession::buyFromList(const Pack& pack, PackSource from) {
 
 QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
     const PackScreenServices& s = PackScreenServices::of(this);
-    if (!s.opensPacks() || !s.myPacksDao) return QStringLiteral("unavailable");
     // The stored row stays for a code the catalogue does not know.
-    const Pack* found = findPack(s.packDao, code);
+    const Pack* found = s.myPacksDao ? openablePack(s, code) : nullptr;
     if (!found) return QStringLiteral("unavailable");
     const Pack& pack = *found;
     m_code = code;
@@ -572,8 +580,7 @@ QString PackOpeningSession::openStored(const QString& code, qint64 rowId) {
 
 QString PackOpeningSession::openStarter(const QString& code) {
     const PackScreenServices& s = PackScreenServices::of(this);
-    if (!s.opensPacks()) return QStringLiteral("unavailable");
-    const Pack* found = findPack(s.packDao, code);
+    const Pack* found = openablePack(s, code);
     if (!found) return QStringLiteral("unavailable");
     const Pack& pack = *found;
     m_code = code;

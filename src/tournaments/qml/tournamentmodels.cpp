@@ -2,7 +2,6 @@
 
 #include "backend/inputchecks.h"
 #include "base/localization.h"
-#include "base/screenservices.h"
 #include "cards/cardpresentation.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/networkmanager.h"

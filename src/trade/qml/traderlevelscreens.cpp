@@ -186,8 +186,9 @@ void TradeWishListObservableObject::removeCard(qint64 cardId) {
 
 QVariantList TradeWishListObservableObject::items() const {
     QVariantList out;
+    const cardviews::CardSource& source = cardviews::CardSource::of(this);
     for (const auto& card : m_items)
-        out.push_back(cardviews::cardFace(*card, cardviews::CardSource::of(this)));
+        out.push_back(cardviews::cardFace(*card, source));
     return out;
 }
 
