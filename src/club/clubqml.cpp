@@ -196,6 +196,15 @@ void MyCardsModel::setOnlyInventoryIds(const QVariant& ids) {
 
 void MyCardsModel::refresh() {
     m_dataSet->applyFilters(*m_filters);
+    // The detail on show follows what changed on its card meanwhile (a market mark).
+    if (!m_inspected) return;
+    if (m_inspected->inventoryId)
+        for (const auto& copy : m_dataSet->data())
+            if (copy->inventoryId == m_inspected->inventoryId) {
+                m_inspected = copy;
+                break;
+            }
+    Q_EMIT inspectedChanged();
 }
 
 void MyCardsModel::search(const QString& text) {

@@ -10,6 +10,8 @@
 #include "club/clubcollectionsqml.h"
 #include "club/clubqml.h"
 #include "club/multisell.h"
+#include "packs/inventorycard.h"
+#include "packs/inventorydao.h"
 #include "packs/packdao.h"
 
 #include <QQmlComponent>
@@ -65,6 +67,17 @@ protected:
     }
     QVariantMap face(std::int64_t cardId) {
         return cardviews::cardFace(*world.cardDao->cardLookup(cardId), cardSource);
+    }
+    // My Cards with the first card's detail open, as a tap on it leaves it; null when it did not.
+    QQuickItem* myCardsDetailOfFirstCard() {
+        QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+        if (!root) return nullptr;
+        harness.settle(200);
+        auto* model = root->property("model").value<MyCardsModel*>();
+        if (!model || model->tap(0) != "inspect") return nullptr;
+        root->setProperty("buttonNum", "inspect");
+        harness.settle(100);
+        return root;
     }
     // Waits until the condition holds (or 5 s went by).
     template <typename F> bool waitFor(F condition) {
@@ -378,16 +391,30 @@ TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDial
     EXPECT_EQ(model->cards()->count(), 1);
 }
 
+// A card listed from its detail shows the mark at once: the detail offers to take it off the market
+// without being opened again (the market dialog refreshes the list when the mark changes).
+TEST_F(ClubScreens, TheCardDetailFollowsTheMarketMarkTheListRefreshBrings) {
+    QQuickItem* root = myCardsDetailOfFirstCard();
+    ASSERT_NE(root, nullptr);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    const auto label = [&] { return test::findOwnedItem(root, "decoSale")->property("label").toString(); };
+    EXPECT_EQ(label(), "Put on sale");
+    const qint64 id = model->inspected().value("inventoryId").toLongLong();
+    ASSERT_GT(id, 0);
+    // What the market does once the server lists the card: the stored mark and the club's copy.
+    world.inventoryDao->updateOnSale(id, true);
+    packs::ownedCopy(world.service->myCards().at(id))->onSale = true;
+    model->refresh();
+    harness.settle(50);
+    EXPECT_EQ(label(), "Remove from sale");
+}
+
 // STATS on the card detail opens the statistics dialog with the copy's career figures (a copy
 // that never played reads as zeros); OK closes it.
 TEST_F(ClubScreens, CardDetailStatsOpensTheCareerFigures) {
-    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    QQuickItem* root = myCardsDetailOfFirstCard();
     ASSERT_NE(root, nullptr);
-    harness.settle(200);
     auto* model = root->property("model").value<MyCardsModel*>();
-    ASSERT_EQ(model->tap(0), "inspect");
-    root->setProperty("buttonNum", "inspect");
-    harness.settle(100);
     QMetaObject::invokeMethod(root, "detailAction", Q_ARG(QVariant, 3));
     harness.settle(300);
     EXPECT_TRUE(root->property("modalStatsDisplayed").toBool());
