@@ -414,7 +414,6 @@ TEST_F(ClubScreens, TheCardDetailFollowsTheMarketMarkTheListRefreshBrings) {
 TEST_F(ClubScreens, CardDetailStatsOpensTheCareerFigures) {
     QQuickItem* root = myCardsDetailOfFirstCard();
     ASSERT_NE(root, nullptr);
-    auto* model = root->property("model").value<MyCardsModel*>();
     QMetaObject::invokeMethod(root, "detailAction", Q_ARG(QVariant, 3));
     harness.settle(300);
     EXPECT_TRUE(root->property("modalStatsDisplayed").toBool());
