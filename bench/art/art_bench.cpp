@@ -54,6 +54,25 @@ void BM_BadgeCold(benchmark::State& state) {
 }
 BENCHMARK(BM_BadgeCold)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
+// A full-screen scene painted from nothing at the phone's size, one per heavy kind: a stadium's
+// crowd, the pitch's stripes and lines, the tunnel's arches, a wallpaper, the dots' stands, the
+// walkout's stage.
+void BM_FullScreenSceneCold(benchmark::State& state) {
+    static const char* const names[] = {"stadium1",         "boiskozcieniem", "tunel_background",
+                                        "background_clans", "dots_stadium",   "walkout_background"};
+    const QString name = QString::fromLatin1(names[state.range(0)]);
+    state.SetLabel(name.toStdString());
+    for (auto _ : state) {
+        const QImage img = ArtPainter::paint(name, {390, 844});
+        benchmark::DoNotOptimize(img.constBits());
+    }
+}
+BENCHMARK(BM_FullScreenSceneCold)
+    ->DenseRange(0, 5)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 void BM_CachedPortrait(benchmark::State& state) {
     ArtPainter& painter = ArtPainter::shared();
     painter.image(QStringLiteral("player_1019"), {256, 256});

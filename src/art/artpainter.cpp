@@ -12,6 +12,7 @@
 #include "art/packpainter.h"
 #include "art/portraitpainter.h"
 #include "art/quizpainter.h"
+#include "art/scenepainter.h"
 #include "art/skillpainter.h"
 
 #include <QDir>
@@ -356,6 +357,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (isTifo(name)) return Family::Tifo;
     if (isQuizArt(name)) return Family::QuizArt;
     if (isLeagueArt(name)) return Family::LeagueArt;
+    if (isSceneArt(name)) return Family::Scene;
     if (isSkillIconName(name)) return isSkillIcon(name) ? Family::SkillIcon : Family::Unknown;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
@@ -417,6 +419,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
                    : QSize(128, 148);
     case Family::SkillIcon:
         return {128, 128};
+    case Family::Scene:
+        return sceneArtSize(name);
     case Family::Unknown:
         break;
     }
@@ -499,7 +503,8 @@ QStringList ArtPainter::allNames() {
                          "0",
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
-          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames();
+          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames()
+          << sceneArtNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -643,6 +648,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::SkillIcon:
         paintSkillIcon(p, r, name);
+        break;
+    case Family::Scene:
+        paintSceneArt(p, r, name);
         break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.

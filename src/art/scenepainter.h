@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace zorv::art {
+
+// The scenes the screens stand on and dress with: the full-screen backgrounds ("background_seasons",
+// "background_clans", ...) and home stadiums ("stadium1".."stadium5"), the pitch seen from above and
+// its layers ("boiskozcieniem", "field", "grass_lines", "dots_stadium", the formation overlays), the
+// walkout's tunnels ("tunel_*"), stage and hanging banners, the bars, sheets and shadows of the
+// screens, the goal overlays and the keeper, the loading frames "loading_0".."loading_18" and a few
+// menu pictures of the draft and the store.
+bool isSceneArt(const QString& name);
+void paintSceneArt(QPainter& p, const QRectF& r, const QString& name);
+QSize sceneArtSize(const QString& name);
+// The closed names of the family (formation overlays other than the ones listed are known by shape).
+const QStringList& sceneArtNames();
+
+} // namespace zorv::art
