@@ -14,6 +14,7 @@
 #include "art/quizpainter.h"
 #include "art/scenepainter.h"
 #include "art/skillpainter.h"
+#include "art/tilepainter.h"
 
 #include <QDir>
 #include <QFile>
@@ -358,6 +359,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (isQuizArt(name)) return Family::QuizArt;
     if (isLeagueArt(name)) return Family::LeagueArt;
     if (isSceneArt(name)) return Family::Scene;
+    if (isGameTile(name)) return Family::GameTile;
     if (isSkillIconName(name)) return isSkillIcon(name) ? Family::SkillIcon : Family::Unknown;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
@@ -421,6 +423,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return {128, 128};
     case Family::Scene:
         return sceneArtSize(name);
+    case Family::GameTile:
+        return {128, 128};
     case Family::Unknown:
         break;
     }
@@ -504,7 +508,7 @@ QStringList ArtPainter::allNames() {
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
           << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames()
-          << sceneArtNames();
+          << sceneArtNames() << gameTileNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -651,6 +655,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::Scene:
         paintSceneArt(p, r, name);
+        break;
+    case Family::GameTile:
+        paintGameTile(p, r, name);
         break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.

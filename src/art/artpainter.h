@@ -42,6 +42,7 @@ enum class Family {
     LeagueArt,      // the weekend league's rank and place shields, its marker, buttons and wallpapers
     SkillIcon,      // the pro player's skill pictures "skill_icon_<words>" (white, for tinting)
     Scene,          // backgrounds, stadiums, the pitch and its layers, tunnels, bars, shadows, loading frames
+    GameTile,       // the 2048 board's tiles "game_bronze_2" .. "game_icon_32768"
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the

@@ -456,6 +456,11 @@ TEST(ArtText, PicturesPrintNoAssetNameOnlyDisplayNamesAndYears) {
         } else if (name.startsWith(QLatin1String("xp_icon")) || name == QLatin1String("xp_pro_icon")) {
             EXPECT_EQ(joined, QStringLiteral("XP"))
                 << "the unit the season and career amounts are counted in";
+        } else if (ArtPainter::familyOf(name) == Family::GameTile) {
+            const int value = joined.toInt();
+            EXPECT_TRUE(value >= 2 && (value & (value - 1)) == 0 &&
+                        name.split(QLatin1Char('_')).contains(joined))
+                << name.toStdString() << " shows its tile value, not " << joined.toStdString();
         } else if (name == QLatin1String("po_points")) {
             EXPECT_EQ(joined, QStringLiteral("P")) << "the unit the pro points are counted in";
         } else {
