@@ -129,11 +129,11 @@ void paintWallpaper(QPainter& p, const QRectF& r, const Wallpaper& w) {
                 }(),
                 QColor(255, 255, 255, 9));
         }
-        p.setPen(QPen(withAlpha(w.glow, 70), line));
-        for (int i = 0; i < 5; ++i) {
-            const qreal y = r.top() + r.height() * (0.62 + i * 0.07);
-            p.drawLine(QPointF(r.left(), y + r.height() * 0.05), QPointF(r.right(), y - r.height() * 0.05));
-        }
+        // A faint pitch under the light: the halfway line and the centre circle, laid flat.
+        p.setPen(QPen(withAlpha(w.glow, 80), line * 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawLine(at(r, 0, 0.86), at(r, 1, 0.86));
+        p.drawEllipse(at(r, 0.5, 0.86), r.width() * 0.3, r.height() * 0.05);
         break;
     }
     case Motif::Shields: {
@@ -642,15 +642,17 @@ void paintWalkoutStage(QPainter& p, const QRectF& r) {
         const qreal d = std::max<qreal>(1, r.width() * 0.004 * (1 + s.next() * 2));
         p.drawEllipse(pt, d, d);
     }
-    // The crowd's silhouette along the bottom.
+    // The crowd's silhouette along the bottom: heads over shoulders that merge into one dark band.
     QPainterPath heads;
-    const int n = 22;
+    heads.setFillRule(Qt::WindingFill);
+    const int n = 24;
     for (int i = 0; i <= n; ++i) {
-        const qreal x = r.left() + r.width() * i / n;
-        const qreal hgt = r.height() * (0.05 + 0.025 * ((i * 7) % 3));
-        heads.addEllipse(QPointF(x, r.bottom() - hgt), r.width() * 0.03, r.width() * 0.035);
-        heads.addRect(
-            QRectF(x - r.width() * 0.04, r.bottom() - hgt + r.width() * 0.02, r.width() * 0.08, hgt));
+        const qreal x = r.left() + r.width() * (i + ((i * 5) % 3) * 0.2) / n;
+        const qreal hgt = r.height() * (0.055 + 0.02 * ((i * 7) % 3));
+        heads.addEllipse(QPointF(x, r.bottom() - hgt), r.width() * 0.024, r.width() * 0.028);
+        heads.addRoundedRect(
+            QRectF(x - r.width() * 0.055, r.bottom() - hgt + r.width() * 0.03, r.width() * 0.11, hgt),
+            r.width() * 0.04, r.width() * 0.04);
     }
     p.fillPath(heads, QColor(0x02, 0x03, 0x08, 230));
     p.restore();
