@@ -772,13 +772,13 @@ void paintKeeper(QPainter& p, const QRectF& r) {
     p.drawEllipse(pt(0, 0.15), unit * 0.085, unit * 0.095);
 }
 
-// A diving keeper whose gloves reach (handX, handY) of a 367-wide picture (the pose table's
+// A diving keeper whose gloves reach (handX, handY) of a 367 x 246 picture (the pose table's
 // coordinates), body stretched back towards the middle of the goal.
 void paintDive(QPainter& p, const QRectF& r, int pose) {
     static const QPointF hands[] = {{302, 80}, {284, 74},  {316, 217}, {333, 176},
                                     {186, 13}, {334, 152}, {305, 109}};
     const QPointF hand = hands[std::clamp(pose, 1, 7) - 1];
-    const qreal sx = r.width() / 367, sy = r.height() / 250;
+    const qreal sx = r.width() / 367, sy = r.height() / 246;
     const QPointF glove(r.left() + hand.x() * sx, r.top() + hand.y() * sy);
     const QPointF feet(r.left() + r.width() * (hand.x() < 250 ? 0.5 : 0.22), r.top() + r.height() * 0.92);
     auto along = [&](qreal t) { return glove + (feet - glove) * t; };
@@ -1344,9 +1344,8 @@ QSize sceneArtSize(const QString& name) {
     case Kind::GoalBannerOpponent:
         return {390, 160};
     case Kind::Keeper:
-        return {160, 140};
     case Kind::Dive:
-        return {367, 250};
+        return {367, 246}; // the pose table's frame, in which a dive's glove pixel is given
     case Kind::GoalFrame:
         return {392, 156};
     case Kind::NavigatorBar:
