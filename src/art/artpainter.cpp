@@ -13,6 +13,7 @@
 #include "art/portraitpainter.h"
 #include "art/quizpainter.h"
 #include "art/skillpainter.h"
+#include "art/uiiconpainter.h"
 
 #include <QDir>
 #include <QFile>
@@ -357,6 +358,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (isQuizArt(name)) return Family::QuizArt;
     if (isLeagueArt(name)) return Family::LeagueArt;
     if (isSkillIconName(name)) return isSkillIcon(name) ? Family::SkillIcon : Family::Unknown;
+    if (isUiIcon(name)) return Family::UiIcon;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
     if (pack.match(name).hasMatch()) return Family::Pack;
@@ -417,6 +419,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
                    : QSize(128, 148);
     case Family::SkillIcon:
         return {128, 128};
+    case Family::UiIcon:
+        return uiIconSize(name);
     case Family::Unknown:
         break;
     }
@@ -499,7 +503,8 @@ QStringList ArtPainter::allNames() {
                          "0",
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
-          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames();
+          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames()
+          << uiIconNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -643,6 +648,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::SkillIcon:
         paintSkillIcon(p, r, name);
+        break;
+    case Family::UiIcon:
+        paintUiIcon(p, r, name);
         break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.

@@ -41,6 +41,8 @@ enum class Family {
     QuizArt,        // the quizzes' wallpapers, "lock", "tick", gift and hints, masks "scratch0".."scratch9"
     LeagueArt,      // the weekend league's rank and place shields, its marker, buttons and wallpapers
     SkillIcon,      // the pro player's skill pictures "skill_icon_<words>" (white, for tinting)
+    UiIcon,         // the controls' icons, ticks, arrows and the cells' corner marks ("icon_cancel",
+                    // "menu_icon_1_filled", "tick_circle", "such_coins", "goal_icon_penalty", ...)
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the
@@ -49,7 +51,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 8;
+    static constexpr int kVersion = 9;
 
     // Kept: the one painter behind the QML engine's image provider, which the engine calls with a
     // name only.
