@@ -369,6 +369,10 @@ bool ArtPainter::knowsName(const QString& name) {
     return familyOf(name) != Family::Unknown;
 }
 
+bool ArtPainter::isTintable(const QString& name) {
+    return isTintableUiIcon(name);
+}
+
 QSize ArtPainter::naturalSize(const QString& name) {
     switch (familyOf(name)) {
     case Family::CardBackground:

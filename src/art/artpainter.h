@@ -60,6 +60,9 @@ public:
     static Family familyOf(const QString& name);
     // True when `name` is an image the game has art for (the check that no view shows a gap).
     static bool knowsName(const QString& name);
+    // True when `name` is drawn white on transparent for the screen to colour it (tab icons,
+    // template marks): a tint replaces its white and leaves the rest clear.
+    static bool isTintable(const QString& name);
     // The size an image is painted at when the caller asks for none.
     static QSize naturalSize(const QString& name);
     // A few names of every family, for galleries and tests.

@@ -1031,6 +1031,15 @@ QSize uiIconSize(const QString& name) {
     }
 }
 
+bool isTintableUiIcon(const QString& name) {
+    const auto it = specs().constFind(name);
+    if (it == specs().constEnd()) return false;
+    if (it->look == Look::Line) return it->ink == kWhite;
+    return it->look == Look::Whole &&
+           (it->whole == Whole::LineVertical || it->whole == Whole::LineHorizontal ||
+            it->whole == Whole::LineCorner || it->whole == Whole::LineEnd || it->whole == Whole::CornerFlag);
+}
+
 void paintUiIcon(QPainter& p, const QRectF& r, const QString& name) {
     const auto it = specs().constFind(name);
     if (it == specs().constEnd()) return;

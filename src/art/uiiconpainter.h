@@ -15,6 +15,8 @@ namespace zorv::art {
 bool isUiIcon(const QString& name);
 void paintUiIcon(QPainter& p, const QRectF& r, const QString& name);
 QSize uiIconSize(const QString& name);
+// True for the icons drawn white for a screen to colour (tabs, template marks, arrow pieces).
+bool isTintableUiIcon(const QString& name);
 // Every name this painter draws, sorted.
 const QStringList& uiIconNames();
 

@@ -238,6 +238,7 @@ TEST(ArtPainter, IconsForTintingAreWhiteOnTransparent) {
                              "arrow_corner",
                              "arrow_end"}) {
         SCOPED_TRACE(name);
+        EXPECT_TRUE(ArtPainter::isTintable(QString::fromLatin1(name)));
         const QImage img = ArtPainter::paint(QString::fromLatin1(name), {64, 64});
         ASSERT_FALSE(img.isNull());
         int inked = 0, coloured = 0;
@@ -251,6 +252,10 @@ TEST(ArtPainter, IconsForTintingAreWhiteOnTransparent) {
         EXPECT_GT(inked, 64 * 64 / 20) << "hardly anything painted";
         EXPECT_EQ(coloured, 0);
     }
+    // Pictures in their own colours are never flattened into a tint.
+    for (const char* name :
+         {"tick_circle", "such_coins", "icon_rating", "round_more_vert_green_48dp", "club_1"})
+        EXPECT_FALSE(ArtPainter::isTintable(QString::fromLatin1(name))) << name;
 }
 
 TEST(ArtPainter, UnknownNamesShowTheNeutralPictureOfTheirFamily) {
