@@ -15,6 +15,7 @@
 #include "art/scenepainter.h"
 #include "art/skillpainter.h"
 #include "art/tilepainter.h"
+#include "art/uiiconpainter.h"
 
 #include <QDir>
 #include <QFile>
@@ -361,6 +362,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (isSceneArt(name)) return Family::Scene;
     if (isGameTile(name)) return Family::GameTile;
     if (isSkillIconName(name)) return isSkillIcon(name) ? Family::SkillIcon : Family::Unknown;
+    if (isUiIcon(name)) return Family::UiIcon;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
     if (pack.match(name).hasMatch()) return Family::Pack;
@@ -369,6 +371,10 @@ Family ArtPainter::familyOf(const QString& name) {
 
 bool ArtPainter::knowsName(const QString& name) {
     return familyOf(name) != Family::Unknown;
+}
+
+bool ArtPainter::isTintable(const QString& name) {
+    return isTintableUiIcon(name);
 }
 
 QSize ArtPainter::naturalSize(const QString& name) {
@@ -425,6 +431,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return sceneArtSize(name);
     case Family::GameTile:
         return {128, 128};
+    case Family::UiIcon:
+        return uiIconSize(name);
     case Family::Unknown:
         break;
     }
@@ -508,7 +516,7 @@ QStringList ArtPainter::allNames() {
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
           << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames()
-          << sceneArtNames() << gameTileNames();
+          << sceneArtNames() << gameTileNames() << uiIconNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -658,6 +666,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Family::GameTile:
         paintGameTile(p, r, name);
+        break;
+    case Family::UiIcon:
+        paintUiIcon(p, r, name);
         break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.

@@ -43,6 +43,8 @@ enum class Family {
     SkillIcon,      // the pro player's skill pictures "skill_icon_<words>" (white, for tinting)
     Scene,          // backgrounds, stadiums, the pitch and its layers, tunnels, bars, shadows, loading frames
     GameTile,       // the 2048 board's tiles "game_bronze_2" .. "game_icon_32768"
+    UiIcon,         // the controls' icons, ticks, arrows and the cells' corner marks ("icon_cancel",
+                    // "menu_icon_1_filled", "tick_circle", "such_coins", "goal_icon_penalty", ...)
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the
@@ -60,6 +62,9 @@ public:
     static Family familyOf(const QString& name);
     // True when `name` is an image the game has art for (the check that no view shows a gap).
     static bool knowsName(const QString& name);
+    // True when `name` is drawn white on transparent for the screen to colour it (tab icons,
+    // template marks): a tint replaces its white and leaves the rest clear.
+    static bool isTintable(const QString& name);
     // The size an image is painted at when the caller asks for none.
     static QSize naturalSize(const QString& name);
     // A few names of every family, for galleries and tests.

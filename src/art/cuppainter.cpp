@@ -12,7 +12,7 @@ namespace zorv::art {
 
 namespace {
 
-enum class Cup { Background, Ball, FinalBall, Winner, RunnerUp, TopScorer, StatsIcon };
+enum class Cup { Background, Ball, FinalBall, Winner, RunnerUp, TopScorer };
 
 struct CupName {
     const char* name;
@@ -26,7 +26,6 @@ const CupName kNames[] = {
     {"w1", Cup::Winner},
     {"w2", Cup::RunnerUp},
     {"w4", Cup::TopScorer},
-    {"menu_icon_2", Cup::StatsIcon},
 };
 
 const CupName* find(const QString& name) {
@@ -157,18 +156,6 @@ void drawBoot(QPainter& p, const QRectF& r) {
     p.drawRoundedRect(QRectF(r.x() + w * 0.2, r.y() + h * 0.88, w * 0.6, h * 0.08), w * 0.02, w * 0.02);
 }
 
-void drawStatsIcon(QPainter& p, const QRectF& r) {
-    const double w = r.width(), h = r.height();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor("#ffffff"));
-    const double bar = w * 0.18;
-    const double heights[] = {0.35, 0.6, 0.85};
-    for (int i = 0; i < 3; ++i)
-        p.drawRoundedRect(QRectF(r.x() + w * 0.14 + i * (bar + w * 0.08), r.y() + h * (0.92 - heights[i]),
-                                 bar, h * heights[i]),
-                          bar * 0.25, bar * 0.25);
-}
-
 // The tournaments' trophies: "t0" (the generic cup) and "t<number>" for each tournament kind,
 // each number in a tint of its own.
 std::optional<int> tournamentTrophy(const QString& name) {
@@ -194,7 +181,6 @@ QSize cupImageSize(const QString& name) {
         return {720, 405};
     case Cup::Ball:
     case Cup::FinalBall:
-    case Cup::StatsIcon:
         return {96, 96};
     case Cup::Winner:
     case Cup::RunnerUp:
@@ -236,9 +222,6 @@ void paintCupImage(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Cup::TopScorer:
         drawBoot(p, r);
-        break;
-    case Cup::StatsIcon:
-        drawStatsIcon(p, r);
         break;
     }
     p.restore();

@@ -46,7 +46,11 @@ enum Motif {
     Load,
     Undo,
     Shirt,
-    Check
+    Check,
+    MaleFemale,
+    Medal,
+    SoundOn,
+    SoundOff
 };
 
 const QHash<QString, Motif>& motifs() {
@@ -117,7 +121,6 @@ const QHash<QString, Motif>& motifs() {
                                             // The clan side menu's rows.
                                             {"arrow_up_white", Evolve},
                                             {"icon_pencil_clan", Clipboard},
-                                            {"icon_club", Clan},
                                             {"icon_leave_clan", Undo},
                                             // The clan upgrades' pictures.
                                             {"clan_trainer", Cone},
@@ -129,7 +132,13 @@ const QHash<QString, Motif>& motifs() {
                                             {"pro_player_icon_shop", Market},
                                             // The pro-player creator's gender row.
                                             {"icon_male", Male},
-                                            {"icon_female", Female}};
+                                            {"icon_female", Female},
+                                            // The card lists' gender option for both.
+                                            {"icon_male_female", MaleFemale},
+                                            // The menus' achievements and sound settings tiles.
+                                            {"icon_achievement", Medal},
+                                            {"icon_sound_on", SoundOn},
+                                            {"icon_sound_off", SoundOff}};
     return m;
 }
 
@@ -201,6 +210,36 @@ void drawMotif(QPainter& p, const QRectF& r, Motif m, const QColor& ink, const Q
         p.drawEllipse(at(0.5, 0.36), s * 0.2, s * 0.2);
         p.drawLine(at(0.5, 0.56), at(0.5, 0.88));
         p.drawLine(at(0.36, 0.74), at(0.64, 0.74));
+        break;
+    case MaleFemale: // the two signs' rings linked, the arrow out of one, the cross under the other
+        p.drawEllipse(at(0.38, 0.46), s * 0.16, s * 0.16);
+        p.drawEllipse(at(0.6, 0.46), s * 0.16, s * 0.16);
+        p.drawLine(at(0.71, 0.35), at(0.86, 0.2));
+        p.drawPolyline(QPolygonF({at(0.72, 0.2), at(0.86, 0.2), at(0.86, 0.34)}));
+        p.drawLine(at(0.38, 0.62), at(0.38, 0.86));
+        p.drawLine(at(0.28, 0.76), at(0.48, 0.76));
+        break;
+    case Medal: // a medal hanging from its ribbon
+        p.drawPolyline(QPolygonF({at(0.34, 0.14), at(0.46, 0.44)}));
+        p.drawPolyline(QPolygonF({at(0.66, 0.14), at(0.54, 0.44)}));
+        p.setBrush(ink);
+        p.drawEllipse(at(0.5, 0.62), s * 0.2, s * 0.2);
+        p.setPen(QPen(hole, s * 0.05, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(at(0.5, 0.54), at(0.5, 0.7));
+        break;
+    case SoundOn: // a speaker with its waves, or struck through when muted
+    case SoundOff:
+        p.setBrush(ink);
+        p.drawPolygon(QPolygonF(
+            {at(0.16, 0.4), at(0.3, 0.4), at(0.48, 0.22), at(0.48, 0.78), at(0.3, 0.6), at(0.16, 0.6)}));
+        p.setBrush(Qt::NoBrush);
+        if (m == SoundOn) {
+            p.drawArc(box(0.42, 0.34, 0.2, 0.32), -50 * 16, 100 * 16);
+            p.drawArc(box(0.42, 0.2, 0.4, 0.6), -50 * 16, 100 * 16);
+        } else {
+            p.drawLine(at(0.6, 0.38), at(0.84, 0.62));
+            p.drawLine(at(0.84, 0.38), at(0.6, 0.62));
+        }
         break;
     case Finish: { // a chequered flag on its pole
         p.drawLine(at(0.26, 0.16), at(0.26, 0.86));

@@ -94,14 +94,15 @@ void paintHintIcon(QPainter& p, const QRectF& r) {
     p.drawArc(QRectF(box.left() + s * 0.3, box.top() + s * 0.14, s * 0.3, s * 0.3), 100 * 16, 70 * 16);
 }
 
-// The round back of a hint button: a dark disc with a light rim.
-void paintButtonBack(QPainter& p, const QRectF& r) {
+// The round back of a button: a dark disc with a light rim, or, for a chosen filter or a ticked
+// option ("filter_on"), the accent green one.
+void paintButtonBack(QPainter& p, const QRectF& r, bool on) {
     const qreal s = qMin(r.width(), r.height());
     const QRectF box(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
     QLinearGradient g(box.topLeft(), box.bottomLeft());
-    g.setColorAt(0, QColor("#3a4250"));
-    g.setColorAt(1, QColor("#1c2129"));
-    p.setPen(QPen(QColor("#c8ccd2"), qMax<qreal>(1, s * 0.04)));
+    g.setColorAt(0, on ? QColor("#5cff95") : QColor("#3a4250"));
+    g.setColorAt(1, on ? QColor("#06b845") : QColor("#1c2129"));
+    p.setPen(QPen(on ? QColor("#e6ffee") : QColor("#c8ccd2"), qMax<qreal>(1, s * 0.04)));
     p.setBrush(g);
     p.drawEllipse(box.adjusted(s * 0.04, s * 0.04, -s * 0.04, -s * 0.04));
 }
@@ -199,8 +200,8 @@ void paintScratch(QPainter& p, const QRectF& r, int pattern) {
 const QStringList& quizArtNames() {
     static const QStringList names = [] {
         QStringList out = {
-            "background_logoquiz", "background_maziaje2", "lock",        "present_icon", "tick", "hint_ico",
-            "filter_off",          "hint_bomb",           "hint_letter", "hint_skip"};
+            "background_logoquiz", "background_maziaje2", "lock",      "present_icon", "tick",     "hint_ico",
+            "filter_off",          "filter_on",           "hint_bomb", "hint_letter",  "hint_skip"};
         for (int i = 0; i < 10; ++i)
             out << QStringLiteral("scratch%1").arg(i);
         return out;
@@ -227,8 +228,8 @@ void paintQuizArt(QPainter& p, const QRectF& r, const QString& name) {
         paintTick(p, r);
     else if (name == QLatin1String("hint_ico"))
         paintHintIcon(p, r);
-    else if (name == QLatin1String("filter_off"))
-        paintButtonBack(p, r);
+    else if (name == QLatin1String("filter_off") || name == QLatin1String("filter_on"))
+        paintButtonBack(p, r, name == QLatin1String("filter_on"));
     else if (name.startsWith(QLatin1String("hint_")))
         paintHintGlyph(p, r, name);
     else if (name.startsWith(QLatin1String("scratch")))

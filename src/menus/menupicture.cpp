@@ -297,8 +297,13 @@ void paintNamed(QPainter& p, const QRectF& r, const QString& name, bool stretch,
             fit = r.size();
         const QRectF target(r.center().x() - fit.width() / 2, r.center().y() - fit.height() / 2, fit.width(),
                             fit.height());
-        const QImage img =
-            art::ArtPainter::shared().image(name, target.size().toSize().expandedTo(QSize(1, 1)));
+        QImage img = art::ArtPainter::shared().image(name, target.size().toSize().expandedTo(QSize(1, 1)));
+        if (art::ArtPainter::isTintable(name) && tint != QColor(Qt::white) && !img.isNull()) {
+            // The white icon takes the tint where it is drawn and stays clear elsewhere.
+            QPainter ink(&img);
+            ink.setCompositionMode(QPainter::CompositionMode_SourceIn);
+            ink.fillRect(img.rect(), tint);
+        }
         p.drawImage(target, img);
         return;
     }

@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QPaintEngine>
 #include <QRegularExpression>
 #include <QSet>
@@ -64,6 +65,112 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
         {"player_1019", Family::Portrait},
         {"draft2", Family::TileIcon},
         {"tournaments_menu", Family::TileIcon},
+        // The controls' icons, ticks, arrows and corner marks.
+        {"accent_tick", Family::UiIcon},
+        {"accept_tick", Family::UiIcon},
+        {"ad_small", Family::UiIcon},
+        {"arrow_angle", Family::UiIcon},
+        {"arrow_corner", Family::UiIcon},
+        {"arrow_down", Family::UiIcon},
+        {"arrow_end", Family::UiIcon},
+        {"arrow_line_horizontal", Family::UiIcon},
+        {"arrow_line_vertical", Family::UiIcon},
+        {"arrow_up", Family::UiIcon},
+        {"card_outline_plus", Family::UiIcon},
+        {"checkbox_off", Family::UiIcon},
+        {"checkbox_on", Family::UiIcon},
+        {"circle_accent_tick", Family::UiIcon},
+        {"circle_reward_pink", Family::UiIcon},
+        {"clock_outline", Family::UiIcon},
+        {"diamonds_icon", Family::UiIcon},
+        {"draft_circle_off", Family::UiIcon},
+        {"draft_circle_on", Family::UiIcon},
+        {"emoji_add_icon", Family::UiIcon},
+        {"emoji_no", Family::UiIcon},
+        {"emoji_ok", Family::UiIcon},
+        {"emoji_zzz", Family::UiIcon},
+        {"favourites_icon", Family::UiIcon},
+        {"favourites_icon_filled", Family::UiIcon},
+        {"favourites_icon_filled_not", Family::UiIcon},
+        {"first_owner", Family::UiIcon},
+        {"flag", Family::UiIcon},
+        {"goal_icon_corner", Family::UiIcon},
+        {"goal_icon_freekick", Family::UiIcon},
+        {"goal_icon_penalty", Family::UiIcon},
+        {"goal_icon_situation", Family::UiIcon},
+        {"goal_icon_situation_own_goal", Family::UiIcon},
+        {"ic_collapse", Family::UiIcon},
+        {"ic_expand", Family::UiIcon},
+        {"icon_add", Family::UiIcon},
+        {"icon_badges", Family::UiIcon},
+        {"icon_ball", Family::UiIcon},
+        {"icon_ball_filled", Family::UiIcon},
+        {"icon_cancel", Family::UiIcon},
+        {"icon_club", Family::UiIcon},
+        {"icon_club_filled", Family::UiIcon},
+        {"icon_coins", Family::UiIcon},
+        {"icon_coins_cards", Family::UiIcon},
+        {"icon_decline_trade", Family::UiIcon},
+        {"icon_duplicates", Family::UiIcon},
+        {"icon_duplicates_filled", Family::UiIcon},
+        {"icon_flag", Family::UiIcon},
+        {"icon_league", Family::UiIcon},
+        {"icon_pencil_grey", Family::UiIcon},
+        {"icon_pitch", Family::UiIcon},
+        {"icon_pitch_filled", Family::UiIcon},
+        {"icon_progress", Family::UiIcon},
+        {"icon_progress_filled", Family::UiIcon},
+        {"icon_rating", Family::UiIcon},
+        {"icon_select_all", Family::UiIcon},
+        {"icon_shop", Family::UiIcon},
+        {"icon_shop_filled", Family::UiIcon},
+        {"icon_sort", Family::UiIcon},
+        {"icon_sort_filled", Family::UiIcon},
+        {"icon_xp", Family::UiIcon},
+        {"icon_xp_filled", Family::UiIcon},
+        {"icon_zoom_in", Family::UiIcon},
+        {"icon_zoom_out", Family::UiIcon},
+        {"injury", Family::UiIcon},
+        {"kit_icon", Family::UiIcon},
+        {"kit_icon_on", Family::UiIcon},
+        {"magnifyingglass", Family::UiIcon},
+        {"market_circle", Family::UiIcon},
+        {"menu_icon_1", Family::UiIcon},
+        {"menu_icon_1_filled", Family::UiIcon},
+        {"menu_icon_2", Family::UiIcon},
+        {"menu_icon_2_filled", Family::UiIcon},
+        {"menu_icon_3", Family::UiIcon},
+        {"menu_icon_3_filled", Family::UiIcon},
+        {"menu_icon_4", Family::UiIcon},
+        {"menu_icon_4_filled", Family::UiIcon},
+        {"menu_icon_5", Family::UiIcon},
+        {"menu_icon_5_filled", Family::UiIcon},
+        {"new_card", Family::UiIcon},
+        {"num_circle", Family::UiIcon},
+        {"obj_circle", Family::UiIcon},
+        {"pro_player_drawer_navigation_icon", Family::UiIcon},
+        {"red_card", Family::UiIcon},
+        {"refresh_icon", Family::UiIcon},
+        {"report_icon", Family::UiIcon},
+        {"round_more_vert_green_48dp", Family::UiIcon},
+        {"round_more_vert_white_48dp", Family::UiIcon},
+        {"sbc_circle", Family::UiIcon},
+        {"sound_circle_on", Family::UiIcon},
+        {"stamina_icon", Family::UiIcon},
+        {"star_circle", Family::UiIcon},
+        {"star_favourite", Family::UiIcon},
+        {"substitution_circle", Family::UiIcon},
+        {"such_coins", Family::UiIcon},
+        {"tactics_icon", Family::UiIcon},
+        {"tick_circle", Family::UiIcon},
+        {"xmark", Family::UiIcon},
+        {"yellow2", Family::UiIcon},
+        {"yellow_card", Family::UiIcon},
+        {"filter_on", Family::QuizArt},
+        {"icon_achievement", Family::TileIcon},
+        {"icon_sound_on", Family::TileIcon},
+        {"icon_sound_off", Family::TileIcon},
+        {"icon_male_female", Family::TileIcon},
         {"gold_pack_cell", Family::ShieldCell},
         {"cell_freeze", Family::ShieldCell},
         {"pack_polanddoge", Family::Pack},
@@ -74,13 +181,81 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
         {"scratch0", Family::QuizArt},
         {"skill_icon_lion_fire", Family::SkillIcon},
     };
+    // No two names share a picture (but the empty slots, which are one picture by design): an
+    // outline icon and its filled form, or two marks of one corner, that came out the same could
+    // not be told apart on screen.
+    QHash<QByteArray, QString> seen;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        EXPECT_TRUE(ArtPainter::knowsName(c.name));
         EXPECT_EQ(ArtPainter::familyOf(c.name), c.family);
         const QImage img = ArtPainter::shared().image(c.name, {90, 120});
         ASSERT_EQ(img.size(), QSize(90, 120));
         EXPECT_FALSE(isPlaceholder(img));
+        if (c.family == Family::EmptyCard) continue;
+        const QByteArray pixels(reinterpret_cast<const char*>(img.constBits()), img.sizeInBytes());
+        EXPECT_FALSE(seen.contains(pixels)) << "same picture as " << seen.value(pixels).toStdString();
+        seen.insert(pixels, QString::fromLatin1(c.name));
     }
+}
+
+// The icons the screens tint (the tab bars' icons in their two forms, the template marks) are
+// white on transparent, so any tint colours all of the shape and nothing around it.
+TEST(ArtPainter, IconsForTintingAreWhiteOnTransparent) {
+    for (const char* name : {"menu_icon_1",
+                             "menu_icon_1_filled",
+                             "menu_icon_2",
+                             "menu_icon_2_filled",
+                             "menu_icon_3",
+                             "menu_icon_3_filled",
+                             "menu_icon_4",
+                             "menu_icon_4_filled",
+                             "menu_icon_5",
+                             "menu_icon_5_filled",
+                             "icon_shop",
+                             "icon_shop_filled",
+                             "icon_pitch",
+                             "icon_pitch_filled",
+                             "icon_ball",
+                             "icon_ball_filled",
+                             "icon_progress",
+                             "icon_progress_filled",
+                             "icon_xp",
+                             "icon_xp_filled",
+                             "icon_club",
+                             "icon_club_filled",
+                             "accent_tick",
+                             "icon_duplicates",
+                             "ic_expand",
+                             "ic_collapse",
+                             "first_owner",
+                             "flag",
+                             "stamina_icon",
+                             "magnifyingglass",
+                             "xmark",
+                             "arrow_line_vertical",
+                             "arrow_line_horizontal",
+                             "arrow_corner",
+                             "arrow_end"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(ArtPainter::isTintable(QString::fromLatin1(name)));
+        const QImage img = ArtPainter::paint(QString::fromLatin1(name), {64, 64});
+        ASSERT_FALSE(img.isNull());
+        int inked = 0, coloured = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.alpha() == 0) continue;
+                ++inked;
+                if (c.red() < 250 || c.green() < 250 || c.blue() < 250) ++coloured;
+            }
+        EXPECT_GT(inked, 64 * 64 / 20) << "hardly anything painted";
+        EXPECT_EQ(coloured, 0);
+    }
+    // Pictures in their own colours are never flattened into a tint.
+    for (const char* name :
+         {"tick_circle", "such_coins", "icon_rating", "round_more_vert_green_48dp", "club_1"})
+        EXPECT_FALSE(ArtPainter::isTintable(QString::fromLatin1(name))) << name;
 }
 
 TEST(ArtPainter, UnknownNamesShowTheNeutralPictureOfTheirFamily) {
