@@ -369,9 +369,17 @@ struct Functions {
             }
         }
         Json out = clanBase(clan);
+        // The clan's standing is the season leaderboard's, worked out from the league's results
+        // as the leaderboard does, so both screens tell the same.
+        const auto standing =
+            leaderboard::seasonStanding(backend.documents(), rankableClans(), clan.id, now());
         out.update(Json{{"clanPoints", clan.clanPoints},
                         {"open", clan.open},
                         {"elo", clan.elo},
+                        {"rank", standing.rank},
+                        {"wins", standing.results.wins},
+                        {"scored", standing.results.scored},
+                        {"diff", standing.results.diff},
                         {"members", members},
                         {"proPlayers", pros}});
         return out;

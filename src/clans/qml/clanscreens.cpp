@@ -9,6 +9,7 @@
 #include "clans/clancache.h"
 #include "clans/clandisplay.h"
 #include "clans/clanhelper.h"
+#include "proplayer/proplayercache.h"
 #include "proplayer/proplayerclancache.h"
 #include "storage/stateservice.h"
 
@@ -97,7 +98,14 @@ void MainClanObservableObject::onWatchedClan(const std::optional<Json>& clan) {
     now.sort();
     before.sort();
     if (now != before) return refreshQuietly();
+    // The stored record holds neither the members' pro players nor the clan's standing in the
+    // season (the server works that out from the league when it answers): both stay as the last
+    // answer gave them.
     record.proPlayers = m_proPlayers;
+    record.rank = m_clan->rank();
+    record.wins = m_clan->wins();
+    record.scored = m_clan->scored();
+    record.diff = m_clan->diff();
     applyRecord(record);
 }
 
@@ -295,6 +303,14 @@ void ClanActions::applyClan(const std::optional<ClanData>& record) {
     if (record && m_model) m_model->applyRecord(*record);
 }
 
+void ClanActions::showServerPoints() {
+    // The pro player's screens and the shop show the balance the game holds: after a donation it
+    // is the one the server answered with, not the one before it.
+    const auto* cache = base::screenService<proplayer::ProPlayerCache>(this);
+    const auto mine = m_model ? m_model->clan()->myProPlayer() : std::nullopt;
+    if (cache && mine) cache->setPoints(mine->points);
+}
+
 namespace {
 template <typename T>
 ClanToast answerToast(ClanAction action, const ClanOutcome<T>& o, const ClanToast& success,
@@ -404,7 +420,10 @@ void ClanActions::donate(qint64 amount) {
     clanCalls(this).donatePointsToClan(
         m_model->clan()->clanId(), amount, [self](const ClanOutcome<ClanData>& o) {
             if (!self) return;
-            if (!o.failed && o.code == 0) self->applyClan(o.record);
+            if (!o.failed && o.code == 0) {
+                self->applyClan(o.record);
+                self->showServerPoints();
+            }
             self->end(
                 answerToast(ClanAction::Donate, o, {QStringLiteral("clan_points_has_been_donated"), {}}),
                 !o.failed && o.code == 0);

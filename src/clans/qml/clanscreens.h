@@ -181,6 +181,8 @@ private:
     bool begin();
     void end(const ClanToast& toast, bool success);
     void applyClan(const std::optional<ClanData>& record);
+    // The player's own pro points as the clan the server answered with holds them.
+    void showServerPoints();
     bool requireSignedIn();
 
     void endThenReload(const ClanToast& toast, bool success, bool reload);
