@@ -98,15 +98,9 @@ void MainClanObservableObject::onWatchedClan(const std::optional<Json>& clan) {
     now.sort();
     before.sort();
     if (now != before) return refreshQuietly();
-    // The stored record holds neither the members' pro players nor the clan's standing in the
-    // season (the server works that out from the league when it answers): both stay as the last
-    // answer gave them.
+    // The stored record holds no pro players of the members: they stay as the last answer gave them.
     record.proPlayers = m_proPlayers;
-    record.rank = m_clan->rank();
-    record.wins = m_clan->wins();
-    record.scored = m_clan->scored();
-    record.diff = m_clan->diff();
-    applyRecord(record);
+    applyStoredRecord(std::move(record));
 }
 
 void MainClanObservableObject::refreshQuietly() {
@@ -125,6 +119,18 @@ void MainClanObservableObject::refreshQuietly() {
 
 const proplayer::ProPlayerClanCache& MainClanObservableObject::clanCache() const {
     return m_clanCache ? *m_clanCache : proplayer::ProPlayerClanCache::of(this);
+}
+
+void MainClanObservableObject::applyStoredRecord(ClanData record) {
+    // The clan's standing in the season is worked out by the server from the league when the clan
+    // is loaded; the stored record and an action's answer keep what that load gave.
+    if (m_clan) {
+        record.rank = m_clan->rank();
+        record.wins = m_clan->wins();
+        record.scored = m_clan->scored();
+        record.diff = m_clan->diff();
+    }
+    applyRecord(record);
 }
 
 void MainClanObservableObject::applyRecord(const ClanData& record) {
@@ -300,7 +306,7 @@ bool ClanActions::requireSignedIn() {
 }
 
 void ClanActions::applyClan(const std::optional<ClanData>& record) {
-    if (record && m_model) m_model->applyRecord(*record);
+    if (record && m_model) m_model->applyStoredRecord(*record);
 }
 
 void ClanActions::showServerPoints() {
