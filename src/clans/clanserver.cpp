@@ -493,7 +493,17 @@ struct Functions {
             me->lastActiveDate = now();
             saveClan(*clan);
         }
-        return withClan(*clan, uid);
+        // The clan's standing is the season leaderboard's, worked out from the league's results
+        // as the leaderboard does, so both screens tell the same. Only the load reads every clan
+        // for it: the actions' answers leave it to the screens, which keep the load's.
+        Json out = withClan(*clan, uid);
+        const auto standing =
+            leaderboard::seasonStanding(backend.documents(), rankableClans(), clan->id, now());
+        out["clan"].update(Json{{"rank", standing.rank},
+                                {"wins", standing.results.wins},
+                                {"scored", standing.results.scored},
+                                {"diff", standing.results.diff}});
+        return out;
     }
 
     Json getClanOnListByClanId(const Json& p) {

@@ -101,6 +101,15 @@ std::vector<RankedClan> rankClans(backend::DocumentStore& docs, const std::vecto
     return ranked;
 }
 
+ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<RankableClan>& clans,
+                            const std::string& clanId, std::int64_t nowMs) {
+    const ClanSeason season = clanSeasonAt(floorDiv(nowMs, 1000));
+    const auto ranked = rankClans(docs, clans, season.firstDay, season.lastDay);
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        if (clanIdOf(*ranked[i].clan) == clanId) return {std::int64_t(i) + 1, ranked[i].results};
+    return {};
+}
+
 Json seasonPage(backend::DocumentStore& docs, const std::vector<RankableClan>& clans, const Json& payload,
                 const std::optional<std::string>& callerClanId, std::int64_t nowMs) {
     const ClanSeason season = clanSeasonAt(floorDiv(nowMs, 1000));

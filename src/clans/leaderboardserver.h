@@ -65,6 +65,15 @@ struct RankedClan {
 std::vector<RankedClan> rankClans(backend::DocumentStore& docs, const std::vector<RankableClan>& clans,
                                   std::int64_t firstDay, std::int64_t lastDay);
 
+// A clan's place in the running season (0: it has no result this season) and its results, as
+// the season leaderboard ranks it.
+struct ClanStanding {
+    std::int64_t rank = 0;
+    ClanResults results;
+};
+ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<RankableClan>& clans,
+                            const std::string& clanId, std::int64_t nowMs);
+
 // "getClanLeaderboardPage": {"pageNum"?} -> {"res": 0, "clans", "pageNum", "seasonNum",
 // "remainingSeconds"}. Without a page number the caller's clan's page (page 0 outside a clan or
 // for a clan without results); a negative page is page 0; a page past the end is empty.

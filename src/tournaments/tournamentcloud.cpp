@@ -38,6 +38,7 @@ public:
         return listen(path, [listener](const cloud::DocumentSnapshot& snap) {
             Snapshot out;
             out.error = snap.error;
+            out.initial = snap.initial;
             for (const auto& change : snap.changes) {
                 // Only additions count: a seat or the scores are written once, and a later
                 // rewrite of a seated player's document changes nothing the bracket shows.
@@ -298,6 +299,9 @@ FirebaseTournamentDao::listenRoomPlayers(const QString& room,
             if (!snap.error.isEmpty()) {
                 qCInfo(lcTournaments).noquote() << "Listen failed: " << snap.error;
                 return;
+            }
+            if (snap.initial) {
+                if (const auto cb = callback.lock()) cb->roomStartedOver();
             }
             for (const auto& [id, data] : snap.added) {
                 const auto cb = callback.lock();

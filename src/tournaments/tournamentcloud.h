@@ -28,6 +28,9 @@ public:
         QString error;
         std::optional<nlohmann::json> document;
         std::vector<std::pair<QString, nlohmann::json>> added;
+        // A listener's first snapshot, also the one it starts over with after the server's store
+        // came back: `added` then holds every document there is, those reported before as well.
+        bool initial = false;
     };
     using Listener = std::function<void(const Snapshot&)>;
     // Removes a listener or cancels a timer; calling it twice is harmless.
@@ -94,6 +97,9 @@ public:
     virtual ~RetrievePlayersCallBack() = default;
     virtual void playerAdded(int seat, ParticipantPtr player) = 0;
     virtual void scoresArrived(const std::vector<Score>& scores) = 0;
+    // The room's listener starts over: the documents that follow are the whole room as it is now,
+    // those already reported among them.
+    virtual void roomStartedOver() {}
     // A room document that cannot be trusted (a seat id that is not a seat, a scores document
     // that is not a list of goal pairs): the run ends in its error state.
     virtual void roomInvalid(const QString& reason) = 0;

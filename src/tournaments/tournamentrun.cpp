@@ -52,11 +52,22 @@ void TournamentRun::roomInvalid(const QString& reason) {
 void TournamentRun::playerAdded(int seat, ParticipantPtr player) {
     if (m_state == State::ERROR) return;
     if (seat < 0 || seat >= Bracket::kSeats || !player) return fail(QStringLiteral("seat"));
+    if (m_seats[seat] && m_resent[seat]) {
+        m_resent[seat] = false;
+        if (player->uid != m_seatUids[seat]) return fail(QStringLiteral("seat changed"));
+        return;
+    }
     if (m_seats[seat]) return fail(QStringLiteral("seat taken twice"));
     if (m_scored) return fail(QStringLiteral("seat after the scores"));
     if (!player->iosPlayer) return fail(QStringLiteral("seat without its flag"));
     m_seats[seat] = true;
+    m_seatUids[seat] = player->uid;
     m_bracket.playerAdded(seat, std::move(player));
+}
+
+void TournamentRun::roomStartedOver() {
+    for (int seat = 0; seat < Bracket::kSeats; ++seat)
+        m_resent[seat] = m_seats[seat];
 }
 
 void TournamentRun::scoresArrived(const std::vector<Score>& scores) {

@@ -48,6 +48,9 @@ public:
 
     void playerAdded(int seat, ParticipantPtr player) override;
     void scoresArrived(const std::vector<Score>& scores) override;
+    // The seats held now may come again, each once: the same player again changes nothing, so a
+    // match being watched still counts when it ends.
+    void roomStartedOver() override;
     void roomInvalid(const QString& reason) override;
 
     // The local player's next match as both devices replay it: the room's score with the local
@@ -91,6 +94,9 @@ private:
     State m_state = State::WAITING;
     QString m_error;
     bool m_seats[Bracket::kSeats] = {};
+    QString m_seatUids[Bracket::kSeats];
+    // Seats a restarted listener has still to report again.
+    bool m_resent[Bracket::kSeats] = {};
     bool m_scored = false;
     std::optional<int> m_preparedRound;
 };

@@ -9,8 +9,9 @@
 
 namespace zorv::weekendleague {
 
-// The league's callable functions on the simulation backend app. Every completion arrives on the
-// UI thread; a failed call, an answer that is not an object or one that does not decode delivers
+// The league's callable functions on the simulation backend app, each sent once the client has
+// signed in (the server answers no anonymous caller). Every completion arrives on the UI thread; a
+// failed sign-in or call, an answer that is not an object or one that does not decode delivers
 // nothing (and is logged). No call is retried here.
 class ChampionsCloudFunDao {
 public:
@@ -20,17 +21,17 @@ public:
     // "addToQueueChampions"; `requestId` lets the server answer a repeated request as the first.
     void addToQueue(const ChampQueuePlayer& player, const QString& requestId,
                     std::function<void(std::optional<ChampAddToQueueResponse>)> done) const;
-    // "cancelAddToQueueChampions" behind the sign-in gate; true when the server took the entry out.
+    // "cancelAddToQueueChampions"; true when the server took the entry out.
     void cancelAddToQueue(std::int64_t rand, const QString& responseKey,
                           std::function<void(bool cancelled)> done = {}) const;
-    // "addFutChampSquad" behind the sign-in gate: the answer's "res" (-1 when it has none), or
+    // "addFutChampSquad": the answer's "res" (-1 when it has none), or
     // nothing when the call failed.
     void addSquad(const ChampSquadInfo& info, const QString& requestId,
                   std::function<void(std::optional<std::int64_t> res)> done) const;
     // "finishChampions": the server's final totals.
     void finishChampions(const QString& requestId,
                          std::function<void(std::optional<ChampResponse>)> done) const;
-    // "champGetTop100" behind the sign-in gate: today's or yesterday's table.
+    // "champGetTop100": today's or yesterday's table.
     void getTop100(bool today, std::function<void(std::optional<Top100Response>)> done) const;
 
     online::OnlineCloud& cloud() const { return *m_cloud; }

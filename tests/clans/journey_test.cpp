@@ -12,14 +12,20 @@
 #include "clans/clancloudfundao.h"
 #include "clans/clanhelper.h"
 #include "clans/clanserver.h"
+#include "cloud/authenticationmanager.h"
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/cloudconfiguration.h"
 #include "cloud/embeddedtransport.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/remotetransport.h"
+#include "proplayer/proplayer.h"
+#include "proplayer/proplayercache.h"
+#include "proplayer/stateserviceproplayer.h"
 #include "storage/stateservice.h"
+#include "weekendleague/championsfunctions.h"
 
+#include <QDateTime>
 #include <QRandomGenerator>
 #include <QTest>
 
@@ -256,6 +262,11 @@ TEST_P(ClanJourney, AMemberJoinsChatsAndIsToldOfHisKickWithTheChatOpen) {
     ASSERT_TRUE(harness.tap("sendButton"));
     EXPECT_TRUE(harness.settleUntil([&] { return messagesShown("ownMessage").contains("hello from Bob"); }));
     EXPECT_EQ(harness.textOf("messageField"), QString()) << "the field is cleared once sent";
+    // The server's store comes back: every listener starts over, and the chat and the clan are
+    // still heard.
+    if (GetParam() == Host::ServerPostgres) {
+        ASSERT_TRUE(test::restartListeners(project.toStdString()));
+    }
     ASSERT_EQ(
         annCalls("sendMsgToClan", Json{{"clanId", clanId.toStdString()}, {"msg", "welcome, Bob"}})["res"], 0);
     EXPECT_TRUE(harness.settleUntil([&] { return messagesShown("otherMessage").contains("welcome, Bob"); }));
@@ -269,6 +280,57 @@ TEST_P(ClanJourney, AMemberJoinsChatsAndIsToldOfHisKickWithTheChatOpen) {
     EXPECT_TRUE(showsSoon("findClanMenuView")) << "he is in no clan now";
     EXPECT_FALSE(shown("chatView"));
     harness.settle(500);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
+// The clan's figures are the season's, as the server worked them out from the league: Ann's
+// week puts the clan first with her wins and goals. Bob donates a few of his pro points; his game
+// then holds the balance the server answered with, which the pro player's screens and the shop
+// show.
+TEST_P(ClanJourney, MyClanShowsTheSeasonsStandingAndADonationTheServersBalance) {
+    // Bob's game: his pro player with 500 points, and the same on the server.
+    proplayer::StateServiceProPlayer proState;
+    proState.saveProPlayer(*proplayer::ProPlayer::makeDefault(true));
+    proState.setPoints(500);
+    proplayer::ProPlayerCache cache(proState);
+    harness.services().put(&cache);
+    const std::shared_ptr<void> unwire(
+        nullptr, [this](void*) { harness.services().put<proplayer::ProPlayerCache>(nullptr); });
+    bool signedIn = false;
+    cloud::AuthenticationManager::sharedInstance().getFirebaseSimulationPlayer(
+        [&](bool ok, const std::optional<QString>&) { signedIn = ok; });
+    ASSERT_TRUE(harness.settleUntil([&] { return signedIn; }, 5000));
+    auto& store = host->project(project.toStdString()).documents();
+    store.set(
+        "proPlayers/" + bobUid(),
+        Json{
+            {"points", 500}, {"ovr", 61}, {"colors", "1"}, {"parts1", "2"}, {"parts2", "3"}, {"infos", "4"}});
+    const QString clanId = annCreatesAClan();
+    ASSERT_FALSE(clanId.isEmpty());
+    const auto today = weekendleague::championsDayNumber(QDateTime::currentSecsSinceEpoch());
+    store.set("ChampDays/" + std::to_string(today) + "/players/" + ann.toStdString(),
+              Json{{"wins", 7}, {"loses", 3}, {"scored", 18}, {"diff", 6}});
+
+    bobJoinsByCode(clanId);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(harness.textOf("rankValue"), "#1");
+    EXPECT_EQ(harness.item("winsBox")->property("str").toString(), "7");
+    EXPECT_EQ(harness.item("goalsBox")->property("str").toString(), "18:12");
+
+    ASSERT_TRUE(harness.tap("sideMenuButton"));
+    ASSERT_TRUE(harness.tap("sideRow_donate"));
+    ASSERT_TRUE(showsSoon("digitWheel_7"));
+    QQuickItem* ones = harness.item("digitWheel_7");
+    ASSERT_GE(harness.restingCentre([&] { return ones; }).x(), 0) << "the dialog has slid in";
+    // The ones wheel left at 3 (how a wheel is turned is the dialog's own test's).
+    ones->setProperty("currentIndex", 3);
+    const int amount = 3;
+    ASSERT_TRUE(harness.tap("donateButton"));
+    EXPECT_TRUE(harness.settleUntil([&] { return cache.points() == 500 - amount; })) << cache.points();
+    EXPECT_EQ(proState.getPoints(), 500 - amount);
+    EXPECT_TRUE(harness.settleUntil([&] { return !shown("donateClanPointsDialog"); }));
+    EXPECT_EQ(harness.textOf("rankValue"), "#1") << "the donation's answer keeps the standing";
+    harness.settle(300);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 

@@ -9,10 +9,18 @@
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <pqxx/pqxx>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zorv::test {
 
@@ -42,6 +50,43 @@ inline std::unique_ptr<backend::BackendHost> sharedClusterHost() {
         [connection, changes](const std::string& id) -> std::unique_ptr<backend::Store> {
             return std::make_unique<backend::PgStore>(backend::PgStore::openSession(connection), id, changes);
         });
+}
+
+// Ends the connection a server of the shared cluster hears `project`'s changes on, as a restart of
+// the database ends it: the server listens again, and every listener of the project starts over
+// with a fresh first snapshot, which holds what was written meanwhile. True once the server
+// listens again (the test's event loop runs meanwhile, for a server in the test's process).
+inline bool restartListeners(const std::string& project) {
+    const std::string connection = sharedCluster().connection().toStdString();
+    const std::string channel = backend::PgStore::channelFor(project);
+    const auto listening = [&] {
+        std::vector<int> pids;
+        pqxx::connection admin(connection);
+        pqxx::nontransaction w(admin);
+        for (const auto& row : w.exec_params(
+                 "SELECT pid FROM pg_stat_activity WHERE query LIKE 'LISTEN%' || $1 || '%'", channel))
+            pids.push_back(row[0].as<int>());
+        return pids;
+    };
+    const auto before = listening();
+    if (before.empty()) return false;
+    {
+        pqxx::connection admin(connection);
+        pqxx::nontransaction w(admin);
+        for (const int pid : before)
+            w.exec_params("SELECT pg_terminate_backend($1)", pid);
+    }
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        const auto now = listening();
+        if (!now.empty() && std::none_of(now.begin(), now.end(), [&](int pid) {
+                return std::find(before.begin(), before.end(), pid) != before.end();
+            }))
+            return true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    return false;
 }
 
 namespace detail {

@@ -6,7 +6,14 @@
 #include "testsupport.h"
 #include "tournaments/tournamentdefs.h"
 
+#include "tournaments/tournamentrun.h"
 #include "tournaments/tournamentserver.h"
+
+#include "cloud/backendapp.h"
+#include "cloud/backendapphelpers.h"
+#include "cloud/cloudconfiguration.h"
+#include "cloud/gamekithelper.h"
+#include "cloud/remotetransport.h"
 
 #include <QTest>
 
@@ -144,6 +151,113 @@ TEST_P(TournamentContract, TheServerSeatsFillsAndScoresTheRoomForItsPlayersOnly)
     ASSERT_EQ(call(*a, ann, "addToQueueTournaments", entry())["res"], 0);
     EXPECT_EQ(listed()["s"], 1);
     EXPECT_NE(listed()["r"], room.toStdString());
+}
+
+// The game's own link to the server on PostgreSQL: Ann's run hears her room; while she watches her
+// first match the server's store comes back and the room's listener starts over with every seat and
+// the scores again. The run takes that as the room it is, and the round she watched counts.
+TEST_P(TournamentContract, TheGamesRunPlaysOnWhenItsRoomsListenerStartsOver) {
+    if (GetParam() != test::Host::ServerPostgres) GTEST_SKIP() << "listeners start over on a shared store";
+    test::TempHome home;
+    cloud::CloudConfiguration configuration;
+    configuration.backendDir = home.file("backend");
+    configuration.apps[cloud::FirestoreSecondSimulationAppHelper::appName].projectId = project;
+    configuration.gameCenter.playerId = QStringLiteral("G:ann");
+    configuration.gameCenter.displayName = QStringLiteral("Ann");
+    const auto resetCloud = [] {
+        cloud::resetExtraBackendAppHelpers();
+        cloud::GameKitHelper::resetShared();
+        cloud::BackendApp::resetAll();
+    };
+    resetCloud();
+    const std::shared_ptr<void> restore(nullptr, [resetCloud](void*) {
+        resetCloud();
+        cloud::CloudConfiguration::resetCurrent();
+    });
+    cloud::CloudConfiguration::setCurrent(configuration);
+    cloud::BackendApp::configureDefault();
+    cloud::BackendApp::setTransport(std::make_shared<RemoteTransport>(serverUrl()));
+    cloud::GameKitHelper::shared().authenticateLocalPlayer();
+    ASSERT_TRUE(QTest::qWaitFor([] { return cloud::GameKitHelper::shared().enabled(); }, 5000));
+
+    using namespace tournaments;
+    auto link = cloudTournamentTransport();
+    FirebaseTournamentDao dao(link);
+    std::optional<bool> signedIn;
+    dao.signIn([&](bool ok) { signedIn = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return signedIn.has_value(); }, 5000));
+    ASSERT_TRUE(*signedIn);
+    bool listed = false;
+    dao.getTournaments([&](RetrieveTournamentResult, auto, std::int64_t, QString uid) {
+        dao.setServerUid(uid);
+        listed = true;
+    });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return listed; }, 5000));
+    ASSERT_TRUE(dao.serverUid());
+
+    struct Start : StartTournamentCallBack {
+        std::optional<RoomStatus> status;
+        std::optional<FailedReason> failed;
+        void onRoomStatus(const RoomStatus& s) override { status = s; }
+        void onFailed(FailedReason reason) override { failed = reason; }
+    };
+    auto start = std::make_shared<Start>();
+    QueuePlayer entry;
+    entry.n = QStringLiteral("Team");
+    entry.f = QStringLiteral("4-4-2");
+    entry.p = std::vector<std::int64_t>(11, 5);
+    entry.c = 3;
+    entry.k = 1;
+    entry.k2 = 2;
+    entry.i = true;
+    entry.ev = std::vector<std::int64_t>{};
+    const auto task = dao.startTournament(2, start, entry);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return start->status || start->failed; }, 10000));
+    ASSERT_TRUE(start->status && start->status->r) << "the entry was refused";
+
+    // The run as the bracket screen holds it, counting its listener's fresh starts.
+    struct Watcher : RetrievePlayersCallBack {
+        explicit Watcher(TournamentRun& run)
+            : run(run) {}
+        void playerAdded(int seat, ParticipantPtr p) override { run.playerAdded(seat, std::move(p)); }
+        void scoresArrived(const std::vector<Score>& s) override { run.scoresArrived(s); }
+        void roomStartedOver() override {
+            ++startedOver;
+            run.roomStartedOver();
+        }
+        void roomInvalid(const QString& reason) override { run.roomInvalid(reason); }
+        TournamentRun& run;
+        int startedOver = 0;
+    };
+    ActiveTournament tournament;
+    tournament.num = 2;
+    tournament.status = TournamentStatus::WAIT_FOR_PLAYERS;
+    tournament.room = start->status->r;
+    TournamentRunHooks hooks;
+    hooks.claimOnce = [](const QString&, const rewards::RewardList&) { return true; };
+    TournamentRun run(tournament, *dao.serverUid(), hooks);
+    auto watcher = std::make_shared<Watcher>(run);
+    const auto room = dao.listenRoomPlayers(*tournament.room, watcher);
+    // The room fills with generated players once its wait is over, and is scored.
+    now += 6;
+    std::optional<nlohmann::json> checked;
+    link->call(QStringLiteral("checkTournamentStatus"), {{"tournamentVersion", 4}, {"tournamentNum", 2}},
+               [&](const std::optional<nlohmann::json>& answer) { checked = answer.value_or(Json()); });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return checked.has_value(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return run.state() != TournamentRun::State::WAITING; }, 10000));
+    ASSERT_EQ(run.state(), TournamentRun::State::READY) << run.error().toStdString();
+    const auto replay = run.prepareReplay();
+    ASSERT_TRUE(replay);
+
+    ASSERT_TRUE(test::restartListeners(project.toStdString()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watcher->startedOver >= 2; }, 10000))
+        << "the room's listener started over";
+    EXPECT_EQ(run.state(), TournamentRun::State::READY) << run.error().toStdString();
+    EXPECT_TRUE(run.finishRound(replay->score.goals1, replay->score.goals2)) << "the watched round counts";
+    EXPECT_GE(run.bracket().currentRound(), 1) << "on to the next round, or out of it";
+    EXPECT_NE(run.state(), TournamentRun::State::ERROR);
+    room->stopListening();
+    task->stopListening();
 }
 
 // Eleven catalogue cards of different players that pass `keep`.

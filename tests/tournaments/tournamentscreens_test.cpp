@@ -202,7 +202,8 @@ void fillRoom(testing::FakeTransport& fake, const QString& room,
     for (int m = 0; m < 15; ++m)
         flat.insert(flat.end(), {m == 7 || m == 11 || m == 13 || m == 14 ? 0 : 2, 1});
     if (seats == 16) docs.emplace_back(QStringLiteral("s"), nlohmann::json{{"scores", flat}});
-    fake.push(QStringLiteral("TourRoom/%1/players").arg(room), {{}, std::nullopt, docs});
+    // The whole room at once, as a listener's first snapshot brings it.
+    fake.push(QStringLiteral("TourRoom/%1/players").arg(room), {{}, std::nullopt, docs, true});
 }
 
 TEST_F(TournamentScreens, TheOnlineBracketFillsAndIsPlayedToTheCup) {
@@ -512,6 +513,39 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
     }));
     EXPECT_EQ(packs.storedPacks(), 3);
     EXPECT_EQ(reported, std::vector<std::int64_t>{4}) << "the run is reported once, with its four wins";
+}
+
+// The server's store restarts while the player watches his match: the room's listener starts over
+// and reports every seat and the scores again. The bracket takes that as the room it is, the match
+// counts when it ends, and the next round is played.
+TEST_F(TournamentScreens, ARoomHeardAgainAfterTheStoreRestartedPlaysOn) {
+    ReplayCatalogues catalogues{harness.services()};
+    auto fake = std::make_shared<testing::FakeTransport>();
+    auto& dao = tournamentCloud;
+    dao.setTransport(fake);
+    const std::shared_ptr<void> restore(nullptr,
+                                        [&dao](void*) { dao.setTransport(cloudTournamentTransport()); });
+    dao.setServerUid(QStringLiteral("me"));
+    context.networkAvailable = [] { return true; };
+    int played = 0;
+    context.run.matchPlayed = [&](const squad::SquadBuilder&, const match::MatchSimulationResult& result) {
+        played += result.goals1;
+    };
+    QVariantMap t{{"num", 2}, {"name", "Men's Tournament"}, {"status", 1}, {"room", "roomX"}};
+    ASSERT_NE(harness.load("KnockoutBracketView", {{"tournament", t}}, "Zorv.Tournaments"), nullptr);
+    fillRoom(*fake, QStringLiteral("roomX"), catalogues.cardIds);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playButton") != nullptr; }));
+    ASSERT_TRUE(harness.tap("playButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("scoreText") != nullptr; }, 30000));
+    fillRoom(*fake, QStringLiteral("roomX"), catalogues.cardIds);
+    EXPECT_EQ(watchToFullTime(), "1:0");
+    ASSERT_TRUE(harness.tap("fullTimeContinue"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("scoreText"); }));
+    EXPECT_NE(harness.textOf("statusText"), base::Localization::text("tour_room_error"));
+    EXPECT_EQ(harness.textOf("lastResult"), "1 - 0") << "the won round counts";
+    EXPECT_EQ(played, 1) << "the match's goal reaches the player's tasks";
+    // And the quarter-final is there to play.
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("playButton") != nullptr; }));
 }
 
 TEST_F(TournamentScreens, TheEndOfAReplayIsRecordedOnceAndOnlyOnline) {

@@ -1,12 +1,18 @@
-// Two devices trading over one embedded backend: matchmaking, greetings, messages in order, and
-// the exchange settled by the server for both of them.
+// Two devices trading over one embedded backend and through the standalone server on PostgreSQL:
+// matchmaking, greetings, messages in order, and the exchange settled by the server for both of
+// them; on the server its listeners start over in the middle of the negotiation.
+#include "pgtestcluster.h"
+
 #include "backend/backendhost.h"
+#include "backend/server/backendserver.h"
 #include "cards/carddao.h"
 #include "cloud/embeddedtransport.h"
+#include "cloud/remotetransport.h"
 #include "online/onlinecloud.h"
 #include "trade/tradeconnection.h"
 #include "trade/tradefunctions.h"
 
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -14,8 +20,6 @@
 using namespace zorv;
 
 namespace {
-
-const QString kProject = QStringLiteral("trade-test");
 
 // Card ids name their overall: 8712 is an 87.
 class Catalogue : public cards::CardLookupProvider {
@@ -31,13 +35,14 @@ public:
 };
 
 struct Device {
-    Device(backend::BackendHost& host, const QString& playerId, const QString& name)
-        : transport(std::make_shared<cloud::EmbeddedTransport>(host)) {
+    Device(std::shared_ptr<cloud::Transport> t, const QString& project, const QString& playerId,
+           const QString& name)
+        : transport(std::move(t)) {
         auto* raw = transport.get();
         cloudImpl = std::make_shared<online::TransportOnlineCloud>(
-            [raw]() -> cloud::Transport& { return *raw; }, kProject,
-            [raw, playerId, name](online::OnlineCloud::SignedIn done) {
-                raw->signInWithGameCenter(kProject, {playerId, name, {}},
+            [raw]() -> cloud::Transport& { return *raw; }, project,
+            [raw, project, playerId, name](online::OnlineCloud::SignedIn done) {
+                raw->signInWithGameCenter(project, {playerId, name, {}},
                                           [done](const std::optional<cloud::AuthUser>& user, const QString&) {
                                               done(user ? std::optional<QString>(user->uid) : std::nullopt);
                                           });
@@ -72,7 +77,7 @@ struct Device {
     }
 
     Catalogue catalogue;
-    std::shared_ptr<cloud::EmbeddedTransport> transport;
+    std::shared_ptr<cloud::Transport> transport;
     std::shared_ptr<online::OnlineCloud> cloudImpl;
     std::unique_ptr<trade::TradeConnection> connection;
     std::unique_ptr<trade::TradeSession> session;
@@ -85,30 +90,53 @@ struct Device {
     std::vector<std::int64_t> received;
 };
 
-class LiveTradeTest : public ::testing::Test {
+enum class Host { Embedded, ServerPostgres };
+
+class LiveTradeTest : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
-        host.setInstaller([](backend::Backend& b) {
+        if (GetParam() == Host::ServerPostgres) {
+            if (!test::sharedClusterUp())
+                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+            host = test::sharedClusterHost();
+        } else {
+            host = std::make_unique<backend::BackendHost>(std::string());
+        }
+        host->setAllowedProjects({project.toStdString()});
+        host->setInstaller([](backend::Backend& b) {
             trade::TradeServerOptions options;
             static const Catalogue catalogue;
             options.overallOf = trade::overallsOf(&catalogue);
             trade::registerTradeFunctions(b, options);
         });
-        ann = std::make_unique<Device>(host, "G:1", "Ann");
-        bob = std::make_unique<Device>(host, "G:2", "Bob");
+        if (GetParam() == Host::ServerPostgres) {
+            server = std::make_unique<backend::BackendServer>(*host);
+            ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+        }
+        ann = std::make_unique<Device>(device(), project, "G:1", "Ann");
+        bob = std::make_unique<Device>(device(), project, "G:2", "Bob");
     }
 
+    std::shared_ptr<cloud::Transport> device() {
+        if (server)
+            return std::make_shared<cloud::RemoteTransport>(
+                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
+        return std::make_shared<cloud::EmbeddedTransport>(*host);
+    }
     bool met() {
         return QTest::qWaitFor([&] { return ann->opponent && bob->opponent; }, 10000);
     }
 
-    backend::BackendHost host{""};
+    const QString project =
+        QStringLiteral("lt%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    std::unique_ptr<backend::BackendHost> host;
+    std::unique_ptr<backend::BackendServer> server;
     std::unique_ptr<Device> ann, bob;
 };
 
-TEST_F(LiveTradeTest, TwoRandomTradersMeetNegotiateAndBothClubsChange) {
+TEST_P(LiveTradeTest, TwoRandomTradersMeetNegotiateAndBothClubsChange) {
     ann->start({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host.projects().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return host->projects().size() == 1; }, 5000));
     bob->start({});
     ASSERT_TRUE(met());
     EXPECT_EQ(ann->opponent->name, QStringLiteral("Bob"));
@@ -126,6 +154,14 @@ TEST_F(LiveTradeTest, TwoRandomTradersMeetNegotiateAndBothClubsChange) {
     EXPECT_EQ(bob->session->secondCards(), (std::vector<trade::TradeCard>{{8712, 1}}));
     EXPECT_EQ(bob->session->opponentCoins(), 500);
 
+    // The server's store comes back: both inboxes' listeners start over, and the trade goes on.
+    if (GetParam() == Host::ServerPostgres) {
+        ASSERT_TRUE(test::restartListeners(project.toStdString()));
+    }
+    ann->session->sendQuickMessage(4);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bob->session->lastQuickMessage() == 4; }, 5000))
+        << "a message sent after the restart arrives";
+
     ann->session->sendProposal();
     bob->session->sendProposal();
     ASSERT_TRUE(QTest::qWaitFor(
@@ -141,5 +177,10 @@ TEST_F(LiveTradeTest, TwoRandomTradersMeetNegotiateAndBothClubsChange) {
     EXPECT_EQ(ann->coins, 11500);
     EXPECT_EQ(bob->coins, 8500);
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, LiveTradeTest, ::testing::Values(Host::Embedded, Host::ServerPostgres),
+                         [](const ::testing::TestParamInfo<Host>& info) {
+                             return std::string(info.param == Host::Embedded ? "Embedded" : "ServerPostgres");
+                         });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "leaguefixture.h"
 #include "testsupport.h"
 
+#include "base/localization.h"
 #include "match/simulationhelper.h"
 #include "weekendleague/championsfunctions.h"
 
@@ -54,6 +55,29 @@ TEST_P(TwoDevices, BothReplayTheSameServerMatch) {
     EXPECT_EQ(ann.result->matchSimulationResult->goals1, ann.result->goals1);
     EXPECT_EQ(ann.result->squadBuilder->cardIds(), bob.squad->cardIds());
     // The next search of either waits for nothing: the match is over.
+    ann.dao->cancel();
+    bob.dao->cancel();
+}
+
+// The server's store comes back while Ann waits in the queue: her response's listener starts over
+// with a fresh first snapshot, she is paired all the same when Bob comes, and both play the match.
+TEST_P(TwoDevices, AStoreRestartWhileOneWaitsStillPairsAndPlaysTheMatch) {
+    if (GetParam() != Host::ServerPostgres) GTEST_SKIP() << "listeners start over on a shared store";
+    auto& cat = leaguetest::Catalogues::shared();
+    Device ann(client(), project, "G:1", "Ann", cat.ownedSquad(0));
+    Device bob(client(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
+    ann.play();
+    const QString queued = base::Localization::text(QStringLiteral("draftmaster_connected"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ann.progress == queued || ann.failure; }, 10000));
+    ASSERT_FALSE(ann.failure) << ann.failure->toStdString();
+    ASSERT_TRUE(test::restartListeners(project.toStdString()));
+    bob.play();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return (ann.result && bob.result) || ann.failure || bob.failure; }, 20000));
+    ASSERT_FALSE(ann.failure) << ann.failure->toStdString();
+    ASSERT_FALSE(bob.failure) << bob.failure->toStdString();
+    EXPECT_EQ(ann.result->goals1, bob.result->goals2);
+    EXPECT_EQ(ann.result->wins + bob.result->wins, 1);
     ann.dao->cancel();
     bob.dao->cancel();
 }

@@ -65,7 +65,7 @@ struct Device {
                            {},
                            {},
                            [this](const QString& text) { failure = text; },
-                           {}});
+                           [this](const QString& text) { progress = text; }});
     }
 
     // One function call, answered before it returns; nothing when the server refused it.
@@ -87,6 +87,8 @@ struct Device {
     std::optional<match::SimulationPlayer> opponent;
     std::optional<ChampSimulationResultInfo> result;
     std::optional<QString> failure;
+    // The search's last word on its way ("draftmaster_connected" once queued and listening).
+    QString progress;
 };
 
 } // namespace zorv::weekendleague::leaguetest

@@ -9,6 +9,7 @@
 #include "clans/clancache.h"
 #include "clans/clandisplay.h"
 #include "clans/clanhelper.h"
+#include "proplayer/proplayercache.h"
 #include "proplayer/proplayerclancache.h"
 #include "storage/stateservice.h"
 
@@ -97,8 +98,9 @@ void MainClanObservableObject::onWatchedClan(const std::optional<Json>& clan) {
     now.sort();
     before.sort();
     if (now != before) return refreshQuietly();
+    // The stored record holds no pro players of the members: they stay as the last answer gave them.
     record.proPlayers = m_proPlayers;
-    applyRecord(record);
+    applyStoredRecord(std::move(record));
 }
 
 void MainClanObservableObject::refreshQuietly() {
@@ -117,6 +119,18 @@ void MainClanObservableObject::refreshQuietly() {
 
 const proplayer::ProPlayerClanCache& MainClanObservableObject::clanCache() const {
     return m_clanCache ? *m_clanCache : proplayer::ProPlayerClanCache::of(this);
+}
+
+void MainClanObservableObject::applyStoredRecord(ClanData record) {
+    // The clan's standing in the season is worked out by the server from the league when the clan
+    // is loaded; the stored record and an action's answer keep what that load gave.
+    if (m_clan) {
+        record.rank = m_clan->rank();
+        record.wins = m_clan->wins();
+        record.scored = m_clan->scored();
+        record.diff = m_clan->diff();
+    }
+    applyRecord(record);
 }
 
 void MainClanObservableObject::applyRecord(const ClanData& record) {
@@ -292,7 +306,15 @@ bool ClanActions::requireSignedIn() {
 }
 
 void ClanActions::applyClan(const std::optional<ClanData>& record) {
-    if (record && m_model) m_model->applyRecord(*record);
+    if (record && m_model) m_model->applyStoredRecord(*record);
+}
+
+void ClanActions::showServerPoints() {
+    // The pro player's screens and the shop show the balance the game holds: after a donation it
+    // is the one the server answered with, not the one before it.
+    const auto* cache = base::screenService<proplayer::ProPlayerCache>(this);
+    const auto mine = m_model ? m_model->clan()->myProPlayer() : std::nullopt;
+    if (cache && mine) cache->setPoints(mine->points);
 }
 
 namespace {
@@ -404,7 +426,10 @@ void ClanActions::donate(qint64 amount) {
     clanCalls(this).donatePointsToClan(
         m_model->clan()->clanId(), amount, [self](const ClanOutcome<ClanData>& o) {
             if (!self) return;
-            if (!o.failed && o.code == 0) self->applyClan(o.record);
+            if (!o.failed && o.code == 0) {
+                self->applyClan(o.record);
+                self->showServerPoints();
+            }
             self->end(
                 answerToast(ClanAction::Donate, o, {QStringLiteral("clan_points_has_been_donated"), {}}),
                 !o.failed && o.code == 0);

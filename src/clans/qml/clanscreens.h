@@ -72,8 +72,11 @@ public:
     void updateClan(const Clan& fresh);
     // Tests (and a screen made for a picture) give the state a clan directly.
     void showClan(std::unique_ptr<Clan> clan);
-    // A clan answer of an action: the clan shown becomes it.
+    // A clan answer of a load: the clan shown becomes it.
     void applyRecord(const ClanData& record);
+    // The clan as stored (an action's answer, the followed record): the clan shown becomes it,
+    // keeping the season's standing the last load gave.
+    void applyStoredRecord(ClanData record);
 
     // While the player is in a clan its stored record is followed, so the screens show what other
     // members do within moments. A change of who is in the clan reads the clan again (for the new
@@ -181,6 +184,8 @@ private:
     bool begin();
     void end(const ClanToast& toast, bool success);
     void applyClan(const std::optional<ClanData>& record);
+    // The player's own pro points as the clan the server answered with holds them.
+    void showServerPoints();
     bool requireSignedIn();
 
     void endThenReload(const ClanToast& toast, bool success, bool reload);

@@ -445,6 +445,7 @@ public:
         m_run->scoresArrived(s);
         if (m_owner) Q_EMIT m_owner->changed();
     }
+    void roomStartedOver() override { m_run->roomStartedOver(); }
     void roomInvalid(const QString& reason) override {
         m_run->roomInvalid(reason);
         if (m_owner) Q_EMIT m_owner->changed();
