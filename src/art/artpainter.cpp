@@ -7,6 +7,7 @@
 #include "art/badgepainter.h"
 #include "art/cuppainter.h"
 #include "art/custompainter.h"
+#include "art/extrapictures.h"
 #include "art/flagpainter.h"
 #include "art/iconpainter.h"
 #include "art/packpainter.h"
@@ -356,6 +357,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (isTifo(name)) return Family::Tifo;
     if (isQuizArt(name)) return Family::QuizArt;
     if (isLeagueArt(name)) return Family::LeagueArt;
+    if (isExtraPicture(name)) return Family::Extra;
     if (isSkillIconName(name)) return isSkillIcon(name) ? Family::SkillIcon : Family::Unknown;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
     static const QRegularExpression pack(QStringLiteral("^pack_[a-z0-9_]+$"));
@@ -417,6 +419,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
                    : QSize(128, 148);
     case Family::SkillIcon:
         return {128, 128};
+    case Family::Extra:
+        return extraPictureSize(name);
     case Family::Unknown:
         break;
     }
@@ -499,7 +503,8 @@ QStringList ArtPainter::allNames() {
                          "0",
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
-          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames();
+          << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames()
+          << extraPictureNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -644,6 +649,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
     case Family::SkillIcon:
         paintSkillIcon(p, r, name);
         break;
+    case Family::Extra:
+        paintExtraPicture(p, r, name);
+        break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.
         if (name.startsWith(QLatin1String("player_")))
@@ -748,6 +756,18 @@ void ArtPainter::clearMemory() {
     m_cache.clear();
 }
 
+void ArtPainter::forgetReported() {
+    QMutexLocker lock(&m_mutex);
+    m_reported.clear();
+}
+
+// Once per name until forgotten: a screen repaints its placeholder often, the log needs it once.
+void ArtPainter::reportUnknown(const QString& name) {
+    if (m_reported.contains(name)) return;
+    m_reported.insert(name);
+    qCWarning(lcArt) << "no picture for" << name << "- showing the placeholder";
+}
+
 ArtPainter::Counters ArtPainter::counters() const {
     QMutexLocker lock(&m_mutex);
     return m_counters;
@@ -797,11 +817,12 @@ QImage ArtPainter::image(const QString& name, QSize size) {
     QMutexLocker lock(&m_mutex);
     if (const QImage* hit = m_cache.object(key)) {
         ++m_counters.fromMemory;
+        if (m_unknown.contains(name)) reportUnknown(name);
         return *hit;
     }
-    if (!knowsName(name) && !m_reported.contains(name)) {
-        m_reported.insert(name);
-        qCWarning(lcArt) << "no picture for" << name << "- showing the placeholder";
+    if (!knowsName(name)) {
+        m_unknown.insert(name);
+        reportUnknown(name);
     }
     QImage img = fromDisk(key);
     if (!img.isNull()) {

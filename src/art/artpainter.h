@@ -41,6 +41,7 @@ enum class Family {
     QuizArt,        // the quizzes' wallpapers, "lock", "tick", gift and hints, masks "scratch0".."scratch9"
     LeagueArt,      // the weekend league's rank and place shields, its marker, buttons and wallpapers
     SkillIcon,      // the pro player's skill pictures "skill_icon_<words>" (white, for tinting)
+    Extra,          // the menus' and card views' remaining pictures (see extrapictures.h)
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the
@@ -83,6 +84,9 @@ public:
     // The memory tier's budget in bytes; pictures used least recently leave first.
     void setMemoryLimit(qint64 bytes);
     void clearMemory();
+    // Every unknown name asked from now on is logged again ("no picture for"), also when its
+    // placeholder comes from the memory cache: a test run watches the log for what its screens ask.
+    void forgetReported();
     struct Counters {
         int painted = 0;
         int fromMemory = 0;
@@ -96,7 +100,10 @@ private:
 
     mutable QMutex m_mutex;
     QCache<QString, QImage> m_cache{64 * 1024}; // cost in KiB
-    QSet<QString> m_reported;
+    void reportUnknown(const QString& name);
+
+    QSet<QString> m_unknown;  // names asked that have no picture
+    QSet<QString> m_reported; // of those, the ones logged since the last forgetReported()
     QString m_diskFolder;
     qint64 m_diskLimit = 0;
     std::shared_ptr<std::atomic<qint64>> m_diskBytes = std::make_shared<std::atomic<qint64>>(0);

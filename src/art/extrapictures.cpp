@@ -1,0 +1,349 @@
+#include "art/extrapictures.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace zorv::art {
+
+namespace {
+
+constexpr qreal kPi = 3.14159265358979323846;
+
+// The square every icon is drawn in, centred in r; `at` maps fractions of it to points.
+struct Square {
+    QRectF box;
+    qreal s;
+    QPointF at(qreal x, qreal y) const { return {box.left() + x * s, box.top() + y * s}; }
+};
+
+Square squareIn(const QRectF& r) {
+    const qreal s = qMin(r.width(), r.height());
+    return {QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s), s};
+}
+
+QPen linePen(const QColor& c, qreal width) {
+    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPolygonF starPolygon(QPointF centre, qreal outer, qreal inner) {
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = -kPi / 2 + i * kPi / 5;
+        const qreal rad = i % 2 ? inner : outer;
+        star << centre + QPointF(std::cos(a) * rad, std::sin(a) * rad);
+    }
+    return star;
+}
+
+// A five-pointed star, filled or drawn in outline.
+void paintStar(QPainter& p, const QRectF& r, const QColor& c, bool filled) {
+    const Square q = squareIn(r);
+    const QPolygonF star = starPolygon(q.at(0.5, 0.54), q.s * 0.44, q.s * 0.19);
+    p.setPen(linePen(c, qMax<qreal>(1, q.s * 0.07)));
+    p.setBrush(filled ? QBrush(c) : Qt::NoBrush);
+    p.drawPolygon(star);
+}
+
+// A night stadium: sky, stands, floodlights and a pitch in perspective, in a teal hue of its own
+// among the home pages' stadiums; darkened so white titles read well over it.
+void paintStadium(QPainter& p, const QRectF& r) {
+    const int hue = 170;
+    QLinearGradient sky(r.topLeft(), r.bottomLeft());
+    sky.setColorAt(0, QColor::fromHsv(hue, 170, 40));
+    sky.setColorAt(0.45, QColor::fromHsv(hue, 150, 90));
+    sky.setColorAt(0.62, QColor::fromHsv(hue, 90, 60));
+    sky.setColorAt(1, QColor::fromHsv(hue, 120, 25));
+    p.fillRect(r, sky);
+    const qreal w = r.width(), h = r.height();
+    QPainterPath stands;
+    stands.moveTo(r.left(), r.top() + h * 0.5);
+    stands.quadTo(r.left() + w / 2, r.top() + h * 0.36, r.right(), r.top() + h * 0.5);
+    stands.lineTo(r.right(), r.top() + h * 0.64);
+    stands.lineTo(r.left(), r.top() + h * 0.64);
+    stands.closeSubpath();
+    p.fillPath(stands, QColor::fromHsv(hue, 80, 35, 230));
+    p.setPen(QPen(QColor(255, 255, 255, 18), 1));
+    for (int i = 1; i < 6; ++i) {
+        const qreal y = r.top() + h * (0.45 + i * 0.03);
+        p.drawLine(QPointF(r.left(), y), QPointF(r.right(), y));
+    }
+    for (qreal fx : {0.12, 0.88}) {
+        const QPointF c(r.left() + w * fx, r.top() + h * 0.3);
+        QRadialGradient glow(c, w * 0.35);
+        glow.setColorAt(0, QColor(255, 255, 230, 150));
+        glow.setColorAt(0.2, QColor(255, 255, 230, 40));
+        glow.setColorAt(1, QColor(255, 255, 230, 0));
+        p.fillRect(r, glow);
+        p.fillRect(QRectF(c.x() - w * 0.04, c.y() - h * 0.01, w * 0.08, h * 0.02), QColor(255, 255, 240));
+    }
+    QPainterPath pitch;
+    pitch.moveTo(r.left() + w * 0.18, r.top() + h * 0.64);
+    pitch.lineTo(r.right() - w * 0.18, r.top() + h * 0.64);
+    pitch.lineTo(r.right() + w * 0.3, r.bottom());
+    pitch.lineTo(r.left() - w * 0.3, r.bottom());
+    pitch.closeSubpath();
+    QLinearGradient grass(QPointF(0, r.top() + h * 0.64), r.bottomLeft());
+    grass.setColorAt(0, QColor(30, 110, 55));
+    grass.setColorAt(1, QColor(12, 60, 30));
+    p.save();
+    p.setClipRect(r);
+    p.fillPath(pitch, grass);
+    p.restore();
+    p.setPen(QPen(QColor(255, 255, 255, 70), qMax(1.0, w / 300)));
+    p.drawLine(QPointF(r.left() + w * 0.06, r.top() + h * 0.82), QPointF(r.right() - w * 0.06, r.top() + h * 0.82));
+    p.drawEllipse(QPointF(r.left() + w / 2, r.top() + h * 0.82), w * 0.16, h * 0.035);
+    p.fillRect(r, QColor(0, 0, 0, 70));
+}
+
+// A glossy disc reaching the square's edges, as round as its neighbours on the home tiles.
+void paintDisc(QPainter& p, const Square& q, int hue) {
+    QRadialGradient g(q.at(0.35, 0.3), q.s * 0.7);
+    g.setColorAt(0, QColor::fromHsv(hue, 120, 255));
+    g.setColorAt(1, QColor::fromHsv(hue, 220, 150));
+    p.setPen(QPen(QColor(255, 255, 255, 200), qMax<qreal>(1, q.s / 30)));
+    p.setBrush(g);
+    p.drawEllipse(q.box.adjusted(q.s * 0.04, q.s * 0.04, -q.s * 0.04, -q.s * 0.04));
+}
+
+// A wrapped gift with a bow.
+void paintGift(QPainter& p, const Square& q, const QColor& box, const QColor& ribbon) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(box);
+    p.drawRoundedRect(QRectF(q.at(0.26, 0.44), q.at(0.74, 0.76)), q.s * 0.03, q.s * 0.03);
+    p.drawRoundedRect(QRectF(q.at(0.22, 0.34), q.at(0.78, 0.45)), q.s * 0.03, q.s * 0.03);
+    p.setBrush(ribbon);
+    p.drawRect(QRectF(q.at(0.46, 0.34), q.at(0.54, 0.76)));
+    p.setPen(linePen(box, q.s * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(q.at(0.33, 0.2), q.at(0.5, 0.34)));
+    p.drawEllipse(QRectF(q.at(0.5, 0.2), q.at(0.67, 0.34)));
+}
+
+// The clan leaderboard's first page: a gold cup with three heads above it (the top clans).
+void paintTopClans(QPainter& p, const Square& q) {
+    const QColor gold(0xf5, 0xc4, 0x00);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    QPainterPath cup;
+    cup.moveTo(q.at(0.28, 0.42));
+    cup.lineTo(q.at(0.72, 0.42));
+    cup.quadTo(q.at(0.72, 0.74), q.at(0.5, 0.76));
+    cup.quadTo(q.at(0.28, 0.74), q.at(0.28, 0.42));
+    p.drawPath(cup);
+    p.drawRect(QRectF(q.at(0.46, 0.74), q.at(0.54, 0.84)));
+    p.drawRoundedRect(QRectF(q.at(0.34, 0.84), q.at(0.66, 0.92)), q.s * 0.02, q.s * 0.02);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(linePen(gold, q.s * 0.05));
+    p.drawArc(QRectF(q.at(0.16, 0.46), q.at(0.32, 0.64)), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(q.at(0.68, 0.46), q.at(0.84, 0.64)), -90 * 16, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const qreal heads[][2] = {{0.3, 0.24}, {0.5, 0.16}, {0.7, 0.24}};
+    for (const auto& h : heads) {
+        p.drawEllipse(q.at(h[0], h[1]), q.s * 0.06, q.s * 0.06);
+        p.drawPie(QRectF(q.at(h[0] - 0.1, h[1] + 0.06), q.at(h[0] + 0.1, h[1] + 0.22)), 0, 180 * 16);
+    }
+}
+
+// Apply a consumable: a small bottle with a plus beside it.
+void paintApplyConsumable(QPainter& p, const Square& q) {
+    p.setPen(linePen(Qt::white, q.s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath bottle;
+    bottle.moveTo(q.at(0.3, 0.16));
+    bottle.lineTo(q.at(0.44, 0.16));
+    bottle.lineTo(q.at(0.44, 0.34));
+    bottle.quadTo(q.at(0.6, 0.4), q.at(0.6, 0.56));
+    bottle.lineTo(q.at(0.6, 0.84));
+    bottle.lineTo(q.at(0.14, 0.84));
+    bottle.lineTo(q.at(0.14, 0.56));
+    bottle.quadTo(q.at(0.14, 0.4), q.at(0.3, 0.34));
+    bottle.closeSubpath();
+    p.drawPath(bottle);
+    p.drawLine(q.at(0.76, 0.3), q.at(0.76, 0.58));
+    p.drawLine(q.at(0.62, 0.44), q.at(0.9, 0.44));
+}
+
+// Compare prices: two price tags' bars side by side, one up and one down.
+void paintComparePrice(QPainter& p, const Square& q) {
+    p.setPen(linePen(Qt::white, q.s * 0.08));
+    p.drawLine(q.at(0.32, 0.82), q.at(0.32, 0.2));
+    p.drawLine(q.at(0.18, 0.34), q.at(0.32, 0.2));
+    p.drawLine(q.at(0.46, 0.34), q.at(0.32, 0.2));
+    p.drawLine(q.at(0.68, 0.18), q.at(0.68, 0.8));
+    p.drawLine(q.at(0.54, 0.66), q.at(0.68, 0.8));
+    p.drawLine(q.at(0.82, 0.66), q.at(0.68, 0.8));
+}
+
+// List on the transfer market: a price tag with a hole, an arrow leaving it.
+void paintListOnMarket(QPainter& p, const Square& q) {
+    p.setPen(linePen(Qt::white, q.s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tag;
+    tag.moveTo(q.at(0.14, 0.2));
+    tag.lineTo(q.at(0.46, 0.2));
+    tag.lineTo(q.at(0.8, 0.54));
+    tag.lineTo(q.at(0.48, 0.86));
+    tag.lineTo(q.at(0.14, 0.52));
+    tag.closeSubpath();
+    p.drawPath(tag);
+    p.drawEllipse(q.at(0.3, 0.36), q.s * 0.05, q.s * 0.05);
+    p.drawLine(q.at(0.62, 0.14), q.at(0.88, 0.14));
+    p.drawLine(q.at(0.88, 0.14), q.at(0.88, 0.4));
+}
+
+// Statistics: three rising bars on a base line.
+void paintStats(QPainter& p, const Square& q) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const qreal tops[] = {0.56, 0.36, 0.16};
+    for (int i = 0; i < 3; ++i)
+        p.drawRoundedRect(QRectF(q.at(0.16 + i * 0.25, tops[i]), q.at(0.34 + i * 0.25, 0.8)), q.s * 0.03,
+                          q.s * 0.03);
+    p.setPen(linePen(Qt::white, q.s * 0.06));
+    p.drawLine(q.at(0.1, 0.88), q.at(0.9, 0.88));
+}
+
+// A club badge's shield: filled gold when it is the equipped one, else a white outline.
+void paintBadgeMark(QPainter& p, const Square& q, bool on) {
+    QPainterPath shield;
+    shield.moveTo(q.at(0.5, 0.1));
+    shield.lineTo(q.at(0.84, 0.22));
+    shield.lineTo(q.at(0.8, 0.56));
+    shield.quadTo(q.at(0.72, 0.8), q.at(0.5, 0.92));
+    shield.quadTo(q.at(0.28, 0.8), q.at(0.2, 0.56));
+    shield.lineTo(q.at(0.16, 0.22));
+    shield.closeSubpath();
+    const QColor c = on ? QColor(0xf5, 0xc4, 0x00) : QColor(Qt::white);
+    p.setPen(linePen(c, q.s * 0.07));
+    p.setBrush(on ? QBrush(c) : Qt::NoBrush);
+    p.drawPath(shield);
+}
+
+// The ornament under a club badge's card: a small silver diamond between two short rules.
+void paintClubStyle(QPainter& p, const Square& q) {
+    const QColor silver(0xc8, 0xcc, 0xd2);
+    QPolygonF diamond({q.at(0.5, 0.22), q.at(0.72, 0.5), q.at(0.5, 0.78), q.at(0.28, 0.5)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(silver);
+    p.drawPolygon(diamond);
+    p.setPen(linePen(silver, q.s * 0.06));
+    p.drawLine(q.at(0.04, 0.5), q.at(0.2, 0.5));
+    p.drawLine(q.at(0.8, 0.5), q.at(0.96, 0.5));
+}
+
+// A shirt in white outline: the kit not worn.
+void paintKit(QPainter& p, const Square& q) {
+    QPainterPath shirt;
+    shirt.moveTo(q.at(0.38, 0.14));
+    shirt.quadTo(q.at(0.5, 0.24), q.at(0.62, 0.14));
+    shirt.lineTo(q.at(0.9, 0.3));
+    shirt.lineTo(q.at(0.8, 0.48));
+    shirt.lineTo(q.at(0.72, 0.43));
+    shirt.lineTo(q.at(0.72, 0.88));
+    shirt.lineTo(q.at(0.28, 0.88));
+    shirt.lineTo(q.at(0.28, 0.43));
+    shirt.lineTo(q.at(0.2, 0.48));
+    shirt.lineTo(q.at(0.1, 0.3));
+    shirt.closeSubpath();
+    p.setPen(linePen(Qt::white, q.s * 0.06));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shirt);
+}
+
+// A referee's booking card, upright and slightly turned.
+void paintBookingCard(QPainter& p, const Square& q, qreal x, qreal turn, const QColor& c) {
+    p.save();
+    p.translate(q.at(x, 0.52));
+    p.rotate(turn);
+    p.setPen(QPen(c.darker(140), qMax<qreal>(1, q.s * 0.03)));
+    p.setBrush(c);
+    p.drawRoundedRect(QRectF(-q.s * 0.2, -q.s * 0.32, q.s * 0.4, q.s * 0.6), q.s * 0.05, q.s * 0.05);
+    p.restore();
+}
+
+const QColor kYellow(0xf8, 0xd1, 0x2f);
+const QColor kRed(0xd0, 0x02, 0x1b);
+
+} // namespace
+
+const QStringList& extraPictureNames() {
+    static const QStringList names = {"apply_consumable_icon",
+                                      "badge_off",
+                                      "badge_on",
+                                      "club_style",
+                                      "compare_price_icon",
+                                      "favourite_star_off",
+                                      "favourite_star_on",
+                                      "favourites_icon",
+                                      "favourites_icon_filled_not",
+                                      "kit_icon",
+                                      "list_on_transfer_market_icon",
+                                      "present3",
+                                      "red_card",
+                                      "stadium3",
+                                      "stats_icon",
+                                      "top_clans",
+                                      "yellow2",
+                                      "yellow_card"};
+    return names;
+}
+
+bool isExtraPicture(const QString& name) {
+    return extraPictureNames().contains(name);
+}
+
+QSize extraPictureSize(const QString& name) {
+    if (name == QLatin1String("stadium3")) return {360, 640};
+    return {96, 96};
+}
+
+void paintExtraPicture(QPainter& p, const QRectF& r, const QString& name) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const Square q = squareIn(r);
+    if (name == QLatin1String("stadium3")) {
+        paintStadium(p, r);
+    } else if (name == QLatin1String("present3")) {
+        paintDisc(p, q, 330);
+        paintGift(p, q, Qt::white, QColor::fromHsv(330, 220, 150));
+    } else if (name == QLatin1String("top_clans")) {
+        paintTopClans(p, q);
+    } else if (name == QLatin1String("apply_consumable_icon")) {
+        paintApplyConsumable(p, q);
+    } else if (name == QLatin1String("favourite_star_on")) {
+        paintStar(p, r, QColor(0xf5, 0xc4, 0x00), true);
+    } else if (name == QLatin1String("favourite_star_off")) {
+        paintStar(p, r, Qt::white, false);
+    } else if (name == QLatin1String("favourites_icon")) {
+        paintStar(p, r, QColor(0x10, 0x8f, 0xfa), false);
+    } else if (name == QLatin1String("favourites_icon_filled_not")) {
+        paintStar(p, r, QColor(0x8a, 0x8f, 0x98), true);
+    } else if (name == QLatin1String("compare_price_icon")) {
+        paintComparePrice(p, q);
+    } else if (name == QLatin1String("list_on_transfer_market_icon")) {
+        paintListOnMarket(p, q);
+    } else if (name == QLatin1String("stats_icon")) {
+        paintStats(p, q);
+    } else if (name == QLatin1String("badge_on") || name == QLatin1String("badge_off")) {
+        paintBadgeMark(p, q, name == QLatin1String("badge_on"));
+    } else if (name == QLatin1String("club_style")) {
+        paintClubStyle(p, q);
+    } else if (name == QLatin1String("kit_icon")) {
+        paintKit(p, q);
+    } else if (name == QLatin1String("yellow_card")) {
+        paintBookingCard(p, q, 0.5, 8, kYellow);
+    } else if (name == QLatin1String("red_card")) {
+        paintBookingCard(p, q, 0.5, 8, kRed);
+    } else if (name == QLatin1String("yellow2")) {
+        // The second yellow: the yellow card behind the red one it brings.
+        paintBookingCard(p, q, 0.38, -10, kYellow);
+        paintBookingCard(p, q, 0.62, 10, kRed);
+    }
+    p.restore();
+}
+
+} // namespace zorv::art
