@@ -1,5 +1,6 @@
 #include "art/extrapictures.h"
 
+#include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -265,13 +266,95 @@ void paintBookingCard(QPainter& p, const Square& q, qreal x, qreal turn, const Q
     p.restore();
 }
 
+// The achievement medals shown on the home tiles while the version check has not passed: a
+// glossy disc in the medal's colour with its mark in white.
+void paintCrown(QPainter& p, const Square& q) {
+    QPolygonF crown({q.at(0.24, 0.66), q.at(0.22, 0.36), q.at(0.38, 0.5), q.at(0.5, 0.3), q.at(0.62, 0.5),
+                     q.at(0.78, 0.36), q.at(0.76, 0.66)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(crown);
+    p.drawRect(QRectF(q.at(0.24, 0.68), q.at(0.76, 0.74)));
+}
+
+void paintTwoCards(QPainter& p, const Square& q) {
+    p.setPen(QPen(QColor(0, 0, 0, 90), qMax<qreal>(1, q.s * 0.02)));
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawRoundedRect(QRectF(q.at(0.28, 0.26), q.at(0.54, 0.66)), q.s * 0.04, q.s * 0.04);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(q.at(0.44, 0.34), q.at(0.7, 0.74)), q.s * 0.04, q.s * 0.04);
+}
+
+void paintCup(QPainter& p, const Square& q, const QColor& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    QPainterPath cup;
+    cup.moveTo(q.at(0.32, 0.26));
+    cup.lineTo(q.at(0.68, 0.26));
+    cup.quadTo(q.at(0.68, 0.56), q.at(0.5, 0.58));
+    cup.quadTo(q.at(0.32, 0.56), q.at(0.32, 0.26));
+    p.drawPath(cup);
+    p.drawRect(QRectF(q.at(0.47, 0.57), q.at(0.53, 0.67)));
+    p.drawRoundedRect(QRectF(q.at(0.36, 0.67), q.at(0.64, 0.74)), q.s * 0.02, q.s * 0.02);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(linePen(c, q.s * 0.04));
+    p.drawArc(QRectF(q.at(0.22, 0.3), q.at(0.34, 0.46)), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(q.at(0.66, 0.3), q.at(0.78, 0.46)), -90 * 16, 180 * 16);
+}
+
+// A player's head and shoulders with a question mark: guess the player.
+void paintGuessPlayer(QPainter& p, const Square& q) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(q.at(0.42, 0.4), q.s * 0.1, q.s * 0.11);
+    p.drawPie(QRectF(q.at(0.24, 0.52), q.at(0.6, 0.86)), 0, 180 * 16);
+    QFont f;
+    f.setBold(true);
+    f.setPixelSize(qMax(1, int(q.s * 0.34)));
+    p.setFont(f);
+    p.setPen(Qt::white);
+    p.drawText(QRectF(q.at(0.54, 0.2), q.at(0.8, 0.6)), Qt::AlignCenter, QStringLiteral("?"));
+}
+
+void paintMedal(QPainter& p, const Square& q, const QString& name) {
+    if (name == QLatin1String("achv_star_pro")) {
+        paintDisc(p, q, 210);
+        paintStar(p, q.box.adjusted(q.s * 0.24, q.s * 0.22, -q.s * 0.24, -q.s * 0.26), Qt::white, true);
+    } else if (name == QLatin1String("ach_all_gtp")) {
+        paintDisc(p, q, 140);
+        paintGuessPlayer(p, q);
+    } else if (name == QLatin1String("achv_crown_pro")) {
+        paintDisc(p, q, 265);
+        paintCrown(p, q);
+    } else if (name == QLatin1String("achv_market_cards_pro")) {
+        paintDisc(p, q, 190);
+        paintTwoCards(p, q);
+    } else if (name == QLatin1String("achv_reward_gold")) {
+        paintDisc(p, q, 45);
+        paintGift(p, q, Qt::white, QColor::fromHsv(45, 220, 150));
+    } else if (name == QLatin1String("achv_reward_ultra")) {
+        paintDisc(p, q, 285);
+        paintGift(p, q, Qt::white, QColor::fromHsv(285, 220, 150));
+    } else if (name == QLatin1String("achv_trophy_bronze")) {
+        paintDisc(p, q, 25);
+        paintCup(p, q, Qt::white);
+    }
+}
+
 const QColor kYellow(0xf8, 0xd1, 0x2f);
 const QColor kRed(0xd0, 0x02, 0x1b);
 
 } // namespace
 
 const QStringList& extraPictureNames() {
-    static const QStringList names = {"apply_consumable_icon",
+    static const QStringList names = {"ach_all_gtp",
+                                      "achv_crown_pro",
+                                      "achv_market_cards_pro",
+                                      "achv_reward_gold",
+                                      "achv_reward_ultra",
+                                      "achv_star_pro",
+                                      "achv_trophy_bronze",
+                                      "apply_consumable_icon",
                                       "badge_off",
                                       "badge_on",
                                       "club_style",
@@ -310,6 +393,8 @@ void paintExtraPicture(QPainter& p, const QRectF& r, const QString& name) {
     } else if (name == QLatin1String("present3")) {
         paintDisc(p, q, 330);
         paintGift(p, q, Qt::white, QColor::fromHsv(330, 220, 150));
+    } else if (name.startsWith(QLatin1String("ach"))) {
+        paintMedal(p, q, name);
     } else if (name == QLatin1String("top_clans")) {
         paintTopClans(p, q);
     } else if (name == QLatin1String("apply_consumable_icon")) {

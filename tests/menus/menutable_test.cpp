@@ -150,7 +150,8 @@ TEST(MenuTiles, EveryTileAndTabPictureIsPainted) {
         names << tab.icon << tab.iconFilled;
     for (const MenuTile& tile : menuTiles())
         for (const auto& variant : {tile.whenChecked, tile.whenUnchecked})
-            if (variant && !variant->image.isEmpty()) names << variant->image;
+            // "club_{badge}" is the equipped badge's, completed when drawn.
+            if (variant && !variant->image.isEmpty() && !variant->image.contains('{')) names << variant->image;
     names.removeDuplicates();
     ASSERT_GT(names.size(), 30);
     QStringList missing;
