@@ -94,7 +94,8 @@ void paintStadium(QPainter& p, const QRectF& r) {
     p.fillPath(pitch, grass);
     p.restore();
     p.setPen(QPen(QColor(255, 255, 255, 70), qMax(1.0, w / 300)));
-    p.drawLine(QPointF(r.left() + w * 0.06, r.top() + h * 0.82), QPointF(r.right() - w * 0.06, r.top() + h * 0.82));
+    p.drawLine(QPointF(r.left() + w * 0.06, r.top() + h * 0.82),
+               QPointF(r.right() - w * 0.06, r.top() + h * 0.82));
     p.drawEllipse(QPointF(r.left() + w / 2, r.top() + h * 0.82), w * 0.16, h * 0.035);
     p.fillRect(r, QColor(0, 0, 0, 70));
 }

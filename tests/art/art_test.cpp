@@ -234,7 +234,8 @@ TEST(ArtCoverage, EveryLookNationClubAndLeagueImageResolves) {
 TEST(ArtCoverage, EveryPictureTheScreensNameIsPainted) {
     const QString src = QDir(zorv::test::fixturesDir() + "/../../src").absolutePath();
     ASSERT_TRUE(QDir(src).exists()) << src.toStdString();
-    static const QRegularExpression url(QStringLiteral("image://art/([A-Za-z0-9_.-]+)(?:\\?[^\"]*)?\"(?!\\s*\\+)"));
+    static const QRegularExpression url(
+        QStringLiteral("image://art/([A-Za-z0-9_.-]+)(?:\\?[^\"]*)?\"(?!\\s*\\+)"));
     // The items that draw the art's picture of a name they are given, and the properties that
     // carry it; every literal on such a line counts ("on ? "badge_on" : "badge_off"").
     static const QRegularExpression item(QStringLiteral(
@@ -277,12 +278,21 @@ TEST(ArtCoverage, EveryPictureTheScreensNameIsPainted) {
     }
     // Put together in code: the home pages' stadiums, the tab bar's icons, the others page's sound
     // tile in both states, the booking cards of a player's cell.
-    for (const char* name :
-         {"stadium1", "stadium2", "stadium3", "stadium4", "stadium5", "bottom_navigator", "menu_icon_1",
-          "menu_icon_1_filled", "menu_icon_2", "menu_icon_2_filled", "menu_icon_3", "menu_icon_3_filled",
-          "menu_icon_4", "menu_icon_4_filled", "menu_icon_5", "menu_icon_5_filled", "icon_progress",
-          "icon_progress_filled", "icon_xp", "icon_xp_filled", "icon_sound_on", "icon_sound_off", "present3",
-          "about_menu", "yellow_card", "red_card", "yellow2", "boisko_concept", "formation_pitch"})
+    for (const char* name : {"stadium1",       "stadium2",
+                             "stadium3",       "stadium4",
+                             "stadium5",       "bottom_navigator",
+                             "menu_icon_1",    "menu_icon_1_filled",
+                             "menu_icon_2",    "menu_icon_2_filled",
+                             "menu_icon_3",    "menu_icon_3_filled",
+                             "menu_icon_4",    "menu_icon_4_filled",
+                             "menu_icon_5",    "menu_icon_5_filled",
+                             "icon_progress",  "icon_progress_filled",
+                             "icon_xp",        "icon_xp_filled",
+                             "icon_sound_on",  "icon_sound_off",
+                             "present3",       "about_menu",
+                             "yellow_card",    "red_card",
+                             "yellow2",        "boisko_concept",
+                             "formation_pitch"})
         named.append({QStringLiteral("code"), QString::fromLatin1(name)});
     QStringList missing;
     for (const Named& n : named)

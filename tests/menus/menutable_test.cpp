@@ -151,7 +151,8 @@ TEST(MenuTiles, EveryTileAndTabPictureIsPainted) {
     for (const MenuTile& tile : menuTiles())
         for (const auto& variant : {tile.whenChecked, tile.whenUnchecked})
             // "club_{badge}" is the equipped badge's, completed when drawn.
-            if (variant && !variant->image.isEmpty() && !variant->image.contains('{')) names << variant->image;
+            if (variant && !variant->image.isEmpty() && !variant->image.contains('{'))
+                names << variant->image;
     names.removeDuplicates();
     ASSERT_GT(names.size(), 30);
     QStringList missing;
