@@ -820,7 +820,11 @@ QImage ArtPainter::image(const QString& name, QSize size) {
         if (m_unknown.contains(name)) reportUnknown(name);
         return *hit;
     }
-    if (!knowsName(name)) {
+    // A club or player this bundle lacks (a peer's, a newer season's) and a skill word without a
+    // glyph show their family's neutral picture by design: only a real gap is reported.
+    const bool neutralOfFamily = name.startsWith(QLatin1String("club_")) ||
+                                 name.startsWith(QLatin1String("player_")) || isSkillIconName(name);
+    if (!knowsName(name) && !neutralOfFamily) {
         m_unknown.insert(name);
         reportUnknown(name);
     }

@@ -50,7 +50,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 8;
+    static constexpr int kVersion = 9;
 
     // Kept: the one painter behind the QML engine's image provider, which the engine calls with a
     // name only.

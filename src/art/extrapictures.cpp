@@ -1,6 +1,5 @@
 #include "art/extrapictures.h"
 
-#include <QFont>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
@@ -309,12 +308,14 @@ void paintGuessPlayer(QPainter& p, const Square& q) {
     p.setBrush(Qt::white);
     p.drawEllipse(q.at(0.42, 0.4), q.s * 0.1, q.s * 0.11);
     p.drawPie(QRectF(q.at(0.24, 0.52), q.at(0.6, 0.86)), 0, 180 * 16);
-    QFont f;
-    f.setBold(true);
-    f.setPixelSize(qMax(1, int(q.s * 0.34)));
-    p.setFont(f);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(q.at(0.54, 0.2), q.at(0.8, 0.6)), Qt::AlignCenter, QStringLiteral("?"));
+    // The question mark, drawn: a hook and its dot.
+    p.setPen(linePen(Qt::white, q.s * 0.06));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(q.at(0.58, 0.22), q.at(0.78, 0.42)), -90 * 16, 270 * 16);
+    p.drawLine(q.at(0.68, 0.42), q.at(0.68, 0.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(q.at(0.68, 0.6), q.s * 0.04, q.s * 0.04);
 }
 
 void paintMedal(QPainter& p, const Square& q, const QString& name) {
