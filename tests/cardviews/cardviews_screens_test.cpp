@@ -13,8 +13,6 @@
 #include <QAbstractItemModel>
 #include <QBuffer>
 #include <QColor>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
