@@ -7,6 +7,7 @@
 #include "art/badgepainter.h"
 #include "art/cuppainter.h"
 #include "art/custompainter.h"
+#include "art/extrapictures.h"
 #include "art/flagpainter.h"
 #include "art/iconpainter.h"
 #include "art/packpainter.h"
@@ -361,6 +362,7 @@ Family ArtPainter::familyOf(const QString& name) {
     if (isLeagueArt(name)) return Family::LeagueArt;
     if (isSceneArt(name)) return Family::Scene;
     if (isGameTile(name)) return Family::GameTile;
+    if (isExtraPicture(name)) return Family::Extra;
     if (isSkillIconName(name)) return isSkillIcon(name) ? Family::SkillIcon : Family::Unknown;
     if (isUiIcon(name)) return Family::UiIcon;
     if (cat.packs.contains(name)) return Family::Pack; // also "pack_" + a code such as "87+"
@@ -433,6 +435,8 @@ QSize ArtPainter::naturalSize(const QString& name) {
         return {128, 128};
     case Family::UiIcon:
         return uiIconSize(name);
+    case Family::Extra:
+        return extraPictureSize(name);
     case Family::Unknown:
         break;
     }
@@ -516,7 +520,7 @@ QStringList ArtPainter::allNames() {
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()
           << grassPatternNames() << tifoNames() << quizArtNames() << leagueArtNames() << skillIconNames()
-          << sceneArtNames() << gameTileNames() << uiIconNames();
+          << sceneArtNames() << gameTileNames() << uiIconNames() << extraPictureNames();
     for (auto it = cat.packs.begin(); it != cat.packs.end(); ++it)
         names << it.key();
     names.sort();
@@ -670,6 +674,9 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
     case Family::UiIcon:
         paintUiIcon(p, r, name);
         break;
+    case Family::Extra:
+        paintExtraPicture(p, r, name);
+        break;
     case Family::Unknown:
         // A card without data asks for a portrait no one has: it shows the neutral photo.
         if (name.startsWith(QLatin1String("player_")))
@@ -774,6 +781,18 @@ void ArtPainter::clearMemory() {
     m_cache.clear();
 }
 
+void ArtPainter::forgetReported() {
+    QMutexLocker lock(&m_mutex);
+    m_reported.clear();
+}
+
+// Once per name until forgotten: a screen repaints its placeholder often, the log needs it once.
+void ArtPainter::reportUnknown(const QString& name) {
+    if (m_reported.contains(name)) return;
+    m_reported.insert(name);
+    qCWarning(lcArt) << "no picture for" << name << "- showing the placeholder";
+}
+
 ArtPainter::Counters ArtPainter::counters() const {
     QMutexLocker lock(&m_mutex);
     return m_counters;
@@ -823,11 +842,16 @@ QImage ArtPainter::image(const QString& name, QSize size) {
     QMutexLocker lock(&m_mutex);
     if (const QImage* hit = m_cache.object(key)) {
         ++m_counters.fromMemory;
+        if (m_unknown.contains(name)) reportUnknown(name);
         return *hit;
     }
-    if (!knowsName(name) && !m_reported.contains(name)) {
-        m_reported.insert(name);
-        qCWarning(lcArt) << "no picture for" << name << "- showing the placeholder";
+    // A club or player this bundle lacks (a peer's, a newer season's) and a skill word without a
+    // glyph show their family's neutral picture by design: only a real gap is reported.
+    const bool neutralOfFamily = name.startsWith(QLatin1String("club_")) ||
+                                 name.startsWith(QLatin1String("player_")) || isSkillIconName(name);
+    if (!knowsName(name) && !neutralOfFamily) {
+        m_unknown.insert(name);
+        reportUnknown(name);
     }
     QImage img = fromDisk(key);
     if (!img.isNull()) {

@@ -45,6 +45,7 @@ enum class Family {
     GameTile,       // the 2048 board's tiles "game_bronze_2" .. "game_icon_32768"
     UiIcon,         // the controls' icons, ticks, arrows and the cells' corner marks ("icon_cancel",
                     // "menu_icon_1_filled", "tick_circle", "such_coins", "goal_icon_penalty", ...)
+    Extra,          // the menus' and card views' remaining pictures (see extrapictures.h)
 };
 
 // Paints every image of the game from its name. Deterministic: the same name and size give the
@@ -90,6 +91,9 @@ public:
     // The memory tier's budget in bytes; pictures used least recently leave first.
     void setMemoryLimit(qint64 bytes);
     void clearMemory();
+    // Every unknown name asked from now on is logged again ("no picture for"), also when its
+    // placeholder comes from the memory cache: a test run watches the log for what its screens ask.
+    void forgetReported();
     struct Counters {
         int painted = 0;
         int fromMemory = 0;
@@ -103,7 +107,10 @@ private:
 
     mutable QMutex m_mutex;
     QCache<QString, QImage> m_cache{64 * 1024}; // cost in KiB
-    QSet<QString> m_reported;
+    void reportUnknown(const QString& name);
+
+    QSet<QString> m_unknown;  // names asked that have no picture
+    QSet<QString> m_reported; // of those, the ones logged since the last forgetReported()
     QString m_diskFolder;
     qint64 m_diskLimit = 0;
     std::shared_ptr<std::atomic<qint64>> m_diskBytes = std::make_shared<std::atomic<qint64>>(0);

@@ -55,16 +55,17 @@ Item {
                     root.searched(text)
                 }
             }
-            Text {
+            Image {
                 id: glass
+                objectName: "searchGlass"
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 visible: field.text.length === 0
-                width: visible ? implicitWidth : 0
-                text: "⌕"
-                color: "#878f9b"
-                font.pixelSize: parent.height * 0.7
+                height: parent.height * 0.6
+                width: visible ? height : 0
+                fillMode: Image.PreserveAspectFit
+                source: "image://art/magnifyingglass?tint=878f9b"
             }
         }
         Item {
@@ -74,11 +75,12 @@ Item {
             height: root.fieldHeight
             visible: field.text.length > 0
 
-            GlyphIcon {
+            Image {
+                objectName: "searchClearPicture"
                 anchors.fill: parent
                 anchors.margins: 8
-                glyph: "close"
-                color: "#878f9b"
+                fillMode: Image.PreserveAspectFit
+                source: "image://art/xmark?tint=878f9b"
             }
             MouseArea {
                 objectName: "searchClear"

@@ -68,20 +68,13 @@ Item {
                 objectName: "emojiPickerButton"
                 width: 40
                 height: 40
-                Rectangle {
+                Image {
+                    objectName: "emojiPickerPicture"
                     anchors.centerIn: parent
                     width: 28
                     height: 28
-                    radius: 14
-                    color: "#80a4a4a4"
-                    border.color: "white"
-                    GlyphIcon {
-                        anchors.centerIn: parent
-                        width: 14
-                        height: 14
-                        glyph: "plus"
-                        lineWidth: 2
-                    }
+                    fillMode: Image.PreserveAspectFit
+                    source: "image://art/emoji_add_icon"
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -100,7 +93,7 @@ Item {
             visible: root.actions !== null && root.actions.selectedMayDelete
             width: box.width
             text: L10n.text("delete").toUpperCase()
-            icon: "\u2716"
+            icon: "icon_trash"
             onTriggered: root.actions.deleteMessage()
         }
         Item { width: 1; height: 5; visible: root.actions !== null && root.actions.selectedMayDelete }
@@ -108,7 +101,7 @@ Item {
             objectName: "reportAction"
             width: box.width
             text: L10n.text("report").toUpperCase()
-            icon: "\u26A0"
+            icon: "report_icon"
             onTriggered: root.actions.reportMessage()
         }
     }

@@ -28,24 +28,12 @@ StdClanNavigationBar {
         Row {
             anchors.horizontalCenter: parent.horizontalCenter
             height: 40
-            // The clock outline, drawn: a ring with two hands.
-            Canvas {
+            Image {
+                objectName: "clockPicture"
                 width: 40
                 height: 40
-                onPaint: {
-                    const ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.strokeStyle = "#ffffff"
-                    ctx.lineWidth = 2.5
-                    ctx.lineCap = "round"
-                    ctx.beginPath()
-                    ctx.arc(20, 20, 12, 0, 2 * Math.PI)
-                    ctx.moveTo(20, 20)
-                    ctx.lineTo(20, 12)
-                    ctx.moveTo(20, 20)
-                    ctx.lineTo(26, 23)
-                    ctx.stroke()
-                }
+                fillMode: Image.PreserveAspectFit
+                source: "image://art/clock_outline"
             }
             BoardText {
                 objectName: "remainingTime"
@@ -71,7 +59,8 @@ StdClanNavigationBar {
                 objectName: "previousPageButton"
                 x: 20
                 anchors.verticalCenter: parent.verticalCenter
-                img: "chevron.left"
+                img: "image://art/arrow_right"
+                mirrored: true
                 // A hidden button keeps its place and takes no taps.
                 opacity: root.model && root.model.showsPreviousPage ? 1 : 0
                 enabled: opacity > 0
@@ -85,7 +74,7 @@ StdClanNavigationBar {
                 anchors.left: previous.right
                 anchors.leftMargin: 20
                 anchors.verticalCenter: parent.verticalCenter
-                img: "image://art/crown"
+                img: "image://art/top_clans"
                 opacity: root.model && root.model.showsFirstPage ? 1 : 0
                 enabled: opacity > 0
                 TapHandler {
@@ -98,7 +87,7 @@ StdClanNavigationBar {
                 anchors.right: parent.right
                 anchors.rightMargin: 10
                 anchors.verticalCenter: parent.verticalCenter
-                img: "chevron.right"
+                img: "image://art/arrow_right"
                 opacity: root.model && root.model.showsNextPage ? 1 : 0
                 enabled: opacity > 0
                 TapHandler {

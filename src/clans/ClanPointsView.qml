@@ -10,18 +10,13 @@ Row {
     property bool iconFirst: false
     property bool showFigure: true
 
-    component PointsMark: Rectangle {
+    component PointsMark: Image {
+        objectName: "clanPointsPicture"
         anchors.verticalCenter: parent.verticalCenter
         width: root.height * 0.8
         height: width
-        radius: width / 2
-        color: "#f2b824"
-        Text {
-            anchors.centerIn: parent
-            text: "P"
-            font: Fonts.dinBold(parent.height * 0.7)
-            color: "#4a3500"
-        }
+        fillMode: Image.PreserveAspectFit
+        source: "image://art/po_points"
     }
 
     height: 24

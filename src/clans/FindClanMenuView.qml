@@ -41,7 +41,7 @@ StdClanNavigationBar {
             opacity: enabled ? 1 : 0.5
             MyImageButton {
                 anchors.centerIn: parent
-                img: "refresh"
+                img: "image://art/refresh_icon"
             }
             MouseArea {
                 anchors.fill: parent

@@ -8,7 +8,7 @@ Rectangle {
     id: root
 
     property string text: ""
-    // A character drawn as the button's mark.
+    // The art's picture on the button, inked red.
     property string icon: ""
     signal triggered
 
@@ -24,15 +24,15 @@ Rectangle {
         text: root.text
         font: Fonts.dinBold(20)
     }
-    Text {
+    Image {
         objectName: "actionButton"
         anchors.right: parent.right
         anchors.rightMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        textFormat: Text.PlainText
-        text: root.icon
-        font.pixelSize: 22
-        color: "red"
+        width: 20
+        height: 20
+        fillMode: Image.Stretch
+        source: root.icon.length > 0 ? "image://art/" + root.icon + "?tint=ff0000" : ""
     }
     MouseArea {
         anchors.fill: parent

@@ -102,12 +102,19 @@ StdClanNavigationBar {
                 width: 44
                 height: 44
                 anchors.verticalCenter: parent.verticalCenter
-                GlyphIcon {
+                Image {
+                    objectName: "drawerButtonPlate"
+                    anchors.fill: parent
+                    fillMode: Image.PreserveAspectFit
+                    source: "image://art/filter_off"
+                }
+                Image {
+                    objectName: "drawerButtonIcon"
                     anchors.centerIn: parent
-                    width: 24
-                    height: 20
-                    glyph: "filter"
-                    lineWidth: 3
+                    width: parent.width * 5 / 7
+                    height: width
+                    fillMode: Image.PreserveAspectFit
+                    source: "image://art/pro_player_drawer_navigation_icon"
                 }
                 MouseArea {
                     objectName: "sideMenuButton"

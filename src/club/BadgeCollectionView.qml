@@ -51,6 +51,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("badges") + " (" + ClubRules.formatPerMille(model.promils) + ")"
+        backgroundImage: "image://art/tlotest"
         onBackRequested: root.close()
 
         Item {

@@ -74,6 +74,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: model.title + " (" + ClubRules.formatPerMille(model.promils) + ")"
+        backgroundImage: "image://art/tlotest"
         onBackRequested: root.close()
 
         Item {

@@ -134,6 +134,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("menu_collection") + " (" + root.progress.total.percent + ")"
+        backgroundImage: "image://art/tlotest"
         onBackRequested: root.close()
 
         Item {

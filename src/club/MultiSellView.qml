@@ -35,10 +35,19 @@ Rectangle {
         closeRequested()
     }
 
+    Image {
+        objectName: "screenBackground"
+        anchors.fill: parent
+        source: "image://art/background_maziaje"
+        fillMode: Image.PreserveAspectCrop
+    }
+
     MyCustomNavigationBar {
         id: bar
         width: parent.width
         title: L10n.text("multi_sell")
+        // The light wallpaper takes the bar's dark words, as every screen over it.
+        titleColor: "#1c2430"
         onBackRequested: root.close()
     }
 

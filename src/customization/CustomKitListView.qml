@@ -17,6 +17,7 @@ StdNavigationBar {
     readonly property alias kitList: store
 
     title: L10n.text("kits").toUpperCase()
+    backgroundImage: "image://art/tlotest"
     objectName: "customKitListView"
 
     CustomKitList {

@@ -15,6 +15,7 @@ StdNavigationBar {
     property var badgeWords: [842150400, 0, 0]
 
     title: L10n.text("kit_creator").toUpperCase()
+    backgroundImage: "image://art/background_seasons"
     objectName: "kitCreatorView"
 
     function argbColor(v) {

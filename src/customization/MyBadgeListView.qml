@@ -72,6 +72,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("badges").toUpperCase()
+        backgroundImage: "image://art/tlotest"
         onBackRequested: root.backRequested()
 
         Item {

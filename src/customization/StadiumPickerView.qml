@@ -6,6 +6,7 @@ import Zorv.Ui
 // chooses and closes.
 StdNavigationBar {
     id: root
+    backgroundImage: "image://art/background_seasons"
 
     property var names: []
     property int cols: 3

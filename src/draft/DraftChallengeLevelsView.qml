@@ -13,6 +13,7 @@ StdNavigationBar {
     property StackView navigation: null
 
     title: L10n.text("draft_challenges_menu")
+    backgroundImage: "image://art/background_seasons"
 
     signal closeRequested
 

@@ -14,6 +14,7 @@ StdNavigationBar {
     property StackView navigation: null
 
     title: (L10n.text("level") + " " + levelNumber).toUpperCase()
+    backgroundImage: "image://art/background_seasons"
 
     signal closeRequested
 

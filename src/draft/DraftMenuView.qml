@@ -17,6 +17,7 @@ StdNavigationBar {
     property bool newDraft: false
 
     title: L10n.text("draft_menu_title")
+    backgroundImage: "image://art/background_maziaje"
 
     signal closeRequested
 

@@ -13,6 +13,7 @@ StdNavigationBar {
     property StackView navigation: null
 
     title: L10n.text("rewards")
+    backgroundImage: "image://art/maziaje2"
 
     ListView {
         objectName: "rewardRows"

@@ -21,6 +21,7 @@ StdNavigationBar {
     signal nextRequested
 
     title: L10n.text("draft_summary")
+    backgroundImage: "image://art/maziaje2"
 
     readonly property var m: draftSummaryModel ? draftSummaryModel : ({})
     function num(v) { return v === undefined || v === null ? 0 : Number(v) }

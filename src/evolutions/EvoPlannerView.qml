@@ -123,20 +123,12 @@ Item {
                 height: parent.height
                 width: Math.min(parent.width, height * 100 / 109)
 
-                Rectangle {
+                Image {
+                    objectName: "cardOutlinePlus"
                     anchors.fill: parent
                     anchors.margins: 4
-                    radius: width * 0.12
-                    color: "#14ffffff"
-                    border.color: "#b8c0cc"
-                    border.width: 2
-                }
-                GlyphIcon {
-                    anchors.centerIn: parent
-                    width: parent.width * 0.3
-                    height: width
-                    glyph: "plus"
-                    color: "#b8c0cc"
+                    fillMode: Image.PreserveAspectFit
+                    source: "image://art/card_outline_plus"
                 }
                 MouseArea {
                     anchors.fill: parent
@@ -156,24 +148,16 @@ Item {
             }
 
             // Over the chosen card: clears the card and its chain.
-            Rectangle {
+            Image {
                 objectName: "cancelCard"
                 visible: planner.hasCard
                 width: cardArea.height / 4
                 height: width
-                radius: width / 2
                 x: cardArea.width * 0.8 - width / 2
                 y: cardArea.height * 0.18 - height / 2
-                color: "#d0021b"
-                border.color: "#ffffff"
-                border.width: 2
+                fillMode: Image.PreserveAspectFit
+                source: "image://art/icon_cancel"
 
-                GlyphIcon {
-                    anchors.centerIn: parent
-                    width: parent.width * 0.45
-                    height: width
-                    glyph: "close"
-                }
                 MouseArea {
                     anchors.fill: parent
                     onClicked: planner.resetCard()

@@ -74,11 +74,14 @@ Item {
                         font.family: Fonts.family; font.weight: Font.Medium
                         font.pixelSize: root.height * 0.16
                     }
-                    ShadowText {
+                    Image {
+                        objectName: "exampleArrow"
                         anchors.centerIn: parent
+                        width: parent.width
+                        height: parent.height
                         visible: !mini.modelData
-                        text: "➜"
-                        font.pixelSize: root.height * 0.14
+                        fillMode: Image.PreserveAspectFit
+                        source: mini.modelData ? "" : "image://art/arrow_angle"
                     }
                 }
             }

@@ -79,16 +79,17 @@ Item {
             text: root.searchText
             onTextEdited: root.setSearch(text)
 
-            Text {
+            Image {
                 id: clear
 
                 anchors.right: parent.right
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 visible: search.text.length > 0
-                text: "✕"
-                color: "#878f9b"
-                font.pixelSize: 14
+                width: 14
+                height: 14
+                fillMode: Image.PreserveAspectFit
+                source: "image://art/xmark?tint=878f9b"
                 TapHandler {
                     onTapped: root.setSearch("")
                 }

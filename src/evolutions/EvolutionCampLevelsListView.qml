@@ -72,6 +72,7 @@ Item {
 
     EvoBackground {
         anchors.fill: parent
+        name: "background_camp"
     }
 
     MyCustomNavigationBar {

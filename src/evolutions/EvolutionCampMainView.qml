@@ -39,6 +39,7 @@ Item {
 
     EvoBackground {
         anchors.fill: parent
+        name: "background_camp"
     }
 
     MyCustomNavigationBar {

@@ -41,10 +41,13 @@ Item {
                 width: height * 100 / 109
                 face: root.underWay ? root.currentFace : ({})
             }
-            ShadowText {
+            Image {
+                objectName: "tileArrow"
                 anchors.verticalCenter: parent.verticalCenter
-                text: "➜"
-                font.pixelSize: Math.max(1, cardArea.height * 0.3)
+                height: Math.max(1, cardArea.height * 0.3)
+                width: height
+                fillMode: Image.PreserveAspectFit
+                source: "image://art/arrow_right"
             }
             CardSBView {
                 objectName: "tileEvolvedCard"

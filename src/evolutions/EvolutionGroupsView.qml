@@ -14,6 +14,7 @@ StdNavigationBar {
     readonly property alias groupCount: groups.count
 
     title: L10n.text("evo_title")
+    backgroundImage: "image://art/background_evo1"
 
     // A group's state as the challenge lists word it: not completed, levels done of all, or
     // completed, the last on green.

@@ -33,6 +33,7 @@ StdNavigationBar {
 
     // The bar stays without a title: the evolution's name heads the content.
     title: ""
+    backgroundImage: "image://art/background_evo1"
     onBackRequested: root.closed()
 
     function claim() {

@@ -5,9 +5,9 @@
 
 namespace zorv::menus {
 
-// A menu picture drawn by name: the painted art of cards, badges and packs where the art knows the
-// name, else the menus' own stadium backgrounds, tab icons, the countdown clock and tile emblems.
-// Scaled to fit, keeping its aspect ratio, unless `stretch` is set.
+// A menu picture drawn by name from the art's catalogue: backgrounds, tab icons, tile pictures. A
+// name the art lacks shows the art's placeholder (and is logged). Scaled to fit, keeping its aspect
+// ratio, unless `stretch` is set; with a `tint`, its opaque parts take that colour.
 class MenuPicture : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +28,7 @@ public:
     void paint(QPainter* painter) override;
 
     // The picture alone, for tests and tools.
-    static QImage render(const QString& name, QSize size, const QColor& tint = Qt::white);
+    static QImage render(const QString& name, QSize size, const QColor& tint = {});
 
 Q_SIGNALS:
     void nameChanged();
@@ -38,7 +38,7 @@ Q_SIGNALS:
 private:
     QString m_name;
     bool m_stretch = false;
-    QColor m_tint = Qt::white;
+    QColor m_tint; // none: the picture keeps its own colours
 };
 
 } // namespace zorv::menus

@@ -49,17 +49,13 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("Quiz").toUpperCase()
+        backgroundImage: "image://art/tlotest"
         onBackRequested: if (root.StackView.view) root.StackView.view.pop()
 
         Item {
             id: area
             anchors.fill: parent
 
-            MenuPicture {
-                anchors.fill: parent
-                name: "background_tlotest"
-                stretch: true
-            }
             Column {
                 anchors.fill: parent
 

@@ -22,6 +22,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: ""
+        backgroundImage: "image://art/background_maziaje2"
         onBackRequested: root.backRequested()
 
         Row {
@@ -37,11 +38,24 @@ Item {
                     width: tabs.width / 2
                     height: tabs.height
                     Text {
+                        id: caption
                         anchors.centerIn: parent
                         text: modelData.toUpperCase()
                         font: Fonts.dinBold(16)
                         color: "white"
                         opacity: store.lastSelectedTab === index ? 1 : 0.55
+                    }
+                    // The tab's picture before its caption: outlined, filled when chosen.
+                    Image {
+                        objectName: index === 0 ? "storeTabIcon" : "myPacksTabIcon"
+                        readonly property bool chosen: store.lastSelectedTab === index
+                        anchors.right: caption.left
+                        anchors.rightMargin: 6
+                        anchors.verticalCenter: parent.verticalCenter
+                        width: 22
+                        height: 22
+                        fillMode: Image.PreserveAspectFit
+                        source: "image://art/" + (index === 0 ? "icon_shop" : "menu_icon_1") + (chosen ? "_filled?tint=08f35c" : "?tint=ffffff")
                     }
                     Rectangle {
                         visible: store.lastSelectedTab === index
@@ -162,6 +176,7 @@ Item {
         PackListView {
             packs: store.groups[listHolder.groupIndex].packs
             title: store.groups[listHolder.groupIndex].title.toUpperCase()
+            backgroundImage: "image://art/background_logoquiz"
             onBackRequested: root.pushed = null
         }
     }

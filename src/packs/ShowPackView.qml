@@ -30,6 +30,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text("keep_cards")
+        backgroundImage: "image://art/background_seasons"
         onBackRequested: root.closeRequested()
 
         Column {

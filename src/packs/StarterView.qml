@@ -84,6 +84,7 @@ Item {
         anchors.fill: parent
         visible: root.screenNum === 0
         title: L10n.text("choose_starter_pack").toUpperCase()
+        backgroundImage: "image://art/stadium2"
         // The first run has no screen before this one.
         showBack: false
 
@@ -144,6 +145,7 @@ Item {
         anchors.fill: parent
         visible: root.screenNum === 1 && !root.showPack
         title: L10n.text("choose_badge").toUpperCase()
+        backgroundImage: "image://art/stadium2"
         showBack: false
 
         property int chosenNum: 0

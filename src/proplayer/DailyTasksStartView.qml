@@ -21,7 +21,7 @@ Item {
         anchors.fill: parent
         visible: root.model.inProgress || root.model.error !== ""
         title: L10n.text("daily_tasks").toUpperCase()
-        backgroundImage: "image://art/background_maziaje2"
+        backgroundImage: "image://art/background_maziaje"
         showCoins: false
         onBackRequested: root.backRequested()
 

@@ -30,7 +30,7 @@ StdNavigationBar {
         defaultLogLevel: LoggingCategory.Warning
     }
     title: root.model.titleText
-    backgroundImage: "image://art/background_maziaje2"
+    backgroundImage: "image://art/background_maziaje"
     showCoins: false
 
     function startTasksAnimation() {

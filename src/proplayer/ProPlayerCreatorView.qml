@@ -77,7 +77,7 @@ Item {
 
     MenuPicture {
         anchors.fill: parent
-        name: "background_maziaje2"
+        name: "maziaje2"
         stretch: true
     }
 

@@ -88,18 +88,19 @@ Item {
                 anchors.rightMargin: 16
                 width: 0.07 * root.h
                 height: width
-                Rectangle {
+                Image {
+                    objectName: "drawerButtonPlate"
                     anchors.fill: parent
-                    radius: 6
-                    color: "#1f2a38"
+                    fillMode: Image.PreserveAspectFit
+                    source: "image://art/filter_off"
                 }
-                Column {
+                Image {
+                    objectName: "drawerButtonIcon"
                     anchors.centerIn: parent
-                    spacing: 0.05 * root.h * 0.2
-                    Repeater {
-                        model: 3
-                        Rectangle { width: 0.05 * root.h; height: 3; radius: 1.5; color: "white" }
-                    }
+                    width: 0.05 * root.h
+                    height: width
+                    fillMode: Image.PreserveAspectFit
+                    source: "image://art/pro_player_drawer_navigation_icon"
                 }
                 MouseArea {
                     anchors.fill: parent

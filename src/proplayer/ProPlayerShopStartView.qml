@@ -35,7 +35,7 @@ Item {
 
         MenuPicture {
             anchors.fill: parent
-            name: "background_maziaje2"
+            name: "maziaje2"
             stretch: true
         }
         MyCustomPointsNavigationBar {
@@ -71,7 +71,7 @@ Item {
 
         MenuPicture {
             anchors.fill: parent
-            name: "background_maziaje2"
+            name: "maziaje2"
             stretch: true
         }
 

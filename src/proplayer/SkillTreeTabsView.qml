@@ -20,7 +20,7 @@ StdNavigationBar {
 
     objectName: "skillTreeTabsView"
     title: ""
-    backgroundImage: "image://art/background_maziaje2"
+    backgroundImage: "image://art/tlotest"
     showCoins: false
 
     function openNode(nodeNum, page) {

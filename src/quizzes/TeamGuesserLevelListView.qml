@@ -12,6 +12,7 @@ StdNavigationBar {
     property StackView navigation: null
 
     title: L10n.text("guess_team")
+    backgroundImage: "image://art/background_seasons"
 
     LogoLevelObservableObject { id: levels; quiz: "team" }
 

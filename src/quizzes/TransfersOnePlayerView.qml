@@ -113,22 +113,14 @@ Item {
         readonly property real cardHeight: root.h * 0.25
         readonly property real cardWidth: cardHeight * 100 / 109
 
-        Rectangle {
+        Image {
             objectName: "cardOutline"
             anchors.centerIn: parent
             visible: !play.judging && !play.completed
             width: cardArea.cardWidth
             height: cardArea.cardHeight
-            radius: 10
-            color: "#40000000"
-            border.color: "#ffffff"
-            border.width: 2
-            GlyphIcon {
-                anchors.centerIn: parent
-                width: parent.width * 0.35
-                height: width
-                glyph: "plus"
-            }
+            fillMode: Image.PreserveAspectFit
+            source: "image://art/card_outline_plus"
             MouseArea { anchors.fill: parent; onClicked: root.openSelector() }
         }
 

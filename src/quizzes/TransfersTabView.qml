@@ -15,6 +15,7 @@ StdNavigationBar {
     showCoins: false
     objectName: "transfersTab"
     title: ""
+    backgroundImage: "image://art/background_maziaje2"
 
     ListView {
         id: pages

@@ -12,6 +12,7 @@ Item {
     property var rewards: []            // view descriptions (reward items' getView)
     property string titleKey: "you_have_a_new_reward"
     property string bottomKey: ""
+    property string backgroundImage: "" // an art name over the gradient; empty: the gradient alone
     signal closeRequested
     signal backRequested
 
@@ -25,6 +26,14 @@ Item {
             GradientStop { position: 0.55; color: "#0d1426" }
             GradientStop { position: 1; color: "#05070d" }
         }
+    }
+
+    Image {
+        objectName: "screenBackground"
+        anchors.fill: parent
+        visible: root.backgroundImage.length > 0
+        source: root.backgroundImage.length > 0 ? "image://art/" + root.backgroundImage : ""
+        fillMode: Image.PreserveAspectCrop
     }
 
     Column {

@@ -69,11 +69,13 @@ Item {
         }
     }
 
-    Text {
+    Image {
+        objectName: "adBadge"
         visible: root.adBadge
         anchors.centerIn: parent
-        text: "AD"
-        color: "white"
-        font: Fonts.dinBold(root.height * 0.2)
+        height: root.height * 0.4
+        width: root.width
+        fillMode: Image.PreserveAspectFit
+        source: root.adBadge ? "image://art/ad_small" : ""
     }
 }

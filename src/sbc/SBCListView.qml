@@ -13,6 +13,9 @@ Item {
     property int subType: -1
     property string parentCode: ""
     property string title: ""
+    // The challenge menu's groups show theirs over the quiz wallpaper, a group's children over the
+    // light one.
+    property string backgroundImage: "background_logoquiz"
     property StackView navigation: null
     property bool showToastAdNotReady: false
     // A caller's own advert (shows it and calls back when it was watched); without one the list uses
@@ -31,7 +34,8 @@ Item {
             else if (!list.watchAdvertToRestart(row))
                 root.showToastAdNotReady = true;
         } else if (action === "children" && root.navigation) {
-            root.navigation.push(Qt.resolvedUrl("SBCListView.qml"), { parentCode: code, title: name, navigation: root.navigation,
+            root.navigation.push(Qt.resolvedUrl("SBCListView.qml"), { parentCode: code, title: name, backgroundImage: "background_maziaje2",
+                                              navigation: root.navigation,
                                               showAdvert: root.showAdvert });
         } else if (action === "play") {
             root.playRequested(code);
@@ -56,6 +60,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: root.title
+        backgroundImage: "image://art/" + root.backgroundImage
         onBackRequested: if (root.navigation) root.navigation.pop()
 
         Column {

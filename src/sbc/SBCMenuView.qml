@@ -14,6 +14,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: "SBC"
+        backgroundImage: "image://art/background_maziaje2"
         onBackRequested: root.backRequested()
 
         Column {

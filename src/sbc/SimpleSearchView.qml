@@ -38,7 +38,7 @@ Row {
         onTextChanged: root.textChange(text)
 
         // The magnifying glass at the field's end, while nothing is typed.
-        Item {
+        Image {
             objectName: "sbcSearchGlass"
             visible: field.text.length === 0
             anchors.right: parent.right
@@ -46,32 +46,19 @@ Row {
             anchors.verticalCenter: parent.verticalCenter
             width: 14
             height: 14
-            Rectangle {
-                width: 10
-                height: 10
-                radius: 5
-                color: "transparent"
-                border.color: Colors.fromHex("#878f9b")
-                border.width: 2
-            }
-            Rectangle {
-                x: 8
-                y: 9
-                width: 6
-                height: 2
-                radius: 1
-                rotation: 45
-                color: Colors.fromHex("#878f9b")
-            }
+            fillMode: Image.PreserveAspectFit
+            source: "image://art/magnifyingglass?tint=878f9b"
         }
     }
 
-    Text {
+    Image {
+        objectName: "searchClearPicture"
         visible: field.text.length > 0
         anchors.verticalCenter: parent.verticalCenter
-        text: "✕"
-        color: Colors.fromHex("#878f9b")
-        font: Fonts.dinBold(18)
+        width: 14
+        height: 14
+        fillMode: Image.PreserveAspectFit
+        source: "image://art/xmark?tint=878f9b"
 
         MouseArea {
             anchors.fill: parent

@@ -27,8 +27,7 @@ Item {
 
     PitchBackground {
         anchors.fill: parent
-        grass: root.backgroundImage === "boisko_concept" ? "#2b5f7d" : "#2f7d3a"
-        stripe: root.backgroundImage === "boisko_concept" ? "#336b8a" : "#37893f"
+        name: root.backgroundImage
     }
 
     FieldView {

@@ -14,6 +14,7 @@ StdNavigationBar {
     signal chosen(string name)
 
     title: L10n.text("formations").toUpperCase()
+    backgroundImage: "image://art/background_seasons"
 
     Item {
         id: area

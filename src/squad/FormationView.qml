@@ -10,6 +10,7 @@ Item {
 
     PitchBackground {
         id: pitch
+        name: "formation_pitch"
         anchors.centerIn: parent
         height: parent.height
         width: Math.min(parent.width, height * 0.7)

@@ -24,6 +24,7 @@ StdNavigationBar {
     signal destinationRequested(string destinationId)
 
     title: L10n.text("my_club").toUpperCase()
+    backgroundImage: "image://art/background_seasons"
 
     Item {
         id: area
@@ -35,7 +36,7 @@ StdNavigationBar {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 5
-            img: "plus"
+            img: "image://art/icon_crown"
             MouseArea {
                 anchors.fill: parent
                 onClicked: {

@@ -25,7 +25,7 @@ Item {
         anchors.fill: parent
         visible: root.model.hasError || root.model.inProgress
         title: L10n.text("trade_and_market_lvl")
-        backgroundImage: "image://art/background_maziaje2"
+        backgroundImage: "image://art/maziaje2"
         onBackRequested: root.backRequested()
 
         InfoText {

@@ -208,7 +208,7 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 width: 40
                 height: 40
-                img: "close"
+                img: "image://art/icon_decline_trade"
                 MouseArea {
                     anchors.fill: parent
                     onClicked: root.trade.reject()

@@ -120,19 +120,13 @@ Item {
             font: Fonts.dinBold(18)
             color: root.titleColor
         }
-        Rectangle {
+        Image {
+            objectName: "barPointsPicture"
             anchors.verticalCenter: parent.verticalCenter
             width: 20
             height: 20
-            radius: 10
-            color: "#f2b824"
-            border.color: "#8a6400"
-            Text {
-                anchors.centerIn: parent
-                text: "P"
-                font: Fonts.dinBold(14)
-                color: "#4a3500"
-            }
+            fillMode: Image.PreserveAspectFit
+            source: "image://art/po_points"
         }
     }
 }

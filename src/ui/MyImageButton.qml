@@ -7,6 +7,8 @@ Item {
 
     // The icon: an image URL, or a drawn glyph name ("filter", "swap", "back", "close", "plus").
     property string img: ""
+    // The picture drawn mirrored left to right (one arrow picture serves both directions).
+    property bool mirrored: false
 
     implicitWidth: 60
     implicitHeight: 60
@@ -23,6 +25,7 @@ Item {
         width: 30
         visible: root.img.indexOf(":") >= 0 || root.img.indexOf("/") >= 0
         source: visible ? root.img : ""
+        mirror: root.mirrored
         fillMode: Image.PreserveAspectFit
         sourceSize.height: 60
     }

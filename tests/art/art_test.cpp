@@ -402,27 +402,80 @@ TEST(ArtCoverage, EveryLookNationClubAndLeagueImageResolves) {
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 }
 
-// Every whole image name the views and the code spell out has a painter (a prefix that code
-// completes, "image://art/pack_" + code, is not a whole name).
-TEST(ArtCoverage, EveryLiteralImageNameInTheSourcesResolves) {
+// Every picture the shipped screens name is painted, none is the placeholder: the names spelled
+// out in the sources (as "image://art/<name>", tinted or not, or as the name given to one of the
+// picture items), and, in one table, the names the screens put together in code. A prefix that
+// code completes ("image://art/pack_" + code) is not a whole name.
+TEST(ArtCoverage, EveryPictureTheScreensNameIsPainted) {
     const QString src = QDir(zorv::test::fixturesDir() + "/../../src").absolutePath();
     ASSERT_TRUE(QDir(src).exists()) << src.toStdString();
-    static const QRegularExpression literal(QStringLiteral("image://art/([A-Za-z0-9_.-]+)\"(?!\\s*\\+)"));
-    QStringList missing;
-    int found = 0;
+    static const QRegularExpression url(
+        QStringLiteral("image://art/([A-Za-z0-9_.-]+)(?:\\?[^\"]*)?\"(?!\\s*\\+)"));
+    // The items that draw the art's picture of a name they are given, and the properties that
+    // carry it; every literal on such a line counts ("on ? "badge_on" : "badge_off"").
+    static const QRegularExpression item(QStringLiteral(
+        "\\b(MenuPicture|ClubIcon|CardMark|EvoBackground|PitchBackground|StdClanNavigationBar|MsgActionView|"
+        "RewardScreenFrame|SectorDecoration)\\s*\\{"));
+    static const QRegularExpression property(QStringLiteral("^\\s*(name|icon|backgroundImage):(.*)$"));
+    static const QRegularExpression literal(QStringLiteral("\"([a-z][a-z0-9_]*)\"(?!\\s*\\+)"));
+    struct Named {
+        QString where;
+        QString name;
+    };
+    QList<Named> named;
     QDirIterator it(src, {"*.qml", "*.cpp", "*.h", "*.js"}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());
-        for (auto m = literal.globalMatch(text); m.hasNext();) {
-            const QString name = m.next().captured(1);
-            ++found;
-            if (!ArtPainter::knowsName(name))
-                missing << QDir(src).relativeFilePath(file.fileName()) + ": " + name;
+        const QString where = QDir(src).relativeFilePath(file.fileName());
+        for (auto m = url.globalMatch(text); m.hasNext();)
+            named.append({where, m.next().captured(1)});
+        if (!where.endsWith(QLatin1String(".qml"))) continue;
+        // The direct properties of each picture item (depth one inside its braces).
+        for (auto m = item.globalMatch(text); m.hasNext();) {
+            const auto found = m.next();
+            int depth = 1;
+            qsizetype lineStart = found.capturedEnd();
+            for (qsizetype i = found.capturedEnd(); i < text.size() && depth > 0; ++i) {
+                const QChar c = text.at(i);
+                if (c == QLatin1Char('{')) ++depth;
+                if (c == QLatin1Char('}')) --depth;
+                if (c != QLatin1Char('\n') && depth > 0) continue;
+                const QString line = text.mid(lineStart, i - lineStart);
+                lineStart = i + 1;
+                const auto prop = property.match(line);
+                if (depth != 1 || !prop.hasMatch()) continue;
+                for (auto l = literal.globalMatch(prop.captured(2)); l.hasNext();)
+                    named.append({where, l.next().captured(1)});
+            }
         }
     }
-    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString() << " (" << found << " names)";
+    // Put together in code: the home pages' stadiums, the tab bar's icons, the others page's sound
+    // tile in both states, the booking cards of a player's cell.
+    for (const char* name : {"stadium1",       "stadium2",
+                             "stadium3",       "stadium4",
+                             "stadium5",       "bottom_navigator",
+                             "menu_icon_1",    "menu_icon_1_filled",
+                             "menu_icon_2",    "menu_icon_2_filled",
+                             "menu_icon_3",    "menu_icon_3_filled",
+                             "menu_icon_4",    "menu_icon_4_filled",
+                             "menu_icon_5",    "menu_icon_5_filled",
+                             "icon_progress",  "icon_progress_filled",
+                             "icon_xp",        "icon_xp_filled",
+                             "icon_sound_on",  "icon_sound_off",
+                             "present3",       "about_menu",
+                             "yellow_card",    "red_card",
+                             "yellow2",        "boisko_concept",
+                             "formation_pitch"})
+        named.append({QStringLiteral("code"), QString::fromLatin1(name)});
+    QStringList missing;
+    for (const Named& n : named)
+        if (!ArtPainter::knowsName(n.name) || isPlaceholder(ArtPainter::paint(n.name, {48, 48})))
+            missing << n.where + ": " + n.name;
+    missing.removeDuplicates();
+    EXPECT_GT(named.size(), 200); // the scan still finds what the screens name
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString() << " (" << named.size() << " names)";
 }
 
 QByteArray pixelsHash(const QImage& img) {

@@ -12,8 +12,7 @@
 
 #include <QAbstractItemModel>
 #include <QBuffer>
-#include <QFontInfo>
-#include <QFontMetrics>
+#include <QColor>
 #include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
@@ -49,23 +48,21 @@ TEST_F(CardViewsScreens, EveryGalleryDrawsWithoutWarnings) {
     }
 }
 
-// A mark drawn as characters shows a box (or another face's guess) for a character its face lacks.
-TEST_F(CardViewsScreens, EveryMarkDrawnAsACharacterHasItsGlyph) {
-    QQuickItem* mark = harness.load("CardMark", {{"name", "icon_male_female"}}, "Zorv.Cardviews");
+// A mark is the art's picture of its name, a template mark inked in its tint; a place holder
+// ("dummy") shows nothing. No character stands in for a picture.
+TEST_F(CardViewsScreens, AMarkIsTheArtsPictureOfItsName) {
+    QQuickItem* mark =
+        harness.load("CardMark", {{"name", "tick"}, {"tint", QColor("#ff8800")}}, "Zorv.Cardviews");
     ASSERT_NE(mark, nullptr);
-    const QVariantMap looks = mark->property("looks").toMap();
-    ASSERT_FALSE(looks.isEmpty());
-    for (auto it = looks.begin(); it != looks.end(); ++it) {
-        mark->setProperty("name", it.key());
-        harness.settle(0);
-        QQuickItem* text = test::findItem(mark, "markGlyph");
-        ASSERT_NE(text, nullptr);
-        const QFont font = text->property("font").value<QFont>();
-        EXPECT_EQ(QFontInfo(font).family(), font.family()) << "the symbol face is not installed";
-        const QFontMetrics metrics(font);
-        for (const uint c : text->property("text").toString().toUcs4())
-            EXPECT_TRUE(metrics.inFontUcs4(c)) << it.key().toStdString() << ": U+" << std::hex << c;
-    }
+    QQuickItem* picture = test::findItem(mark, "markPicture");
+    ASSERT_NE(picture, nullptr);
+    const auto source = [&] { return picture->property("source").toUrl().toString(); };
+    EXPECT_EQ(source(), "image://art/tick");
+    mark->setProperty("name", "stamina_icon");
+    EXPECT_EQ(source(), "image://art/stamina_icon?tint=ff8800");
+    mark->setProperty("name", "dummy");
+    EXPECT_FALSE(picture->isVisible());
+    harness.settle(50);
 }
 
 TEST_F(CardViewsScreens, FilterBarOpensChoosersAndClearsSetFilters) {

@@ -539,15 +539,12 @@ TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
         };
         check(item);
     }
-    // The duplicates entry draws two cards, one behind the other: a lone box glyph there reads as
-    // a character the font lacks.
+    // The duplicates entry shows the art's picture of its name, not a character standing in for it.
     QQuickItem* duplicates = test::findOwnedItem(menu, "quickItem1");
     ASSERT_NE(duplicates, nullptr);
-    QQuickItem* front = test::findVisibleItem(duplicates, "markCardFront");
-    ASSERT_NE(front, nullptr) << "the duplicates entry draws no cards";
-    EXPECT_NE(test::findVisibleItem(duplicates, "markCardBack"), nullptr);
-    for (QQuickItem* glyph : test::findItems(duplicates, "markGlyph", true))
-        EXPECT_FALSE(glyph->property("text").toString().contains(QChar(0x25AF)));
+    QQuickItem* picture = test::findVisibleItem(duplicates, "markPicture");
+    ASSERT_NE(picture, nullptr) << "the duplicates entry shows no picture";
+    EXPECT_TRUE(picture->property("source").toString().startsWith("image://art/menu_icon_2"));
     ASSERT_TRUE(harness.tapWhenResting([&] { return test::findOwnedItem(root, "quickItem1"); }));
     EXPECT_TRUE(harness.settleUntil([&] { return model->filters()->duplicates(); }));
     EXPECT_TRUE(harness.settleUntil([&] { return !root->property("showQuickMenu").toBool(); }));

@@ -467,11 +467,11 @@ TEST_F(MenusScreenTest, MiniGamesMenuOpensEveryGameAndPackAndPlayThroughItsDialo
     EXPECT_FALSE(harness.grab().isNull());
 }
 
-// The three small action tiles of the others page (sound, daily rewards, about) show round
-// emblems side by side: a disc that reaches up to the top of its square and leaves its corners
-// clear, never a square plate.
+// The others page's sound and daily rewards tiles show round emblems side by side: a disc that
+// reaches up to the top of its square and leaves its corners clear, never a square plate. (The
+// about tile shows the app's own picture, the one the kits wear as a sponsor.)
 TEST(MenuPictures, TheOthersPagesActionTilesShowRoundEmblems) {
-    for (const char* name : {"icon_sound_on", "present3", "about_menu"}) {
+    for (const char* name : {"icon_sound_on", "present3"}) {
         SCOPED_TRACE(name);
         const QImage picture = zorv::menus::MenuPicture::render(QString::fromLatin1(name), QSize(64, 64));
         EXPECT_GT(qAlpha(picture.pixel(32, 6)), 0) << "the disc reaches the top";

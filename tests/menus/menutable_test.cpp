@@ -1,5 +1,7 @@
 #include "menus/menutable.h"
 
+#include "art/artpainter.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -139,6 +141,26 @@ TEST(MenuTiles, PanelBandFollowsTheFace) {
     for (TileKind k : {TileKind::OneMenuSmall, TileKind::OneMenuNewStyle, TileKind::OneMenuAction,
                        TileKind::OneMenuLink, TileKind::OneMenuCollectionPercent})
         EXPECT_DOUBLE_EQ(overlayPercent(k), 1.0) << rawValue(k).toStdString();
+}
+
+// Every picture the home pages and the tab bar ask for is painted: none shows the placeholder.
+TEST(MenuTiles, EveryTileAndTabPictureIsPainted) {
+    QStringList names;
+    for (const MainTab& tab : mainTabs())
+        names << tab.icon << tab.iconFilled;
+    for (const MenuTile& tile : menuTiles())
+        for (const auto& variant : {tile.whenChecked, tile.whenUnchecked})
+            // "club_{badge}" is the equipped badge's, completed when drawn.
+            if (variant && !variant->image.isEmpty() && !variant->image.contains('{'))
+                names << variant->image;
+    names.removeDuplicates();
+    ASSERT_GT(names.size(), 30);
+    QStringList missing;
+    for (const QString& name : names)
+        if (!zorv::art::ArtPainter::knowsName(name) ||
+            zorv::art::ArtPainter::paint(name, {48, 48}) == zorv::art::ArtPainter::placeholder({48, 48}))
+            missing << name;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
 }
 
 } // namespace

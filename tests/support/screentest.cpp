@@ -1,6 +1,7 @@
 #include "screentest.h"
 
 #include "art/artimageprovider.h"
+#include "art/artpainter.h"
 #include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
 
@@ -11,6 +12,7 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QTest>
+#include <QThread>
 #include <QWheelEvent>
 #include <QtDebug>
 
@@ -31,6 +33,8 @@ bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QS
     if (type == QtDebugMsg || type == QtInfoMsg) return false;
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
     if (category == "qml" || category == "js" || category.startsWith("qt.qml")) return true;
+    // A screen asked the art for a picture it has none of: it shows the placeholder in its place.
+    if (category == "zorv.art" && text.startsWith(QLatin1String("no picture for"))) return true;
     // A component that cannot be built says so without naming its file.
     return text.contains(QLatin1String(".qml:")) || text.contains(QLatin1String("qrc:/")) ||
            text.startsWith(QLatin1String("QQmlComponent:"));
@@ -57,11 +61,21 @@ ScreenHarness::ScreenHarness(QSize size) {
     std::call_once(once, [] {
         g_previous = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-                if (g_current && isScreenWarning(type, context, text)) g_current->recordWarning(text);
+                if (g_current && isScreenWarning(type, context, text)) {
+                    // An image loaded off the main thread logs there; the list is the main thread's.
+                    if (QThread::currentThread() == qApp->thread())
+                        g_current->recordWarning(text);
+                    else
+                        QMetaObject::invokeMethod(qApp, [text] {
+                            if (g_current) g_current->recordWarning(text);
+                        });
+                }
                 if (g_previous) g_previous(type, context, text);
             });
     });
     g_current = this;
+    // Each harness hears of every unknown picture its screens ask, also one an earlier test asked.
+    art::ArtPainter::shared().forgetReported();
 }
 
 ScreenHarness::~ScreenHarness() {

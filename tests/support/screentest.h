@@ -20,7 +20,8 @@
 
 namespace zorv::test {
 
-// Loads views into a phone-sized window and records every QML or JavaScript warning.
+// Loads views into a phone-sized window and records every QML or JavaScript warning, and every
+// picture a screen asks the art for that it has none of (the art's "no picture for" line).
 class ScreenHarness {
 public:
     explicit ScreenHarness(QSize size = {390, 844});
@@ -175,7 +176,8 @@ double contrastBehind(ScreenHarness& harness, QQuickItem* item, QColor ink = {})
 // rather than run under the picture).
 void expectCaptionClearOfPicture(QQuickItem* tile, const char* name);
 
-// Base fixture of screen tests: every test fails when the view logs a QML or JavaScript warning.
+// Base fixture of screen tests: every test fails when the view logs a QML or JavaScript warning or
+// shows the art's placeholder for a picture it names.
 class ScreenTest : public ::testing::Test {
 protected:
     void TearDown() override;

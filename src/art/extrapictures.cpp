@@ -1,0 +1,327 @@
+#include "art/extrapictures.h"
+
+#include <QLinearGradient>
+#include <QPainterPath>
+#include <QRadialGradient>
+
+#include <cmath>
+
+namespace zorv::art {
+
+namespace {
+
+constexpr qreal kPi = 3.14159265358979323846;
+
+// The square every icon is drawn in, centred in r; `at` maps fractions of it to points.
+struct Square {
+    QRectF box;
+    qreal s;
+    QPointF at(qreal x, qreal y) const { return {box.left() + x * s, box.top() + y * s}; }
+};
+
+Square squareIn(const QRectF& r) {
+    const qreal s = qMin(r.width(), r.height());
+    return {QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s), s};
+}
+
+QPen linePen(const QColor& c, qreal width) {
+    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QPolygonF starPolygon(QPointF centre, qreal outer, qreal inner) {
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = -kPi / 2 + i * kPi / 5;
+        const qreal rad = i % 2 ? inner : outer;
+        star << centre + QPointF(std::cos(a) * rad, std::sin(a) * rad);
+    }
+    return star;
+}
+
+// A five-pointed star, filled or drawn in outline.
+void paintStar(QPainter& p, const QRectF& r, const QColor& c, bool filled) {
+    const Square q = squareIn(r);
+    const QPolygonF star = starPolygon(q.at(0.5, 0.54), q.s * 0.44, q.s * 0.19);
+    p.setPen(linePen(c, qMax<qreal>(1, q.s * 0.07)));
+    p.setBrush(filled ? QBrush(c) : Qt::NoBrush);
+    p.drawPolygon(star);
+}
+
+// A glossy disc reaching the square's edges, as round as its neighbours on the home tiles.
+void paintDisc(QPainter& p, const Square& q, int hue) {
+    QRadialGradient g(q.at(0.35, 0.3), q.s * 0.7);
+    g.setColorAt(0, QColor::fromHsv(hue, 120, 255));
+    g.setColorAt(1, QColor::fromHsv(hue, 220, 150));
+    p.setPen(QPen(QColor(255, 255, 255, 200), qMax<qreal>(1, q.s / 30)));
+    p.setBrush(g);
+    p.drawEllipse(q.box.adjusted(q.s * 0.04, q.s * 0.04, -q.s * 0.04, -q.s * 0.04));
+}
+
+// A wrapped gift with a bow.
+void paintGift(QPainter& p, const Square& q, const QColor& box, const QColor& ribbon) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(box);
+    p.drawRoundedRect(QRectF(q.at(0.26, 0.44), q.at(0.74, 0.76)), q.s * 0.03, q.s * 0.03);
+    p.drawRoundedRect(QRectF(q.at(0.22, 0.34), q.at(0.78, 0.45)), q.s * 0.03, q.s * 0.03);
+    p.setBrush(ribbon);
+    p.drawRect(QRectF(q.at(0.46, 0.34), q.at(0.54, 0.76)));
+    p.setPen(linePen(box, q.s * 0.05));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(q.at(0.33, 0.2), q.at(0.5, 0.34)));
+    p.drawEllipse(QRectF(q.at(0.5, 0.2), q.at(0.67, 0.34)));
+}
+
+// The clan leaderboard's first page: a gold cup with three heads above it (the top clans).
+void paintTopClans(QPainter& p, const Square& q) {
+    const QColor gold(0xf5, 0xc4, 0x00);
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
+    QPainterPath cup;
+    cup.moveTo(q.at(0.28, 0.42));
+    cup.lineTo(q.at(0.72, 0.42));
+    cup.quadTo(q.at(0.72, 0.74), q.at(0.5, 0.76));
+    cup.quadTo(q.at(0.28, 0.74), q.at(0.28, 0.42));
+    p.drawPath(cup);
+    p.drawRect(QRectF(q.at(0.46, 0.74), q.at(0.54, 0.84)));
+    p.drawRoundedRect(QRectF(q.at(0.34, 0.84), q.at(0.66, 0.92)), q.s * 0.02, q.s * 0.02);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(linePen(gold, q.s * 0.05));
+    p.drawArc(QRectF(q.at(0.16, 0.46), q.at(0.32, 0.64)), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(q.at(0.68, 0.46), q.at(0.84, 0.64)), -90 * 16, 180 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const qreal heads[][2] = {{0.3, 0.24}, {0.5, 0.16}, {0.7, 0.24}};
+    for (const auto& h : heads) {
+        p.drawEllipse(q.at(h[0], h[1]), q.s * 0.06, q.s * 0.06);
+        p.drawPie(QRectF(q.at(h[0] - 0.1, h[1] + 0.06), q.at(h[0] + 0.1, h[1] + 0.22)), 0, 180 * 16);
+    }
+}
+
+// Apply a consumable: a small bottle with a plus beside it.
+void paintApplyConsumable(QPainter& p, const Square& q) {
+    p.setPen(linePen(Qt::white, q.s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath bottle;
+    bottle.moveTo(q.at(0.3, 0.16));
+    bottle.lineTo(q.at(0.44, 0.16));
+    bottle.lineTo(q.at(0.44, 0.34));
+    bottle.quadTo(q.at(0.6, 0.4), q.at(0.6, 0.56));
+    bottle.lineTo(q.at(0.6, 0.84));
+    bottle.lineTo(q.at(0.14, 0.84));
+    bottle.lineTo(q.at(0.14, 0.56));
+    bottle.quadTo(q.at(0.14, 0.4), q.at(0.3, 0.34));
+    bottle.closeSubpath();
+    p.drawPath(bottle);
+    p.drawLine(q.at(0.76, 0.3), q.at(0.76, 0.58));
+    p.drawLine(q.at(0.62, 0.44), q.at(0.9, 0.44));
+}
+
+// Compare prices: two price tags' bars side by side, one up and one down.
+void paintComparePrice(QPainter& p, const Square& q) {
+    p.setPen(linePen(Qt::white, q.s * 0.08));
+    p.drawLine(q.at(0.32, 0.82), q.at(0.32, 0.2));
+    p.drawLine(q.at(0.18, 0.34), q.at(0.32, 0.2));
+    p.drawLine(q.at(0.46, 0.34), q.at(0.32, 0.2));
+    p.drawLine(q.at(0.68, 0.18), q.at(0.68, 0.8));
+    p.drawLine(q.at(0.54, 0.66), q.at(0.68, 0.8));
+    p.drawLine(q.at(0.82, 0.66), q.at(0.68, 0.8));
+}
+
+// List on the transfer market: a price tag with a hole, an arrow leaving it.
+void paintListOnMarket(QPainter& p, const Square& q) {
+    p.setPen(linePen(Qt::white, q.s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath tag;
+    tag.moveTo(q.at(0.14, 0.2));
+    tag.lineTo(q.at(0.46, 0.2));
+    tag.lineTo(q.at(0.8, 0.54));
+    tag.lineTo(q.at(0.48, 0.86));
+    tag.lineTo(q.at(0.14, 0.52));
+    tag.closeSubpath();
+    p.drawPath(tag);
+    p.drawEllipse(q.at(0.3, 0.36), q.s * 0.05, q.s * 0.05);
+    p.drawLine(q.at(0.62, 0.14), q.at(0.88, 0.14));
+    p.drawLine(q.at(0.88, 0.14), q.at(0.88, 0.4));
+}
+
+// Statistics: three rising bars on a base line.
+void paintStats(QPainter& p, const Square& q) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    const qreal tops[] = {0.56, 0.36, 0.16};
+    for (int i = 0; i < 3; ++i)
+        p.drawRoundedRect(QRectF(q.at(0.16 + i * 0.25, tops[i]), q.at(0.34 + i * 0.25, 0.8)), q.s * 0.03,
+                          q.s * 0.03);
+    p.setPen(linePen(Qt::white, q.s * 0.06));
+    p.drawLine(q.at(0.1, 0.88), q.at(0.9, 0.88));
+}
+
+// A club badge's shield: filled gold when it is the equipped one, else a white outline.
+void paintBadgeMark(QPainter& p, const Square& q, bool on) {
+    QPainterPath shield;
+    shield.moveTo(q.at(0.5, 0.1));
+    shield.lineTo(q.at(0.84, 0.22));
+    shield.lineTo(q.at(0.8, 0.56));
+    shield.quadTo(q.at(0.72, 0.8), q.at(0.5, 0.92));
+    shield.quadTo(q.at(0.28, 0.8), q.at(0.2, 0.56));
+    shield.lineTo(q.at(0.16, 0.22));
+    shield.closeSubpath();
+    const QColor c = on ? QColor(0xf5, 0xc4, 0x00) : QColor(Qt::white);
+    p.setPen(linePen(c, q.s * 0.07));
+    p.setBrush(on ? QBrush(c) : Qt::NoBrush);
+    p.drawPath(shield);
+}
+
+// The ornament under a club badge's card: a small silver diamond between two short rules.
+void paintClubStyle(QPainter& p, const Square& q) {
+    const QColor silver(0xc8, 0xcc, 0xd2);
+    QPolygonF diamond({q.at(0.5, 0.22), q.at(0.72, 0.5), q.at(0.5, 0.78), q.at(0.28, 0.5)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(silver);
+    p.drawPolygon(diamond);
+    p.setPen(linePen(silver, q.s * 0.06));
+    p.drawLine(q.at(0.04, 0.5), q.at(0.2, 0.5));
+    p.drawLine(q.at(0.8, 0.5), q.at(0.96, 0.5));
+}
+
+// The achievement medals shown on the home tiles while the version check has not passed: a
+// glossy disc in the medal's colour with its mark in white.
+void paintCrown(QPainter& p, const Square& q) {
+    QPolygonF crown({q.at(0.24, 0.66), q.at(0.22, 0.36), q.at(0.38, 0.5), q.at(0.5, 0.3), q.at(0.62, 0.5),
+                     q.at(0.78, 0.36), q.at(0.76, 0.66)});
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(crown);
+    p.drawRect(QRectF(q.at(0.24, 0.68), q.at(0.76, 0.74)));
+}
+
+void paintTwoCards(QPainter& p, const Square& q) {
+    p.setPen(QPen(QColor(0, 0, 0, 90), qMax<qreal>(1, q.s * 0.02)));
+    p.setBrush(QColor(255, 255, 255, 170));
+    p.drawRoundedRect(QRectF(q.at(0.28, 0.26), q.at(0.54, 0.66)), q.s * 0.04, q.s * 0.04);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(q.at(0.44, 0.34), q.at(0.7, 0.74)), q.s * 0.04, q.s * 0.04);
+}
+
+void paintCup(QPainter& p, const Square& q, const QColor& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    QPainterPath cup;
+    cup.moveTo(q.at(0.32, 0.26));
+    cup.lineTo(q.at(0.68, 0.26));
+    cup.quadTo(q.at(0.68, 0.56), q.at(0.5, 0.58));
+    cup.quadTo(q.at(0.32, 0.56), q.at(0.32, 0.26));
+    p.drawPath(cup);
+    p.drawRect(QRectF(q.at(0.47, 0.57), q.at(0.53, 0.67)));
+    p.drawRoundedRect(QRectF(q.at(0.36, 0.67), q.at(0.64, 0.74)), q.s * 0.02, q.s * 0.02);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(linePen(c, q.s * 0.04));
+    p.drawArc(QRectF(q.at(0.22, 0.3), q.at(0.34, 0.46)), 90 * 16, 180 * 16);
+    p.drawArc(QRectF(q.at(0.66, 0.3), q.at(0.78, 0.46)), -90 * 16, 180 * 16);
+}
+
+// A player's head and shoulders with a question mark: guess the player.
+void paintGuessPlayer(QPainter& p, const Square& q) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(q.at(0.42, 0.4), q.s * 0.1, q.s * 0.11);
+    p.drawPie(QRectF(q.at(0.24, 0.52), q.at(0.6, 0.86)), 0, 180 * 16);
+    // The question mark, drawn: a hook and its dot.
+    p.setPen(linePen(Qt::white, q.s * 0.06));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(q.at(0.58, 0.22), q.at(0.78, 0.42)), -90 * 16, 270 * 16);
+    p.drawLine(q.at(0.68, 0.42), q.at(0.68, 0.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(q.at(0.68, 0.6), q.s * 0.04, q.s * 0.04);
+}
+
+void paintMedal(QPainter& p, const Square& q, const QString& name) {
+    if (name == QLatin1String("achv_star_pro")) {
+        paintDisc(p, q, 210);
+        paintStar(p, q.box.adjusted(q.s * 0.24, q.s * 0.22, -q.s * 0.24, -q.s * 0.26), Qt::white, true);
+    } else if (name == QLatin1String("ach_all_gtp")) {
+        paintDisc(p, q, 140);
+        paintGuessPlayer(p, q);
+    } else if (name == QLatin1String("achv_crown_pro")) {
+        paintDisc(p, q, 265);
+        paintCrown(p, q);
+    } else if (name == QLatin1String("achv_market_cards_pro")) {
+        paintDisc(p, q, 190);
+        paintTwoCards(p, q);
+    } else if (name == QLatin1String("achv_reward_gold")) {
+        paintDisc(p, q, 45);
+        paintGift(p, q, Qt::white, QColor::fromHsv(45, 220, 150));
+    } else if (name == QLatin1String("achv_reward_ultra")) {
+        paintDisc(p, q, 285);
+        paintGift(p, q, Qt::white, QColor::fromHsv(285, 220, 150));
+    } else if (name == QLatin1String("achv_trophy_bronze")) {
+        paintDisc(p, q, 25);
+        paintCup(p, q, Qt::white);
+    }
+}
+
+} // namespace
+
+const QStringList& extraPictureNames() {
+    static const QStringList names = {"ach_all_gtp",
+                                      "achv_crown_pro",
+                                      "achv_market_cards_pro",
+                                      "achv_reward_gold",
+                                      "achv_reward_ultra",
+                                      "achv_star_pro",
+                                      "achv_trophy_bronze",
+                                      "apply_consumable_icon",
+                                      "badge_off",
+                                      "badge_on",
+                                      "club_style",
+                                      "compare_price_icon",
+                                      "favourite_star_off",
+                                      "favourite_star_on",
+                                      "list_on_transfer_market_icon",
+                                      "present3",
+                                      "stats_icon",
+                                      "top_clans"};
+    return names;
+}
+
+bool isExtraPicture(const QString& name) {
+    return extraPictureNames().contains(name);
+}
+
+QSize extraPictureSize(const QString&) {
+    return {96, 96};
+}
+
+void paintExtraPicture(QPainter& p, const QRectF& r, const QString& name) {
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const Square q = squareIn(r);
+    if (name == QLatin1String("present3")) {
+        paintDisc(p, q, 330);
+        paintGift(p, q, Qt::white, QColor::fromHsv(330, 220, 150));
+    } else if (name.startsWith(QLatin1String("ach"))) {
+        paintMedal(p, q, name);
+    } else if (name == QLatin1String("top_clans")) {
+        paintTopClans(p, q);
+    } else if (name == QLatin1String("apply_consumable_icon")) {
+        paintApplyConsumable(p, q);
+    } else if (name == QLatin1String("favourite_star_on")) {
+        paintStar(p, r, QColor(0xf5, 0xc4, 0x00), true);
+    } else if (name == QLatin1String("favourite_star_off")) {
+        paintStar(p, r, Qt::white, false);
+    } else if (name == QLatin1String("compare_price_icon")) {
+        paintComparePrice(p, q);
+    } else if (name == QLatin1String("list_on_transfer_market_icon")) {
+        paintListOnMarket(p, q);
+    } else if (name == QLatin1String("stats_icon")) {
+        paintStats(p, q);
+    } else if (name == QLatin1String("badge_on") || name == QLatin1String("badge_off")) {
+        paintBadgeMark(p, q, name == QLatin1String("badge_on"));
+    } else if (name == QLatin1String("club_style")) {
+        paintClubStyle(p, q);
+    }
+    p.restore();
+}
+
+} // namespace zorv::art
