@@ -62,7 +62,8 @@ protected:
         s.playerIdentified = [this] { return identified; };
         s.presentSignIn = [this] { ++signInRequests; };
         s.appVersion = [this] { return version; };
-        cache = std::make_unique<ProPlayerCache>(state);
+        cache = std::make_unique<ProPlayerCache>(state, SkillTreeProgressDao{},
+                                                 ProCardRules{{nullptr, &proClubs, &proLeagues}, {}});
         harness.services().put(cache.get());
         harness.services().put(&proServices);
         start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache, &proServices);
@@ -122,6 +123,10 @@ protected:
     }
     cardviews::CardSource cardSource{cardviews::CardSource::unwired().catalogue(),
                                      [](const ProPlayer& p) { return avatarLayerList(p); }};
+    // The pro card's club and league, as the game's catalogue has them, so its cells draw the league's logo.
+    const cards::ClubDao proClubs{
+        {cards::Club{kProPlayerClubId, 2203, QStringLiteral("PRO"), {}, QStringLiteral("Pro"), {}, {}}}};
+    const cards::LeagueDao proLeagues{{cards::League{2203, QStringLiteral("PRO"), {}, {}, {}, {}, {}}}};
     StateServiceProPlayer state;
     std::unique_ptr<ProPlayerCache> cache;
     std::unique_ptr<ProPlayerStartObservableObject> start;
@@ -708,7 +713,8 @@ TEST_F(ProScreens, TheCreatorSavesThroughTheServerOnce) {
 TEST_F(ProScreens, CardViewsDrawTheAvatar) {
     auto keeper = ProPlayer::makeDefault(false);
     keeper->positionIndex = 0;
-    const auto card = std::make_shared<cards::Card>(ProPlayer::makeCard(keeper, {}));
+    const auto card =
+        std::make_shared<cards::Card>(ProPlayer::makeCard(keeper, {nullptr, &proClubs, &proLeagues}));
     const QVariantMap face = cardviews::cardFace(*card, cardSource);
     ASSERT_TRUE(face.value("hasProPlayer").toBool());
     EXPECT_FALSE(face.value("proPlayerLayers").toList().isEmpty());
@@ -863,7 +869,8 @@ protected:
     void SetUp() override {
         ProScreens::SetUp();
         start.reset();
-        cache = std::make_unique<ProPlayerCache>(state, SkillTreeProgressDao{}, ProCardRules{{&nations}, {}});
+        cache = std::make_unique<ProPlayerCache>(state, SkillTreeProgressDao{},
+                                                 ProCardRules{{&nations, &proClubs, &proLeagues}, {}});
         harness.services().put(cache.get());
         start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache, &proServices);
         harness.services().put(start.get());
