@@ -3,6 +3,7 @@
 #include "backend/server/epolldispatcher.h"
 
 #include "backend/inputchecks.h"
+#include "backend/store.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
@@ -92,6 +93,7 @@ ServerLimits ServerLimits::uncapped() {
     limits.maxNewPlayersPerAddressPerMinute = 0;
     limits.maxConnectionsPerPlayer = 0;
     limits.maxCallsPerPlayer = 0;
+    limits.turnsPerPlayerPerMinute = 0;
     return limits;
 }
 
@@ -770,6 +772,12 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
     , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
     startSocketThreads();
+    // Every request thread's units wait for their turns under the same bounds.
+    TurnLimits turns;
+    turns.waitMs = std::max(1, m_limits.turnWaitMs);
+    turns.waiters = m_limits.turnWaiters > 0 ? m_limits.turnWaiters : std::max(1, m_limits.workerCount() / 4);
+    turns.turnsPerPlayerPerMinute = std::max(0, m_limits.turnsPerPlayerPerMinute);
+    TurnGate::configure(turns);
     // A request thread shares a socket thread where there is one for it: a request then runs on
     // the wakeup that read its frame and its answer leaves on the same one, where a hand-over to
     // a thread of its own and back cost two wakeups and two context switches a request, more

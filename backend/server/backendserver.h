@@ -68,6 +68,17 @@ struct ServerLimits {
     // Connections one player may be signed in on at once, in this process; a further sign-in
     // answers "resource-exhausted". 0: no cap.
     int maxConnectionsPerPlayer = 8;
+    // How long a call waits for a shared turn (a queue's, a clan log's, the new players') that
+    // another call holds, before it is answered "unavailable" and the game tries again.
+    int turnWaitMs = 1000;
+    // Request threads that may wait for such turns at once; a call that would be one more is
+    // answered "unavailable" at once, so the others always serve the players who wait for nothing.
+    // 0: a quarter of the request threads (at least one).
+    int turnWaiters = 0;
+    // Waits for one such turn one player may make per minute (bursts of a third of that): a call
+    // of his that finds the turn taken is answered "unavailable" at once past it. A turn that is
+    // free is taken without counting. 0: no cap.
+    int turnsPerPlayerPerMinute = 60;
     // The balancers in front ("127.0.0.1", "10.0.0.0/8"): a connection from one of them may begin
     // with a PROXY protocol header (v1 or v2), whose client address every per-address cap then
     // counts. From any other address a PROXY header is refused. None by default.

@@ -54,6 +54,9 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
         {"callsPerPlayer", &limits.maxCallsPerPlayer},
         {"newPlayersPerAddressPerMinute", &limits.maxNewPlayersPerAddressPerMinute},
         {"connectionsPerPlayer", &limits.maxConnectionsPerPlayer},
+        {"turnWaitTimeoutMs", &limits.turnWaitMs},
+        {"turnWaiters", &limits.turnWaiters},
+        {"turnsPerPlayerPerMinute", &limits.turnsPerPlayerPerMinute},
     };
     for (const auto& [key, value] : counts) {
         if (!read(*section, key, *value, error)) return false;
