@@ -7,8 +7,10 @@
 #include "pgtestcluster.h"
 #include "serverprocess.h"
 
+#include "backend/backend.h"
 #include "clans/clanserver.h"
 #include "cloud/remotetransport.h"
+#include "modes/pairingsweep.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -242,6 +244,59 @@ TEST_P(OnePlayersMinute, HoldsHisChatOverAllHisConnections) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, OnePlayersMinute, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Postgres" : "Sqlite"; });
+
+// ---- what pairings leave behind -------------------------------------------------------------------
+
+class PairingSweeps : public ::testing::TestWithParam<bool> {};
+
+// A match, a trade with its messages and answers, all a day old, go at the next round; the ones
+// made since stay, and so does everything before its day is out.
+TEST_P(PairingSweeps, RemoveWhatADayOldPairingLeftAndKeepTheRest) {
+    const bool postgres = GetParam();
+    if (postgres && !test::sharedClusterUp())
+        GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
+    auto backend = postgres ? test::sharedClusterBackend(randomProject().toStdString())
+                            : std::make_unique<backend::Backend>("");
+    auto& docs = backend->documents();
+    const auto pairing = [&] {
+        std::vector<std::string> paths;
+        paths.push_back("FMatch/" +
+                        docs.add("FMatch", Json{{"seed", 1}, {"players", {"ann", "bob"}}}).value());
+        paths.push_back("FResp/" + docs.add("FResp", Json{{"matchId", "m"}, {"players", {"ann"}}}).value());
+        const std::string trade = docs.add("TMatch", Json{{"players", {"ann", "bob"}}}).value();
+        paths.push_back("TMatch/" + trade);
+        paths.push_back("Trade3/" + trade + "/bob/" +
+                        docs.add("Trade3/" + trade + "/bob", Json{{"m", 1}}).value());
+        paths.push_back("TResp3/" + docs.add("TResp3", Json{{"players", {"bob"}}}).value());
+        return paths;
+    };
+    const auto round = [&](std::int64_t at) {
+        int removed = 0;
+        backend::runRetrying(backend->store(), [&] { removed = modes::PairingSweep::sweep(*backend, at); });
+        return removed;
+    };
+    const auto present = [&](const std::vector<std::string>& paths) {
+        int n = 0;
+        for (const auto& path : paths)
+            n += docs.get(path).has_value();
+        return n;
+    };
+    const std::int64_t start = 1'700'000'000'000;
+    constexpr std::int64_t kHour = 3'600'000;
+    const auto old = pairing();
+    EXPECT_EQ(round(start), 0);
+    const auto fresh = pairing();
+    EXPECT_EQ(round(start + 23 * kHour), 0) << "a day is not out yet";
+    EXPECT_EQ(present(old), 5);
+    EXPECT_EQ(round(start + 24 * kHour + 1), 5);
+    EXPECT_EQ(present(old), 0) << "a day old";
+    EXPECT_EQ(present(fresh), 5) << "made after the day's note";
+    EXPECT_EQ(round(start + 47 * kHour + 1), 5) << "their day is out too";
+    EXPECT_EQ(present(fresh), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, PairingSweeps, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Postgres" : "Sqlite"; });
 
 } // namespace
