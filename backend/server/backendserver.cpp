@@ -36,6 +36,8 @@ constexpr int kHealthIntervalMs = 500;
 // A drop of this many connections (or of a quarter of the most open, when more) is worth a trim.
 constexpr int kTrimAfterDrop = 256;
 constexpr int kTrimIntervalMs = 1000;
+// Or the unsent bytes of the connections closed since the last trim, when this many.
+constexpr qint64 kTrimAfterBytes = 16 << 20;
 // On a WebSocket connection's TCP socket: the timer that ends its handshake, and whether a user
 // signed in on it.
 const QString kHandshakeDeadline = QStringLiteral("zorvHandshakeDeadline");
@@ -428,7 +430,10 @@ public:
     void send(quint64 connection, const std::string& text) {
         const auto it = m_sockets.find(connection);
         if (it == m_sockets.end()) return;
-        if (write(it->second, text)) it->second.socket->flush();
+        if (write(it->second, text)) {
+            it->second.socket->flush();
+            weigh(it->second);
+        }
     }
 
     // From a request thread on this thread: sent once the work at hand is done, in the order
@@ -481,7 +486,65 @@ private:
         bool signedIn = false;
         // Closed for not reading what it was sent: nothing more is written to it.
         bool tooSlow = false;
+        // The client's address, under which what waits to be sent is counted, and what was
+        // counted of this connection when last looked at.
+        QString client;
+        qint64 counted = 0;
+        // Not served while what waits to be sent to it is over the server's pauseAboveBytes: its
+        // requests wait here, in order, until it has read what it was sent.
+        bool paused = false;
+        std::vector<std::string> held;
+        qint64 heldBytes = 0;
     };
+
+    // What waits to be sent on the connection now, counted under its address and the server's
+    // total; the budgets as they then stand.
+    BackendServer::SendBudget account(Open& open) {
+        const qint64 now = open.socket->bytesToWrite();
+        const qint64 change = now - open.counted;
+        if (!m_server || (change == 0 && now == 0)) return {};
+        open.counted = now;
+        return m_server->queuedToSend(open.client, change);
+    }
+
+    // Counted once more was written out: past its address's budget (or the server's), a
+    // connection that still has bytes waiting goes, as one past its own cap does. The connections
+    // that read what they are sent have none and stay.
+    void weigh(Open& open) {
+        const BackendServer::SendBudget budget = account(open);
+        if (open.counted > 0 && (budget.addressOver || budget.serverOver))
+            closeTooSlow(open, budget.addressOver ? "past its address's budget of bytes to send"
+                                                  : "past the server's budget of bytes to send");
+    }
+
+    // The connection goes for not reading what it is sent: nothing more is written to it, and
+    // what waits for it is dropped a moment later, with its close frame's chance to leave.
+    void closeTooSlow(Open& open, const char* why) {
+        if (open.tooSlow) return;
+        open.tooSlow = true;
+        open.held.clear();
+        open.heldBytes = 0;
+        qInfo().noquote() << "backend: closed a connection from" << open.client << why << "("
+                          << open.socket->bytesToWrite() << "bytes waiting to be sent)";
+        QWebSocket* socket = open.socket;
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Too slow to read"));
+        QTimer::singleShot(kSlowConsumerGraceMs, socket, [socket] { socket->abort(); });
+    }
+
+    // Some of what waited was sent: counted again, and a paused connection that has read what
+    // it was sent is served again, its waiting requests first.
+    void onWritten(quint64 id) {
+        const auto it = m_sockets.find(id);
+        if (it == m_sockets.end()) return;
+        Open& open = it->second;
+        account(open);
+        if (!open.paused || open.tooSlow || !m_server) return;
+        if (open.counted > m_server->m_limits.pauseAboveBytes / 2) return;
+        open.paused = false;
+        open.heldBytes = 0;
+        for (std::string& text : std::exchange(open.held, {}))
+            toWorker(open.worker, id, std::move(text), false);
+    }
 
     // The frames one wakeup read, with the closes among them, for the local request thread: run
     // once the wakeup has read every ready socket, one after the other, each answer sent as soon
@@ -532,22 +595,27 @@ private:
     }
 
     void sendQueued() {
-        std::vector<QWebSocket*> written;
+        std::vector<quint64> written;
         for (auto& [connection, text] : std::exchange(m_outbox, {})) {
             const auto it = m_sockets.find(connection);
             if (it == m_sockets.end() || !write(it->second, text)) continue;
-            if (written.empty() || written.back() != it->second.socket) written.push_back(it->second.socket);
+            if (written.empty() || written.back() != connection) written.push_back(connection);
         }
         // Written now, not on the loop's next round: that round polls every socket of the thread
         // again only to learn that these are writable. A socket that breaks here closes, and is
         // deleted later, so the list stays valid.
-        for (QWebSocket* socket : written)
-            socket->flush();
+        for (const quint64 connection : written) {
+            const auto it = m_sockets.find(connection);
+            if (it == m_sockets.end()) continue;
+            it->second.socket->flush();
+            weigh(it->second);
+        }
     }
 
     // Queues a text on the connection unless what waits there to be sent (after the kernel's
     // buffer) would pass the cap: a client that stopped reading is then closed, rather than kept
     // in the server's memory push after push. False when nothing was written.
+    // Past its address's budget or the server's, one that still has bytes waiting goes too.
     bool write(Open& open, const std::string& text) {
         if (open.tooSlow) return false;
         const qint64 cap = m_server ? m_server->m_limits.maxSendQueueBytes : 0;
@@ -556,17 +624,13 @@ private:
         };
         // What the kernel takes now does not count: written out first.
         if (cap > 0 && over() && (open.socket->flush(), over())) {
-            open.tooSlow = true;
-            qInfo().noquote() << "backend: closed a connection from"
-                              << (open.tcp ? open.tcp->property(kClient).toString() : QString())
-                              << "that does not read what it is sent:" << open.socket->bytesToWrite()
-                              << "bytes waiting";
-            QWebSocket* socket = open.socket;
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Too slow to read"));
-            // Its close frame waits behind what it did not read: it goes a moment later, and
-            // with it every byte held for it.
-            QTimer::singleShot(kSlowConsumerGraceMs, socket, [socket] { socket->abort(); });
+            closeTooSlow(open, "that does not read what it is sent");
             return false;
+        }
+        if (open.counted > 0) {
+            open.socket->flush();
+            weigh(open);
+            if (open.tooSlow) return false;
         }
         open.socket->sendTextMessage(QString::fromStdString(text));
         return true;
@@ -602,9 +666,11 @@ private:
                 QTimer::singleShot(1000, socket, [socket] { socket->abort(); });
             });
             deadline->start(std::max(1, m_server->m_limits.signInTimeoutMs));
-            m_sockets.emplace(id, Open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now(), tcp,
-                                       deadline, false});
             const QString client = tcp ? tcp->property(kClient).toString() : socket->peerAddress().toString();
+            Open open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now(), tcp, deadline, false};
+            open.client = client;
+            m_sockets.emplace(id, std::move(open));
+            connect(socket, &QWebSocket::bytesWritten, this, [this, id] { onWritten(id); });
             onThreadOf(worker, [worker, id, self = this, client] { worker->opened(id, self, client); });
             connect(socket, &QWebSocket::textMessageReceived, this,
                     [this, id](const QString& message) { onText(id, message); });
@@ -616,6 +682,11 @@ private:
                 const auto it = m_sockets.find(id);
                 if (it != m_sockets.end()) {
                     RequestWorker* worker = it->second.worker;
+                    // What waited for it goes with it.
+                    if (m_server && it->second.counted > 0) {
+                        m_server->queuedToSend(it->second.client, -it->second.counted);
+                        m_server->m_releasedSinceTrim += it->second.counted;
+                    }
                     m_sockets.erase(it);
                     if (m_server) toWorker(worker, id, {}, true);
                 }
@@ -641,6 +712,16 @@ private:
                 return;
             }
             open.tokens -= 1;
+        }
+        // A connection that has not read what it was sent gets no more answers built for it
+        // until it has; a client that keeps sending meanwhile is not reading at all.
+        const qint64 pauseAbove = m_server->m_limits.pauseAboveBytes;
+        if (pauseAbove > 0 && (open.paused || open.counted > pauseAbove)) {
+            open.paused = true;
+            open.heldBytes += static_cast<qint64>(text.size());
+            open.held.push_back(std::move(text));
+            if (open.heldBytes > pauseAbove) closeTooSlow(open, "that sends on without reading");
+            return;
         }
         RequestWorker* worker = open.worker;
         toWorker(worker, id, std::move(text), false);
@@ -775,7 +856,9 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
     // Every request thread's units wait for their turns under the same bounds.
     TurnLimits turns;
     turns.waitMs = std::max(1, m_limits.turnWaitMs);
-    turns.waiters = m_limits.turnWaiters > 0 ? m_limits.turnWaiters : std::max(1, m_limits.workerCount() / 4);
+    // Two at least: with one, a thread that asks again the moment its turn ended finds the one
+    // place still taken by the thread its turn went to.
+    turns.waiters = m_limits.turnWaiters > 0 ? m_limits.turnWaiters : std::max(2, m_limits.workerCount() / 4);
     turns.turnsPerPlayerPerMinute = std::max(0, m_limits.turnsPerPlayerPerMinute);
     TurnGate::configure(turns);
     // A request thread shares a socket thread where there is one for it: a request then runs on
@@ -866,8 +949,12 @@ void BackendServer::trimAfterDrop() {
         peak = m_peakSinceTrim;
         const bool settled = open == m_openAtLastTick;
         m_openAtLastTick = open;
-        if (!settled || peak - open < std::max(kTrimAfterDrop, peak / 4)) return;
+        // Connections that stopped reading leave their unsent bytes behind, however few they were.
+        const bool manyLeft = peak - open >= std::max(kTrimAfterDrop, peak / 4);
+        const bool bytesLeft = m_releasedSinceTrim.load() >= kTrimAfterBytes;
+        if (!settled || (!manyLeft && !bytesLeft)) return;
         m_peakSinceTrim = open;
+        m_releasedSinceTrim = 0;
     }
     // What a round of players left alive (their uids, memberships and call counts, kept for the
     // next calls) lies scattered over the pages their sessions used, one live block holding a
@@ -1009,6 +1096,17 @@ void BackendServer::release(const QHostAddress& address, bool unsignedConnection
     --m_open;
     if (unsignedConnection && it->second.unsignedOpen > 0) --it->second.unsignedOpen;
     if (--it->second.open <= 0) m_perAddress.erase(it);
+}
+
+BackendServer::SendBudget BackendServer::queuedToSend(const QString& client, qint64 bytes) {
+    std::lock_guard lock(m_queuedLock);
+    qint64& from = m_queuedFrom[client];
+    from += bytes;
+    const qint64 total = m_queuedTotal += bytes;
+    const SendBudget budget{m_limits.maxSendBytesPerAddress > 0 && from > m_limits.maxSendBytesPerAddress,
+                            m_limits.maxSendBytes > 0 && total > m_limits.maxSendBytes};
+    if (from <= 0) m_queuedFrom.erase(client);
+    return budget;
 }
 
 void BackendServer::keepRequestTime(double milliseconds) {
