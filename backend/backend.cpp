@@ -103,6 +103,8 @@ CallResult Backend::call(const std::string& name, const Json& payload, const std
         }
     } catch (const StoreConflict&) {
         return CallResult::failure(errc::unavailable, "UNAVAILABLE");
+    } catch (const StoreTurnsTaken&) {
+        return CallResult::failure(errc::unavailable, kTurnsTakenMessage);
     } catch (const StoreUnavailable&) {
         // The database went away (a restart): nothing was committed, and the store reconnects.
         return CallResult::failure(errc::unavailable, "UNAVAILABLE");

@@ -105,7 +105,7 @@ TurnGate::Waiting::Waiting(const std::string& key) {
     const int most = counts.waiters.load();
     if (counts.waiting.fetch_add(1) >= most && most > 0) {
         --counts.waiting;
-        throw StoreBusy("too many request threads wait for a turn");
+        throw StoreTurnsTaken("too many request threads wait for a turn");
     }
 }
 
@@ -115,6 +115,12 @@ TurnGate::Waiting::~Waiting() {
 
 int TurnGate::waiting() {
     return turnCounts().waiting.load();
+}
+
+bool TurnGate::full() {
+    const TurnCounts& counts = turnCounts();
+    const int most = counts.waiters.load();
+    return most > 0 && counts.waiting.load() >= most;
 }
 
 void Store::lockKey(const std::string& key, int waitMs) {

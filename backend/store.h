@@ -126,6 +126,14 @@ struct StoreBusy : StoreUnavailable {
     using StoreUnavailable::StoreUnavailable;
 };
 
+// Every place among the request threads that may wait for a turn was taken (TurnGate::Waiting):
+// the unit was rolled back before it waited. Its caller is answered "unavailable" with this
+// message, which a server that can tries again a moment later itself, off the request thread.
+struct StoreTurnsTaken : StoreBusy {
+    using StoreBusy::StoreBusy;
+};
+inline constexpr const char* kTurnsTakenMessage = "UNAVAILABLE: every turn is taken";
+
 // A unit begun as a read (Store::beginAsRead) was asked to write: it is rolled back, and runs
 // again from the start as a unit that may write.
 struct StoreNeedsWrite : std::runtime_error {
@@ -180,8 +188,9 @@ public:
         Waiting(const Waiting&) = delete;
         Waiting& operator=(const Waiting&) = delete;
     };
-    // Threads waiting for a key now.
+    // Threads waiting for a key now, and whether that is every place there is.
     static int waiting();
+    static bool full();
 
 private:
     static void takeTurn(const std::string& key);

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <set>
 #include <stdexcept>
 
@@ -210,10 +211,25 @@ public:
     }
 
 private:
+    // A request that found every place among the threads waiting for a turn taken, or one that
+    // came after it on the same connection: it waits here, off the thread, in order.
+    struct Parked {
+        std::string text;
+        std::chrono::steady_clock::time_point arrived;
+    };
+
     struct Connection {
         std::unique_ptr<ClientSession> session;
         SocketWorker* socket = nullptr;
+        std::deque<Parked> parked;
+        int retryMs = 0;
     };
+
+    // Runs the request and sends its answer; false when it was parked instead (its connection's
+    // next requests wait behind it).
+    bool run(quint64 connection, const std::string& text, std::chrono::steady_clock::time_point arrived);
+    // The connection's parked requests, in order, once a place may be free.
+    void retryParked(quint64 connection);
 
     void start() {
         m_dispatcher = std::make_unique<RequestDispatcher>(
@@ -762,9 +778,35 @@ void RequestWorker::message(quint64 connection, const std::string& text) {
     const auto it = m_sessions.find(connection);
     if (it == m_sessions.end() || !m_dispatcher) return;
     const auto arrived = std::chrono::steady_clock::now();
+    if (!it->second.parked.empty()) {
+        it->second.parked.push_back({text, arrived});
+        return;
+    }
+    run(connection, text, arrived);
+}
+
+// A call that would wait for a turn while every place for waiting threads is taken is not
+// answered "unavailable" at once: it is parked, off the thread, and tried again a few
+// milliseconds later (doubling to 50), for as long as a turn may be waited for; the thread serves
+// everyone else meanwhile. Players who all take the turn at once (a burst of first sign-ins) are
+// then served in turn, where refused they would all have had to try again.
+bool RequestWorker::run(quint64 connection, const std::string& text,
+                        std::chrono::steady_clock::time_point arrived) {
+    const auto it = m_sessions.find(connection);
+    if (it == m_sessions.end() || !m_dispatcher) return true;
     ClientSession& session = *it->second.session;
     const bool wasSignedIn = !session.user.empty();
     const Json reply = m_dispatcher->handleText(text, session);
+    if (!reply.value("ok", true) && reply.contains("error") && reply["error"].is_object() &&
+        reply["error"].value("message", std::string()) == kTurnsTakenMessage &&
+        std::chrono::steady_clock::now() - arrived < std::chrono::milliseconds(TurnGate::limits().waitMs)) {
+        Connection& parkedOn = it->second;
+        parkedOn.parked.push_front({text, arrived});
+        parkedOn.retryMs = std::min(50, std::max(5, 2 * parkedOn.retryMs));
+        QTimer::singleShot(parkedOn.retryMs, this, [this, connection] { retryParked(connection); });
+        return false;
+    }
+    it->second.retryMs = 0;
     SocketWorker* socket = it->second.socket;
     if (socket == home) {
         if (!wasSignedIn && !session.user.empty()) socket->signedIn(connection);
@@ -781,6 +823,26 @@ void RequestWorker::message(quint64 connection, const std::string& text) {
     if (m_server->m_keepTimes)
         m_server->keepRequestTime(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - arrived).count());
+    return true;
+}
+
+void RequestWorker::retryParked(quint64 connection) {
+    const auto it = m_sessions.find(connection);
+    if (it == m_sessions.end() || it->second.parked.empty()) return;
+    // Still every place taken: looked at again later, without a round trip to the store.
+    if (TurnGate::full() && std::chrono::steady_clock::now() - it->second.parked.front().arrived <
+                                std::chrono::milliseconds(TurnGate::limits().waitMs)) {
+        it->second.retryMs = std::min(50, 2 * it->second.retryMs);
+        QTimer::singleShot(it->second.retryMs, this, [this, connection] { retryParked(connection); });
+        return;
+    }
+    for (;;) {
+        const auto found = m_sessions.find(connection);
+        if (found == m_sessions.end() || found->second.parked.empty()) return;
+        Parked next = std::move(found->second.parked.front());
+        found->second.parked.pop_front();
+        if (!run(connection, next.text, next.arrived)) return;
+    }
 }
 
 void RequestWorker::closed(quint64 connection) {
