@@ -164,8 +164,10 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
 
     // What the pairings of the online modes and the trades leave behind goes a day later; on the
     // game's own backend too, which keeps every match its player's friendlies made.
-    // It goes with the online queues, whose matches it sweeps.
-    sweeps.push_back({{"pairings", "sweep:pairings", std::chrono::minutes(1)},
+    // It goes with the online queues, whose matches it sweeps. Ordered by its lock, not by the
+    // serializable check: it removes what nobody writes any more, and reading a page of each
+    // collection would otherwise collide with every pairing made meanwhile.
+    sweeps.push_back({{"pairings", "sweep:pairings", std::chrono::minutes(1), true},
                       queues,
                       [&backend] {
                           PairingSweep::sweep(backend,

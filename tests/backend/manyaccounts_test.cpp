@@ -273,7 +273,11 @@ TEST_P(PairingSweeps, RemoveWhatADayOldPairingLeftAndKeepTheRest) {
     };
     const auto round = [&](std::int64_t at) {
         int removed = 0;
-        backend::runRetrying(backend->store(), [&] { removed = modes::PairingSweep::sweep(*backend, at); });
+        // As the server's sweep runs it: ordered by its lock.
+        backend::runRetrying(backend->store(), [&] {
+            backend->store().orderByLocks();
+            removed = modes::PairingSweep::sweep(*backend, at);
+        });
         return removed;
     };
     const auto present = [&](const std::vector<std::string>& paths) {
