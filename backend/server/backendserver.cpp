@@ -37,6 +37,8 @@ constexpr int kHealthIntervalMs = 500;
 // A drop of this many connections (or of a quarter of the most open, when more) is worth a trim.
 constexpr int kTrimAfterDrop = 256;
 constexpr int kTrimIntervalMs = 1000;
+// Blocks this large or larger are mapped on their own (see the server's constructor).
+constexpr int kMappedBlockBytes = 256 << 10;
 // Or the unsent bytes of the connections closed since the last trim, when this many.
 constexpr qint64 kTrimAfterBytes = 16 << 20;
 // On a WebSocket connection's TCP socket: the timer that ends its handshake, and whether a user
@@ -923,6 +925,13 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
     turns.waiters = m_limits.turnWaiters > 0 ? m_limits.turnWaiters : std::max(2, m_limits.workerCount() / 4);
     turns.turnsPerPlayerPerMinute = std::max(0, m_limits.turnsPerPlayerPerMinute);
     TurnGate::configure(turns);
+#ifdef __GLIBC__
+    // A large block (an answer of a megabyte on its way to a client) is mapped on its own and
+    // handed back to the system when freed. glibc otherwise raises the threshold to the largest
+    // block freed so far, and every later answer of that size stayed in the heap once sent:
+    // connections that stopped reading left their unsent megabytes behind until the next trim.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
     // A request thread shares a socket thread where there is one for it: a request then runs on
     // the wakeup that read its frame and its answer leaves on the same one, where a hand-over to
     // a thread of its own and back cost two wakeups and two context switches a request, more
