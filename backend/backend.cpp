@@ -63,6 +63,8 @@ CallResult Backend::call(const std::string& name, const Json& payload, const std
         // refreshed) goes back to reading at once, one that always writes wastes a run at most
         // every kProbe calls.
         const bool outermost = !m_store->inTransaction();
+        // The shared turns its units take are the caller's (Store::lockKey).
+        const TurnGate::Caller caller(uid);
         auto& shape = m_shapes[name];
         const bool probe = outermost && shape.kind > 0 && ++shape.calls >= shape.probeAfter;
         int kind = !outermost ? kWrites : probe ? shape.kind - 1 : shape.kind;
@@ -101,6 +103,8 @@ CallResult Backend::call(const std::string& name, const Json& payload, const std
         }
     } catch (const StoreConflict&) {
         return CallResult::failure(errc::unavailable, "UNAVAILABLE");
+    } catch (const StoreTurnsTaken&) {
+        return CallResult::failure(errc::unavailable, kTurnsTakenMessage);
     } catch (const StoreUnavailable&) {
         // The database went away (a restart): nothing was committed, and the store reconnects.
         return CallResult::failure(errc::unavailable, "UNAVAILABLE");

@@ -12,10 +12,29 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace zorv::backend {
+
+// What the backends of one process's request threads share: a player's counts over all his
+// connections, whichever thread serves each. Made once by a server with several request threads
+// and handed to each of their backends in its settings; a backend given none serves alone.
+class SharedState {
+public:
+    // The one `T` of this name, made on the first ask; from any thread (T guards itself).
+    template <typename T> std::shared_ptr<T> of(const std::string& name) {
+        std::lock_guard guard(m_lock);
+        auto& slot = m_items[name];
+        if (!slot) slot = std::make_shared<T>();
+        return std::static_pointer_cast<T>(slot);
+    }
+
+private:
+    std::mutex m_lock;
+    std::map<std::string, std::shared_ptr<void>> m_items;
+};
 
 struct BackendSettings {
     // "sayHi" answers 0 (neutral content) to every caller ...
@@ -28,6 +47,8 @@ struct BackendSettings {
     std::string testContentDir;
     // "checkForCards" asks callers below this version to upgrade first; 0: never.
     std::int64_t contentUpgradeBelow = 0;
+    // Shared with the backends of the process's other request threads (see SharedState).
+    std::shared_ptr<SharedState> shared;
 };
 
 enum class WriteKind { Set, Merge, Update, Delete };
@@ -42,6 +63,8 @@ public:
     Backend& operator=(const Backend&) = delete;
 
     const BackendSettings& settings() const { return m_settings; }
+    // Null for a backend that serves alone.
+    SharedState* shared() { return m_settings.shared.get(); }
     Store& store() { return *m_store; }
     FunctionRegistry& functions() { return m_functions; }
     AuthService& auth() { return m_auth; }

@@ -11,6 +11,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace zorv::backend {
 namespace {
@@ -38,6 +41,61 @@ bool isPlainFileName(const std::string& name) {
     return std::all_of(name.begin(), name.end(),
                        [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-'; });
 }
+
+// The content files' answers as last read, by path: read, base64-encoded and put together once
+// per version of a file, not on every call (a megabyte each, asked by every game at start). A
+// file's version is its modification time and size; a changed file is read again on its next
+// call. Kept for the process, shared by its request threads; past kContentCacheBytes the oldest
+// reads go first.
+class ContentCache {
+public:
+    struct Entry {
+        std::filesystem::file_time_type modified;
+        std::uintmax_t size = 0;
+        std::shared_ptr<const Json> answer;
+        std::uint64_t used = 0;
+    };
+
+    std::shared_ptr<const Json> find(const std::string& path, std::filesystem::file_time_type modified,
+                                     std::uintmax_t size) {
+        std::lock_guard guard(m_lock);
+        const auto it = m_entries.find(path);
+        if (it == m_entries.end() || it->second.modified != modified || it->second.size != size)
+            return nullptr;
+        it->second.used = ++m_clock;
+        return it->second.answer;
+    }
+
+    void keep(const std::string& path, Entry entry) {
+        std::lock_guard guard(m_lock);
+        if (const auto it = m_entries.find(path); it != m_entries.end()) {
+            m_bytes -= it->second.size;
+            m_entries.erase(it);
+        }
+        entry.used = ++m_clock;
+        m_bytes += entry.size;
+        m_entries.emplace(path, std::move(entry));
+        while (m_bytes > kContentCacheBytes && m_entries.size() > 1) {
+            const auto oldest =
+                std::min_element(m_entries.begin(), m_entries.end(),
+                                 [](const auto& a, const auto& b) { return a.second.used < b.second.used; });
+            m_bytes -= oldest->second.size;
+            m_entries.erase(oldest);
+        }
+    }
+
+private:
+    static constexpr std::uintmax_t kContentCacheBytes = 64u << 20;
+    std::mutex m_lock;
+    std::map<std::string, Entry> m_entries;
+    std::uintmax_t m_bytes = 0;
+    std::uint64_t m_clock = 0;
+};
+
+ContentCache& contentCache() {
+    static ContentCache cache;
+    return cache;
+}
 } // namespace
 
 CallResult contentFile(const std::string& folder, const Json& payload) {
@@ -53,10 +111,17 @@ CallResult contentFile(const std::string& folder, const Json& payload) {
     if (error) return CallResult::failure("not-found", "no such file");
     if (static_cast<std::int64_t>(size) > maxBytes)
         return CallResult::failure("out-of-range", "file too large");
+    const auto modified = std::filesystem::last_write_time(path, error);
+    if (error) return CallResult::failure("not-found", "no such file");
+    const std::string key = path.lexically_normal().string();
+    if (const auto cached = contentCache().find(key, modified, size)) return CallResult::success(*cached);
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return CallResult::success(
+    auto answer = std::make_shared<const Json>(
         Json{{"data", QByteArray::fromStdString(bytes).toBase64().toStdString()}, {"size", bytes.size()}});
+    // Kept under the version looked at before the read: a file written meanwhile is read again.
+    if (bytes.size() == size) contentCache().keep(key, {modified, size, answer});
+    return CallResult::success(*answer);
 }
 
 int sayHiAnswer(const BackendSettings& settings, const std::string& versionName) {

@@ -271,6 +271,23 @@ public:
         });
     }
 
+    // The same without waiting: whether it was free (and is now held to the end of the unit).
+    bool tryLockInUnit(std::int64_t id) {
+        if (!m_owner || m_work || m_mode != Mode::ByLocks)
+            return exec("SELECT pg_try_advisory_xact_lock($1)", id)[0][0].as<bool>();
+        return guarded([&] {
+            if (m_lostUnit) throw StoreUnavailable("the connection was lost during the unit of work");
+            pqxx::connection& c = live();
+            m_work = std::make_unique<pqxx::nontransaction>(c);
+            m_begun = true;
+            // The answer of the last statement of the two.
+            const auto result =
+                m_work->exec("BEGIN ISOLATION LEVEL READ COMMITTED; SELECT pg_try_advisory_xact_lock(" +
+                             std::to_string(id) + ")");
+            return result[0][0].as<bool>();
+        });
+    }
+
     // Outside the unit's transaction, on the same connection (a session lock before its snapshot).
     template <typename... Args> void execAlone(const std::string& sql, Args&&... args) {
         guarded([&] {
@@ -742,20 +759,28 @@ std::uint64_t PgStore::sessionGeneration() const {
     return m_session->generation() + (m_hub ? m_hub->generation() : 0);
 }
 
-void PgStore::lockKey(const std::string& key, int waitMs) {
+void PgStore::lockKeyWaiting(const std::string& key, int waitMs) {
     if (!inTransaction() || !m_session->inUnit()) return;
     m_session->checkSentAlone("lock");
     const std::int64_t id = keyOf(m_projectId + "\n" + key);
     // A serializable unit reads from one snapshot, taken at its first statement: the lock comes
     // before it. A unit ordered by locks reads afresh at every statement: the lock is its own.
-    if (!m_session->unitStarted() && !m_session->orderedByLocks()) {
-        if (waitMs > 0) {
-            // Alone, the statement is its own transaction: the timeout it sets ends with it.
-            static const std::string bounded = boundedLock("pg_advisory_lock($1)", "$2");
-            m_session->execAlone(bounded, id, std::to_string(waitMs) + "ms");
-        } else {
-            m_session->execAlone("SELECT pg_advisory_lock($1)", id);
+    const bool beforeSnapshot = !m_session->unitStarted() && !m_session->orderedByLocks();
+    // A free key is taken in the one round trip it always took; only one that another unit
+    // holds costs a place among the waiting threads and a second round trip.
+    if (beforeSnapshot) {
+        if (m_session->queryAlone("SELECT pg_try_advisory_lock($1)", id)) {
+            m_session->heldSessionLocks();
+            return;
         }
+    } else if (m_session->tryLockInUnit(id)) {
+        return;
+    }
+    const TurnGate::Waiting place(key);
+    if (beforeSnapshot) {
+        // Alone, the statement is its own transaction: the timeout it sets ends with it.
+        static const std::string bounded = boundedLock("pg_advisory_lock($1)", "$2");
+        m_session->execAlone(bounded, id, std::to_string(waitMs) + "ms");
         m_session->heldSessionLocks();
         return;
     }

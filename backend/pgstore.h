@@ -107,11 +107,6 @@ public:
     std::vector<ChangeNotice> takeChanges() override;
     bool sharedAcrossProcesses() const override { return true; }
     std::uint64_t sessionGeneration() const override;
-    // Session advisory locks taken before the unit's first statement, so the unit's snapshot
-    // follows the previous holder's commit; a key asked for later waits all the same, and
-    // serializable isolation sends the unit round again if it read too early.
-    // A bounded wait is PostgreSQL's lock_timeout, for the lock's statement alone.
-    void lockKey(const std::string& key, int waitMs = 0) override;
     bool tryLockKey(const std::string& key) override;
     void orderByLocks() override;
     // Repeatable read, read only; see PgSession::Mode for why a read needs nothing stronger.
@@ -132,6 +127,11 @@ public:
     static constexpr int kPredicateLocksPerPage = 64;
 
 protected:
+    // Session advisory locks taken before the unit's first statement, so the unit's snapshot
+    // follows the previous holder's commit; a key asked for later waits all the same, and
+    // serializable isolation sends the unit round again if it read too early.
+    // A bounded wait is PostgreSQL's lock_timeout, for the lock's statement alone.
+    void lockKeyWaiting(const std::string& key, int waitMs) override;
     void beginWork() override;
     void commitWork() override;
     void rollbackWork() override;

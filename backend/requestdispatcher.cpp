@@ -224,6 +224,8 @@ Json RequestDispatcher::handleRequest(const Json& request, ClientSession& sessio
         return dispatch(id, text(request, "op"), projectId, request, session);
     } catch (const Json::exception&) {
         return failure(id, errc::invalidArgument, "Malformed request");
+    } catch (const StoreTurnsTaken&) {
+        return failure(id, errc::unavailable, kTurnsTakenMessage);
     } catch (const StoreUnavailable&) {
         // The database went away (a restart): the client tries again; the store reconnects.
         return failure(id, errc::unavailable, "UNAVAILABLE");

@@ -1,15 +1,132 @@
 #include "backend/store.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cstdlib>
+#include <mutex>
 #include <random>
 #include <sstream>
 #include <thread>
 #include <tuple>
+#include <unordered_map>
 
 namespace zorv::backend {
+
+namespace {
+using TurnClock = std::chrono::steady_clock;
+
+// Each player's turns of each key: a budget refilled at the minute's rate, up to a third of it.
+struct TurnBudget {
+    double tokens = 0;
+    TurnClock::time_point refilled;
+};
+
+struct TurnCounts {
+    // Read on every turn, without the lock.
+    std::atomic<int> waitMs{TurnLimits{}.waitMs};
+    std::atomic<int> waiters{TurnLimits{}.waiters};
+    std::atomic<int> perMinute{TurnLimits{}.turnsPerPlayerPerMinute};
+    std::mutex lock;
+    std::unordered_map<std::string, TurnBudget> budgets;
+    TurnClock::time_point swept;
+    std::atomic<int> waiting{0};
+};
+
+TurnCounts& turnCounts() {
+    static TurnCounts counts;
+    return counts;
+}
+
+thread_local std::string t_caller;
+
+double burstOf(int perMinute) {
+    return std::max(1.0, perMinute / 3.0);
+}
+} // namespace
+
+void TurnGate::configure(const TurnLimits& limits) {
+    TurnCounts& counts = turnCounts();
+    std::lock_guard guard(counts.lock);
+    counts.waitMs = limits.waitMs;
+    counts.waiters = limits.waiters;
+    counts.perMinute = limits.turnsPerPlayerPerMinute;
+    counts.budgets.clear();
+}
+
+TurnLimits TurnGate::limits() {
+    const TurnCounts& counts = turnCounts();
+    return TurnLimits{counts.waitMs.load(), counts.waiters.load(), counts.perMinute.load()};
+}
+
+TurnGate::Caller::Caller(const std::string& player)
+    : m_before(std::exchange(t_caller, player)) {}
+
+TurnGate::Caller::~Caller() {
+    t_caller = std::move(m_before);
+}
+
+void TurnGate::takeTurn(const std::string& key) {
+    // Housekeeping (a sweep) and sign-ins are nobody's turns.
+    if (t_caller.empty()) return;
+    TurnCounts& counts = turnCounts();
+    const int perMinute = counts.perMinute.load();
+    if (perMinute <= 0) return;
+    std::lock_guard guard(counts.lock);
+    const auto now = TurnClock::now();
+    const double rate = perMinute / 60.0;
+    const double burst = burstOf(perMinute);
+    // A budget refilled to the brim is as good as none: the players who went are forgotten.
+    if (now - counts.swept > std::chrono::minutes(1)) {
+        counts.swept = now;
+        for (auto it = counts.budgets.begin(); it != counts.budgets.end();) {
+            const double seconds = std::chrono::duration<double>(now - it->second.refilled).count();
+            if (it->second.tokens + seconds * rate >= burst)
+                it = counts.budgets.erase(it);
+            else
+                ++it;
+        }
+    }
+    auto [it, fresh] = counts.budgets.try_emplace(t_caller + '\n' + key, TurnBudget{burst, now});
+    TurnBudget& budget = it->second;
+    if (!fresh) {
+        const double seconds = std::chrono::duration<double>(now - budget.refilled).count();
+        budget.tokens = std::min(burst, budget.tokens + seconds * rate);
+        budget.refilled = now;
+    }
+    if (budget.tokens < 1) throw StoreBusy("this player took his share of the turns of " + key);
+    budget.tokens -= 1;
+}
+
+TurnGate::Waiting::Waiting(const std::string& key) {
+    takeTurn(key);
+    TurnCounts& counts = turnCounts();
+    const int most = counts.waiters.load();
+    if (counts.waiting.fetch_add(1) >= most && most > 0) {
+        --counts.waiting;
+        throw StoreTurnsTaken("too many request threads wait for a turn");
+    }
+}
+
+TurnGate::Waiting::~Waiting() {
+    --turnCounts().waiting;
+}
+
+int TurnGate::waiting() {
+    return turnCounts().waiting.load();
+}
+
+bool TurnGate::full() {
+    const TurnCounts& counts = turnCounts();
+    const int most = counts.waiters.load();
+    return most > 0 && counts.waiting.load() >= most;
+}
+
+void Store::lockKey(const std::string& key, int waitMs) {
+    if (!inTransaction()) return;
+    lockKeyWaiting(key, waitMs > 0 ? waitMs : std::max(1, turnCounts().waitMs.load()));
+}
 
 void Store::begin() {
     if (m_depth == 0) {

@@ -126,6 +126,14 @@ struct StoreBusy : StoreUnavailable {
     using StoreUnavailable::StoreUnavailable;
 };
 
+// Every place among the request threads that may wait for a turn was taken (TurnGate::Waiting):
+// the unit was rolled back before it waited. Its caller is answered "unavailable" with this
+// message, which a server that can tries again a moment later itself, off the request thread.
+struct StoreTurnsTaken : StoreBusy {
+    using StoreBusy::StoreBusy;
+};
+inline constexpr const char* kTurnsTakenMessage = "UNAVAILABLE: every turn is taken";
+
 // A unit begun as a read (Store::beginAsRead) was asked to write: it is rolled back, and runs
 // again from the start as a unit that may write.
 struct StoreNeedsWrite : std::runtime_error {
@@ -136,6 +144,56 @@ struct StoreNeedsWrite : std::runtime_error {
 // statement, which the first one's snapshot does not cover: it runs again as a read unit.
 struct StoreNeedsSnapshot : std::runtime_error {
     using std::runtime_error::runtime_error;
+};
+
+// How the units of one process wait for keys that other units hold (Store::lockKey): a wait holds
+// its request thread, and every connection of that thread waits behind it. A server sets them once
+// at start, for all its request threads; the defaults suit a host with one thread and one player.
+struct TurnLimits {
+    // A shared turn (a key asked for without a bound of its own) waits at most this long.
+    int waitMs = 5000;
+    // Request threads of the process that may wait for a key at once; one more gives up at once.
+    // 0: no cap.
+    int waiters = 0;
+    // Waits for one key that one player may make per minute (bursts of a third of that): many
+    // accounts keeping their calls in one queue then leave room in it for everyone else. A key
+    // that is free is taken without counting. 0: no cap.
+    int turnsPerPlayerPerMinute = 0;
+};
+
+// The process's TurnLimits and what is counted under them, from any thread.
+class TurnGate {
+public:
+    static void configure(const TurnLimits& limits);
+    static TurnLimits limits();
+    // The player whose call runs on this thread while it lives; his units' shared turns count as his.
+    class Caller {
+    public:
+        explicit Caller(const std::string& player);
+        ~Caller();
+        Caller(const Caller&) = delete;
+        Caller& operator=(const Caller&) = delete;
+
+    private:
+        std::string m_before;
+    };
+    // A place among the request threads that wait for `key`, which another unit holds, given back
+    // when it goes. The constructor throws StoreBusy when none is free, or when the player of this
+    // thread waited for his share of `key`'s turns this minute. A key taken at once costs neither:
+    // a player alone in a queue is never refused.
+    class Waiting {
+    public:
+        explicit Waiting(const std::string& key);
+        ~Waiting();
+        Waiting(const Waiting&) = delete;
+        Waiting& operator=(const Waiting&) = delete;
+    };
+    // Threads waiting for a key now, and whether that is every place there is.
+    static int waiting();
+    static bool full();
+
+private:
+    static void takeTurn(const std::string& key);
 };
 
 // What a backend project keeps: documents, users and scores. The embedded backend keeps them in
@@ -212,10 +270,11 @@ public:
     // done at once when all is well (a player's own calls), where a longer wait means a holder
     // that is stuck or a client that floods, and would hold the request thread from every other
     // client of it. 0 waits for as long as the holder takes (a turn that every player takes).
-    virtual void lockKey(const std::string& key, int waitMs = 0) {
-        (void)key;
-        (void)waitMs;
-    }
+    // No wait is without a bound: a shared turn waits at most the process's TurnLimits::waitMs, a
+    // player waits only for his share of them (TurnLimits::turnsPerPlayerPerMinute), and only so
+    // many request threads of the process wait at once (TurnLimits::waiters); past any of them the
+    // unit throws StoreBusy at once, its caller is answered "unavailable" and the game tries again.
+    void lockKey(const std::string& key, int waitMs = 0);
     // The same without waiting: false (and nothing held) when another unit holds the key. For
     // housekeeping that any one server may do (a sweeper), so request threads never queue up
     // behind one another's sweeps.
@@ -248,6 +307,11 @@ public:
     void afterCommit(std::function<void()> work);
 
 protected:
+    // The store's own part of lockKey, once the player's share is counted: `waitMs` > 0 always.
+    virtual void lockKeyWaiting(const std::string& key, int waitMs) {
+        (void)key;
+        (void)waitMs;
+    }
     virtual void beginWork() = 0;
     virtual void commitWork() = 0;
     virtual void rollbackWork() = 0;

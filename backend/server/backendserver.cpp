@@ -3,6 +3,7 @@
 #include "backend/server/epolldispatcher.h"
 
 #include "backend/inputchecks.h"
+#include "backend/store.h"
 
 #include <QPointer>
 #include <QSocketNotifier>
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <set>
 #include <stdexcept>
 
@@ -35,6 +37,10 @@ constexpr int kHealthIntervalMs = 500;
 // A drop of this many connections (or of a quarter of the most open, when more) is worth a trim.
 constexpr int kTrimAfterDrop = 256;
 constexpr int kTrimIntervalMs = 1000;
+// Blocks this large or larger are mapped on their own (see the server's constructor).
+constexpr int kMappedBlockBytes = 256 << 10;
+// Or the unsent bytes of the connections closed since the last trim, when this many.
+constexpr qint64 kTrimAfterBytes = 16 << 20;
 // On a WebSocket connection's TCP socket: the timer that ends its handshake, and whether a user
 // signed in on it.
 const QString kHandshakeDeadline = QStringLiteral("zorvHandshakeDeadline");
@@ -92,6 +98,7 @@ ServerLimits ServerLimits::uncapped() {
     limits.maxNewPlayersPerAddressPerMinute = 0;
     limits.maxConnectionsPerPlayer = 0;
     limits.maxCallsPerPlayer = 0;
+    limits.turnsPerPlayerPerMinute = 0;
     return limits;
 }
 
@@ -206,10 +213,25 @@ public:
     }
 
 private:
+    // A request that found every place among the threads waiting for a turn taken, or one that
+    // came after it on the same connection: it waits here, off the thread, in order.
+    struct Parked {
+        std::string text;
+        std::chrono::steady_clock::time_point arrived;
+    };
+
     struct Connection {
         std::unique_ptr<ClientSession> session;
         SocketWorker* socket = nullptr;
+        std::deque<Parked> parked;
+        int retryMs = 0;
     };
+
+    // Runs the request and sends its answer; false when it was parked instead (its connection's
+    // next requests wait behind it).
+    bool run(quint64 connection, const std::string& text, std::chrono::steady_clock::time_point arrived);
+    // The connection's parked requests, in order, once a place may be free.
+    void retryParked(quint64 connection);
 
     void start() {
         m_dispatcher = std::make_unique<RequestDispatcher>(
@@ -426,7 +448,10 @@ public:
     void send(quint64 connection, const std::string& text) {
         const auto it = m_sockets.find(connection);
         if (it == m_sockets.end()) return;
-        if (write(it->second, text)) it->second.socket->flush();
+        if (write(it->second, text)) {
+            it->second.socket->flush();
+            weigh(it->second);
+        }
     }
 
     // From a request thread on this thread: sent once the work at hand is done, in the order
@@ -479,7 +504,65 @@ private:
         bool signedIn = false;
         // Closed for not reading what it was sent: nothing more is written to it.
         bool tooSlow = false;
+        // The client's address, under which what waits to be sent is counted, and what was
+        // counted of this connection when last looked at.
+        QString client;
+        qint64 counted = 0;
+        // Not served while what waits to be sent to it is over the server's pauseAboveBytes: its
+        // requests wait here, in order, until it has read what it was sent.
+        bool paused = false;
+        std::vector<std::string> held;
+        qint64 heldBytes = 0;
     };
+
+    // What waits to be sent on the connection now, counted under its address and the server's
+    // total; the budgets as they then stand.
+    BackendServer::SendBudget account(Open& open) {
+        const qint64 now = open.socket->bytesToWrite();
+        const qint64 change = now - open.counted;
+        if (!m_server || (change == 0 && now == 0)) return {};
+        open.counted = now;
+        return m_server->queuedToSend(open.client, change);
+    }
+
+    // Counted once more was written out: past its address's budget (or the server's), a
+    // connection that still has bytes waiting goes, as one past its own cap does. The connections
+    // that read what they are sent have none and stay.
+    void weigh(Open& open) {
+        const BackendServer::SendBudget budget = account(open);
+        if (open.counted > 0 && (budget.addressOver || budget.serverOver))
+            closeTooSlow(open, budget.addressOver ? "past its address's budget of bytes to send"
+                                                  : "past the server's budget of bytes to send");
+    }
+
+    // The connection goes for not reading what it is sent: nothing more is written to it, and
+    // what waits for it is dropped a moment later, with its close frame's chance to leave.
+    void closeTooSlow(Open& open, const char* why) {
+        if (open.tooSlow) return;
+        open.tooSlow = true;
+        open.held.clear();
+        open.heldBytes = 0;
+        qInfo().noquote() << "backend: closed a connection from" << open.client << why << "("
+                          << open.socket->bytesToWrite() << "bytes waiting to be sent)";
+        QWebSocket* socket = open.socket;
+        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Too slow to read"));
+        QTimer::singleShot(kSlowConsumerGraceMs, socket, [socket] { socket->abort(); });
+    }
+
+    // Some of what waited was sent: counted again, and a paused connection that has read what
+    // it was sent is served again, its waiting requests first.
+    void onWritten(quint64 id) {
+        const auto it = m_sockets.find(id);
+        if (it == m_sockets.end()) return;
+        Open& open = it->second;
+        account(open);
+        if (!open.paused || open.tooSlow || !m_server) return;
+        if (open.counted > m_server->m_limits.pauseAboveBytes / 2) return;
+        open.paused = false;
+        open.heldBytes = 0;
+        for (std::string& text : std::exchange(open.held, {}))
+            toWorker(open.worker, id, std::move(text), false);
+    }
 
     // The frames one wakeup read, with the closes among them, for the local request thread: run
     // once the wakeup has read every ready socket, one after the other, each answer sent as soon
@@ -530,22 +613,27 @@ private:
     }
 
     void sendQueued() {
-        std::vector<QWebSocket*> written;
+        std::vector<quint64> written;
         for (auto& [connection, text] : std::exchange(m_outbox, {})) {
             const auto it = m_sockets.find(connection);
             if (it == m_sockets.end() || !write(it->second, text)) continue;
-            if (written.empty() || written.back() != it->second.socket) written.push_back(it->second.socket);
+            if (written.empty() || written.back() != connection) written.push_back(connection);
         }
         // Written now, not on the loop's next round: that round polls every socket of the thread
         // again only to learn that these are writable. A socket that breaks here closes, and is
         // deleted later, so the list stays valid.
-        for (QWebSocket* socket : written)
-            socket->flush();
+        for (const quint64 connection : written) {
+            const auto it = m_sockets.find(connection);
+            if (it == m_sockets.end()) continue;
+            it->second.socket->flush();
+            weigh(it->second);
+        }
     }
 
     // Queues a text on the connection unless what waits there to be sent (after the kernel's
     // buffer) would pass the cap: a client that stopped reading is then closed, rather than kept
     // in the server's memory push after push. False when nothing was written.
+    // Past its address's budget or the server's, one that still has bytes waiting goes too.
     bool write(Open& open, const std::string& text) {
         if (open.tooSlow) return false;
         const qint64 cap = m_server ? m_server->m_limits.maxSendQueueBytes : 0;
@@ -554,17 +642,13 @@ private:
         };
         // What the kernel takes now does not count: written out first.
         if (cap > 0 && over() && (open.socket->flush(), over())) {
-            open.tooSlow = true;
-            qInfo().noquote() << "backend: closed a connection from"
-                              << (open.tcp ? open.tcp->property(kClient).toString() : QString())
-                              << "that does not read what it is sent:" << open.socket->bytesToWrite()
-                              << "bytes waiting";
-            QWebSocket* socket = open.socket;
-            socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Too slow to read"));
-            // Its close frame waits behind what it did not read: it goes a moment later, and
-            // with it every byte held for it.
-            QTimer::singleShot(kSlowConsumerGraceMs, socket, [socket] { socket->abort(); });
+            closeTooSlow(open, "that does not read what it is sent");
             return false;
+        }
+        if (open.counted > 0) {
+            open.socket->flush();
+            weigh(open);
+            if (open.tooSlow) return false;
         }
         open.socket->sendTextMessage(QString::fromStdString(text));
         return true;
@@ -600,9 +684,11 @@ private:
                 QTimer::singleShot(1000, socket, [socket] { socket->abort(); });
             });
             deadline->start(std::max(1, m_server->m_limits.signInTimeoutMs));
-            m_sockets.emplace(id, Open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now(), tcp,
-                                       deadline, false});
             const QString client = tcp ? tcp->property(kClient).toString() : socket->peerAddress().toString();
+            Open open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now(), tcp, deadline, false};
+            open.client = client;
+            m_sockets.emplace(id, std::move(open));
+            connect(socket, &QWebSocket::bytesWritten, this, [this, id] { onWritten(id); });
             onThreadOf(worker, [worker, id, self = this, client] { worker->opened(id, self, client); });
             connect(socket, &QWebSocket::textMessageReceived, this,
                     [this, id](const QString& message) { onText(id, message); });
@@ -614,6 +700,11 @@ private:
                 const auto it = m_sockets.find(id);
                 if (it != m_sockets.end()) {
                     RequestWorker* worker = it->second.worker;
+                    // What waited for it goes with it.
+                    if (m_server && it->second.counted > 0) {
+                        m_server->queuedToSend(it->second.client, -it->second.counted);
+                        m_server->m_releasedSinceTrim += it->second.counted;
+                    }
                     m_sockets.erase(it);
                     if (m_server) toWorker(worker, id, {}, true);
                 }
@@ -639,6 +730,16 @@ private:
                 return;
             }
             open.tokens -= 1;
+        }
+        // A connection that has not read what it was sent gets no more answers built for it
+        // until it has; a client that keeps sending meanwhile is not reading at all.
+        const qint64 pauseAbove = m_server->m_limits.pauseAboveBytes;
+        if (pauseAbove > 0 && (open.paused || open.counted > pauseAbove)) {
+            open.paused = true;
+            open.heldBytes += static_cast<qint64>(text.size());
+            open.held.push_back(std::move(text));
+            if (open.heldBytes > pauseAbove) closeTooSlow(open, "that sends on without reading");
+            return;
         }
         RequestWorker* worker = open.worker;
         toWorker(worker, id, std::move(text), false);
@@ -679,9 +780,35 @@ void RequestWorker::message(quint64 connection, const std::string& text) {
     const auto it = m_sessions.find(connection);
     if (it == m_sessions.end() || !m_dispatcher) return;
     const auto arrived = std::chrono::steady_clock::now();
+    if (!it->second.parked.empty()) {
+        it->second.parked.push_back({text, arrived});
+        return;
+    }
+    run(connection, text, arrived);
+}
+
+// A call that would wait for a turn while every place for waiting threads is taken is not
+// answered "unavailable" at once: it is parked, off the thread, and tried again a few
+// milliseconds later (doubling to 50), for as long as a turn may be waited for; the thread serves
+// everyone else meanwhile. Players who all take the turn at once (a burst of first sign-ins) are
+// then served in turn, where refused they would all have had to try again.
+bool RequestWorker::run(quint64 connection, const std::string& text,
+                        std::chrono::steady_clock::time_point arrived) {
+    const auto it = m_sessions.find(connection);
+    if (it == m_sessions.end() || !m_dispatcher) return true;
     ClientSession& session = *it->second.session;
     const bool wasSignedIn = !session.user.empty();
     const Json reply = m_dispatcher->handleText(text, session);
+    if (!reply.value("ok", true) && reply.contains("error") && reply["error"].is_object() &&
+        reply["error"].value("message", std::string()) == kTurnsTakenMessage &&
+        std::chrono::steady_clock::now() - arrived < std::chrono::milliseconds(TurnGate::limits().waitMs)) {
+        Connection& parkedOn = it->second;
+        parkedOn.parked.push_front({text, arrived});
+        parkedOn.retryMs = std::min(50, std::max(5, 2 * parkedOn.retryMs));
+        QTimer::singleShot(parkedOn.retryMs, this, [this, connection] { retryParked(connection); });
+        return false;
+    }
+    it->second.retryMs = 0;
     SocketWorker* socket = it->second.socket;
     if (socket == home) {
         if (!wasSignedIn && !session.user.empty()) socket->signedIn(connection);
@@ -698,6 +825,26 @@ void RequestWorker::message(quint64 connection, const std::string& text) {
     if (m_server->m_keepTimes)
         m_server->keepRequestTime(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - arrived).count());
+    return true;
+}
+
+void RequestWorker::retryParked(quint64 connection) {
+    const auto it = m_sessions.find(connection);
+    if (it == m_sessions.end() || it->second.parked.empty()) return;
+    // Still every place taken: looked at again later, without a round trip to the store.
+    if (TurnGate::full() && std::chrono::steady_clock::now() - it->second.parked.front().arrived <
+                                std::chrono::milliseconds(TurnGate::limits().waitMs)) {
+        it->second.retryMs = std::min(50, 2 * it->second.retryMs);
+        QTimer::singleShot(it->second.retryMs, this, [this, connection] { retryParked(connection); });
+        return;
+    }
+    for (;;) {
+        const auto found = m_sessions.find(connection);
+        if (found == m_sessions.end() || found->second.parked.empty()) return;
+        Parked next = std::move(found->second.parked.front());
+        found->second.parked.pop_front();
+        if (!run(connection, next.text, next.arrived)) return;
+    }
 }
 
 void RequestWorker::closed(quint64 connection) {
@@ -770,6 +917,21 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
     , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
     startSocketThreads();
+    // Every request thread's units wait for their turns under the same bounds.
+    TurnLimits turns;
+    turns.waitMs = std::max(1, m_limits.turnWaitMs);
+    // Two at least: with one, a thread that asks again the moment its turn ended finds the one
+    // place still taken by the thread its turn went to.
+    turns.waiters = m_limits.turnWaiters > 0 ? m_limits.turnWaiters : std::max(2, m_limits.workerCount() / 4);
+    turns.turnsPerPlayerPerMinute = std::max(0, m_limits.turnsPerPlayerPerMinute);
+    TurnGate::configure(turns);
+#ifdef __GLIBC__
+    // A large block (an answer of a megabyte on its way to a client) is mapped on its own and
+    // handed back to the system when freed. glibc otherwise raises the threshold to the largest
+    // block freed so far, and every later answer of that size stayed in the heap once sent:
+    // connections that stopped reading left their unsent megabytes behind until the next trim.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
     // A request thread shares a socket thread where there is one for it: a request then runs on
     // the wakeup that read its frame and its answer leaves on the same one, where a hand-over to
     // a thread of its own and back cost two wakeups and two context switches a request, more
@@ -858,8 +1020,12 @@ void BackendServer::trimAfterDrop() {
         peak = m_peakSinceTrim;
         const bool settled = open == m_openAtLastTick;
         m_openAtLastTick = open;
-        if (!settled || peak - open < std::max(kTrimAfterDrop, peak / 4)) return;
+        // Connections that stopped reading leave their unsent bytes behind, however few they were.
+        const bool manyLeft = peak - open >= std::max(kTrimAfterDrop, peak / 4);
+        const bool bytesLeft = m_releasedSinceTrim.load() >= kTrimAfterBytes;
+        if (!settled || (!manyLeft && !bytesLeft)) return;
         m_peakSinceTrim = open;
+        m_releasedSinceTrim = 0;
     }
     // What a round of players left alive (their uids, memberships and call counts, kept for the
     // next calls) lies scattered over the pages their sessions used, one live block holding a
@@ -1001,6 +1167,17 @@ void BackendServer::release(const QHostAddress& address, bool unsignedConnection
     --m_open;
     if (unsignedConnection && it->second.unsignedOpen > 0) --it->second.unsignedOpen;
     if (--it->second.open <= 0) m_perAddress.erase(it);
+}
+
+BackendServer::SendBudget BackendServer::queuedToSend(const QString& client, qint64 bytes) {
+    std::lock_guard lock(m_queuedLock);
+    qint64& from = m_queuedFrom[client];
+    from += bytes;
+    const qint64 total = m_queuedTotal += bytes;
+    const SendBudget budget{m_limits.maxSendBytesPerAddress > 0 && from > m_limits.maxSendBytesPerAddress,
+                            m_limits.maxSendBytes > 0 && total > m_limits.maxSendBytes};
+    if (from <= 0) m_queuedFrom.erase(client);
+    return budget;
 }
 
 void BackendServer::keepRequestTime(double milliseconds) {

@@ -62,12 +62,34 @@ struct ServerLimits {
     // a client that stops reading while it is pushed to is closed past it, with the close code
     // 1008 "Too slow to read", and its game reconnects. 0: no cap.
     qint64 maxSendQueueBytes = 8 << 20;
+    // Bytes that may wait to be sent to one client address over all its connections, and to
+    // everyone in all: past either, a connection of that address (past the total, of any address)
+    // that has bytes waiting is closed as too slow when more is written to it, so many connections
+    // that stop reading cannot hold the server's memory between them. A connection that reads
+    // what it is sent has nothing waiting and stays. 0: no cap.
+    qint64 maxSendBytesPerAddress = 64 << 20;
+    qint64 maxSendBytes = 512 << 20;
+    // A connection with more than this waiting to be sent is not served until it has read it:
+    // its requests wait, unanswered and unbuilt, and past this much of them waiting (its own
+    // requests' bytes) it is closed. 0: served whatever waits.
+    qint64 pauseAboveBytes = 1 << 20;
     // New players one address may make per minute (bursts of that many): a sign-in that would
     // make one more answers "resource-exhausted". 0: no cap.
     int maxNewPlayersPerAddressPerMinute = 60;
     // Connections one player may be signed in on at once, in this process; a further sign-in
     // answers "resource-exhausted". 0: no cap.
     int maxConnectionsPerPlayer = 8;
+    // How long a call waits for a shared turn (a queue's, a clan log's, the new players') that
+    // another call holds, before it is answered "unavailable" and the game tries again.
+    int turnWaitMs = 1000;
+    // Request threads that may wait for such turns at once; a call that would be one more is
+    // answered "unavailable" at once, so the others always serve the players who wait for nothing.
+    // 0: a quarter of the request threads (at least two).
+    int turnWaiters = 0;
+    // Waits for one such turn one player may make per minute (bursts of a third of that): a call
+    // of his that finds the turn taken is answered "unavailable" at once past it. A turn that is
+    // free is taken without counting. 0: no cap.
+    int turnsPerPlayerPerMinute = 60;
     // The balancers in front ("127.0.0.1", "10.0.0.0/8"): a connection from one of them may begin
     // with a PROXY protocol header (v1 or v2), whose client address every per-address cap then
     // counts. From any other address a PROXY header is refused. None by default.
@@ -153,6 +175,14 @@ private:
     void signedIn(const QHostAddress& address);
     void release(const QHostAddress& address, bool unsignedConnection = false);
     void keepRequestTime(double milliseconds);
+    // What waits to be sent to `client` grew (or shrank) by `bytes`; from any socket thread.
+    // Whether the address, and the server, are within their budgets once it has.
+    struct SendBudget {
+        bool addressOver = false;
+        bool serverOver = false;
+    };
+    SendBudget queuedToSend(const QString& client, qint64 bytes);
+    qint64 queuedToSend() const { return m_queuedTotal.load(); }
     // Once a tick: after many connections closed, and nothing changed since the last tick, hands
     // the memory they freed back to the system.
     void trimAfterDrop();
@@ -184,6 +214,12 @@ private:
         int unsignedOpen = 0;
     };
     std::map<QString, FromAddress> m_perAddress;
+    // Bytes waiting to be sent, by client address (only those with some) and in all; the bytes
+    // given back by connections that went since the last trim.
+    std::mutex m_queuedLock;
+    std::map<QString, qint64> m_queuedFrom;
+    std::atomic<qint64> m_queuedTotal{0};
+    std::atomic<qint64> m_releasedSinceTrim{0};
     int m_open = 0;
     // The most connections open since the last trim, and the count at the last tick.
     int m_peakSinceTrim = 0;

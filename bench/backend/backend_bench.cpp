@@ -3,10 +3,13 @@
 // operation.
 #include "benchhost.h"
 
+#include "backend/builtinfunctions.h"
 #include "cloud/remotetransport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +67,23 @@ void BM_FunctionRoundTrip(benchmark::State& state) {
     report(state, ms);
 }
 BENCHMARK(BM_FunctionRoundTrip)->Arg(0)->Arg(1)->ArgName("postgres")->Iterations(2000)->UseRealTime();
+
+// "contentFile" of a megabyte file, as every game asks at start: the answer as the function makes
+// it, before it is sent.
+void BM_ContentFile(benchmark::State& state) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("pack.png")));
+    if (!file.open(QIODevice::WriteOnly)) return state.SkipWithError("no file");
+    file.write(QByteArray(1 << 20, 'z'));
+    file.close();
+    const Json ask{{"name", "pack.png"}};
+    for (auto _ : state) {
+        const auto answer = backend::contentFile(folder.path().toStdString(), ask);
+        if (!answer.ok()) return state.SkipWithError("not served");
+        benchmark::DoNotOptimize(answer.data());
+    }
+}
+BENCHMARK(BM_ContentFile)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 void BM_WriteToListener(benchmark::State& state) {
     bench::BenchHost host(state.range(0) == 1);

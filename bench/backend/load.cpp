@@ -11,7 +11,12 @@
 // active sessions waited on, and the load average. Not a CTest: bounded by --clients and
 // --seconds.
 //   zorv_backend_load [--clients 1000] [--seconds 20] [--store postgres|sqlite] [--servers 1]
-//                     [--workers 0] [--server-cores 0]
+//                     [--workers 0] [--server-cores 0] [--hostile 0]
+// --hostile n adds n accounts beside the players, from eight loopback addresses, that keep their
+// two calls at once in every shared turn (trade queue, friendly queue, their clans' chat), a tenth
+// of them with a second connection that asks for a megabyte content file and stops reading: the
+// players' p99 then says what they cost the others, with the first server's resident memory idle,
+// at its peak and after they left. The players retry "unavailable" as the game does.
 // --server-cores n gives each server process n cores of its own (server s the cores s*n to
 // s*n+n-1) and leaves the rest to PostgreSQL, haproxy and the load clients: a process's peak is
 // then what its own cores serve, as on a machine of its own.
@@ -33,6 +38,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -55,6 +61,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -251,11 +258,12 @@ public:
     }
 
 private:
-    void send(int kind, Json request) {
+    void send(int kind, Json request, Clock::time_point first = Clock::now(), int tries = 0) {
         request["id"] = ++m_nextId;
         request["project"] = kProject;
-        m_sent[m_nextId] = {kind, Clock::now()};
+        m_sent[m_nextId] = {kind, first};
         m_socket.sendTextMessage(QString::fromStdString(request.dump()));
+        m_requests[m_nextId] = {std::move(request), tries};
     }
     void call(int kind, const char* name, Json payload) {
         send(kind, {{"op", "call"}, {"name", name}, {"uid", m_player.uid}, {"payload", std::move(payload)}});
@@ -321,6 +329,18 @@ private:
         if (found == m_sent.end()) return;
         const auto [kind, sent] = found->second;
         m_sent.erase(found);
+        auto asked = std::move(m_requests[id]);
+        m_requests.erase(id);
+        // "unavailable" is tried again a quarter of a second later, as the game does, five times:
+        // the time counts from the first try, and only the last refusal is an error.
+        if (kind >= 0 && !message.value("ok", false) && message.contains("error") &&
+            message["error"].value("code", std::string()) == "unavailable" && asked.second < 5 &&
+            !m_stopped) {
+            QTimer::singleShot(250, this, [this, kind, sent, asked = std::move(asked)]() mutable {
+                if (!m_closed) send(kind, std::move(asked.first), sent, asked.second + 1);
+            });
+            return;
+        }
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - sent).count();
         const bool ok = message.value("ok", false);
         if (kind < 0) { // setting up: signed in, then listening to the clan's chat
@@ -380,7 +400,182 @@ private:
     bool m_friendly = !qEnvironmentVariableIsSet("ZORV_LOAD_NO_FRIENDLY");
     std::string m_responseKey;
     std::map<std::int64_t, std::pair<int, Clock::time_point>> m_sent;
+    // Each request on its way, and how often it was tried before.
+    std::map<std::int64_t, std::pair<Json, int>> m_requests;
 };
+
+const QByteArray kHandshake = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: websocket\r\n"
+                              "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
+                              "Sec-WebSocket-Version: 13\r\n\r\n";
+
+// One of the --hostile accounts, on a bare TCP socket bound to a loopback address of its own
+// choosing: signed in, it keeps its two calls at once in the shared turns (the trade queue, the
+// friendly queue, its clan's chat), each sent again as soon as it is answered (20 ms after a
+// refusal). A hoarder instead asks for the megabyte content file again and again and reads none
+// of it; closed by the server, it comes back at once.
+class HostileClient : public QObject {
+public:
+    HostileClient(const Player& player, const QString& from, quint16 port, bool hoard,
+                  std::atomic<long>& answers)
+        : m_player(player)
+        , m_from(from)
+        , m_port(port)
+        , m_hoard(hoard)
+        , m_answers(answers) {
+        connect(&m_socket, &QTcpSocket::connected, this, [this] { m_socket.write(kHandshake); });
+        connect(&m_socket, &QTcpSocket::readyRead, this, [this] { onData(); });
+        connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
+            if (!m_stopped) QTimer::singleShot(50, this, [this] { open(); });
+        });
+        open();
+    }
+    void stop() {
+        m_stopped = true;
+        m_socket.abort();
+    }
+
+private:
+    void open() {
+        if (m_stopped) return;
+        m_socket.abort();
+        m_buffer.clear();
+        m_upgraded = false;
+        m_reading = true;
+        m_partial.clear();
+        m_socket.setReadBufferSize(0);
+        m_socket.bind(QHostAddress(m_from), 0);
+        m_socket.connectToHost(QHostAddress::LocalHost, m_port);
+    }
+    void send(Json request) {
+        request["id"] = ++m_nextId;
+        request["project"] = kProject;
+        const QByteArray text = QByteArray::fromStdString(request.dump());
+        QByteArray frame(1, char(0x81));
+        if (text.size() < 126) {
+            frame += char(0x80 | text.size());
+        } else {
+            frame += char(0x80 | 126);
+            frame += char(text.size() >> 8);
+            frame += char(text.size() & 0xff);
+        }
+        const char mask[4] = {0x11, 0x22, 0x33, 0x44};
+        frame.append(mask, 4);
+        for (qsizetype i = 0; i < text.size(); ++i)
+            frame += char(text[i] ^ mask[i % 4]);
+        m_socket.write(frame);
+    }
+    void call(const char* name, Json payload) {
+        send({{"op", "call"}, {"name", name}, {"uid", m_player.uid}, {"payload", std::move(payload)}});
+    }
+    // The next of the shared turns, in rotation.
+    void callAgain() {
+        if (m_stopped || m_socket.state() != QAbstractSocket::ConnectedState) return;
+        switch (m_next++ % 3) {
+        case 0:
+            call("addToQueueTrade", {{"version", 250}});
+            break;
+        case 1:
+            call("addToQueueFriendly",
+                 {{"responseKey", "h" + m_player.uid.substr(0, 12) + std::to_string(m_nextId)},
+                  {"version", 250},
+                  {"rand", 7},
+                  {"ovr", 80}});
+            break;
+        default:
+            call("sendMsgToClan", {{"clanId", m_player.clanId}, {"msg", "hostile"}});
+        }
+    }
+    void onData() {
+        if (m_reading == false) return;
+        m_buffer += m_socket.readAll();
+        if (!m_upgraded) {
+            const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+            if (end < 0) return;
+            m_upgraded = m_buffer.startsWith("HTTP/1.1 101");
+            m_buffer.remove(0, end + 4);
+            if (!m_upgraded) return m_socket.abort();
+            m_signedIn = false;
+            send({{"op", "signIn"},
+                  {"playerId", m_player.playerId},
+                  {"displayName", m_player.displayName},
+                  {"secret", m_player.secret}});
+        }
+        while (const auto text = frame()) {
+            const Json message = Json::parse(*text, nullptr, false);
+            if (!message.is_object() || !message.contains("id")) continue;
+            if (!m_signedIn) {
+                m_signedIn = message.value("ok", false);
+                if (!m_signedIn) continue;
+                if (m_hoard) {
+                    for (int i = 0; i < 20; ++i)
+                        call("contentFile", {{"name", "pack.png"}});
+                    // From now on nothing is read: what the server sends fills the kernel's buffers.
+                    m_reading = false;
+                    m_socket.setReadBufferSize(4096);
+                    return;
+                }
+                callAgain();
+                callAgain();
+                continue;
+            }
+            ++m_answers;
+            if (message.value("ok", false))
+                callAgain();
+            else
+                QTimer::singleShot(20, this, [this] { callAgain(); });
+        }
+    }
+    std::optional<std::string> frame() {
+        if (m_buffer.size() < 2) return std::nullopt;
+        qsizetype header = 2;
+        quint64 length = quint8(m_buffer[1]) & 0x7f;
+        if (length == 126) {
+            if (m_buffer.size() < 4) return std::nullopt;
+            length = (quint64(quint8(m_buffer[2])) << 8) | quint8(m_buffer[3]);
+            header = 4;
+        } else if (length == 127) {
+            if (m_buffer.size() < 10) return std::nullopt;
+            length = 0;
+            for (int i = 2; i < 10; ++i)
+                length = (length << 8) | quint8(m_buffer[i]);
+            header = 10;
+        }
+        if (quint64(m_buffer.size()) < header + length) return std::nullopt;
+        const bool fin = (quint8(m_buffer[0]) & 0x80) != 0;
+        const int opcode = quint8(m_buffer[0]) & 0x0f;
+        m_partial += m_buffer.mid(header, qsizetype(length)).toStdString();
+        m_buffer.remove(0, header + qsizetype(length));
+        if (opcode >= 8) {
+            m_partial.clear();
+            return frame();
+        }
+        if (!fin) return frame();
+        return std::exchange(m_partial, {});
+    }
+
+    const Player& m_player;
+    QString m_from;
+    quint16 m_port;
+    bool m_hoard;
+    std::atomic<long>& m_answers;
+    QTcpSocket m_socket;
+    QByteArray m_buffer;
+    std::string m_partial;
+    bool m_upgraded = false;
+    bool m_signedIn = false;
+    bool m_reading = true;
+    bool m_stopped = false;
+    std::int64_t m_nextId = 0;
+    unsigned m_next = 0;
+};
+
+// The resident memory of a process, in MB.
+double residentMegabytes(qint64 pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
 
 // What PostgreSQL's client sessions are doing, sampled twice a second on a connection of its own:
 // the number of active sessions by wait event ("CPU" when none), and the lock requests waiting.
@@ -539,6 +734,7 @@ int main(int argc, char** argv) {
     int servers = 1;
     int workers = 0;
     int serverCores = 0;
+    int hostile = 0;
     bool postgres = true;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
@@ -548,8 +744,10 @@ int main(int argc, char** argv) {
         if (flag == "--workers") workers = std::max(0, std::min(64, std::atoi(argv[i + 1])));
         if (flag == "--store") postgres = std::string(argv[i + 1]) != "sqlite";
         if (flag == "--server-cores") serverCores = std::max(0, std::min(64, std::atoi(argv[i + 1])));
+        if (flag == "--hostile") hostile = std::max(0, std::min(4000, std::atoi(argv[i + 1])));
     }
     clients -= clients % kClanSize;
+    hostile -= hostile % kClanSize;
     QCoreApplication app(argc, argv);
     if (!postgres) servers = 1; // a SQLite store tells only its own process's listeners
     const QString binDir = QCoreApplication::applicationDirPath();
@@ -591,13 +789,15 @@ int main(int argc, char** argv) {
         else
             store = std::make_unique<backend::BackendDatabase>(
                 (std::filesystem::path(sqliteFolder) / backend::BackendHost::fileNameFor(kProject)).string());
-        players = seed(std::move(store), clients);
+        // The hostile accounts in clans of their own, after the players'.
+        players = seed(std::move(store), clients + hostile);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "seeding failed: %s\n", e.what());
         return 1;
     }
-    std::printf("seeded %d players in %d clans, %d listings in %.1f s\n", clients, clients / kClanSize,
-                kListedCards * 5, std::chrono::duration<double>(Clock::now() - seedStart).count());
+    std::printf("seeded %d players in %d clans, %d listings in %.1f s\n", clients + hostile,
+                (clients + hostile) / kClanSize, kListedCards * 5,
+                std::chrono::duration<double>(Clock::now() - seedStart).count());
 
     // The servers, each as an operator would start it, with the per-address cap lifted: every
     // client (or haproxy) comes from 127.0.0.1.
@@ -614,6 +814,11 @@ int main(int argc, char** argv) {
             {"workers", workers},    {"limits", {{"connectionsPerAddress", 0}, {"connections", 20000}}}};
         config["store"] = postgres ? Json{{"kind", "postgres"}, {"connection", connection}}
                                    : Json{{"kind", "sqlite"}, {"folder", sqliteFolder}};
+        // The megabyte file the hoarders of --hostile ask for.
+        const std::string content = work.filePath(QStringLiteral("content")).toStdString();
+        std::filesystem::create_directories(content);
+        std::ofstream(content + "/pack.png", std::ios::binary) << std::string(1 << 20, 'p');
+        config["backend"] = Json{{"contentDir", content}};
         const QString path = work.filePath(QStringLiteral("server%1.json").arg(s));
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) return 1;
@@ -720,6 +925,33 @@ int main(int argc, char** argv) {
     // A few seconds for the clients' loops to spread out before the measured window.
     QThread::msleep(3000);
 
+    // The hostile accounts, from eight loopback addresses, on a thread of their own; a tenth of
+    // them hoard. They have two seconds to fill the queues before the window opens.
+    const qint64 serverPid = processes[0]->processId();
+    const double idleMemory = residentMegabytes(serverPid);
+    double peakMemory = idleMemory;
+    std::atomic<long> hostileAnswers = 0;
+    QThread hostileLoop;
+    QObject* hostileHome = nullptr;
+    if (hostile > 0) {
+        hostileHome = new QObject;
+        hostileHome->moveToThread(&hostileLoop);
+        hostileLoop.start();
+        QMetaObject::invokeMethod(hostileHome, [&, home = hostileHome] {
+            for (int h = 0; h < hostile; ++h) {
+                const Player& player = players[static_cast<std::size_t>(clients + h)];
+                const QString from = QStringLiteral("127.0.0.%1").arg(2 + h % 8);
+                (new HostileClient(player, from, clientPort, false, hostileAnswers))->setParent(home);
+                if (h % 10 == 0)
+                    (new HostileClient(player, from, clientPort, true, hostileAnswers))->setParent(home);
+            }
+        });
+        for (int i = 0; i < 20; ++i) {
+            QThread::msleep(100);
+            peakMemory = std::max(peakMemory, residentMegabytes(serverPid));
+        }
+    }
+
     std::vector<double> serverCpu0;
     for (const auto& p : processes)
         serverCpu0.push_back(cpuSeconds(p->processId()));
@@ -734,8 +966,13 @@ int main(int argc, char** argv) {
     const std::string loadBefore = loadAverage();
     measuring = true;
     const auto start = Clock::now();
-    QThread::msleep(static_cast<unsigned long>(seconds) * 1000);
+    const long hostileAnswers0 = hostileAnswers;
+    while (Clock::now() - start < std::chrono::seconds(seconds)) {
+        QThread::msleep(100);
+        peakMemory = std::max(peakMemory, residentMegabytes(serverPid));
+    }
     measuring = false;
+    const long hostileServed = hostileAnswers - hostileAnswers0;
     const double elapsed = std::chrono::duration<double>(Clock::now() - start).count();
     const std::string loadAfter = loadAverage();
     std::vector<double> serverCpu;
@@ -751,6 +988,27 @@ int main(int argc, char** argv) {
     const double selfCpu =
         (tv(self1.ru_utime) + tv(self1.ru_stime) - tv(self0.ru_utime) - tv(self0.ru_stime)) / elapsed;
     if (postgres) sampler.stop();
+
+    // The hostile accounts leave: the server's memory a while after they are gone.
+    double afterMemory = 0;
+    if (hostileHome) {
+        QMetaObject::invokeMethod(
+            hostileHome,
+            [home = hostileHome] {
+                for (QObject* child : home->children())
+                    static_cast<HostileClient*>(child)->stop();
+                delete home;
+            },
+            Qt::BlockingQueuedConnection);
+        hostileLoop.quit();
+        hostileLoop.wait();
+        const auto left = Clock::now();
+        afterMemory = residentMegabytes(serverPid);
+        while (Clock::now() - left < std::chrono::seconds(30) && afterMemory > 1.2 * idleMemory) {
+            QThread::msleep(500);
+            afterMemory = residentMegabytes(serverPid);
+        }
+    }
 
     // Stop the loops; a request unanswered after two seconds is counted as lost.
     long overdue = 0;
@@ -846,6 +1104,23 @@ int main(int argc, char** argv) {
                 static_cast<double>(answered) / elapsed, errors, overdue, all.disconnects);
     std::printf("chat write-to-listener: %ld deliveries, p50 %.1f ms, p99 %.1f ms\n", all.heard,
                 percentile(all.chatDelay, 0.5), percentile(all.chatDelay, 0.99));
+    if (hostile > 0) {
+        std::vector<double> honest;
+        for (const auto& ms : all.ms)
+            honest.insert(honest.end(), ms.begin(), ms.end());
+        std::printf("hostile: %d accounts from 8 addresses (%d hoarding), %.0f of their calls answered/s; "
+                    "honest players p50 %.1f ms, p99 %.1f ms, errors %ld\n",
+                    hostile, (hostile + 9) / 10, static_cast<double>(hostileServed) / elapsed,
+                    percentile(honest, 0.5), percentile(honest, 0.99), [&] {
+                        long n = 0;
+                        for (const auto& kind : all.errors)
+                            for (const auto& [what, count] : kind)
+                                n += count;
+                        return n;
+                    }());
+        std::printf("server memory: idle %.0f MB, peak %.0f MB, after %.0f MB (%.2f x idle)\n", idleMemory,
+                    peakMemory, afterMemory, afterMemory / std::max(1.0, idleMemory));
+    }
     std::string perServer;
     double serversTotal = 0;
     for (const double c : serverCpu) {

@@ -1,5 +1,6 @@
 #include "clans/clancalllimit.h"
 
+#include "backend/backend.h"
 #include "backend/store.h"
 
 #include <algorithm>
@@ -14,39 +15,64 @@ constexpr std::int64_t kMinuteMs = 60LL * 1000;
 constexpr std::uint64_t kSweepEvery = 4096;
 } // namespace
 
-ClanCallLimit::ClanCallLimit(backend::Store& store, std::int64_t perMinute)
+ClanCallLimit::ClanCallLimit(backend::Store& store, std::int64_t perMinute, std::shared_ptr<Counts> shared)
     : m_store(store)
-    , m_perMinute(perMinute) {}
+    , m_perMinute(perMinute)
+    , m_counts(shared ? std::move(shared) : std::make_shared<Counts>())
+    , m_shared(m_counts.use_count() > 1) {}
+
+std::shared_ptr<ClanCallLimit> ClanCallLimit::of(backend::Backend& backend, std::int64_t perMinute) {
+    backend::SharedState* shared = backend.shared();
+    return std::make_shared<ClanCallLimit>(backend.store(), perMinute,
+                                           shared ? shared->of<Counts>("clans.calls") : nullptr);
+}
 
 bool ClanCallLimit::overLimit(const std::string& function, const std::string& uid, std::int64_t nowMs) {
-    if (++m_sinceSweep >= kSweepEvery || nowMs - m_lastSweep >= kMinuteMs) sweep(nowMs);
     std::string key = uid + '\n' + function;
-    const auto found = m_calls.find(key);
-    if (found != m_calls.end()) {
-        auto& times = found->second;
-        const auto fresh =
-            std::find_if(times.begin(), times.end(), [&](std::int64_t t) { return t > nowMs - kMinuteMs; });
-        times.erase(times.begin(), fresh);
-        if (std::int64_t(times.size()) >= m_perMinute) return true;
+    {
+        std::lock_guard guard(m_counts->lock);
+        if (++m_counts->sinceSweep >= kSweepEvery || nowMs - m_counts->lastSweep >= kMinuteMs) sweep(nowMs);
+        const auto found = m_counts->calls.find(key);
+        if (found != m_counts->calls.end()) {
+            auto& times = found->second;
+            const auto fresh = std::find_if(times.begin(), times.end(),
+                                            [&](std::int64_t t) { return t > nowMs - kMinuteMs; });
+            times.erase(times.begin(), fresh);
+            if (std::int64_t(times.size()) >= m_perMinute) return true;
+        }
     }
-    m_store.afterCommit([this, key = std::move(key), nowMs]() mutable { m_calls[key].push_back(nowMs); });
+    m_store.afterCommit([counts = m_counts, key = std::move(key), nowMs]() mutable {
+        std::lock_guard guard(counts->lock);
+        counts->calls[key].push_back(nowMs);
+    });
     return false;
 }
 
-void ClanCallLimit::forgetAbsent(const std::function<bool(const std::string&)>& present) {
+void ClanCallLimit::forgetAbsent(const std::function<bool(const std::string&)>& present, std::int64_t nowMs) {
+    std::lock_guard guard(m_counts->lock);
+    if (m_shared) {
+        sweep(nowMs);
+        return;
+    }
     // Made again rather than erased from, so the table's buckets shrink with it.
-    decltype(m_calls) kept;
-    for (auto& [key, times] : m_calls)
+    std::unordered_map<std::string, std::vector<std::int64_t>> kept;
+    for (auto& [key, times] : m_counts->calls)
         if (present(key.substr(0, key.find('\n')))) kept.emplace(key, std::move(times));
-    m_calls = std::move(kept);
+    m_counts->calls = std::move(kept);
+}
+
+std::size_t ClanCallLimit::tracked() const {
+    std::lock_guard guard(m_counts->lock);
+    return m_counts->calls.size();
 }
 
 void ClanCallLimit::sweep(std::int64_t nowMs) {
-    m_sinceSweep = 0;
-    m_lastSweep = nowMs;
-    for (auto it = m_calls.begin(); it != m_calls.end();) {
+    m_counts->sinceSweep = 0;
+    m_counts->lastSweep = nowMs;
+    auto& calls = m_counts->calls;
+    for (auto it = calls.begin(); it != calls.end();) {
         if (it->second.empty() || it->second.back() <= nowMs - kMinuteMs)
-            it = m_calls.erase(it);
+            it = calls.erase(it);
         else
             ++it;
     }

@@ -322,9 +322,9 @@ void registerChatFunctions(backend::Backend& backend, const FunctionOptions& opt
                                                         : members->isMember(uid, segments[1]);
                          }});
     auto chat = std::make_shared<Chat>(Chat{backend, options});
-    chat->limit = std::make_shared<ClanCallLimit>(backend.store(), options.callsPerMinute);
-    backend.onForget([limit = std::weak_ptr(chat->limit)](const auto& present) {
-        if (const auto l = limit.lock()) l->forgetAbsent(present);
+    chat->limit = ClanCallLimit::of(backend, options.callsPerMinute);
+    backend.onForget([limit = std::weak_ptr(chat->limit), clock = options.clock](const auto& present) {
+        if (const auto l = limit.lock()) l->forgetAbsent(present, backend::millisecondsNow(clock));
     });
     // A message's unit is ordered by its clan's log lock rather than by the serializable check,
     // so that it can trim the log in the same commit: a trim in a serializable unit would read

@@ -736,12 +736,12 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
                                     members->isMember(uid, segments[1]);
                          }});
     auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
-    f->limit = std::make_shared<ClanCallLimit>(backend.store(), f->options.callsPerMinute);
-    backend.onForget(
-        [members = std::weak_ptr(members), limit = std::weak_ptr(f->limit)](const auto& present) {
-            if (const auto m = members.lock()) m->forgetAbsent(present);
-            if (const auto l = limit.lock()) l->forgetAbsent(present);
-        });
+    f->limit = ClanCallLimit::of(backend, f->options.callsPerMinute);
+    backend.onForget([members = std::weak_ptr(members), limit = std::weak_ptr(f->limit),
+                      clock = f->options.clock](const auto& present) {
+        if (const auto m = members.lock()) m->forgetAbsent(present);
+        if (const auto l = limit.lock()) l->forgetAbsent(present, backend::millisecondsNow(clock));
+    });
     // The chat, and the rule that the members of a clan read its log.
     registerChatFunctions(backend, f->options, members);
     // Players who set up a clan together found it and join it at the same moment. As

@@ -1,4 +1,5 @@
 #include "modes/modelist.h"
+#include "modes/pairingsweep.h"
 
 #include "backend/backend.h"
 #include "backend/optionreader.h"
@@ -160,6 +161,21 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
         };
         clans::lightning::registerFunctions(backend, lightning, *c.packs);
     }
+
+    // What the pairings of the online modes and the trades leave behind goes a day later; on the
+    // game's own backend too, which keeps every match its player's friendlies made.
+    // It goes with the online queues, whose matches it sweeps. Ordered by its lock, not by the
+    // serializable check: it removes what nobody writes any more, and reading a page of each
+    // collection would otherwise collide with every pairing made meanwhile.
+    sweeps.push_back({{"pairings", "sweep:pairings", std::chrono::minutes(1), true},
+                      queues,
+                      [&backend] {
+                          PairingSweep::sweep(backend,
+                                              std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                  std::chrono::system_clock::now().time_since_epoch())
+                                                  .count());
+                      },
+                      true});
     return sweeps;
 }
 

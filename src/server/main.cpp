@@ -184,6 +184,9 @@ int main(int argc, char* argv[]) {
     if (config->settings.testContentDir.empty())
         config->settings.testContentDir = QDir(folder).filePath(QStringLiteral("content-test")).toStdString();
 
+    // A player's counts (his clan calls of the last minute) are the process's, over every request
+    // thread that serves one of his connections.
+    config->settings.shared = std::make_shared<zorv::backend::SharedState>();
     // Each request thread gets a host of its own: on PostgreSQL one connection for all its
     // projects. A SQLite store tells only its own process's listeners of a write, so it gets one.
     const bool postgres = config->storeKind == "postgres";

@@ -54,6 +54,9 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
         {"callsPerPlayer", &limits.maxCallsPerPlayer},
         {"newPlayersPerAddressPerMinute", &limits.maxNewPlayersPerAddressPerMinute},
         {"connectionsPerPlayer", &limits.maxConnectionsPerPlayer},
+        {"turnWaitTimeoutMs", &limits.turnWaitMs},
+        {"turnWaiters", &limits.turnWaiters},
+        {"turnsPerPlayerPerMinute", &limits.turnsPerPlayerPerMinute},
     };
     for (const auto& [key, value] : counts) {
         if (!read(*section, key, *value, error)) return false;
@@ -63,10 +66,18 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
             return false;
         }
     }
-    if (!read(*section, "sendQueueBytes", limits.maxSendQueueBytes, error)) return false;
-    if (limits.maxSendQueueBytes < 0) {
-        error = "\"limits.sendQueueBytes\" is 0 or more";
-        return false;
+    const std::pair<const char*, qint64*> sizes[] = {
+        {"sendQueueBytes", &limits.maxSendQueueBytes},
+        {"sendBytesPerAddress", &limits.maxSendBytesPerAddress},
+        {"sendBytes", &limits.maxSendBytes},
+        {"pauseAboveBytes", &limits.pauseAboveBytes},
+    };
+    for (const auto& [key, value] : sizes) {
+        if (!read(*section, key, *value, error)) return false;
+        if (*value < 0) {
+            error = std::string("\"limits.") + key + "\" is 0 or more";
+            return false;
+        }
     }
     if (!read(*section, "trustedProxies", limits.trustedProxies, error)) return false;
     for (const auto& proxy : limits.trustedProxies)

@@ -25,8 +25,10 @@ namespace zorv::backend {
 //   "workers": n (request threads, each with its own store connection; default 0: one per core),
 //   "limits": {"connectionsPerAddress", "unsignedPerAddress", "connections", "listenersPerConnection",
 //              "messagesPerSecond", "headerTimeoutMs", "bodyTimeoutMs", "signInTimeoutMs",
-//              "callsPerPlayer", "sendQueueBytes", "newPlayersPerAddressPerMinute",
-//              "connectionsPerPlayer", "trustedProxies": ["<address or subnet>", ...]} (see
+//              "callsPerPlayer", "sendQueueBytes", "sendBytesPerAddress", "sendBytes",
+//              "pauseAboveBytes", "newPlayersPerAddressPerMinute", "connectionsPerPlayer",
+//              "turnWaitTimeoutMs", "turnWaiters", "turnsPerPlayerPerMinute",
+//              "trustedProxies": ["<address or subnet>", ...]} (see
 //              ServerLimits; "unsignedPerAddress" stays below "connectionsPerAddress"),
 //   "modes": {"<mode>": {"minVersion": n, "maintenance": bool, "queueWaitSeconds": n,
 //   "roomWaitSeconds": n, and the options of that mode}} (each mode's readOptions says what it

@@ -7,6 +7,7 @@
 #include "backend/httproutes.h"
 #include "backend/versionnumber.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -590,4 +591,33 @@ TEST(StoreUnits, AFailedBeginLeavesTheNextUnitWhole) {
     EXPECT_EQ(store.begun, 1);
     EXPECT_EQ(store.committed, 1);
     EXPECT_TRUE(ran);
+}
+
+// A content file is answered from what was read of it until it changes: a new version of the
+// file (written later, even at the same size) is read again, and one removed is no longer served.
+TEST(ContentFiles, AChangedFileIsReadAgainAndARemovedOneIsGone) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("kit.png"));
+    const auto write = [&](const QByteArray& bytes, int secondsLater) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.setFileTime(QDateTime::currentDateTime().addSecs(secondsLater),
+                         QFileDevice::FileModificationTime);
+    };
+    const auto served = [&] {
+        const auto answer = contentFile(folder.path().toStdString(), {{"name", "kit.png"}});
+        return answer.ok() ? QByteArray::fromBase64(
+                                 QByteArray::fromStdString(answer.data()["data"].get<std::string>()))
+                           : QByteArray("<none>");
+    };
+    write("first", 0);
+    EXPECT_EQ(served(), "first");
+    EXPECT_EQ(served(), "first");
+    write("again", 5);
+    EXPECT_EQ(served(), "again") << "the same size, written later";
+    write("a longer one", 5);
+    EXPECT_EQ(served(), "a longer one") << "the same time, another size";
+    ASSERT_TRUE(QFile::remove(path));
+    EXPECT_EQ(served(), "<none>");
 }

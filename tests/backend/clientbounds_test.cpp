@@ -12,6 +12,9 @@
 #include "backend/server/backendserver.h"
 #include "cloud/remotetransport.h"
 
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QRandomGenerator>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -215,17 +218,19 @@ protected:
         const std::string project = m_project;
         const std::string folder = m_folder.path().toStdString();
         const std::string connection = postgres() ? test::sharedCluster().connection().toStdString() : "";
+        const backend::BackendSettings settings = m_settings;
         server = std::make_unique<backend::BackendServer>(
             [=]() -> std::unique_ptr<backend::BackendHost> {
                 std::unique_ptr<backend::BackendHost> host;
                 if (connection.empty()) {
-                    host = std::make_unique<backend::BackendHost>(folder);
+                    host = std::make_unique<backend::BackendHost>(folder, settings);
                 } else {
                     auto session = backend::PgStore::openSession(connection);
                     host = std::make_unique<backend::BackendHost>(
                         [session](const std::string& id) -> std::unique_ptr<backend::Store> {
                             return std::make_unique<backend::PgStore>(session, id);
-                        });
+                        },
+                        settings);
                 }
                 host->setAllowedProjects({project});
                 host->setInstaller([](backend::Backend& b) {
@@ -260,6 +265,7 @@ protected:
                                       .arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'))
                                       .toStdString();
     QTemporaryDir m_folder;
+    backend::BackendSettings m_settings;
     std::unique_ptr<backend::BackendServer> server;
     std::unique_ptr<RemoteTransport> m_writer;
     std::optional<AuthUser> m_player;
@@ -313,6 +319,66 @@ TEST_P(ClientBounds, AConnectionThatStopsReadingIsClosedPastItsCapAndTheServerHo
                 peak - before);
     EXPECT_EQ(writeNote(writer, project(), QString::fromStdString(path), 999), QString())
         << "the writer is served on";
+}
+
+// 20 players of one address, each on 4 connections that stop reading while they ask for a
+// megabyte's content file again and again: what waits for them stays within the address's budget
+// (each connection alone within its cap would hold 8 MB, 640 MB between them), their requests wait
+// unanswered once their connections hold a megabyte unread, and the memory is given back once
+// they are gone.
+TEST_P(ClientBounds, ConnectionsThatStopReadingStayWithinTheirAddresssBudgetAndGiveItBack) {
+    const QString content = m_folder.filePath(QStringLiteral("content"));
+    ASSERT_TRUE(QDir().mkpath(content));
+    QFile pack(content + QStringLiteral("/pack.png"));
+    ASSERT_TRUE(pack.open(QIODevice::WriteOnly));
+    pack.write(QByteArray(1 << 20, 'p'));
+    pack.close();
+    m_settings.contentDir = content.toStdString();
+    auto limits = noCaps();
+    limits.maxSendBytesPerAddress = 32 << 20;
+    limits.maxSendBytes = 48 << 20;
+    start(limits);
+    const double before = residentMegabytes();
+
+    std::vector<std::unique_ptr<RawClient>> clients;
+    for (int player = 0; player < 20; ++player) {
+        std::string secret;
+        for (int c = 0; c < 4; ++c) {
+            clients.push_back(std::make_unique<RawClient>(QStringLiteral("127.0.0.1"), server->port()));
+            RawClient& client = *clients.back();
+            ASSERT_TRUE(client.upgraded());
+            client.send(signInRequest(1, m_project, "G:hoard" + std::to_string(player), secret));
+            const Json signedIn = client.answer().value_or(Json());
+            ASSERT_TRUE(signedIn.value("ok", false)) << signedIn.dump();
+            if (secret.empty()) secret = signedIn["data"].value("secret", "");
+        }
+    }
+    double peak = before;
+    for (auto& client : clients) {
+        client->stopReading();
+        for (int i = 0; i < 12; ++i)
+            client->send(Json{{"id", 100 + i},
+                              {"op", "call"},
+                              {"project", m_project},
+                              {"name", "contentFile"},
+                              {"payload", {{"name", "pack.png"}}}});
+    }
+    // Until the server is done with them: every connection closed or not served any more.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 4000) {
+        QTest::qWait(50);
+        peak = std::max(peak, residentMegabytes());
+    }
+    // Their 640 MB, where each connection was held to its own cap alone; the budgets are 48 MB
+    // of bytes waiting, beside the answers on their way and what the allocator keeps of them.
+    EXPECT_LT(peak - before, 150.0) << "within the server's budget";
+    std::printf("hoarders: resident memory +%.1f MB at most, %d connections left\n", peak - before,
+                server->connectionCount());
+    clients.clear();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 0; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return residentMegabytes() < before + 32; }, 10000))
+        << "given back: " << residentMegabytes() - before << " MB more than before";
 }
 
 // The game's client on a thread that stalls while it is pushed to: closed past the cap, it comes

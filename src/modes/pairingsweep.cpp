@@ -1,0 +1,87 @@
+#include "modes/pairingsweep.h"
+
+#include "backend/backend.h"
+#include "backend/inputchecks.h"
+
+#include <string>
+#include <vector>
+
+namespace zorv::modes {
+
+namespace {
+// The notes: [[ms, sequence number], ...], oldest first.
+constexpr const char* kNotes = "Sweeps/pairingNotes";
+constexpr std::size_t kPage = 200;
+
+// A trade's messages to each of its two players.
+void removeTradeMessages(backend::DocumentStore& docs, const backend::StoredDocument& trade, int& removed) {
+    const auto players =
+        trade.data.is_object() ? trade.data.value("players", backend::Json::array()) : backend::Json::array();
+    if (!players.is_array()) return;
+    for (const auto& player : players) {
+        if (!player.is_string() || !backend::isValidId(player.get<std::string>())) continue;
+        for (const auto& message : docs.list("Trade3/" + trade.id + "/" + player.get<std::string>())) {
+            docs.remove(message.path);
+            ++removed;
+        }
+    }
+}
+} // namespace
+
+int PairingSweep::sweep(backend::Backend& backend, std::int64_t nowMs, std::chrono::milliseconds age) {
+    auto& docs = backend.documents();
+    backend::Json notes =
+        docs.get(kNotes).value_or(backend::Json::object()).value("notes", backend::Json::array());
+    if (!notes.is_array()) notes = backend::Json::array();
+    // The newest note at least `age` old: what was made before it is older than that.
+    std::int64_t before = 0;
+    backend::Json kept = backend::Json::array();
+    for (const auto& note : notes) {
+        if (!note.is_array() || note.size() != 2 || !note[0].is_number_integer() ||
+            !note[1].is_number_integer())
+            continue;
+        if (note[0].get<std::int64_t>() <= nowMs - age.count())
+            before = note[1].get<std::int64_t>();
+        else
+            kept.push_back(note);
+    }
+    // The cut stays noted: the next round cuts there at least.
+    if (before > 0) kept.insert(kept.begin(), backend::Json::array({nowMs - age.count(), before}));
+    const bool noteDue = kept.empty() || kept.back()[0].get<std::int64_t>() <=
+                                             nowMs - std::chrono::milliseconds(kNoteEvery).count();
+    if (noteDue || before > 0) {
+        if (noteDue) kept.push_back(backend::Json::array({nowMs, 0}));
+        docs.set(kNotes, backend::Json{{"notes", kept}});
+        // The note's sequence number is the one its own write took.
+        if (noteDue) {
+            const auto written = docs.stored(kNotes);
+            kept.back()[1] = written ? written->updateSeq : 0;
+            docs.set(kNotes, backend::Json{{"notes", kept}});
+        }
+    }
+    if (before <= 0) return 0;
+
+    int removed = 0;
+    for (const char* collection : {"FMatch", "DMatch", "FResp", "DResp", "TMatch", "TResp3"}) {
+        backend::Store& store = backend.store();
+        bool done = false;
+        while (!done && removed < kPerRound) {
+            // From the oldest: the first one made after the cut ends the collection's round.
+            const auto page = store.documentsAfter(collection, nullptr, kPage);
+            if (page.empty()) break;
+            for (const auto& doc : page) {
+                if (doc.createSeq >= before || removed >= kPerRound) {
+                    done = true;
+                    break;
+                }
+                if (std::string(collection) == "TMatch") removeTradeMessages(docs, doc, removed);
+                docs.remove(doc.path);
+                ++removed;
+            }
+            if (page.size() < kPage) break;
+        }
+    }
+    return removed;
+}
+
+} // namespace zorv::modes
