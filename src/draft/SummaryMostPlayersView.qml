@@ -38,9 +38,10 @@ Item {
             }
         }
         Text {
+            objectName: "mostPlayersCount"
             width: root.width
             horizontalAlignment: Text.AlignHCenter
-            text: L10n.format("draft_players_count", [root.count]).toUpperCase()
+            text: L10n.formatCount("draft_players_count", root.count).toUpperCase()
             textFormat: Text.PlainText
             font: Fonts.dinRegular(Math.max(1, root.height * 0.08))
             color: "black"
