@@ -25,6 +25,10 @@ public:
                                const QString& table = Localization::kDefaultTable) const {
         return Localization::format(key, args, table);
     }
+    // A count's text: "<key>_one" for 1 where the table has it ("1 point"), else `key` ("3 points").
+    Q_INVOKABLE QString formatCount(const QString& key, qint64 count) const {
+        return Localization::formatCount(key, count);
+    }
     Q_INVOKABLE QString upper(const QString& key) const { return Localization::text(key).toUpper(); }
 
     // Countdowns and dates: L10n.remainingTimeText(90061) is "1d 1h".

@@ -16,6 +16,14 @@ Column {
     readonly property bool busy: root.actions !== null && root.actions.inProgress
     signal dismissRequested
 
+    function setDigit(wheel, row) {
+        // The wheel's own move comes back through its binding: the same row changes nothing.
+        if (root.numbers[wheel] === row) return
+        const n = root.numbers.slice()
+        n[wheel] = row
+        root.numbers = n
+    }
+
     objectName: "donateClanPointsDialog"
     spacing: 10
     bottomPadding: 10
@@ -46,27 +54,15 @@ Column {
             delegate: Row {
                 id: wheelCell
                 required property int index
-                Tumbler {
+                // A wheel turns by a drag, by a tap on the digit above or below, and by the mouse wheel.
+                DigitWheel {
                     objectName: "digitWheel_" + wheelCell.index
                     width: 34
                     height: 150
-                    enabled: !root.busy
-                    model: 100
-                    visibleItemCount: 3
+                    interactive: !root.busy
                     currentIndex: root.numbers[wheelCell.index]
-                    onCurrentIndexChanged: {
-                        const n = root.numbers.slice()
-                        n[wheelCell.index] = currentIndex
-                        root.numbers = n
-                    }
-                    delegate: Text {
-                        required property int modelData
-                        text: String(modelData % 10)
-                        horizontalAlignment: Text.AlignHCenter
-                        verticalAlignment: Text.AlignVCenter
-                        font: Fonts.dinRegular(20)
-                        color: "white"
-                    }
+                    onCurrentIndexChanged: root.setDigit(wheelCell.index, currentIndex)
+                    onRowChosen: row => root.setDigit(wheelCell.index, row)
                 }
                 Text {
                     visible: wheelCell.index === 1 || wheelCell.index === 4

@@ -5,7 +5,7 @@ import Zorv.Menus
 import Zorv.Clans
 
 // The frame of the clan screens: the clan background, the title bar with the back chevron and,
-// while the player is in a clan, the clan's points on the right (the coins otherwise).
+// while the player is in a clan, the clan's points on the right.
 Item {
     id: root
 
@@ -40,8 +40,8 @@ Item {
         width: root.width
         title: root.title
         showBack: root.showBack
-        // Outside a clan the bar keeps the coin balance; in one, the clan's points take its place.
-        showCoins: true
+        // The clan screens show no coins: in a clan its points stand at the right, outside one nothing.
+        showCoins: false
         showPoints: root.mainClanModel !== null && root.mainClanModel.inClan
         points: root.mainClanModel && root.mainClanModel.clan ? root.mainClanModel.clan.clanPoints : 0
         customAction: root.customAction

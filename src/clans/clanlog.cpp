@@ -103,7 +103,9 @@ std::optional<LogTextFormat> logTextFormat(const ClanLog& line) {
     case kLogLeft:
         return LogTextFormat{QStringLiteral("log_left"), {lgn1}};
     case kLogDonated:
-        return LogTextFormat{QStringLiteral("log_donated_clan"), {lgn1, donated}};
+        return LogTextFormat{line.donated.value_or(0) == 1 ? QStringLiteral("log_donated_clan_one")
+                                                           : QStringLiteral("log_donated_clan"),
+                             {lgn1, donated}};
     case kLogChangedLook:
         return LogTextFormat{QStringLiteral("log_changed_look"), {lgn1}};
     case kLogRoleMember:

@@ -38,11 +38,12 @@ Rectangle {
             color: "#ffffff"
         }
         Text {
+            objectName: "rewardPoints"
             visible: root.reward.fromWins !== undefined && root.reward.fromWins !== null
             anchors.bottom: parent.bottom
             width: left.width
             horizontalAlignment: Text.AlignHCenter
-            text: visible && root.reward.fromWins !== 0 ? (root.reward.fromWins + " points").toUpperCase() : ""
+            text: visible && root.reward.fromWins !== 0 ? (root.reward.fromWins + (root.reward.fromWins === 1 ? " point" : " points")).toUpperCase() : ""
             textFormat: Text.PlainText
             font: Fonts.dinRegular(Math.max(1, root.height * 0.12))
             color: "#ffffff"

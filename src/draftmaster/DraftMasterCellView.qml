@@ -138,7 +138,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.width * 0.4
                     horizontalAlignment: Text.AlignRight
-                    text: L10n.format("draftmaster_points2", [root.row.points])
+                    text: L10n.formatCount("draftmaster_points2", root.row.points)
                     font: Fonts.dinRegular(level.h * 0.15)
                     fontSizeMode: Text.HorizontalFit
                     minimumPixelSize: Math.max(1, Math.round(level.h * 0.075))

@@ -113,6 +113,10 @@ Column {
                 objectName: "mostPlayers" + index
                 width: root.width * (index === 1 ? 0.36 : 0.32)
                 height: root.width * (index === 1 ? 0.5 : 0.44)
+                // Half a card is a small tile: its names keep 9 pixels on two lines.
+                textSize: Math.max(9, height * 0.08)
+                imageShare: 0.45
+                titleHeight: 2.4 * textSize
                 img: info.img
                 title: info.title
                 count: info.count

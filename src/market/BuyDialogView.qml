@@ -39,7 +39,10 @@ Column {
         }
         StdButtonStyle {
             objectName: "closeButton"
-            anchors.fill: parent
+            // The close button keeps its own 100 in the slot the buy button fills.
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 100
+            height: parent.height
             visible: !dialog.inProgress && !root.canBuy
             text: L10n.text("ok")
             onClicked: root.dismissRequested()

@@ -46,7 +46,10 @@ Column {
         }
         StdButtonStyle {
             objectName: "closeButton"
-            anchors.fill: parent
+            // The close button keeps its own 100 in the slot the buy button fills.
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 100
+            height: parent.height
             visible: root.refused || (!dialog.inProgress && dialog.finished)
             text: L10n.text("ok").toUpperCase()
             onClicked: root.dismissRequested()

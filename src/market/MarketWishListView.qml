@@ -31,6 +31,19 @@ Item {
             root.model.refreshPrices()
         }
     }
+    // The detail's codes: the market entry buys a card on offer, the close entry closes, the trash
+    // takes the card off the list.
+    function inspectAction(code) {
+        if (!root.item) return
+        if (code === 1) {
+            if (root.item.hasOffer) root.modalBuyDisplayed = true
+        } else if (code === 3) {
+            root.item = null
+        } else if (code === 5) {
+            root.model.removeItem(root.item.id)
+            root.item = null
+        }
+    }
     function add() {
         if (root.model.count >= root.model.maxItems) {
             root.error = L10n.text("wishlist_max_cards")
@@ -48,6 +61,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: ""
+        showCoins: false
         onBackRequested: root.backRequested()
         // The seasons stadium, as while the list loads: on the light stadium picture the white
         // caption and texts would not read.
@@ -139,46 +153,26 @@ Item {
         }
     }
 
-    // The detail of a wish-list card: buy it when it has an offer, or take it off the list.
-    Rectangle {
+    // The detail of a wish-list card, read only: its price on the market entry buys it when it has
+    // an offer, the trash takes it off the list.
+    Loader {
         objectName: "wishDetail"
         anchors.fill: parent
-        visible: root.item !== null
-        color: "#e6101820"
-        MouseArea { anchors.fill: parent }
-        Column {
-            anchors.centerIn: parent
-            spacing: 12
-            CardSBView {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 160
-                height: 174
-                face: root.item ? root.item.face : ({})
-            }
-            StdButtonStyle {
-                objectName: "buyEntry"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 200
-                visible: root.item !== null && root.item.hasOffer
-                contentItem: CoinsLabel { value: root.item && root.item.hasOffer ? root.item.price : 0 }
-                onClicked: root.modalBuyDisplayed = true
-            }
-            StdButtonStyle {
-                objectName: "removeEntry"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 200
-                text: L10n.text("market_remove_from_wish_list")
-                onClicked: {
-                    root.model.removeItem(root.item.id)
-                    root.item = null
-                }
-            }
-            StdButtonStyle {
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 200
-                text: L10n.text("close")
-                onClicked: root.item = null
-            }
+        active: root.item !== null
+        sourceComponent: InspectCardView {
+            objectName: "wishInspect"
+            face: root.item ? root.item.face : ({})
+            readOnly: true
+            showPutOrRemoveSale: false
+            showCheckPrice: false
+            forceRemove: false
+            showStats: false
+            showChangePos: false
+            showTrash: true
+            marketSellBuyText: L10n.text("buy")
+            marketSellBuyPrice: root.item && root.item.hasOffer ? root.item.price : undefined
+            onAction: code => root.inspectAction(code)
+            onCloseRequested: root.item = null
         }
     }
 

@@ -52,6 +52,7 @@ Item {
             spacing: 10
 
             StdButtonStyle {
+                objectName: "okButton"
                 Layout.preferredWidth: 100
                 text: L10n.text("ok").toUpperCase()
                 onClicked: root.dismissRequested()
@@ -59,6 +60,7 @@ Item {
             StdButtonStyle {
                 objectName: "playAgainButton"
                 Layout.preferredWidth: 100
+                minimumScale: 0.5
                 text: L10n.text("play_again").toUpperCase()
                 onClicked: {
                     root.dismissRequested()

@@ -52,6 +52,8 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: 100
             Layout.bottomMargin: 10
+            // The words shrink into the 100 points rather than lose letters.
+            minimumScale: 0.5
             text: L10n.text("claim_reward").toUpperCase()
             onClicked: root.claimed()
         }

@@ -146,6 +146,7 @@ Item {
         visible: !game.showSquad
         width: root.width
         title: ""
+        showCoins: false
         onBackRequested: root.leave()
     }
 

@@ -3,6 +3,7 @@ import Zorv.Packs
 import Zorv.Base
 import Zorv.Storage
 import Zorv.Ui
+import Zorv.Cardviews
 
 // The first run: choose one of nine nation starter packs (opened at once, with its walkout),
 // then one of nine club badges; choosing the badge ends the flow.
@@ -155,14 +156,13 @@ Item {
         Column {
             anchors.centerIn: parent
             spacing: 0
-            Image {
+            // The chosen club as the badge card it joins the club as.
+            BadgeCellView {
+                objectName: "starterBadgeCell"
                 anchors.horizontalCenter: parent.horizontalCenter
                 height: badgeChoice.h * 0.25
                 width: height / 1.09
-                source: starter.clubs.length > 0 ? starter.clubs[badgeChoice.chosenNum].badge : ""
-                fillMode: Image.PreserveAspectFit
-                sourceSize.width: 160
-                sourceSize.height: 192
+                face: starter.clubs.length > 0 ? CardFaces.badge(starter.clubs[badgeChoice.chosenNum].id) : ({})
             }
             Grid {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -13,6 +13,12 @@ Item {
 
     property bool showNextStarterButton: false
 
+    // An achievement the opening earned (a 90+ card) waits for the walkout to reveal the card.
+    readonly property bool holdingAchievements: root.session.duringWalkout
+    onHoldingAchievementsChanged: OnTheFlyObservable.holdAchievements(root.holdingAchievements)
+    Component.onCompleted: OnTheFlyObservable.holdAchievements(root.holdingAchievements)
+    Component.onDestruction: OnTheFlyObservable.holdAchievements(false)
+
     Loader {
         id: walkoutLoader
         anchors.fill: parent

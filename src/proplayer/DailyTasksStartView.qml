@@ -23,6 +23,8 @@ Item {
         title: L10n.text("daily_tasks").toUpperCase()
         backgroundImage: "image://art/background_maziaje"
         showCoins: false
+        showPoints: true
+        points: root.model.points
         onBackRequested: root.backRequested()
 
         InfoText {

@@ -32,6 +32,9 @@ StdNavigationBar {
     title: root.model.titleText
     backgroundImage: "image://art/background_maziaje"
     showCoins: false
+    // The career's bar: the pro points where other screens keep the coins.
+    showPoints: true
+    points: root.model.points
 
     function startTasksAnimation() {
         if (root.model.tasks.length === 0) {

@@ -311,13 +311,24 @@ Item {
             width: root.w
             active: root.showSellItemDialog
             sourceComponent: SellBuyItemDialog {
-                width: root.w
-                part: root.proPlayerPartToSell
-                onFinished: (sold, text) => {
-                    root.showSellItemDialog = false;
-                    root.toastText = text;
-                    root.showToast = true;
+                id: sellDialog
+                objectName: "sellDialog"
+                readonly property SellDialogModel seller: SellDialogModel {
+                    onFinished: (sold, text) => {
+                        root.showSellItemDialog = false;
+                        root.toastText = text;
+                        root.showToast = true;
+                    }
                 }
+                width: root.w
+                isDisplayed: root.showSellItemDialog
+                part: root.proPlayerPartToSell
+                amount: root.proPlayerPartToSell && root.proPlayerPartToSell.sellPrice !== undefined
+                        ? root.proPlayerPartToSell.sellPrice : 0
+                question: L10n.text("are_you_sure_sell_item")
+                inProgress: sellDialog.seller.inProgress
+                onConfirmed: sellDialog.seller.sell(sellDialog.part.partTypeId, sellDialog.part.itemIndex,
+                                                    sellDialog.part.slot)
                 onCancelled: root.showSellItemDialog = false
             }
         }

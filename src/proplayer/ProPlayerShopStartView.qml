@@ -172,17 +172,25 @@ Item {
         Loader {
             width: root.width
             active: root.chosenSlot >= 0
-            sourceComponent: BuyItemDialog {
-                width: root.width
-                shop: root.model
-                slot: root.chosenSlot
-                onFinished: (bought, text) => {
-                    root.chosenSlot = -1;
-                    if (text.length > 0) {
-                        root.toastText = text;
+            sourceComponent: SellBuyItemDialog {
+                id: buyDialog
+                objectName: "buyDialog"
+                readonly property BuyDialogModel buyer: BuyDialogModel {
+                    onFinished: (bought, text) => {
+                        root.chosenSlot = -1;
+                        // A purchase is told as a refusal is.
+                        root.toastText = bought ? L10n.text("You have bought the item") : text;
                         root.showToast = true;
                     }
                 }
+                readonly property int slot: root.chosenSlot
+                width: root.width
+                isDisplayed: root.chosenSlot >= 0
+                part: root.chosenSlot >= 0 ? root.model.shopParts[root.chosenSlot] : ({})
+                amount: buyDialog.part && buyDialog.part.price !== undefined ? buyDialog.part.price : 0
+                question: L10n.text("are_you_sure_buy_item")
+                inProgress: buyDialog.buyer.inProgress
+                onConfirmed: buyDialog.buyer.buy(root.model, buyDialog.slot)
                 onCancelled: root.chosenSlot = -1
             }
         }

@@ -4,48 +4,56 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Proplayer
 
-// Offers one part for sale at half its price; the server decides, and the outcome comes back as
-// the menu's toast.
+// The one confirmation of a part's sale and of a purchase: the part's description, the part beside
+// the question, and CANCEL beside the confirm button, which shows the amount in pro points. The
+// caller's model makes the deal; while it runs the spinner stands in the buttons' place.
 Column {
     id: root
 
-    objectName: "sellDialog"
+    property bool isDisplayed: true
     property var part: ({})
-    property SellDialogModel model: SellDialogModel {
-        onFinished: (sold, text) => root.finished(sold, text)
-    }
-    signal finished(bool sold, string text)
+    property var amount: 0
+    property string question: ""
+    property bool inProgress: false
+    signal confirmed
     signal cancelled
 
-    spacing: 14
-    topPadding: 20
-    bottomPadding: 30
+    spacing: 10
+    bottomPadding: 10
 
-    DialogHeaderView {
-        width: root.width
-        title: L10n.text("sell").toUpperCase()
-    }
-    ProPlayerItemView {
+    DialogDescView {
+        objectName: "sellBuyDesc"
         anchors.horizontalCenter: parent.horizontalCenter
-        width: 110
-        height: 110
-        part: root.part
+        isDisplayed: root.isDisplayed
+        text: (root.part && root.part.desc ? root.part.desc : (root.part && root.part.name ? root.part.name : ""))
+              .toUpperCase()
     }
-    ShadowText {
-        width: root.width - 40
+    Row {
         anchors.horizontalCenter: parent.horizontalCenter
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        font.family: "DINPro-CondensedBold"
-        font.pixelSize: 18
-        text: root.part.desc ? root.part.desc : (root.part.name ? root.part.name : "")
-    }
-    ShadowText {
-        objectName: "sellPrice"
-        anchors.horizontalCenter: parent.horizontalCenter
-        font.family: "DINPro-CondensedBold"
-        font.pixelSize: 22
-        text: L10n.text("sell_for").replace("%lld", root.part.sellPrice !== undefined ? root.part.sellPrice : 0)
+        height: 100
+        ProPlayerItemView {
+            width: 100
+            height: 100
+            part: root.part
+        }
+        Text {
+            objectName: "sellBuyQuestion"
+            width: Math.min(root.width - 140, 220)
+            height: 100
+            leftPadding: 10
+            rightPadding: 10
+            verticalAlignment: Text.AlignVCenter
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 2
+            textFormat: Text.PlainText
+            color: "#ffffff"
+            font.family: "DINPro-CondensedBold"
+            font.pixelSize: 20
+            text: root.question
+        }
     }
     Item {
         width: root.width
@@ -54,22 +62,48 @@ Column {
             anchors.centerIn: parent
             width: 36
             height: 36
-            visible: root.model.inProgress
+            visible: root.inProgress
         }
         RowLayout {
-            visible: !root.model.inProgress
+            visible: !root.inProgress
             anchors.centerIn: parent
-            width: Math.min(root.width - 40, 320)
-            spacing: 16
-            StdButtonStyle {
-                objectName: "cancelSell"
+            spacing: 10
+            StdButtonTightStyle {
+                objectName: "sellBuyCancel"
+                Layout.preferredWidth: 100
+                minimumScale: 0.5
                 text: L10n.text("cancel").toUpperCase()
                 onClicked: root.cancelled()
             }
             StdButtonStyle {
-                objectName: "confirmSell"
-                text: L10n.text("sell").toUpperCase()
-                onClicked: root.model.sell(root.part.partTypeId, root.part.itemIndex, root.part.slot)
+                objectName: "sellBuyConfirm"
+                Layout.preferredWidth: 100
+                contentItem: Item {
+                    Row {
+                        objectName: "sellBuyAmount"
+                        anchors.centerIn: parent
+                        spacing: 5
+                        Text {
+                            objectName: "sellBuyAmountText"
+                            anchors.verticalCenter: parent.verticalCenter
+                            color: "#ffffff"
+                            font.family: "DINPro-CondensedMedium"
+                            font.pixelSize: 20
+                            text: String(Math.trunc(Number(root.amount)))
+                        }
+                        Image {
+                            anchors.verticalCenter: parent.verticalCenter
+                            height: 25
+                            width: 25
+                            fillMode: Image.PreserveAspectFit
+                            source: "image://art/po_points"
+                        }
+                    }
+                }
+                onClicked: {
+                    if (root.inProgress) return
+                    root.confirmed()
+                }
             }
         }
     }

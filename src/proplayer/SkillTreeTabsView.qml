@@ -22,6 +22,9 @@ StdNavigationBar {
     title: ""
     backgroundImage: "image://art/tlotest"
     showCoins: false
+    // The career's bar: the pro points where other screens keep the coins.
+    showPoints: true
+    points: root.model.points
 
     function openNode(nodeNum, page) {
         root.treeId = root.model.groups[page]

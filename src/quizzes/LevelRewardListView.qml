@@ -16,7 +16,7 @@ Rectangle {
     signal dismissRequested
 
     function rowLabel(row) {
-        return row.threshold !== undefined ? L10n.format(root.thresholdKey, [row.threshold])
+        return row.threshold !== undefined ? L10n.formatCount(root.thresholdKey, row.threshold)
                                            : L10n.text("level_title") + (row.levelNumber + 1)
     }
 

@@ -13,6 +13,7 @@ StdNavigationBar {
     property alias currentIndex: pages.currentIndex
 
     title: ""
+    showCoins: false
 
     PitchBackground { anchors.fill: parent }
 

@@ -93,6 +93,7 @@ Item {
                                 width: root.w * 0.2
                                 height: parent.height
                                 image: root.clubImageName(stopRow.index, stopCell.index)
+                                name: CardFaces.badge(root.stops[stopCell.stop].clubId).name || ""
                                 year: root.stops[stopCell.stop].year
                             }
                         }

@@ -158,7 +158,7 @@ StdNavigationBar {
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.group.hasRealScores === true
                 model: root.model
-                resultText: root.group.points !== undefined ? L10n.format("who_wins_points", [root.group.points])
+                resultText: root.group.points !== undefined ? L10n.formatCount("who_wins_points", root.group.points)
                                                             : L10n.text("voting_not_voted")
                 rewardPack: root.group.voted === true ? (root.group.rewardPack || "") : ""
                 claimed: root.group.claimed === true || root.model.rewardTaken

@@ -99,7 +99,7 @@ StdNavigationBar {
                 anchors.right: parent.right
                 anchors.rightMargin: 14
                 anchors.verticalCenter: parent.verticalCenter
-                text: row.modelData.points !== undefined ? L10n.format("who_wins_points", [row.modelData.points])
+                text: row.modelData.points !== undefined ? L10n.formatCount("who_wins_points", row.modelData.points)
                       : (row.modelData.voted ? "\u2713 " + L10n.text("voting_voted") : "")
                 font: Fonts.dinBold(16)
                 color: "#3fbf5f"

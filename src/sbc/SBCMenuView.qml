@@ -24,7 +24,8 @@ Item {
             Repeater {
                 model: SBCMenuModel { id: menu }
 
-                delegate: Rectangle {
+                // The kit's sub-menu tile: the glass panel over its bottom 60 %, the press shrink.
+                delegate: SubMenuButtonStyle {
                     id: tile
 
                     required property int subType
@@ -32,51 +33,57 @@ Item {
                     required property string progress
                     required property var cardId
 
-                    width: root.width * 0.7
-                    height: root.height * 0.2125 * 0.8
-                    radius: 12
-                    color: Colors.fromHex("#2a2940")
-                    border.color: Colors.fromHex("#08f35c")
+                    objectName: "sbcMenuTile" + subType
+                    tileWidth: 0.7
+                    tileHeight: 0.2125 * 0.8
+                    size: Qt.size(root.width, root.height)
+                    overlayPercent: 0.6
+                    onClicked: Navigator.push(root.navigation, listComponent, {
+                                                  subType: tile.subType,
+                                                  title: tile.title,
+                                                  navigation: root.navigation })
 
-                    MouseArea {
-                        anchors.fill: parent
-                        onClicked: Navigator.push(root.navigation, listComponent, {
-                                                      subType: tile.subType,
-                                                      title: tile.title,
-                                                      navigation: root.navigation })
-                    }
+                    Item {
+                        width: tile.tileW
+                        height: tile.tileH
 
-                    // The group's reward card above its caption; long captions shrink to the tile's
-                    // width instead of running past its rim.
-                    RewardItemView {
-                        objectName: "menuReward"
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        y: tile.height * 0.2
-                        visible: Number(tile.cardId) > 0
-                        height: tile.height * 0.5
-                        width: height * 0.75
-                        reward: ({ kind: "card", cardId: Number(tile.cardId) })
-                    }
-                    Text {
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        anchors.bottom: parent.bottom
-                        anchors.bottomMargin: tile.height * 0.08
-                        width: tile.width - 24
-                        horizontalAlignment: Text.AlignHCenter
-                        text: tile.title
-                        color: "white"
-                        font: Fonts.dinBold(tile.height * 0.22)
-                        fontSizeMode: Text.HorizontalFit
-                        minimumPixelSize: 10
-                    }
-                    Text {
-                        objectName: "sbcMenuProgress" + tile.subType
-                        anchors.top: parent.top
-                        anchors.topMargin: 5
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        text: tile.progress
-                        color: "white"
-                        font: Fonts.dinBold(tile.height * 0.13)
+                        // The group's reward card above its caption; long captions shrink to the
+                        // tile's width instead of running past its rim.
+                        RewardItemView {
+                            objectName: "menuReward"
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: caption.top
+                            visible: Number(tile.cardId) > 0
+                            height: tile.tileH * 0.55
+                            width: height * 0.75
+                            reward: ({ kind: "card", cardId: Number(tile.cardId) })
+                        }
+                        Text {
+                            id: caption
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            anchors.bottom: parent.bottom
+                            anchors.bottomMargin: tile.tileH * 0.05
+                            width: tile.tileW - 24
+                            height: tile.tileH * 0.25
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            text: tile.title
+                            color: "white"
+                            font: Fonts.dinRegular(tile.tileH * 0.18)
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 10
+                        }
+                        Text {
+                            objectName: "sbcMenuProgress" + tile.subType
+                            anchors.top: parent.top
+                            anchors.topMargin: 5
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            leftPadding: 10
+                            rightPadding: 10
+                            text: tile.progress
+                            color: "white"
+                            font: Fonts.dinBold(tile.tileH * 0.13)
+                        }
                     }
                 }
             }

@@ -67,7 +67,7 @@ Item {
             topPadding: root.height * 0.04
             bottomPadding: root.height * 0.04
             horizontalAlignment: Text.AlignRight
-            text: root.hasPoints && root.reward.fromWins !== 0 ? (root.reward.fromWins + " points").toUpperCase() : ""
+            text: root.hasPoints && root.reward.fromWins !== 0 ? (root.reward.fromWins + (root.reward.fromWins === 1 ? " point" : " points")).toUpperCase() : ""
             color: "white"
             style: Text.Raised
             styleColor: "black"

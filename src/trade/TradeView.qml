@@ -155,13 +155,20 @@ Item {
                 font: Fonts.dinRegular(16)
             }
             KitTextField {
+                id: coinField
                 objectName: "coinField"
                 width: 110
                 height: 30
                 fontSize: 18
                 enabled: root.trade.canEdit
                 inputMethodHints: Qt.ImhDigitsOnly
-                text: root.trade.myCoins
+                // The amount follows the trade only while the player is not typing one: a change
+                // of the partner's side must not wipe what is being typed.
+                Binding on text {
+                    value: root.trade.myCoins
+                    when: !coinField.activeFocus
+                    restoreMode: Binding.RestoreNone
+                }
                 onEditingFinished: text = root.trade.editCoins(text)
             }
         }

@@ -3,9 +3,9 @@ import QtQuick.Layouts
 import Zorv.Base
 import Zorv.Ui
 
-// A question on the shared confirmation panel, answered "No" or by the confirm button that shows
-// the coin amount ("FREE" for 0). The confirm button runs the action once and then closes the
-// dialog; "No" only closes it.
+// A question on the shared confirmation panel, answered by its one confirm button, 150 wide, that
+// shows the coin amount ("FREE" for 0). The button runs the action once and then closes the dialog;
+// a tap beside the panel closes it unanswered, as its frame does.
 Item {
     id: root
 
@@ -31,15 +31,11 @@ Item {
         height: implicitHeight
         text: root.desciption
 
-        StdButtonStyle {
-            objectName: "coinsDialogNo"
-            text: L10n.text("no").toUpperCase()
-            onClicked: root.dismissRequested()
-        }
+        Item { Layout.fillWidth: true }
         PillButton {
             id: confirm
             objectName: "coinsDialogConfirm"
-            maxWidth: 300
+            Layout.preferredWidth: 150
             implicitHeight: 35
             contentItem: Item {
                 CoinAmountView {
@@ -56,5 +52,6 @@ Item {
                 root.dismissRequested()
             }
         }
+        Item { Layout.fillWidth: true }
     }
 }

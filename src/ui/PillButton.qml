@@ -17,8 +17,10 @@ T.AbstractButton {
     // A hugging pill is its label plus its paddings, so the label never elides inside it.
     implicitWidth: hugLabel ? contentItem.implicitWidth + leftPadding + rightPadding
                             : Math.min(maxWidth, contentItem.implicitWidth + 40 + 2 * sidePadding)
-    Layout.fillWidth: !hugLabel
-    Layout.maximumWidth: maxWidth
+    // A pill its row frames (a preferred width given) is exactly that wide; otherwise it takes
+    // what the row offers up to its widest.
+    Layout.fillWidth: !hugLabel && Layout.preferredWidth < 0
+    Layout.maximumWidth: Layout.preferredWidth >= 0 ? Layout.preferredWidth : maxWidth
     Layout.preferredHeight: 35
     leftInset: sidePadding
     rightInset: sidePadding

@@ -123,6 +123,9 @@ public:
     ~OnTheFlyObservable() override;
 
     void enqueueAchievementToast(const ToastAchievement& achievement) const;
+    // While held, no achievement goes up: a walkout holds them until its card is revealed.
+    Q_INVOKABLE void holdAchievements(bool held) const { m_achievements.setHeld(held); }
+    bool achievementsHeld() const { return m_achievements.held(); }
     void showAchievementToast(const ToastAchievement& achievement) const;
     void enqueueSeasonObjectiveToast(const ToastObjectiveInfo& info) const;
     void showSeasonObjectiveToast(const ToastObjectiveInfo& info) const;

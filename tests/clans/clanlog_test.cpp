@@ -43,6 +43,7 @@ TEST(ClanLogText, EveryKindNamesItsKeyAndArgumentsWithTheDefaultsForMissingField
         {base(3), "log_left", {ann}},
         {with(base(4), {{"donated", 250}}), "log_donated_clan", {ann, qint64(250)}},
         {base(4), "log_donated_clan", {ann, qint64(0)}},
+        {with(base(4), {{"donated", 1}}), "log_donated_clan_one", {ann, qint64(1)}},
         {base(5), "log_changed_look", {ann}},
         {with(base(6), {{"lgn2", "bob"}}), "log_role_change_member", {ann, bob}},
         {with(base(7), {{"lgn2", "bob"}}), "log_role_change_recruiter", {ann, bob}},

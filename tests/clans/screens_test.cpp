@@ -486,6 +486,49 @@ TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
 
 // Clan codes are upper case: a code typed in lower case finds its clan and the field shows it as
 // it was looked up.
+// The clan screens' bar shows no coins: outside a clan nothing at its right, in one the clan's points.
+TEST_F(ClanScreensSmoke, TheClanBarShowsTheClansPointsInAClanAndNothingOutsideOne) {
+    MainClanObservableObject outside{&harness.engine()};
+    ASSERT_FALSE(outside.property("inClan").toBool());
+    for (const char* type : {"FindClanMenuView", "JoinClanByCodeView", "ClanTop100YesterdayView"}) {
+        for (MainClanObservableObject* clanModel : {&outside, &model}) {
+            const bool inClan = clanModel == &model;
+            QQuickItem* screen = harness.load(
+                type, {{"mainClanModel", QVariant::fromValue<QObject*>(clanModel)}}, "Zorv.Clans");
+            ASSERT_NE(screen, nullptr) << type;
+            harness.settle(100);
+            QQuickItem* bar = test::findVisibleItem(screen, "clanBar");
+            ASSERT_NE(bar, nullptr) << type;
+            EXPECT_EQ(test::findVisibleItem(bar, "coinBalance"), nullptr)
+                << type << (inClan ? " in a clan" : "");
+            EXPECT_EQ(test::findVisibleItem(bar, "pointsBalance") != nullptr, inClan) << type;
+            delete screen;
+        }
+    }
+}
+
+// The donation's digit wheels turn as the price wheels do: by a tap on the digit below the middle
+// one, and by the mouse wheel.
+TEST_F(ClanScreensSmoke, TheDonationWheelsTurnByATapOnADigitAndByTheMouseWheel) {
+    QQuickItem* dialog = harness.load(
+        "DonateClanPointsDialog", {{"actions", QVariant::fromValue<QObject*>(&actions)}, {"maxPoints", 500}},
+        "Zorv.Clans");
+    ASSERT_NE(dialog, nullptr);
+    const auto digitOf = [&](int wheel) { return dialog->property("numbers").toList().at(wheel).toInt(); };
+    QQuickItem* last = test::findItem(dialog, "digitWheel_7");
+    ASSERT_NE(last, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(last, "digit1") != nullptr; }));
+    harness.settle(600);
+    test::tapItem(test::findItem(last, "digit1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return digitOf(7) == 1; }))
+        << "a tap on the digit below turns to it";
+    QQuickItem* tens = test::findItem(dialog, "digitWheel_6");
+    ASSERT_NE(tens, nullptr);
+    test::wheelOver(tens, -120);
+    ASSERT_TRUE(harness.settleUntil([&] { return digitOf(6) == 1; })) << "a notch turns one on";
+    EXPECT_EQ(digitOf(7), 1);
+}
+
 TEST_F(ClanScreensSmoke, ACodeTypedInLowerCaseIsLookedUpInUpperCase) {
     QQuickItem* screen = harness.load(
         "JoinClanByCodeView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");

@@ -161,6 +161,44 @@ protected:
 DraftWorld* DraftScreensTest::world = nullptr;
 cardviews::CardSource* DraftScreensTest::source = nullptr;
 
+// A count of one reads in the singular: one player of a club, a tier from one point.
+TEST_F(DraftScreensTest, ACountOfOneReadsInTheSingular) {
+    const struct {
+        const char* type;
+        const char* uri;
+        QVariantMap props;
+        const char* label;
+        const char* one;
+        const char* many;
+    } cases[] = {
+        {"SummaryMostPlayersView",
+         "Zorv.Draft",
+         {{"title", "CLUB"}},
+         "mostPlayersCount",
+         "1 PLAYER",
+         "3 PLAYERS"},
+        {"RewardView", "Zorv.Draft", {}, "rewardPoints", "1 POINT", "3 POINTS"},
+        {"UCLRewardView", "Zorv.Tournaments", {}, "pointsLine", "1 POINT", "3 POINTS"},
+    };
+    for (const auto& c : cases) {
+        for (const int count : {1, 3}) {
+            QVariantMap props = c.props;
+            if (QByteArray(c.type) == "SummaryMostPlayersView")
+                props["count"] = count;
+            else
+                props["reward"] = QVariantMap{{"name", "GOLD"}, {"img", "win0"}, {"fromWins", count}};
+            QQuickItem* view = harness.load(QString::fromLatin1(c.type), props, QString::fromLatin1(c.uri));
+            ASSERT_NE(view, nullptr) << c.type;
+            harness.settle(50);
+            QQuickItem* label = zorv::test::findItem(view, c.label);
+            ASSERT_NE(label, nullptr) << c.type;
+            EXPECT_EQ(label->property("text").toString(), QString::fromLatin1(count == 1 ? c.one : c.many))
+                << c.type;
+            delete view;
+        }
+    }
+}
+
 TEST_F(DraftScreensTest, APlayerRowChoosesOnlyOnceItsRevealHadTime) {
     struct Case {
         int row;

@@ -13,6 +13,7 @@
 #include "squad/squadbuilder.h"
 #include "testsupport.h"
 
+#include <QJSValue>
 #include <QQuickItem>
 #include <QScopeGuard>
 
@@ -245,6 +246,15 @@ TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
             draft::DraftSummaryModel::linkImageName(nation, league)));
     }
     ASSERT_NE(findItem(findItem(view, "team2"), "mostPlayers1"), nullptr);
+    // A league's long name on half a card breaks onto two lines and still reads.
+    QQuickItem* side = findItem(team1, "mostPlayers0");
+    side->setProperty("title", "Premier League");
+    harness.settle(50);
+    QQuickItem* name = findItem(side, "mostPlayersTitle");
+    ASSERT_NE(name, nullptr);
+    EXPECT_GE(name->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(), 8)
+        << "the name shrank past reading";
+    EXPECT_FALSE(name->property("truncated").toBool());
     ASSERT_TRUE(harness.settleUntil([&] { return findItem(team1, "score") != nullptr; }));
     EXPECT_EQ(findItem(team1, "score")->property("value").toInt(), summary.score());
     // The card's white words read on it, over the light wallpaper.

@@ -29,6 +29,7 @@
 #include <QTest>
 
 #include <memory>
+#include <set>
 
 using zorv::test::findItems;
 using zorv::test::findOwnedItem;
@@ -185,9 +186,16 @@ TEST_F(MenusScreenTest, EveryDestinationShowsTheBalanceAndItsBackArrowLeavesItOn
             ASSERT_NE(back, nullptr) << id << ": no back arrow";
             // The squad pitch shows the squad's score where other screens show the balance; the
             // transfers quiz shows none, and the club quiz its hint balance instead.
-            if (id != "friendlySquad" && id != "conceptSquad" && id != "guessThePlayer" &&
-                id != "guess_the_player" && id != "clubQuiz" && id != "club_quiz") {
-                QQuickItem* coins = findItems(top(stack), "coinBalance", true).value(0);
+            static const std::set<std::string> ownFigure = {"friendlySquad",  "conceptSquad",
+                                                            "guessThePlayer", "guess_the_player",
+                                                            "clubQuiz",       "club_quiz"};
+            // The clan screens show the clan's points (none outside a clan), pack and play nothing.
+            static const std::set<std::string> noCoins = {"clans", "clanLeaderboards", "clanTop100Yesterday",
+                                                          "packAndPlayGame", "pack_and_play"};
+            QQuickItem* coins = findItems(top(stack), "coinBalance", true).value(0);
+            if (noCoins.count(id) != 0) {
+                EXPECT_EQ(coins, nullptr) << id << ": coins in a bar that shows none";
+            } else if (ownFigure.count(id) == 0) {
                 ASSERT_NE(coins, nullptr) << id << ": no balance in the top bar";
                 EXPECT_EQ(coins->property("coins").toLongLong(), balance) << id;
             }

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <set>
+#include <vector>
 
 namespace zorv::minigames {
 namespace {
@@ -71,6 +72,30 @@ TEST_F(MiniGameScreens, MemoryPlaysThroughHelpAndResult) {
     harness.settle(400);
     EXPECT_TRUE(game->rewardDisplayed());
     EXPECT_EQ(fake.claims.size(), 1u);
+}
+
+// The result dialogs' buttons are 100 wide, as the dialogs frame them, in a dialog as wide as the
+// screen: OK and PLAY AGAIN of the memory game, CLAIM REWARD of pack and play.
+TEST_F(MiniGameScreens, TheResultDialogsButtonsAreAsWideAsTheirDialogsFrameThem) {
+    const struct {
+        const char* type;
+        std::vector<const char*> buttons;
+    } cases[] = {{"MemoryRewardDialog", {"okButton", "playAgainButton"}},
+                 {"PackAndPlayFinalDialog", {"claimButton"}}};
+    for (const auto& c : cases) {
+        QQuickItem* dialog =
+            harness.load(QString::fromLatin1(c.type),
+                         {{"isDisplayed", true}, {"title", "Well played"}, {"description", "Won"}},
+                         QStringLiteral("Zorv.Minigames"));
+        ASSERT_NE(dialog, nullptr) << c.type;
+        harness.settle(100);
+        for (const char* name : c.buttons) {
+            QQuickItem* button = findVisibleItem(dialog, QString::fromLatin1(name));
+            ASSERT_NE(button, nullptr) << c.type << " " << name;
+            EXPECT_DOUBLE_EQ(button->width(), 100) << c.type << " " << name;
+        }
+        delete dialog;
+    }
 }
 
 // A wrong pair as a player turns it: both tiles face up, a third tap in the pause turns nothing,
@@ -351,6 +376,8 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     harness.settle(1500);
     EXPECT_TRUE(game->showCards());
     EXPECT_NE(findItem(view, QStringLiteral("packAndPlayRowCard")), nullptr);
+    EXPECT_TRUE(findItems(view, QStringLiteral("coinBalance"), true).isEmpty())
+        << "the reveal's bar shows no coins";
     harness.keepShot("packandplay_reveal");
 
     // The step pending before a skip does nothing: pack 2 shows at once and stays its second.

@@ -826,6 +826,7 @@ TEST_F(TeamGuesserTest, ThePagerOpensOnTheTappedTeam) {
     // Pages are built for the team on show and its neighbours only.
     EXPECT_TRUE(harness.settleUntil([&] { return pageRows(pager) == std::set<int>{5, 6, 7}; }));
     EXPECT_EQ(pager->property("currentIndex").toInt(), 6);
+    EXPECT_EQ(test::findVisibleItem(pager, "coinBalance"), nullptr) << "the pager's bar shows no coins";
     delete pager;
 }
 

@@ -75,6 +75,11 @@ TEST_F(TransfersScreensTest, TheClubStopsStandInCentredRows) {
              ++r)
             EXPECT_NEAR(test::sceneRect(row).center().x(), middle, 1.0) << "row " << r;
         const int stops = view->property("stops").toList().size();
+        // Each stop names its club under the badge, which alone may be the neutral one.
+        const QList<QQuickItem*> names = test::findItems(view, "clubName", true);
+        ASSERT_EQ(names.size(), stops);
+        for (QQuickItem* name : names)
+            EXPECT_FALSE(name->property("text").toString().isEmpty());
         shortRows += stops > 3 && stops % 3 != 0 ? 1 : 0;
         delete view;
     }

@@ -608,6 +608,25 @@ TEST_F(SBCScreenTest, TheMenuTilesCountTheChallengesOfEachGroup) {
     }
 }
 
+// The menu's four groups are the kit's sub-menu tiles (glass over their bottom 60 %), and a tap on
+// one opens that group's challenge list.
+TEST_F(SBCScreenTest, TheMenusGroupsAreSubMenuTilesThatOpenTheirLists) {
+    QQuickItem* stack = harness.loadInStack("SBCMenuView", "Zorv.Sbc");
+    ASSERT_NE(stack, nullptr);
+    harness.settle(200);
+    for (int group = 0; group < 4; ++group) {
+        const std::string name = "sbcMenuTile" + std::to_string(group);
+        QQuickItem* tile = harness.item(name.c_str());
+        ASSERT_NE(tile, nullptr) << name;
+        EXPECT_DOUBLE_EQ(tile->property("overlayPercent").toDouble(), 0.6) << name;
+    }
+    ASSERT_TRUE(harness.tap("sbcMenuTile2"));
+    ASSERT_TRUE(harness.settleUntil([&] {
+        QQuickItem* top = stack->property("currentItem").value<QQuickItem*>();
+        return top && top->property("subType").isValid() && top->property("subType").toInt() == 2;
+    }));
+}
+
 // A model no engine made (nor any of its parents) reaches no service, however the test's engine is
 // wired: it lists nothing, and its taps and its finish do nothing.
 TEST_F(SBCScreenTest, ModelsOutsideEveryEngineReachNoService) {

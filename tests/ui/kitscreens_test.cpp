@@ -303,6 +303,46 @@ TEST_F(KitBehaviour, InfoAndMarketDialogsCloseWithoutAnActionAndRunItWithOne) {
     EXPECT_FALSE(root->property("marketShown").toBool());
 }
 
+// Each dialog's pills are as wide as the dialog frames them, whatever room the row offers: the OK
+// of the info dialogs 100, the coins dialog's one confirm 150 (no second answer beside it); the
+// decision answers share their row.
+TEST_F(KitBehaviour, TheDialogPillsTakeTheWidthsTheirDialogsGiveThem) {
+    const struct {
+        const char* type;
+        const char* button;
+        double width;
+    } cases[] = {{"InfoDialogView", "infoDialogOk", 100},
+                 {"CoinsDialogView", "coinsDialogConfirm", 150},
+                 {"DecisionDialogView", "decision1", -1}};
+    for (const auto& c : cases) {
+        const QVariantMap props{
+            {"isDisplayed", true}, {"title", "Title"},       {"desciption", "Open the pack?"},
+            {"coins", 500},        {"decisionText1", "yes"}, {"decisionText2", "no"}};
+        QQuickItem* dialog = harness.load(QString::fromLatin1(c.type), props, "Zorv.Ui");
+        ASSERT_NE(dialog, nullptr) << c.type;
+        harness.settle(100);
+        QQuickItem* button = findItem(dialog, c.button);
+        ASSERT_NE(button, nullptr) << c.type;
+        if (c.width > 0) {
+            EXPECT_DOUBLE_EQ(button->width(), c.width) << c.type;
+            // Centred under the text.
+            EXPECT_NEAR(zorv::test::sceneRect(button).center().x(),
+                        zorv::test::sceneRect(dialog).center().x(), 1)
+                << c.type;
+        } else {
+            QQuickItem* other = findItem(dialog, "decision2");
+            ASSERT_NE(other, nullptr);
+            EXPECT_GT(button->width(), 100) << "the answers share the row rather than hug their words";
+            EXPECT_GT(other->width(), 100);
+        }
+        if (QByteArray(c.type) == "CoinsDialogView") {
+            EXPECT_EQ(findItem(dialog, "coinsDialogNo"), nullptr)
+                << "the coins dialog is answered by its one button";
+        }
+        delete dialog;
+    }
+}
+
 TEST_F(KitBehaviour, UpdateCheckerFollowsTheCheckOutcome) {
     struct Case {
         const char* status;

@@ -73,6 +73,32 @@ TEST(ToastQueue, AnAchievementAfterTheLineWentIdleStartsAtOnce) {
     EXPECT_EQ(watch.raised, expected);
 }
 
+// A held line (a walkout on screen) raises nothing: the achievement due meanwhile goes up when the
+// hold ends and the next follows a slot later; one earned while held and idle starts on release.
+TEST(ToastQueue, AHeldLineRaisesNothingUntilItsRelease) {
+    ManualScheduler clock;
+    OnTheFlyObservable fly(&clock);
+    FlagWatch watch(fly, clock);
+    fly.enqueueAchievementToast(achievement("a"));
+    fly.holdAchievements(true);
+    fly.enqueueAchievementToast(achievement("b"));
+    clock.advanceTo(9000);
+    EXPECT_TRUE(watch.raised.empty()) << "nothing goes up during the walkout";
+    fly.holdAchievements(false);
+    clock.advanceTo(20000);
+    const std::vector<std::pair<int, QString>> expected{{9000, "a"}, {15000, "b"}};
+    EXPECT_EQ(watch.raised, expected);
+
+    fly.holdAchievements(true);
+    fly.enqueueAchievementToast(achievement("c"));
+    clock.advanceTo(30000);
+    EXPECT_EQ(watch.raised.size(), 2u);
+    fly.holdAchievements(false);
+    clock.advanceTo(31000);
+    ASSERT_EQ(watch.raised.size(), 3u);
+    EXPECT_EQ(watch.raised.back(), std::make_pair(31000, QString("c")));
+}
+
 TEST(ToastQueue, AchievementsAndObjectivesRunSideBySide) {
     ManualScheduler clock;
     OnTheFlyObservable fly(&clock);

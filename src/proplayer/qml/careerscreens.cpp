@@ -64,6 +64,14 @@ void DailyTasksModel::classBegin() {
     m_state = shared;
     // The last screen made is the one the state tells.
     if (shared) shared->changed = [this] { Q_EMIT changed(); };
+    // A balance changed elsewhere (a purchase, a donation) shows in the bar at once.
+    if (const CareerState* career = CareerScreenContext::of(this).services().state)
+        career->observe(this, [this] { Q_EMIT changed(); });
+}
+
+qint64 DailyTasksModel::points() const {
+    const CareerState* state = CareerScreenContext::of(this).services().state;
+    return state ? state->points() : 0;
 }
 
 DailyTasksModel::~DailyTasksModel() {
@@ -206,6 +214,11 @@ void SkillTreeModel::classBegin() {
     m_object = std::make_unique<ProPlayerSkillTreeObservableObject>(*s.state, *s.cloud);
     m_object->changed = [this] { Q_EMIT changed(); };
     s.state->observe(this, [this] { Q_EMIT changed(); });
+}
+
+qint64 SkillTreeModel::points() const {
+    const CareerState* state = CareerScreenContext::of(this).services().state;
+    return state ? state->points() : 0;
 }
 
 int SkillTreeModel::overall() const {

@@ -72,6 +72,8 @@ class DailyTasksModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(QString claimTaskToastText READ claimTaskToastText NOTIFY changed)
     Q_PROPERTY(QString titleText READ titleText NOTIFY changed)
     Q_PROPERTY(QString clanBonusText READ clanBonusText NOTIFY changed)
+    // The pro points balance the screen's bar shows.
+    Q_PROPERTY(qint64 points READ points NOTIFY changed)
 
 public:
     explicit DailyTasksModel(QObject* parent = nullptr);
@@ -91,6 +93,7 @@ public:
     QString claimTaskToastText() const { return state() ? state()->claimTaskToastText : QString(); }
     QString titleText() const;
     QString clanBonusText() const;
+    qint64 points() const;
 
     // The card of one task: its texts, reward and progress, as the card view draws them. A part
     // reward is the part's tile, with the picture of the pro player's gender.
@@ -145,6 +148,8 @@ class SkillTreeModel : public QObject, public QQmlParserStatus {
     Q_PROPERTY(int overall READ overall NOTIFY changed)
     Q_PROPERTY(QVariantList leftStats READ leftStats NOTIFY changed)
     Q_PROPERTY(QVariantList rightStats READ rightStats NOTIFY changed)
+    // The pro points balance the screen's bar shows.
+    Q_PROPERTY(qint64 points READ points NOTIFY changed)
 
 public:
     explicit SkillTreeModel(QObject* parent = nullptr);
@@ -161,6 +166,7 @@ public:
     int overall() const;
     QVariantList leftStats() const;
     QVariantList rightStats() const;
+    qint64 points() const;
 
     // {nodes: [{nodeNum, left, top, image, bought, archetype}], arrows: [{resId, x, y, width,
     // height, colored, scaleX, scaleY}], contentHeight, cellWidth, cellHeight}

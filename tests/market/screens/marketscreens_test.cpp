@@ -393,10 +393,13 @@ TEST_F(MarketScreensTest, AnOpenBuySheetAsksAgainByItselfOnceTheMarketIsBack) {
     ASSERT_TRUE(view);
     const QString networkError = base::Localization::text("network_error");
     ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("message") == networkError; }));
-    EXPECT_TRUE(harness.item("closeButton"));
+    ASSERT_TRUE(harness.item("closeButton"));
+    // The close button keeps its 100 in the slot where the buy button takes 120.
+    EXPECT_DOUBLE_EQ(harness.item("closeButton")->width(), 100);
     online = true;
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyButton") != nullptr; }))
         << harness.textOf("message").toStdString();
+    EXPECT_DOUBLE_EQ(harness.item("buyButton")->width(), 120);
     EXPECT_EQ(harness.textOf("message"), base::Localization::text("market_buy_card"));
 
     online = false;
@@ -488,6 +491,7 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
     EXPECT_EQ(model->property("count").toInt(), 1) << "an id the catalogue lacks gives no item";
     ASSERT_TRUE(harness.settleUntil([&] { return !text(view, "caption").isEmpty(); }));
     EXPECT_TRUE(text(view, "caption").contains("85"));
+    EXPECT_TRUE(test::findItems(view, "coinBalance", true).isEmpty()) << "the list's bar shows no coins";
     // Both labels shrink into their 100-point buttons rather than lose letters.
     for (const char* name : {"refreshButton", "addButton"}) {
         auto* label = test::findItem(view, name)->property("contentItem").value<QQuickItem*>();
@@ -524,6 +528,41 @@ TEST_F(MarketScreensTest, TheWishListLoadsItsCardsAndItsCaptionShowsTheChoosersM
     const auto sent = fake->calls.size();
     QMetaObject::invokeMethod(model, "refreshPrices");
     EXPECT_EQ(fake->calls.size(), sent);
+}
+
+// A wish-list card opens in the card detail the club's cards open in: read only, its price on the
+// market entry, which opens the buy sheet, and the trash, which takes the card off the list.
+TEST_F(MarketScreensTest, AWishListCardOpensInTheCardDetailThatBuysOrRemovesIt) {
+    const auto card = tradeableCard();
+    storage::StateService().setWishList({card->id});
+    auto* view = harness.load("MarketWishListMainView", {}, "Zorv.Market");
+    ASSERT_TRUE(view);
+    auto* wish = qobject_cast<market::MarketWishObservableObject*>(view->property("model").value<QObject*>());
+    ASSERT_TRUE(wish);
+    ASSERT_TRUE(harness.settleUntil([&] { return !wish->property("inProgress").toBool(); }));
+    fake->answers = {json{{"data", {card->price * 2}}}};
+    wish->refreshPrices();
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return wish->itemAt(0) && wish->itemAt(0)->property("hasOffer").toBool(); }));
+
+    ASSERT_TRUE(harness.tap("gridCell0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wishInspect") != nullptr; }));
+    QQuickItem* inspect = harness.item("wishInspect");
+    EXPECT_TRUE(inspect->property("readOnly").toBool());
+    EXPECT_EQ(inspect->property("marketSellBuyPrice").toLongLong(), card->price * 2);
+    EXPECT_EQ(inspect->property("marketSellBuyText").toString(), base::Localization::text("buy"));
+    QQuickItem* wedge = harness.item("wedgeMenu");
+    ASSERT_TRUE(wedge);
+    test::tapSector(wedge, 1);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyDialogView") != nullptr; }))
+        << "the market entry opens the buy sheet";
+    view->findChild<QObject*>("marketWishListView")->setProperty("modalBuyDisplayed", false);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyDialogView") == nullptr; }));
+
+    test::tapSector(harness.item("wedgeMenu"), 5);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wishInspect") == nullptr; }))
+        << "the trash closes it";
+    EXPECT_EQ(wish->property("count").toInt(), 0) << "and takes the card off the list";
 }
 
 // The wish list counts its cooldown on the clock its engine holds: a list made five seconds after a

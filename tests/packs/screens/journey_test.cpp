@@ -8,6 +8,7 @@
 #include "cards/cardtype.h"
 #include "packs/qml/packscreensqml.h"
 #include "storage/traderlevellimits.h"
+#include "ui/ontheflyobservable.h"
 
 #include <QMetaObject>
 #include <QQuickItem>
@@ -47,11 +48,15 @@ protected:
         EXPECT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
         auto* session = store->findChild<PackOpeningSession*>();
         if (!session) return nullptr;
+        // An achievement the pack earned is not told before the walkout has shown the card.
+        EXPECT_TRUE(ui::OnTheFlyObservable::of(store).achievementsHeld())
+            << "the walkout holds the achievements";
         EXPECT_TRUE(harness.settleUntil([&] { return harness.item("skipButton") != nullptr; }));
         EXPECT_TRUE(harness.tap("skipButton"));
         EXPECT_TRUE(harness.settleUntil([&] { return session->canTap(); }));
         EXPECT_TRUE(harness.tap("walkoutTapArea"));
         EXPECT_TRUE(harness.settleUntil([&] { return harness.item("openedPack") != nullptr; }));
+        EXPECT_FALSE(ui::OnTheFlyObservable::of(store).achievementsHeld()) << "and lets them go after it";
         return session;
     }
 

@@ -510,12 +510,20 @@ TEST_F(PackScreens, TheStarterFlowOpensThePackThenGrantsOneBadge) {
     harness.settle(200);
     const size_t badges = world.service->inventoryItemDao().loadAll().size();
     EXPECT_FALSE(zorv::test::findItem(named(item, "starterBadgeChoice"), "backButton")->isVisible());
+    // The chosen club stands over the tiles as the badge card it joins the club as.
+    QQuickItem* cell = zorv::test::findVisibleItem(item, "starterBadgeCell");
+    ASSERT_NE(cell, nullptr);
+    const QVariantMap face = cell->property("face").toMap();
+    EXPECT_TRUE(face.value("valid").toBool());
+    EXPECT_FALSE(face.value("miniCardImage").toString().isEmpty()) << "on its rarity's card";
     click(harness, named(item, "chooseBadgeButton"));
     click(harness, named(item, "chooseBadgeButton"));
     harness.settle(100);
     EXPECT_FALSE(item->property("showStarterPack").toBool());
     EXPECT_EQ(world.service->inventoryItemDao().loadAll().size(), badges + 1) << "one badge for a double tap";
     EXPECT_NE(world.wallet.badge(), 0);
+    EXPECT_EQ(world.wallet.badge(), face.value("clubId").toLongLong())
+        << "the badge shown is the badge granted";
 }
 
 } // namespace

@@ -46,6 +46,12 @@ protected:
         auto* item = test::findItem(root, name);
         return item && item->isVisible() && item->opacity() > 0;
     }
+    // The pro points the screen's bar shows, or a null string when it shows none.
+    QString barPoints(QQuickItem* root) {
+        QQuickItem* balance = test::findVisibleItem(root, "pointsBalance");
+        QQuickItem* text = balance ? test::findItem(balance, "pointsText") : nullptr;
+        return text ? text->property("text").toString() : QString();
+    }
 
     FakeCloud cloud;
     FakeState state;
@@ -59,10 +65,14 @@ protected:
 
 TEST_F(CareerScreens, TheDeckDealsFourCardsAndAChosenTaskIsClaimed) {
     cloud.refreshAnswers = {refresh(0, 0)};
+    state.pts = 420;
     install();
     auto* view = harness.load("DailyTasksStartView", {}, "Zorv.Proplayer");
     ASSERT_TRUE(view);
+    EXPECT_EQ(barPoints(view), "420") << "the pro points stand in the bar while the tasks load";
     ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "taskCard3") != nullptr; }));
+    EXPECT_EQ(barPoints(view), "420") << "and over the deck";
+    EXPECT_TRUE(test::findItems(view, "coinBalance", true).isEmpty());
     EXPECT_EQ(table.rows.size(), 4u);
     auto* card = test::findItem(view, "taskCard1");
     ASSERT_TRUE(harness.settleUntil([&] { return card->x() < view->width(); })) << "slid in";
@@ -81,6 +91,7 @@ TEST_F(CareerScreens, TheDeckDealsFourCardsAndAChosenTaskIsClaimed) {
     EXPECT_EQ(cloud.claimPayloads.size(), 1u);
     EXPECT_TRUE(harness.settleUntil([&] { return table.rows.size() == 4 && !tasks.chosenTask; }));
     EXPECT_EQ(state.exp, 12);
+    EXPECT_EQ(barPoints(view), QString::number(state.pts)) << "the bar follows the claimed points";
 }
 
 TEST_F(CareerScreens, ThreeTasksDoneShowTheAdvertPanelAndNoNetworkShowsTheError) {
@@ -104,10 +115,12 @@ TEST_F(CareerScreens, WithoutAnAnswerTheLoadFailureShows) {
 
 TEST_F(CareerScreens, SkillTreesOpenTheBuyDialogAndAPurchaseEnds) {
     state.exp = 100;
+    state.pts = 75;
     cloud.buyAnswers = {Json{{"res", 0}, {"skillPoints", 4}}};
     install();
     auto* view = harness.load("SkillTreeTabsView", {}, "Zorv.Proplayer");
     ASSERT_TRUE(view);
+    EXPECT_EQ(barPoints(view), "75") << "the skill trees' bar shows the pro points";
     ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "skillNode1_0") != nullptr; }));
     // The header writes the unspent points on the hexagon picture the drawer shows too.
     QQuickItem* hex = test::findItem(view, "skillPointsHex");

@@ -254,7 +254,7 @@ TEST_F(ProScreens, TheMenuMovesPartsAndOnlyAnAcceptedSaleSells) {
     shoot("menu_selection");
     view->setProperty("proPlayerPartToSell", model->getChosenPart());
     view->setProperty("showSellItemDialog", true);
-    EXPECT_TRUE(harness.settleUntil([&] { return shown(view, "confirmSell"); }));
+    EXPECT_TRUE(harness.settleUntil([&] { return shown(view, "sellBuyConfirm"); }));
     harness.settle(700);
     shoot("sell_dialog");
     view->setProperty("showSellItemDialog", false);
@@ -336,13 +336,17 @@ TEST_F(ProScreens, APartIsSoldByTaps) {
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sellButton") != nullptr; }))
         << "SELL is offered";
     ASSERT_TRUE(harness.tap("sellButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmSell") != nullptr; }))
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sellBuyConfirm") != nullptr; }))
         << "the dialog opens";
-    ASSERT_TRUE(harness.tap("confirmSell"));
+    // The one dialog of a deal: the question, and the half price in pro points on its button.
+    EXPECT_TRUE(harness.item("sellDialog"));
+    EXPECT_EQ(harness.textOf("sellBuyQuestion"), base::Localization::text("are_you_sure_sell_item"));
+    EXPECT_EQ(harness.textOf("sellBuyAmountText"), QString::number(socks->sellPrice()));
+    ASSERT_TRUE(harness.tap("sellBuyConfirm"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sellDialog") == nullptr; })) << "and closes";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("menuToast") != nullptr; }))
         << "the toast shows";
-    EXPECT_FALSE(view->property("toastText").toString().isEmpty());
+    EXPECT_EQ(view->property("toastText").toString(), base::Localization::text("item_sold"));
     EXPECT_EQ(harness.textOf("pointsText"), QString::number(500 + socks->sellPrice()));
     EXPECT_FALSE(cache->proPlayerInventory().getParts()[0]);
     EXPECT_FALSE(harness.item("inventorySlot0")->property("part").toMap().value("present").toBool());
@@ -782,13 +786,22 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     harness.settle();
     EXPECT_EQ(harness.textOf("pointsText"), QString::number(before));
     ASSERT_TRUE(harness.tap("shopItem1"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("confirmBuy") != nullptr; }))
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sellBuyConfirm") != nullptr; }))
         << "the dialog opens";
-    ASSERT_TRUE(harness.tap("confirmBuy"));
+    // The sale's dialog asks the purchase: its question, and the price in pro points on its button.
+    EXPECT_TRUE(harness.item("buyDialog"));
+    EXPECT_EQ(harness.textOf("sellBuyQuestion"), base::Localization::text("are_you_sure_buy_item"));
+    EXPECT_EQ(harness.textOf("sellBuyAmountText"), QString::number(second->price()));
+    ASSERT_TRUE(harness.tap("sellBuyConfirm"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("buyDialog") == nullptr; })) << "and closes";
     EXPECT_EQ(harness.textOf("pointsText"), QString::number(before - second->price()));
+    // A purchase is told by the toast as a refusal is.
+    EXPECT_TRUE(view->property("showToast").toBool());
+    EXPECT_EQ(view->property("toastText").toString(), base::Localization::text("You have bought the item"));
     EXPECT_FALSE(shop->parts()[1]);
     EXPECT_FALSE(harness.item("shopItem1")->property("part").toMap().value("present").toBool());
+    EXPECT_EQ(test::findVisibleItem(harness.item("shopItem1"), "shopItemPriceRow"), nullptr)
+        << "the emptied offer shows no price mark";
     const auto owned = cache->proPlayerInventory().getParts();
     EXPECT_EQ(std::count_if(owned.begin(), owned.end(), [&](const PartPtr& p) { return p && *p == *second; }),
               1)

@@ -256,6 +256,10 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
     QTest::keyClick(&harness.window(), Qt::Key_A, Qt::ControlModifier);
     for (const char c : std::string("500"))
         QTest::keyClick(&harness.window(), c);
+    // Bob raises his coins while the amount is still being typed: what is typed stays.
+    bob.session->setCoins("2500");
+    ASSERT_TRUE(harness.settleUntil([&] { return model->property("opponentCoins").toInt() == 2500; }));
+    EXPECT_EQ(harness.textOf("coinField"), "500") << "the partner's change keeps the typed amount";
     QTest::keyClick(&harness.window(), Qt::Key_Return);
     ASSERT_TRUE(harness.settleUntil([&] { return bob.session->secondCards().size() == 1; }));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("proposeButton") != nullptr; }));
@@ -288,7 +292,7 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
     EXPECT_FALSE(cardService.myCards().count(*mine)) << "the offered card left the club";
     ASSERT_EQ(cardService.myCards().size(), 1u);
     EXPECT_EQ(packs::ownedCopy(cardService.myCards().begin()->second)->card->id, theirs->id);
-    EXPECT_EQ(wallet.coins(), 5000 - 500 + 2000);
+    EXPECT_EQ(wallet.coins(), 5000 - 500 + 2500);
     EXPECT_EQ(finished, 1);
     ASSERT_TRUE(harness.settleUntil([&] { return bob.session->finished(); }, 20000));
     EXPECT_EQ(bob.applied, 1);
