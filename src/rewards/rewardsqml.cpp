@@ -65,8 +65,8 @@ const RewardScreenServices& RewardScreenServices::of(const QObject* screenObject
 
 DailyRewardObservableObject::DailyRewardObservableObject(QObject* parent)
     : QObject(parent) {
+    // The days are named from the engine's services, found from classBegin on (or by load()).
     m_rewardDay = 1;
-    rebuildDays();
 }
 
 void DailyRewardObservableObject::classBegin() {

@@ -27,8 +27,10 @@ namespace {
 ScreenHarness* g_current = nullptr;
 QtMessageHandler g_previous = nullptr;
 
-bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QString& text, bool wired) {
     if (type == QtDebugMsg || type == QtInfoMsg) return false;
+    // Over the game's own set a stand-in is a wiring fault; a test's own set may leave kinds out.
+    if (wired && text.endsWith(QLatin1String("it shows the stand-in"))) return true;
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
     if (category == "qml" || category == "js" || category.startsWith("qt.qml")) return true;
     // A component that cannot be built says so without naming its file.
@@ -57,7 +59,8 @@ ScreenHarness::ScreenHarness(QSize size) {
     std::call_once(once, [] {
         g_previous = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-                if (g_current && isScreenWarning(type, context, text)) g_current->recordWarning(text);
+                if (g_current && isScreenWarning(type, context, text, g_current->wired()))
+                    g_current->recordWarning(text);
                 if (g_previous) g_previous(type, context, text);
             });
     });
