@@ -343,6 +343,20 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
         harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/member_card.png");
 }
 
+// A member who looks for other clans from his clan's menu is offered both ways out, founding a
+// clan as well as joining by a code.
+TEST_F(ClanScreensSmoke, AMemberFindingClansIsOfferedToCreateOne) {
+    model.updateClan(*Clan::initWithData(decodeClanData(sampleClan())));
+    ASSERT_TRUE(model.property("inClan").toBool());
+    QQuickItem* screen = loadOverClan("FindClanMenuView");
+    ASSERT_NE(screen, nullptr);
+    for (const char* button : {"joinByCodeButton", "createClanButton"}) {
+        QQuickItem* shown = harness.item(button);
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_TRUE(shown->isVisible()) << button;
+    }
+}
+
 // The clan screen under its own title: the clan's tag, the members, wins and goals boxes, each
 // member's donations behind the points mark; the side menu's rows each end in their icon.
 TEST_F(ClanScreensSmoke, TheClanScreenShowsItsTagItsResultsAndTheMenusIcons) {
