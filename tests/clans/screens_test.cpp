@@ -451,6 +451,15 @@ TEST_F(ClanScreensSmoke, TheUpgradeRowsShowTheirLevelsAndPricesAndTheTopLevelIsT
     EXPECT_FALSE(bonus->property("text").toString().isEmpty());
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
     keepShot("upgrades");
+
+    // A bought upgrade reads the clan again: the rows are made afresh, the old ones leave quietly.
+    levels["upgrade1Lvl"] = 4;
+    model.updateClan(*Clan::initWithData(decodeClanData(levels)));
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return harness.textOf("upgradeTitle_1") ==
+               base::Localization::text("clan_upgrade_stadium").toUpper() + " 4/10";
+    })) << harness.textOf("upgradeTitle_1").toStdString();
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
 }
 
 // The relative moments move on while the screen stays open: the rows' "Last active" lines and
