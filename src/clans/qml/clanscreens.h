@@ -212,8 +212,6 @@ public:
         Donated,
         Ovr,
         IsMe,
-        JoinedText,
-        LastActiveText,
         ProBadgeImage,
         ProOvrColor
     };
