@@ -42,7 +42,8 @@ Item {
             }
         }
         Item { width: 1; height: 5 }
-        Text {
+        ShadowText {
+            objectName: "cellName"
             width: root.width - 10
             height: root.height * 0.15
             anchors.horizontalCenter: parent.horizontalCenter
@@ -60,7 +61,8 @@ Item {
             height: root.height * 0.12
             color: Colors.fromHex(root.statusColor)
 
-            Text {
+            ShadowText {
+                objectName: "cellStatus"
                 anchors.centerIn: parent
                 text: root.statusText
                 color: "white"
