@@ -32,11 +32,11 @@ public:
     // its contexts and fakes here. Attached to the engine from the start.
     base::ScreenServices& services() { return m_services; }
     // Hands the engine another set instead (a test that wires the whole game hands it the game's).
-    // From then on a screen that falls back to a stand-in counts as a warning: the game's set must
-    // carry everything its screens look up.
+    // Over another set than the harness's own, a screen that falls back to a stand-in counts as a
+    // warning: the game's set must carry everything its screens look up.
     void useServices(const base::ScreenServices& services) {
         base::ScreenServices::attach(*m_engine, &services);
-        m_wired = true;
+        m_wired = &services != &m_services;
     }
     bool wired() const { return m_wired; }
 
