@@ -1,10 +1,11 @@
 // Renders one view to a PNG, as a player would see it:
 //   zorv_screenshot <ViewType | fixture.qml> <out.png> [--uri Zorv.Ui] [--props '{"k":1}']
-//                   [--size 390x844] [--wait 800] [--art] [--unwired]
+//                   [--size 390x844] [--wait 800] [--art] [--wired]
 // The painted-image provider (image://art/...) is always installed; --art is accepted for old scripts.
-// The view is drawn over the game's own wiring (its graph and every mode's screens, in the throw-away
-// home), so it shows what the game shows; a screen that still falls back to a stand-in is reported as
-// a warning. --unwired draws it with nothing wired, over the fixture's properties alone.
+// --wired draws the view over the game's own wiring (its graph and every mode's screens, in the
+// throw-away home), so it shows what the game shows, and reports a screen that still falls back to a
+// stand-in as a warning (make screenshot passes it); without it nothing is wired and the view shows
+// the fixture's properties alone.
 // Run it under Xvfb (make screenshot VIEW=... OUT=...), so shaders and layer effects render.
 #include "gamewiring.h"
 #include "screentest.h"
@@ -23,10 +24,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     args.removeAll(QStringLiteral("--art"));
-    const bool wired = args.removeAll(QStringLiteral("--unwired")) == 0;
+    const bool wired = args.removeAll(QStringLiteral("--wired")) > 0;
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: zorv_screenshot <ViewType|file.qml> <out.png> [--uri U] [--props JSON] "
-                             "[--size WxH] [--wait MS] [--unwired]\n");
+                             "[--size WxH] [--wait MS] [--wired]\n");
         return 2;
     }
     const QString view = args[0];
