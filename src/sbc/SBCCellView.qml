@@ -48,6 +48,8 @@ Item {
             height: root.height * 0.15
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
+            // Inside its own box: the shadow's layer is that box.
+            verticalAlignment: Text.AlignVCenter
             text: root.name
             color: "#ffffff"
             elide: Text.ElideRight
