@@ -57,7 +57,7 @@ asan: deps
 
 # make screenshot VIEW=RootView OUT=shot.png
 screenshot: build
-	@$(XVFB) build/bin/zorv_screenshot $(VIEW) $(or $(OUT),$(VIEW).png)
+	@$(XVFB) build/bin/zorv_screenshot $(VIEW) $(or $(OUT),$(VIEW).png) --wired
 
 clean:
 	@rm -rf build build-asan

@@ -90,6 +90,7 @@ Rectangle {
         onDismissRequested: model.showMessage = false
 
         AdditionalMessageDialog {
+            objectName: "messageDialog"
             width: root.width
             height: root.height / 2
             isDisplayed: model.showMessage

@@ -5,6 +5,7 @@
 #include "app/contentupdate.h"
 #include "app/rootviewmodel.h"
 #include "base/screenservices.h"
+#include "cards/contentswitch.h"
 #include "ui/ontheflyobservable.h"
 
 #include <memory>
@@ -21,6 +22,8 @@ base::Installed installMenuHooks(AppManager& app) {
     app.onTheFly().setContentCheck(contentCheck);
     MainMenuHooks& hooks = app.menuHooks();
     hooks.contentCheck = contentCheck;
+    // The start-up version check's answer: without real content a new player goes to the tabs.
+    hooks.realContentEnabled = [] { return cards::realContentEnabled(); };
     hooks.giftStore = [&app](const QStringList& codes) {
         bool refused = false;
         app.storeFirstRunGift(codes, &refused);

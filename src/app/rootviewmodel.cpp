@@ -95,12 +95,10 @@ void MainMenuViewModel::setModalNewVersionVisible(bool value) {
 void MainMenuViewModel::setShowMessage(bool value) {
     if (m_showMessage == value) return;
     m_showMessage = value;
-    if (value) m_messageShown = true;
+    // A message is shown once: it goes from the store as its dialog appears, so one the content
+    // update stores while the dialog is open waits for the next appearance.
+    if (value) ui::AdditionalMessageDao().deleteAll();
     Q_EMIT showMessageChanged();
-    if (!value && m_messageShown) {
-        ui::AdditionalMessageDao().deleteAll();
-        m_messageShown = false;
-    }
 }
 
 void MainMenuViewModel::mainMenuOnAppear() {

@@ -103,8 +103,8 @@ public:
     bool modalNewVersionVisible() const { return m_modalNewVersionVisible; }
     void setModalNewVersionVisible(bool value);
     bool showMessage() const { return m_showMessage; }
-    // Closing the message dialog after it was shown is when the player has seen it: the stored
-    // messages are deleted then, and not before.
+    // The stored messages are deleted as the message dialog appears: one stored while it is open
+    // is kept for the next appearance.
     void setShowMessage(bool value);
     QByteArray messageImage() const { return m_messageImage; }
     QString messageLink() const { return m_messageLink; }
@@ -132,7 +132,6 @@ private:
     bool m_showStarterPack = false;
     bool m_modalNewVersionVisible = false;
     bool m_showMessage = false;
-    bool m_messageShown = false;
     QByteArray m_messageImage;
     QString m_messageLink;
 };

@@ -30,6 +30,16 @@ QColor colourOr(const QString& hex, const QColor& fallback) {
     return c.isValid() ? c : fallback;
 }
 
+// The words `a` and `b` both begin with, as they stand in `a`.
+QString commonLeadingWords(const QString& a, const QString& b) {
+    const QStringList left = a.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList right = b.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    qsizetype n = 0;
+    while (n < left.size() && n < right.size() && left[n].compare(right[n], Qt::CaseInsensitive) == 0)
+        ++n;
+    return left.mid(0, n).join(QLatin1Char(' '));
+}
+
 } // namespace
 
 // Card lines: id, name, positions, overall, six statistics, kind, player id, nation, club and an
@@ -77,7 +87,12 @@ void ArtCatalogue::readPacks() {
             if (key.endsWith(QLatin1String("doge"))) key.chop(4);
             art.nationId = nationOfKey(key);
         }
-        if (!packs.contains(*pack->fileName)) packs.insert(*pack->fileName, art);
+        // A picture several packs share names only what their names share, word by word from the
+        // start ("PICK" for "PICK TOTS 90+" and "PICK ICON"): it stands for each of them.
+        if (auto shared = packs.find(*pack->fileName); shared == packs.end())
+            packs.insert(*pack->fileName, art);
+        else
+            shared->displayName = commonLeadingWords(shared->displayName, art.displayName);
         if (pack->code && !packs.contains(QStringLiteral("pack_") + *pack->code))
             packs.insert(QStringLiteral("pack_") + *pack->code, art);
     }

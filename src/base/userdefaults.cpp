@@ -14,6 +14,7 @@
 #include <QStorageInfo>
 #include <QtDebug>
 
+#include <cmath>
 #include <memory>
 
 namespace zorv::base {
@@ -193,6 +194,27 @@ std::optional<UserDefaults::Value> UserDefaults::value(const QString& key) const
     auto it = m_values.constFind(key);
     if (it == m_values.constEnd()) return std::nullopt;
     return *it;
+}
+
+bool UserDefaults::boolean(const QString& key, bool fallback) const {
+    const auto v = value(key);
+    if (!v) return fallback;
+    if (const bool* flag = std::get_if<bool>(&*v)) return *flag;
+    if (const qint64* n = std::get_if<qint64>(&*v); n && (*n == 0 || *n == 1)) return *n == 1;
+    if (const double* d = std::get_if<double>(&*v); d && (*d == 0.0 || *d == 1.0)) return *d == 1.0;
+    return fallback;
+}
+
+qint64 UserDefaults::integer(const QString& key, qint64 fallback) const {
+    const auto v = value(key);
+    if (!v) return fallback;
+    if (const qint64* n = std::get_if<qint64>(&*v)) return *n;
+    if (const bool* flag = std::get_if<bool>(&*v)) return *flag ? 1 : 0;
+    // Only a whole number inside the 64-bit range (2^63 is the first double beyond it).
+    if (const double* d = std::get_if<double>(&*v);
+        d && std::trunc(*d) == *d && *d >= -9223372036854775808.0 && *d < 9223372036854775808.0)
+        return static_cast<qint64>(*d);
+    return fallback;
 }
 
 bool UserDefaults::set(const QString& key, Value value) {

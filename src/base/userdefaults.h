@@ -61,12 +61,10 @@ public:
         return std::nullopt;
     }
 
-    bool boolean(const QString& key, bool fallback = false) const {
-        return get<bool>(key).value_or(fallback);
-    }
-    qint64 integer(const QString& key, qint64 fallback = 0) const {
-        return get<qint64>(key).value_or(fallback);
-    }
+    // A stored number reads as a flag or a whole number where it is one exactly (a flag: 0 or 1;
+    // a flag reads as 0 or 1); any other value, or none, gives the fallback.
+    bool boolean(const QString& key, bool fallback = false) const;
+    qint64 integer(const QString& key, qint64 fallback = 0) const;
     double number(const QString& key, double fallback = 0) const {
         return get<double>(key).value_or(fallback);
     }

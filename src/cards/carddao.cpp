@@ -3,11 +3,13 @@
 #include "base/fatal.h"
 #include "base/logging.h"
 #include "base/runtimeerror.h"
+#include "cards/cardlist.h"
 #include "cards/textclean.h"
 
 #include <QDebug>
 #include <QUuid>
 
+#include <algorithm>
 #include <initializer_list>
 #include <utility>
 
@@ -319,11 +321,17 @@ std::vector<LatestGroupRow> makeLatestGroupRows(const QString& name, const std::
     const auto freshId = [] { return QUuid::createUuid().toString(QUuid::WithoutBraces); };
     std::vector<LatestGroupRow> rows;
     rows.push_back({freshId(), name, {}});
+    std::vector<CardPtr> found;
+    for (const std::int64_t id : ids)
+        if (CardPtr card = dao.cardLookup(id)) found.push_back(std::move(card));
+    // A group shows its best cards first, whatever order its ids were listed in.
+    const CardComparator bestFirst;
+    std::stable_sort(found.begin(), found.end(), [&bestFirst](const CardPtr& a, const CardPtr& b) {
+        return bestFirst.compareCards(*a, *b);
+    });
     LatestGroupRow current;
-    for (const std::int64_t id : ids) {
-        const CardPtr card = dao.cardLookup(id);
-        if (!card) continue;
-        current.cards.push_back(card);
+    for (CardPtr& card : found) {
+        current.cards.push_back(std::move(card));
         if (current.cards.size() == 3) {
             current.id = freshId();
             rows.push_back(std::move(current));

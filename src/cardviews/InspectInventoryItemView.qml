@@ -27,7 +27,8 @@ Item {
     readonly property real w: width
     readonly property real h: height
     readonly property bool hasMarketPrice: marketSellBuyPrice !== undefined && marketSellBuyPrice !== null
-    readonly property double clubId: inventoryItem ? inventoryItem.clubId : -1
+    // A badge sold from a pack's results leaves a record without its club behind.
+    readonly property double clubId: root.inventoryItem?.clubId ?? -1
     // A badge without its club is never the equipped one.
     readonly property bool equipped: clubId >= 0 && GameEnvironment.badge === clubId
     readonly property alias menu: menu

@@ -56,7 +56,8 @@ StdClanNavigationBar {
                 required property var modelData
                 readonly property real h: height
                 objectName: "upgrade_" + cell.modelData.upgradeNum
-                anchors.horizontalCenter: parent.horizontalCenter
+                // Centred on the list itself: a row the model drops has no parent any more.
+                x: (upgradesList.width - width) / 2
                 rowWidth: upgradesList.width * 0.8
                 itemRatio: upgradesList.rowHeight / Math.max(1, upgradesList.width)
                 width: rowWidth

@@ -35,11 +35,25 @@ Tumbler {
             root.picked(root.wrap ? (next + root.count) % root.count : Math.max(0, Math.min(root.count - 1, next)))
         }
     }
+    // The band of the middle row: the word standing in it is the choice.
+    background: Item {
+        Rectangle {
+            objectName: "wheelChoiceBand"
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width
+            height: parent.height / root.visibleItemCount
+            radius: 6
+            color: "#33ffffff"
+        }
+    }
     delegate: Text {
         id: row
         required property string modelData
         required property int index
         objectName: "wheelRow_" + row.index
+        // Across the whole wheel, centred, the rows away from the middle fading.
+        width: root.availableWidth
+        opacity: 1.0 - Math.min(0.7, Math.abs(row.Tumbler.displacement) * 0.6)
         text: row.modelData
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter

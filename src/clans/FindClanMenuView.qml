@@ -91,7 +91,6 @@ StdClanNavigationBar {
             objectName: "createClanButton"
             width: 140
             text: L10n.text("create_clan").toUpperCase()
-            visible: !root.mainClanModel || !root.mainClanModel.inClan
             onClicked: Navigator.push(root.navigation, createScreen, {})
         }
     }

@@ -2,8 +2,8 @@ import QtQuick
 import Zorv.Ui
 import Zorv.Clans
 
-// One member in the list: activity dot, place, name and role with when he joined and was last
-// active, results and donations, and the pro badge with his pro player's overall.
+// One member in the list: activity dot, place, name and role, results and donations, and the pro
+// badge with his pro player's overall (when he joined and was last active stand on his card).
 Rectangle {
     id: root
 
@@ -15,8 +15,6 @@ Rectangle {
     property real donated: 0
     property real ovr: 45
     property bool isMe: false
-    property string joinedText: ""
-    property string lastActiveText: ""
     property string proBadgeImage: ""
     property string proOvrColor: "#ffffff"
     signal tapped
@@ -72,31 +70,6 @@ Rectangle {
                 elide: Text.ElideRight
                 text: root.roleName.toUpperCase()
                 font: Fonts.dinRegular(Math.max(1, root.h * 0.2))
-            }
-            // The server may never have stamped a moment; its line then stays out.
-            Text {
-                objectName: "memberLastActive"
-                visible: root.lastActiveText.length > 0
-                width: parent.width
-                textFormat: Text.PlainText
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(1, Math.round(root.h * 0.09))
-                elide: Text.ElideRight
-                text: root.lastActiveText
-                color: "#c9d6e3"
-                font: Fonts.dinRegular(Math.max(1, root.h * 0.18))
-            }
-            Text {
-                objectName: "memberJoined"
-                visible: root.joinedText.length > 0
-                width: parent.width
-                textFormat: Text.PlainText
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(1, Math.round(root.h * 0.09))
-                elide: Text.ElideRight
-                text: root.joinedText
-                color: "#9fb2c6"
-                font: Fonts.dinRegular(Math.max(1, root.h * 0.18))
             }
         }
         Column {

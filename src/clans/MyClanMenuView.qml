@@ -191,8 +191,6 @@ StdClanNavigationBar {
             width: ListView.view.width - 20
             height: 58
             lp: memberCell.index
-            joinedText: memberCell.model.joinedText
-            lastActiveText: memberCell.model.lastActiveText
             proBadgeImage: memberCell.model.proBadgeImage
             proOvrColor: memberCell.model.proOvrColor
             lgn: memberCell.model.lgn

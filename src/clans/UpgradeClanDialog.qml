@@ -4,7 +4,8 @@ import Zorv.Base
 import Zorv.Ui
 import Zorv.Clans
 
-// Buying the next level of one upgrade: the next level's bonus, and the price in clan points.
+// Buying the next level of one upgrade: its name, the question and the next level's bonus (the
+// price stands on the upgrade's row the dialog was opened from).
 Column {
     id: root
 
@@ -54,11 +55,6 @@ Column {
         text: String(root.upgrade.nextBonus || "").toUpperCase()
         font: Fonts.dinRegular(25)
         color: "#ffffff"
-    }
-    ClanPointsView {
-        anchors.horizontalCenter: parent.horizontalCenter
-        visible: root.mayUpgrade
-        points: root.upgrade.price || 0
     }
     BusyIndicator {
         anchors.horizontalCenter: parent.horizontalCenter

@@ -99,7 +99,8 @@ StdNavigationBar {
     Loader {
         parent: root
         anchors.fill: parent
-        z: 50
+        // Over the list's bar as well: the overlay covers the whole screen and has its own bar.
+        z: 100
         active: root.customKit !== null
         sourceComponent: InspectCustomKitView {
             kit: root.customKit

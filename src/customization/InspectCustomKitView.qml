@@ -39,7 +39,8 @@ Item {
         anchors.fill: parent
         onClicked: mouse => {
             const p = mapToItem(menu, mouse.x, mouse.y)
-            if (backdrop.armed && mouse.y > 50 && menu.outsideRing(p.x, p.y)) root.closeRequested()
+            // The opener answers it as it answers the back button.
+            if (backdrop.armed && mouse.y > 50 && menu.outsideRing(p.x, p.y)) root.action(0)
         }
         Timer {
             interval: 500

@@ -31,7 +31,8 @@ Item {
                     img: "win" + index
                     starWidth: root.starWidth
                     ballSize: root.ballSizes[index]
-                    showLight: index === root.wins
+                    // The ball of the next match: after a lost one, the place the run ended on.
+                    showLight: index === root.matchesPlayed
                 }
             }
         }

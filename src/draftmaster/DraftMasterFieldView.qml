@@ -22,6 +22,8 @@ Item {
     property date clickTime: new Date()
     readonly property bool useSwap: !pitch.draftFinished
     signal draftFinished(int seconds)
+    // The pitch's back arrow: leaving hands the squad over as it stands (see pitch.disappear).
+    signal backRequested
 
     objectName: "draftMasterFieldView"
 
@@ -56,6 +58,7 @@ Item {
         useTrash: false
         useSwap: root.useSwap && !root.previewPlayers
         onCardClicked: slot => root.slotTapped(slot)
+        onBackRequested: root.backRequested()
     }
 
     // Below the pitch's header, clear of its back button.

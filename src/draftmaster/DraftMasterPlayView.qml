@@ -92,6 +92,7 @@ Item {
         sourceComponent: DraftMasterFieldView {
             model: root.model
             onDraftFinished: seconds => play.draftFinished(seconds)
+            onBackRequested: root.closeRequested()
         }
     }
     Loader {

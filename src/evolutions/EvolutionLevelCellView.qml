@@ -9,7 +9,7 @@ import Zorv.Cardviews
 Item {
     id: root
 
-    // {number, bonusGrid: nine {text, limit}, face or mini}
+    // {number, bonusGrid: nine {text}, face or mini}
     required property var level
 
     Row {
@@ -33,9 +33,22 @@ Item {
             }
 
             Grid {
+                id: grid
                 objectName: "bonusGrid"
                 columns: 3
+                // Every gain of the level at one size: the largest at which the longest still fits
+                // its place.
+                readonly property real fullSize: Math.max(1, root.height * 0.2)
+                readonly property real sharedSize: {
+                    let size = grid.fullSize
+                    for (let k = 0; k < places.count; ++k) {
+                        const place = places.itemAt(k)
+                        if (place && place.fittedSize > 0) size = Math.min(size, place.fittedSize)
+                    }
+                    return size
+                }
                 Repeater {
+                    id: places
                     model: root.level.bonusGrid || []
 
                     Item {
@@ -43,39 +56,30 @@ Item {
 
                         required property var modelData
                         required property int index
+                        // The size at which this text alone would fit (0: an empty place).
+                        readonly property real fittedSize: place.modelData.text ? probe.fontInfo.pixelSize : 0
                         objectName: "bonus" + index
                         width: root.width * 0.2
-                        height: root.height * 0.22
+                        height: root.height * 0.2
 
+                        Text {
+                            id: probe
+                            visible: false
+                            width: parent.width
+                            text: place.modelData.text
+                            font.family: Fonts.family; font.bold: true
+                            font.pixelSize: grid.fullSize
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: 1
+                        }
                         ShadowText {
                             objectName: "bonusText"
                             width: parent.width
-                            height: place.modelData.limit ? parent.height * 0.5 : parent.height
+                            height: parent.height
                             verticalAlignment: Text.AlignVCenter
                             text: place.modelData.text
                             font.family: Fonts.family; font.bold: true
-                            font.pixelSize: Math.max(13, root.height * 0.15)
-                            // Its shadow's layer is the text's own box: a line taller than the
-                            // box would be cut at its foot. The gain is what the level gives, so
-                            // it never reads smaller than the cap under it.
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 11
-                        }
-                        ShadowText {
-                            objectName: "bonusLimit"
-                            y: parent.height * 0.5
-                            width: parent.width
-                            height: parent.height * 0.5
-                            visible: place.modelData.limit.length > 0
-                            verticalAlignment: Text.AlignTop
-                            text: place.modelData.limit
-                            color: "#d8dee6"
-                            // Never below a size a phone player reads: the cap matters as much
-                            // as the gain above it.
-                            font.family: Fonts.family; font.weight: Font.Medium
-                            font.pixelSize: Math.max(13, root.height * 0.1)
-                            fontSizeMode: Text.Fit
-                            minimumPixelSize: 11
+                            font.pixelSize: grid.sharedSize
                         }
                     }
                 }

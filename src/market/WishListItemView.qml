@@ -4,8 +4,8 @@ import Zorv.Ui
 import Zorv.Cardviews
 import Zorv.Market
 
-// One wish-list card over its best price: the price, "no offer" when nobody sells it, nothing
-// before the first refresh, and a spinner while prices are asked for.
+// One wish-list card over its best price: the price, "no offer" when nobody sells it, "?" before
+// the first answer, and a spinner while prices are asked for.
 Item {
     id: root
 
@@ -42,17 +42,27 @@ Item {
                 fontSize: Math.max(1, root.height * 0.09)
                 paddingTopBottom: 0
             }
+            // One line inside the cell, shrinking as far as a tenth of its size.
             Text {
                 objectName: "noOffer"
                 anchors.centerIn: parent
                 visible: !root.inProgress && root.cellItem !== null && root.cellItem.price === 0
-                text: L10n.text("no_offer")
+                text: L10n.text("no_offer").toUpperCase()
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 fontSizeMode: Text.HorizontalFit
-                minimumPointSize: 2
+                minimumPixelSize: Math.max(1, Math.round(root.height * 0.01))
                 color: "#ffffff"
-                font: Fonts.dinRegular(Math.max(1, root.height * 0.07))
+                font: Fonts.dinRegular(Math.max(1, root.height * 0.1))
+            }
+            // No price asked for yet.
+            Text {
+                objectName: "unknownPrice"
+                anchors.centerIn: parent
+                visible: !root.inProgress && root.cellItem !== null && root.cellItem.price === undefined
+                text: "?"
+                color: "#ffffff"
+                font: Fonts.dinRegular(Math.max(1, root.height * 0.1))
             }
         }
     }

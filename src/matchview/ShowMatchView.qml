@@ -8,7 +8,7 @@ Item {
 
     required property MatchSetup setup
     property int showScreen: 1
-    // Modes pass it; the screen behaves the same either way.
+    // Whether leaving the screen offers the interstitial: a mode turns it off where no advert is due.
     property bool showAdOnDisappear: true
 
     signal closeRequested
@@ -58,5 +58,5 @@ Item {
         running: true
         onTriggered: root.showScreen = 2
     }
-    Component.onDestruction: actions.screenDisappeared(root.setup ? root.setup.win : false)
+    Component.onDestruction: actions.screenDisappeared(root.setup ? root.setup.win : false, root.showAdOnDisappear)
 }

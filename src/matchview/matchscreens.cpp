@@ -132,9 +132,9 @@ void MatchRewardGate::setShowReward(bool show) {
     Q_EMIT showRewardChanged();
 }
 
-bool ShowMatchActions::screenDisappeared(bool won) {
+bool ShowMatchActions::screenDisappeared(bool won, bool offerAd) {
     const auto& context = m_context ? *m_context : MatchViewContext::of(this);
-    const bool adShown = context.showInterstitialIfDue && context.showInterstitialIfDue();
+    const bool adShown = offerAd && context.showInterstitialIfDue && context.showInterstitialIfDue();
     if (adShown || !won) return false;
     if (!context.openedPacks || context.openedPacks() <= 100) return false;
     if (context.requestReview) context.requestReview();

@@ -91,8 +91,9 @@ public:
     using QObject::QObject;
     // Made in C++ rather than by the engine: the context to use (null: the one the engine finds).
     void setContext(const MatchViewContext* context) { m_context = context; }
-    // Returns whether the review prompt was asked for.
-    Q_INVOKABLE bool screenDisappeared(bool won);
+    // Offers the interstitial when the mode asked for one (`offerAd`), then, with no advert shown,
+    // a won match may ask for a review. Returns whether the review prompt was asked for.
+    Q_INVOKABLE bool screenDisappeared(bool won, bool offerAd = true);
 
 private:
     const MatchViewContext* m_context = nullptr;

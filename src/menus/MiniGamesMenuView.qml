@@ -30,9 +30,10 @@ Item {
 
     onStartPackAndPlayChanged: {
         if (!startPackAndPlay) return
-        const screen = open("packAndPlayGame")
-        if (!screen) startPackAndPlay = false
-        else screen.StackView.removed.connect(() => root.startPackAndPlay = false)
+        // The flag only asks for the push: the game's screen then lives on the stack, whose
+        // attached view a screen pushed during a transition does not have yet.
+        open("packAndPlayGame")
+        startPackAndPlay = false
     }
 
     StdNavigationBar {

@@ -51,8 +51,8 @@ Item {
                     text: L10n.text("best_pack").toUpperCase() + "!"
                     font: Fonts.dinBold(20)
                 }
-                // What the results still held are worth; once every one is sold nothing is left
-                // to value (0 would read as "FREE", a price, beside the best pack's banner).
+                // What the pack was worth as drawn, whatever is sold from it here (a pack without a
+                // value shows none: 0 would read as "FREE", a price, beside the best pack's banner).
                 CoinAmountView {
                     objectName: "packValue"
                     anchors.verticalCenter: parent.verticalCenter

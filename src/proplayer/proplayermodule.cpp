@@ -41,7 +41,11 @@ base::Installed install(const services::GameServices& game) {
     career.retryRewardedLoad = [rewarded = game.rewarded] { rewarded->retryAfterError(); };
     entries.put(std::make_shared<CareerScreenContext>(std::move(career)));
     // Where the pro player's screens reach the server and Game Center.
-    entries.put(std::make_shared<ProPlayerScreenServices>(ProPlayerScreenServices::standard()));
+    const ProPlayerScreenServices& screens =
+        entries.put(std::make_shared<ProPlayerScreenServices>(ProPlayerScreenServices::standard()));
+    // The career's entry keeps the first answer for the run, whichever engine asks.
+    if (cache)
+        entries.put(std::make_shared<ProPlayerStartObservableObject>(*cache, nullptr, clanCache, &screens));
     if (std::function<void()>* taskFinished = game.proPlayerTaskFinished) {
         *taskFinished = [toasts = game.toasts] {
             if (!toasts) return;

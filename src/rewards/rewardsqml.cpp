@@ -65,8 +65,8 @@ const RewardScreenServices& RewardScreenServices::of(const QObject* screenObject
 
 DailyRewardObservableObject::DailyRewardObservableObject(QObject* parent)
     : QObject(parent) {
+    // The days are named from the engine's services, found from classBegin on (or by load()).
     m_rewardDay = 1;
-    rebuildDays();
 }
 
 void DailyRewardObservableObject::classBegin() {
@@ -230,8 +230,9 @@ void CalendarObservableObject::claim() {
 
 EnterCodeModel::EnterCodeModel(QObject* parent)
     : QObject(parent) {
-    // Made by C++ code under an engine-made parent, the services are there already.
-    readInstallCode();
+    // Made by C++ code under an engine-made parent, the services are there already; one the engine
+    // makes finds them from classBegin on.
+    if (parent) readInstallCode();
 }
 
 void EnterCodeModel::readInstallCode() {
@@ -293,7 +294,8 @@ void EnterCodeModel::redeem(const QString& typed) {
 
 AchievementListModel::AchievementListModel(QObject* parent)
     : QObject(parent) {
-    refresh();
+    // As EnterCodeModel: without a parent the engine's services come with classBegin.
+    if (parent) refresh();
 }
 
 void AchievementListModel::classBegin() {

@@ -42,11 +42,14 @@ Item {
             }
         }
         Item { width: 1; height: 5 }
-        Text {
+        ShadowText {
+            objectName: "cellName"
             width: root.width - 10
             height: root.height * 0.15
             anchors.horizontalCenter: parent.horizontalCenter
             horizontalAlignment: Text.AlignHCenter
+            // Inside its own box: the shadow's layer is that box.
+            verticalAlignment: Text.AlignVCenter
             text: root.name
             color: "#ffffff"
             elide: Text.ElideRight
@@ -60,7 +63,8 @@ Item {
             height: root.height * 0.12
             color: Colors.fromHex(root.statusColor)
 
-            Text {
+            ShadowText {
+                objectName: "cellStatus"
                 anchors.centerIn: parent
                 text: root.statusText
                 color: "white"

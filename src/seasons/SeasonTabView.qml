@@ -13,7 +13,7 @@ Item {
     required property SeasonXPObservableData seasonXPObservableData
     property var navigation: null
     // Without a passed start-up check only the reward track is offered.
-    property bool startupCheckPassed: true
+    property bool startupCheckPassed: MenuCatalogue.versionCheckPassed
     property int currentTab: 0
     // The activation question belongs to the screen, not to one tab's list: tapping the other tab
     // while it is open brings it up again over that tab, so the question stays until answered.

@@ -108,6 +108,7 @@ Item {
                     name: cellItem ? cellItem.name : ""
                     overall: cellItem ? cellItem.overall : 0
                     position: cellItem ? cellItem.position : ""
+                    look: cellItem ? cellItem.look : "gold"
                     emptyCardIcon: "empty_card_draft"
                 }
             }

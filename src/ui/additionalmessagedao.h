@@ -22,7 +22,7 @@ struct AdditionalMessage {
 };
 
 // Owns the table of downloaded messages. The content update keeps at most one (it deletes before it
-// inserts); the main menu shows it and deletes it once the player has seen it.
+// inserts); the main menu deletes it as its dialog shows it.
 class AdditionalMessageDao {
 public:
     qint64 insert(const AdditionalMessage& message) const;

@@ -698,14 +698,12 @@ TEST(ArtText, PicturesPrintNoAssetNameOnlyDisplayNamesAndYears) {
     EXPECT_GT(titled, 100);
 }
 
-// Every wrapper and shield the pack catalogue names has a picture and a display name.
+// Every wrapper and shield the pack catalogue names has a picture.
 TEST(ArtCoverage, EveryPackAndShieldOfTheCatalogueResolves) {
     QStringList missing;
     for (const auto& pack : zorv::packs::PackDao::allPacks()) {
         ASSERT_TRUE(pack->fileName);
         if (!ArtPainter::knowsName(*pack->fileName)) missing << *pack->fileName;
-        if (ArtCatalogue::shared().packs.value(*pack->fileName).displayName.isEmpty())
-            missing << "title of " + *pack->fileName;
         if (pack->code && !ArtPainter::knowsName("pack_" + *pack->code)) missing << "pack_" + *pack->code;
         if (pack->shield && !ArtPainter::knowsName(zorv::packs::cellImage(pack->shield->shieldType)))
             missing << zorv::packs::cellImage(pack->shield->shieldType);
@@ -714,6 +712,28 @@ TEST(ArtCoverage, EveryPackAndShieldOfTheCatalogueResolves) {
             missing << "nation of " + *pack->fileName;
     }
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
+// A wrapper prints a name true of every pack that wears it: a picture of one pack prints its name,
+// one several packs share only the words their names begin with (never the first pack's name on
+// the others).
+TEST(ArtCoverage, AWrapperNamesWhatEveryPackWearingItShares) {
+    QHash<QString, QStringList> wearers;
+    for (const auto& pack : zorv::packs::PackDao::allPacks())
+        wearers[*pack->fileName] << pack->name.value_or(QString());
+    int shared = 0;
+    for (auto it = wearers.constBegin(); it != wearers.constEnd(); ++it) {
+        const QString title = ArtCatalogue::shared().packs.value(it.key()).displayName;
+        if (it->size() == 1) {
+            EXPECT_EQ(title, it->front()) << it.key().toStdString();
+            continue;
+        }
+        ++shared;
+        for (const QString& name : *it)
+            EXPECT_TRUE(title.isEmpty() || name.startsWith(title + QLatin1Char(' ')) || name == title)
+                << it.key().toStdString() << ": \"" << title.toStdString() << "\" on " << name.toStdString();
+    }
+    EXPECT_GT(shared, 0);
 }
 
 TEST(ArtCache, KeepsRecentPicturesInMemoryAndAllOnDisk) {

@@ -45,6 +45,29 @@ TEST(UserDefaults, WrongTypeReadsAsDefault) {
     EXPECT_TRUE(d.boolean("absent", true));
 }
 
+// A number stored where a flag or a whole number is read counts when it is one exactly.
+TEST(UserDefaults, NumbersReadAsFlagsAndWholeNumbersWhereTheyAreExactly) {
+    struct Case {
+        UserDefaults::Value stored;
+        bool flag;    // read with the fallback false
+        qint64 whole; // read with the fallback -7
+    };
+    const Case cases[] = {
+        {qint64{1}, true, 1},      {qint64{0}, false, 0}, {qint64{2}, false, 2}, {1.0, true, 1},
+        {0.0, false, 0},           {2.5, false, -7},      {true, true, 1},       {false, false, 0},
+        {QString("1"), false, -7}, {9.3e18, false, -7},
+    };
+    for (const Case& c : cases) {
+        UserDefaults d;
+        d.set("k", c.stored);
+        EXPECT_EQ(d.boolean("k"), c.flag) << c.stored.index();
+        EXPECT_EQ(d.integer("k", -7), c.whole) << c.stored.index();
+    }
+    UserDefaults d;
+    d.setInteger("k", 2);
+    EXPECT_TRUE(d.boolean("k", true)) << "a number other than 0 or 1 gives the fallback";
+}
+
 TEST(UserDefaults, CorruptFileIsKeptAsideNotOverwritten) {
     zorv::test::TempHome home;
     const QString path = home.file("d.json");

@@ -140,6 +140,13 @@ TEST(CardDao, LatestGroupsEndWithTheTotsGroup) {
     EXPECT_EQ(rows[1].cards.size(), 3u);
     EXPECT_EQ(rows[2].cards.size(), 1u); // the unknown id is skipped
     EXPECT_NE(rows[1].id, rows[2].id);
+    // Inside a group the best card comes first, equal cards by the higher id.
+    std::vector<std::int64_t> order;
+    for (const auto& row : {rows[1], rows[2]})
+        for (const auto& card : row.cards)
+            order.push_back(card->id);
+    EXPECT_EQ(order, (std::vector<std::int64_t>{4, 3, 2, 1}));
+    EXPECT_EQ(rows[4].cards.front()->id, 326930);
 }
 
 TEST(CardDao, LatestRegularCardsInCatalogueOrder) {

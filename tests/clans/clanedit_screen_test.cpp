@@ -193,6 +193,17 @@ TEST_F(ClanEditScreen, ThePickersChangeTheNameAndTypeOnlyWhenConfirmed) {
     EXPECT_EQ(wheel->property("count").toInt(), 2);
     EXPECT_EQ(test::findItem(wheel, "wheelRow_0")->property("text").toString(),
               base::Localization::text("clan_open"));
+    // Both words centred on the wheel, the chosen one in the middle band and the brighter.
+    QQuickItem* open = test::findItem(wheel, "wheelRow_0");
+    QQuickItem* closed = test::findItem(wheel, "wheelRow_1");
+    const qreal middle = wheel->mapToScene({wheel->width() / 2, 0}).x();
+    for (QQuickItem* row : {open, closed})
+        EXPECT_NEAR(row->mapToScene({row->width() / 2, 0}).x(), middle, 2) << row->objectName().toStdString();
+    QQuickItem* band = test::findItem(wheel, "wheelChoiceBand");
+    ASSERT_NE(band, nullptr);
+    EXPECT_NEAR(open->mapToScene({0, open->height() / 2}).y(), band->mapToScene({0, band->height() / 2}).y(),
+                2);
+    EXPECT_GT(open->opacity(), closed->opacity());
     ASSERT_TRUE(turn("typeWheel", 1));
     ASSERT_TRUE(harness.tap("confirmClanType"));
     EXPECT_TRUE(harness.settleUntil([&] { return harness.textOf("clanTypeValue") == upper("clan_closed"); }));

@@ -282,7 +282,7 @@ TEST_F(ClanRoundFlow, ThePacksRowOpensTheShownClansRoundOfTheGamesRounds) {
 }
 
 // The member card of a full member record: his pro player's card and the five lines, the joined
-// and last-active ones said relative to now; the member list's rows carry the same two lines.
+// and last-active ones said relative to now; the member list's rows leave those two to the card.
 TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
     // A copy: the clan's members are replaced when the clan is.
     const ClanPlayer ann = *model.clan()->players().back(); // members follow the leader and co-leader
@@ -291,11 +291,10 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
         "MyClanMenuView", {{"mainClanModel", QVariant::fromValue<QObject*>(&model)}}, "Zorv.Clans");
     ASSERT_NE(screen, nullptr);
     harness.settle(200);
-    QStringList shown;
-    for (QQuickItem* item : test::findItems(test::findItem(screen, "memberList"), "memberLastActive", true))
-        if (item->property("lp").isNull()) shown << item->property("text").toString();
-    EXPECT_EQ(shown.size(), 3);
-    EXPECT_TRUE(shown.contains(ClanDisplay::lastActiveText(ann.lastActiveDate)));
+    QQuickItem* memberList = test::findItem(screen, "memberList");
+    EXPECT_EQ(test::findItems(memberList, "memberName", true).size(), 3);
+    for (const char* line : {"memberLastActive", "memberJoined"})
+        EXPECT_TRUE(test::findItems(memberList, line, true).isEmpty()) << line << " on a member's row";
 
     // The clan's points stand in the bar's points mode, and follow a donation without a rebuild.
     QQuickItem* bar = test::findItem(screen, "clanBar");
@@ -341,6 +340,20 @@ TEST_F(ClanScreensSmoke, TheMemberCardAndTheRowsShowAFullMemberRecord) {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
     if (qEnvironmentVariableIsSet("ZORV_CLAN_SHOTS"))
         harness.grab().save(qEnvironmentVariable("ZORV_CLAN_SHOTS") + "/member_card.png");
+}
+
+// A member who looks for other clans from his clan's menu is offered both ways out, founding a
+// clan as well as joining by a code.
+TEST_F(ClanScreensSmoke, AMemberFindingClansIsOfferedToCreateOne) {
+    model.updateClan(*Clan::initWithData(decodeClanData(sampleClan())));
+    ASSERT_TRUE(model.property("inClan").toBool());
+    QQuickItem* screen = loadOverClan("FindClanMenuView");
+    ASSERT_NE(screen, nullptr);
+    for (const char* button : {"joinByCodeButton", "createClanButton"}) {
+        QQuickItem* shown = harness.item(button);
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_TRUE(shown->isVisible()) << button;
+    }
 }
 
 // The clan screen under its own title: the clan's tag, the members, wins and goals boxes, each
@@ -435,12 +448,23 @@ TEST_F(ClanScreensSmoke, TheUpgradeRowsShowTheirLevelsAndPricesAndTheTopLevelIsT
     QQuickItem* bonus = harness.item("upgradeNextBonus");
     ASSERT_NE(bonus, nullptr);
     EXPECT_FALSE(bonus->property("text").toString().isEmpty());
+    // Name, question, bonus and the buttons: no price line (it stands on the row).
+    EXPECT_TRUE(test::findItems(harness.item("upgradeClanDialog"), "pointsFigure", true).isEmpty());
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
     keepShot("upgrades");
+
+    // A bought upgrade reads the clan again: the rows are made afresh, the old ones leave quietly.
+    levels["upgrade1Lvl"] = 4;
+    model.updateClan(*Clan::initWithData(decodeClanData(levels)));
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return harness.textOf("upgradeTitle_1") ==
+               base::Localization::text("clan_upgrade_stadium").toUpper() + " 4/10";
+    })) << harness.textOf("upgradeTitle_1").toStdString();
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
 }
 
-// The relative moments move on while the screen stays open: the rows' "Last active" lines and
-// the open member card's say the time afresh as the clock runs.
+// The relative moments move on while the screen stays open: the open member card's "Last active"
+// line says the time afresh as the clock runs.
 TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
     const ClanPlayer ann = *model.clan()->players().back();
     ASSERT_EQ(ann.memberId, "a");
@@ -456,16 +480,15 @@ TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
     QDateTime& now = *clock;
     members->setClock([clock] { return *clock; });
     members->setTickInterval(50);
-    // Ann's row: the one saying her moment.
-    const auto rowLine = [&](const QString& text) -> QQuickItem* {
-        for (QQuickItem* item :
-             test::findItems(test::findItem(screen, "memberList"), "memberLastActive", true))
-            if (item->property("text").toString() == text) return item;
+    // Ann's row: the one with her name.
+    const auto annsRow = [&]() -> QQuickItem* {
+        for (QQuickItem* item : test::findItems(test::findItem(screen, "memberList"), "memberName", true))
+            if (item->property("text").toString() == ann.lgn) return item;
         return nullptr;
     };
     const QString early = ClanDisplay::lastActiveText(ann.lastActiveDate, now);
-    ASSERT_TRUE(harness.settleUntil([&] { return rowLine(early) != nullptr; })) << early.toStdString();
-    ASSERT_TRUE(harness.tapWhenResting([&] { return rowLine(early); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return annsRow() != nullptr; }));
+    ASSERT_TRUE(harness.tapWhenResting(annsRow));
     ASSERT_TRUE(harness.settleUntil([&] { return screen->property("showMember").toBool(); }));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("memberCardRow") != nullptr; }));
     // The card's own line (the rows carry lines of the same name).
@@ -480,8 +503,6 @@ TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
     ASSERT_NE(later, early);
     EXPECT_TRUE(harness.settleUntil([&] { return cardLine() == later; }, 5000))
         << "the member card stands still";
-    EXPECT_TRUE(harness.settleUntil([&] { return rowLine(later) != nullptr; }, 5000))
-        << "the member rows stand still";
 }
 
 // Clan codes are upper case: a code typed in lower case finds its clan and the field shows it as

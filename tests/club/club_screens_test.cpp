@@ -243,6 +243,19 @@ TEST_F(ClubScreens, TheBadgeDetailFollowsTheEquippedBadge) {
     EXPECT_EQ(test::findOwnedItem(root, "decoSale")->property("label").toString(), "Remove from sale");
 }
 
+// A badge quick-sold from a pack's results leaves a record without its club behind: the detail
+// still standing over it shows a badge that is not the equipped one, with no script error.
+TEST_F(ClubScreens, TheBadgeDetailOfASoldResultHasNoClubAndNoError) {
+    world.wallet.setBadge(46);
+    QQuickItem* root =
+        harness.load(QStringLiteral("InspectInventoryItemView"),
+                     {{"inventoryItem", QVariantMap{{"onSale", false}}}}, QStringLiteral("Zorv.Cardviews"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(50);
+    EXPECT_EQ(root->property("clubId").toDouble(), -1);
+    EXPECT_EQ(test::findOwnedItem(root, "decoBadge")->property("icon").toString(), "badge_off");
+}
+
 TEST_F(ClubScreens, ACompleteCardKindPaysItsRewardFromTheCollectionsScreen) {
     QQuickItem* root = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);

@@ -15,6 +15,7 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <functional>
@@ -128,6 +129,33 @@ TEST_F(KitScreens, CreateColourChooseAndDeleteAKit) {
     EXPECT_EQ(customization::CustomKitHelper::currentSerializedKit(wallet),
               customization::CustomKitHelper::defaultSerializedKit());
     wallet.setKitId(0);
+}
+
+// A tapped kit opens its overlay over the whole list, the list's bar too: the back arrow at the
+// top is the overlay's own and closes it; a tap outside the ring closes it as well.
+TEST_F(KitScreens, TheKitOverlayCoversTheListAndClosesByItsBackOrATapOutside) {
+    customization::MyKitsDao().insert(1095233437695, 16777215);
+    QQuickItem* list = harness.load("CustomKitListView", {}, "Zorv.Customization");
+    ASSERT_NE(list, nullptr);
+    QSignalSpy leftTheList(list, SIGNAL(backRequested()));
+    QQuickItem* grid = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] { return (grid = harness.item("kitGrid")); }));
+    const auto open = [&] {
+        tapItem(grid, {30, 30});
+        return harness.settleUntil([&] {
+            QQuickItem* backdrop = harness.item("inspectBackdrop");
+            return backdrop && backdrop->property("armed").toBool();
+        });
+    };
+    ASSERT_TRUE(open());
+    // The back arrow where the list's own one sits.
+    ASSERT_TRUE(tapItem(list, {22, 22}));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wedgeMenu") == nullptr; }));
+    EXPECT_EQ(leftTheList.count(), 0) << "the overlay's back arrow, not the list's";
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(tapItem(list, {list->width() / 2, list->height() - 20}));
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("wedgeMenu") == nullptr; }));
+    EXPECT_EQ(leftTheList.count(), 0);
 }
 
 } // namespace

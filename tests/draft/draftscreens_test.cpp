@@ -683,9 +683,13 @@ TEST_F(DraftScreensTest, ThePrizeLadderFollowsTheRunAndLeavingCancelsASearch) {
     EXPECT_EQ(child(child(view, "label2"), "result")->property("text").toString(), "1:1");
     EXPECT_TRUE(child(view, "label2")->property("won").toBool()) << "won on the shoot-out";
 
+    // A lost third match ends the run: the light follows the matches played, not the wins.
+    model.matchesPlayed = 3;
     model.draftState = 3;
     Q_EMIT model.changed();
     harness.settle(50);
+    EXPECT_FALSE(child(child(view, "ball2"), "light")->isVisible());
+    EXPECT_TRUE(child(child(view, "ball3"), "light")->isVisible());
     EXPECT_TRUE(child(view, "rewardButton")->isVisible());
     EXPECT_FALSE(child(view, "offlineButton")->isVisible());
 
@@ -730,7 +734,7 @@ TEST_F(DraftScreensTest, TheLadderStandsWholeInThePhoneAtEveryNumberOfWins) {
                     << shown->objectName().toStdString() << " leaves the window";
                 lowest = std::max(lowest, sceneRect(shown).bottom());
             }
-            EXPECT_EQ(child(ball, "light")->isVisible(), i == wins) << "the ball the run plays for is lit";
+            EXPECT_EQ(child(ball, "light")->isVisible(), i == wins) << "the next match's ball is lit";
             EXPECT_EQ(child(label, "result")->isVisible(), i >= 1 && i <= wins);
         }
         const QRectF buttons = sceneRect(child(view, "ladderButtons"));

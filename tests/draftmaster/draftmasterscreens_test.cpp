@@ -16,6 +16,7 @@
 #include <QJSValue>
 #include <QQuickItem>
 #include <QScopeGuard>
+#include <QSignalSpy>
 
 #include <algorithm>
 #include <array>
@@ -187,6 +188,11 @@ TEST_F(RankedScreens, EveryScreenOfAMatchLoadsCleanly) {
     ASSERT_TRUE(
         harness.settleUntil([&] { return findItem(field, "clock")->property("seconds").toInt() >= 1; }));
     EXPECT_FALSE(findItem(field, "finishButton")->isVisible());
+
+    // The pitch's back arrow asks to leave the draft.
+    QSignalSpy leave(field, SIGNAL(backRequested()));
+    ASSERT_TRUE(tapItem(findItem(field, "backButton")));
+    EXPECT_EQ(leave.count(), 1);
 }
 
 TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {

@@ -343,6 +343,26 @@ TEST_F(MatchScreens, ShowMatchViewOpensTheMatchAfterTheOpponent) {
     EXPECT_EQ(view->property("showScreen").toInt(), 2);
 }
 
+// Leaving the match offers the interstitial only where the mode made the screen with one due (a
+// friendly replay or a league match without an advert win leaves without one).
+TEST_F(MatchScreens, LeavingTheMatchOffersAnAdvertOnlyWhereTheModeAskedForOne) {
+    for (const bool due : {false, true}) {
+        int offered = 0;
+        context.showInterstitialIfDue = [&] {
+            ++offered;
+            return true;
+        };
+        QQuickItem* view =
+            harness.load("ShowMatchView", {{"setup", object(setupOf(8, false))}, {"showAdOnDisappear", due}},
+                         "Zorv.Matchview");
+        ASSERT_NE(view, nullptr);
+        harness.settle(50);
+        delete view;
+        EXPECT_EQ(offered, due ? 1 : 0) << "advert due: " << due;
+    }
+    context.showInterstitialIfDue = nullptr;
+}
+
 TEST_F(MatchScreens, PenaltyRowsColourTakenKicks) {
     QVariantList goals{QVariantMap{{"id", 0}, {"scored", true}}, QVariantMap{{"id", 1}, {"scored", false}},
                        QVariantMap{{"id", 2}, {"scored", QVariant()}}};

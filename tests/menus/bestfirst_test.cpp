@@ -85,18 +85,21 @@ CardPtr shared(std::int64_t id, CardType type, std::int64_t overall) {
     return std::make_shared<Card>(card(id, type, overall));
 }
 
-TEST(LatestThreeCards, TakesTheFirstThreeOfTheNewestRowsBestFirst) {
-    // Rows [A 82, B 88] and [C 88, D 90]: D is never looked at; B and C tie on overall and kind.
-    std::vector<CardPtr> all = {shared(101, CardType::RARE_GOLD, 82), shared(102, CardType::RARE_GOLD, 88),
-                                shared(103, CardType::RARE_GOLD, 88), shared(104, CardType::RARE_GOLD, 90)};
+TEST(LatestThreeCards, TakesTheBestThreeOfTheNewestGroupsBestFirst) {
+    // The newest group lists [A 94, B 96, C 82, D 96]: its rows are sorted best first, so its first
+    // row is [D 96, B 96, A 94] (equal cards by the higher id) and C never shows on the tile; the
+    // second group is never looked at.
+    std::vector<CardPtr> all = {shared(101, CardType::RARE_GOLD, 94), shared(102, CardType::RARE_GOLD, 96),
+                                shared(103, CardType::RARE_GOLD, 82), shared(104, CardType::RARE_GOLD, 96),
+                                shared(105, CardType::RARE_GOLD, 99)};
     zorv::cards::CardDao dao(all, {}, {}, {});
-    dao.prependLatestGroups({{QStringLiteral("second"), {103, 104}}});
-    dao.prependLatestGroups({{QStringLiteral("first"), {101, 102}}});
+    dao.prependLatestGroups({{QStringLiteral("second"), {105}}});
+    dao.prependLatestGroups({{QStringLiteral("first"), {101, 102, 103, 104}}});
     const auto latest = zorv::menus::latestThreeCards(dao);
     std::vector<std::int64_t> got;
     for (const CardPtr& c : latest)
         got.push_back(c->id);
-    EXPECT_EQ(got, (std::vector<std::int64_t>{103, 102, 101}));
+    EXPECT_EQ(got, (std::vector<std::int64_t>{104, 102, 101}));
 
     zorv::cards::CardDao empty({}, {}, {}, {});
     EXPECT_TRUE(zorv::menus::latestThreeCards(empty).empty());

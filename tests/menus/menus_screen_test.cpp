@@ -165,6 +165,30 @@ TEST_F(MenusScreenTest, EveryTileOpensItsScreenAndBackReturnsToItsTab) {
     }
 }
 
+// On the game's own wiring every tile of every page opens its screen or its dialog (the career's
+// entry, the daily rewards among them) with everything the screen looks up wired: a stand-in or a
+// script warning fails the test (the fixture's tear-down).
+TEST_F(MenusScreenTest, OnTheGamesWiringEveryTileOpensWithoutAStandIn) {
+    wireGameModes(harness);
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    const auto& tabs = zorv::menus::mainTabs();
+    for (int t = 0; t < int(tabs.size()); ++t) {
+        tapTab(stack, t);
+        for (const zorv::menus::MenuTile& tile : zorv::menus::tilesOf(tabs[t].page)) {
+            const auto& v = tile.variant(true);
+            if (!v || (v->destination.isEmpty() && v->action.isEmpty())) continue;
+            QQuickItem* button = findOwnedItem(stack, "tile_" + tile.id);
+            ASSERT_NE(button, nullptr) << tile.id.toStdString();
+            QMetaObject::invokeMethod(button, "clicked");
+            settleStack(stack);
+            while (depth(stack) > 1)
+                popBack(stack);
+        }
+    }
+    delete stack;
+}
+
 // Every screen of the menu table, opened over another pushed screen, shows the player's balance in
 // its top bar, and its own back arrow takes exactly that screen off the stack (a screen that turns
 // back into close, or pops itself as well, must not take the one beneath with it). The mini-games

@@ -178,8 +178,10 @@ TEST_F(ProCache, TheShopListStoresEmptyEntriesAndReadsUnknownOnesAsEmpty) {
         state.defaults().setInteger("pro_shop1t", badType);
         EXPECT_FALSE(state.readShop()[0]) << badType;
     }
-    // A number stored where a flag belongs reads as the default, never as a flag.
+    // A number stored where a flag belongs reads as the flag when it is 0 or 1, else as the default.
     state.defaults().setInteger("pro_firstRefresh", 0);
+    EXPECT_FALSE(state.isFirstRefresh());
+    state.defaults().setInteger("pro_firstRefresh", 2);
     EXPECT_TRUE(state.isFirstRefresh());
 }
 

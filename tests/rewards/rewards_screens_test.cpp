@@ -334,7 +334,7 @@ TEST_F(RewardScreens, ACompletedAchievementIsClaimedOnceFromItsCell) {
     EXPECT_EQ(harness.item("claim_pack_open_10"), nullptr);
 
     // A second claim, from a list built afresh, pays nothing.
-    AchievementListModel again;
+    AchievementListModel again(&harness.engine());
     EXPECT_FALSE(again.claim(QStringLiteral("pack_open_10")));
     EXPECT_FALSE(again.claim(QStringLiteral("pack_open_100"))) << "not completed";
     EXPECT_EQ(storedPacks().size(), 1u);

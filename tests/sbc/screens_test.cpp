@@ -95,6 +95,24 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"SBCFieldView", R"({"code": "the_challenger", "showCards": true})"},
         Smoke{"SBCRewardScreen", R"({"code": "gold"})"}));
 
+// The cell's name and status stand out from the picture and the status colour by their shadow.
+TEST_F(SBCScreenTest, TheCellsNameAndStatusCarryTheirShadow) {
+    QQuickItem* cell = harness.load("SBCCellView",
+                                    {{"name", "Ava Quill"},
+                                     {"reward", "86+"},
+                                     {"statusText", "CLAIM REWARD"},
+                                     {"statusColor", "#08f35c"}},
+                                    "Zorv.Sbc");
+    ASSERT_NE(cell, nullptr);
+    for (const char* text : {"cellName", "cellStatus"}) {
+        QQuickItem* item = zorv::test::findItem(cell, text);
+        ASSERT_NE(item, nullptr) << text;
+        QObject* layer = item->property("layer").value<QObject*>();
+        ASSERT_NE(layer, nullptr) << text;
+        EXPECT_TRUE(layer->property("enabled").toBool()) << text << " has no shadow";
+    }
+}
+
 // What the challenge lists put on screen, captions under the reward pictures included, shows the
 // game's own names: no term of the names table is left in any text, in any of the four lists or
 // in a group's list of its challenges.

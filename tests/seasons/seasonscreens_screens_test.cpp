@@ -1,4 +1,5 @@
 #include "base/userdefaults.h"
+#include "cloud/realcontent.h"
 #include "packs/packdao.h"
 #include "rewards/rewarditem.h"
 #include "screentest.h"
@@ -309,11 +310,12 @@ TEST_F(SeasonScreensTest, EachTabShowsItsIconFilledWhileChosen) {
 
 TEST_F(SeasonScreensTest, WithoutTheStartupCheckOnlyTheTrackIsOffered) {
     season(8);
+    // The start-up check answered 0: the season's screen reads that answer itself.
+    cloud::switchOffRealContent();
     view = harness.load("SeasonTabView",
-                        {{"seasonNum", 8},
-                         {"seasonXPObservableData", QVariant::fromValue(data.get())},
-                         {"startupCheckPassed", false}},
+                        {{"seasonNum", 8}, {"seasonXPObservableData", QVariant::fromValue(data.get())}},
                         "Zorv.Seasons");
+    cloud::resetRealContentForTests();
     ASSERT_NE(view, nullptr);
     harness.settle();
     EXPECT_NE(test::findItem(view, "seasonTab0"), nullptr);

@@ -1,8 +1,13 @@
 // Renders one view to a PNG, as a player would see it:
 //   zorv_screenshot <ViewType | fixture.qml> <out.png> [--uri Zorv.Ui] [--props '{"k":1}']
-//                   [--size 390x844] [--wait 800] [--art]
+//                   [--size 390x844] [--wait 800] [--art] [--wired]
 // The painted-image provider (image://art/...) is always installed; --art is accepted for old scripts.
+// --wired draws the view over the game's own wiring (its graph and every mode's screens, in the
+// throw-away home), so it shows what the game shows, and reports a screen that still falls back to a
+// stand-in as a warning (make screenshot passes it); without it nothing is wired and the view shows
+// the fixture's properties alone.
 // Run it under Xvfb (make screenshot VIEW=... OUT=...), so shaders and layer effects render.
+#include "gamewiring.h"
 #include "screentest.h"
 
 #include "base/paths.h"
@@ -19,9 +24,10 @@ int main(int argc, char** argv) {
     QGuiApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     args.removeAll(QStringLiteral("--art"));
+    const bool wired = args.removeAll(QStringLiteral("--wired")) > 0;
     if (args.size() < 2) {
         std::fprintf(stderr, "usage: zorv_screenshot <ViewType|file.qml> <out.png> [--uri U] [--props JSON] "
-                             "[--size WxH] [--wait MS]\n");
+                             "[--size WxH] [--wait MS] [--wired]\n");
         return 2;
     }
     const QString view = args[0];
@@ -50,6 +56,7 @@ int main(int argc, char** argv) {
     }
 
     zorv::test::ScreenHarness harness(size);
+    if (wired) harness.useServices(zorv::test::wireGameModesOnce().screenServices());
     QQuickItem* item = view.endsWith(".qml") ? harness.loadFile(view, props) : harness.load(view, props, uri);
     harness.settle(wait);
     for (const QString& w : harness.warnings())

@@ -29,8 +29,10 @@ namespace {
 ScreenHarness* g_current = nullptr;
 QtMessageHandler g_previous = nullptr;
 
-bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QString& text, bool wired) {
     if (type == QtDebugMsg || type == QtInfoMsg) return false;
+    // Over the game's own set a stand-in is a wiring fault; a test's own set may leave kinds out.
+    if (wired && text.endsWith(QLatin1String("it shows the stand-in"))) return true;
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
     if (category == "qml" || category == "js" || category.startsWith("qt.qml")) return true;
     // A screen asked the art for a picture it has none of: it shows the placeholder in its place.
@@ -61,7 +63,7 @@ ScreenHarness::ScreenHarness(QSize size) {
     std::call_once(once, [] {
         g_previous = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-                if (g_current && isScreenWarning(type, context, text)) {
+                if (g_current && isScreenWarning(type, context, text, g_current->wired())) {
                     // An image loaded off the main thread logs there; the list is the main thread's.
                     if (QThread::currentThread() == qApp->thread())
                         g_current->recordWarning(text);

@@ -33,9 +33,13 @@ public:
     // its contexts and fakes here. Attached to the engine from the start.
     base::ScreenServices& services() { return m_services; }
     // Hands the engine another set instead (a test that wires the whole game hands it the game's).
+    // Over another set than the harness's own, a screen that falls back to a stand-in counts as a
+    // warning: the game's set must carry everything its screens look up.
     void useServices(const base::ScreenServices& services) {
         base::ScreenServices::attach(*m_engine, &services);
+        m_wired = &services != &m_services;
     }
+    bool wired() const { return m_wired; }
 
     // Makes `type` from the QML module `uri` ("Zorv.Ui") with the given initial properties and puts it
     // in the window, filling it. An empty uri searches every module of the game.
@@ -100,6 +104,7 @@ private:
 
     QStringList m_layoutReported;
     bool m_inLayoutCheck = false;
+    bool m_wired = false;
     base::ScreenServices m_services;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;

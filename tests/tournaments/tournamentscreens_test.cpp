@@ -351,6 +351,23 @@ TEST_F(TournamentScreens, ThePrizeOverviewListsEveryPlacement) {
     };
     count(names.front()->parentItem());
     EXPECT_EQ(shown, 1) << first.toStdString();
+
+    // The rows from the first round's exit up to the winner, whose row alone shows the cup.
+    const char* const placements[] = {"final_1_8", "quarterfinal", "semi_final", "second_place", "winner"};
+    for (int row = 0; row < 5; ++row) {
+        SCOPED_TRACE(row);
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
+        QQuickItem* shownRow = nullptr;
+        ASSERT_TRUE(harness.settleUntil([&] {
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, shownRow),
+                                      Q_ARG(int, row));
+            return shownRow != nullptr;
+        }));
+        const QVariantMap reward = shownRow->property("reward").toMap();
+        EXPECT_EQ(reward.value("name").toString(),
+                  base::Localization::text(QString::fromLatin1(placements[row])));
+        EXPECT_EQ(reward.value("img").toString(), row == 4 ? "tournaments_menu" : "");
+    }
 }
 
 TEST_F(TournamentScreens, TheOpenListClearsAnOldErrorAndCountsDown) {

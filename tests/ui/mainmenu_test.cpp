@@ -8,6 +8,7 @@
 #include "base/paths.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
+#include "cloud/realcontent.h"
 #include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/ledger.h"
@@ -98,6 +99,17 @@ TEST_F(MainMenuTest, ANewPlayerSeesTheStarterScreenOthersTheTabsWithTheirBalance
     EXPECT_NE(shown(player, "mainTabs"), nullptr);
     const QString balance = QString::number(zorv::app::AppManager::shared().wallet().coins());
     EXPECT_NE(findText(player, balance), nullptr) << "the balance shows in the navigation bar";
+    delete player;
+
+    // A version check that switched real content off sends a new player to the tabs at once.
+    setOpenedPacks(0);
+    zorv::cloud::switchOffRealContent();
+    QQuickItem* neutral = harness.load("MainMenuView", {}, "Zorv.App");
+    zorv::cloud::resetRealContentForTests();
+    ASSERT_NE(neutral, nullptr);
+    harness.settle(100);
+    EXPECT_EQ(shown(neutral, "starterScreen"), nullptr);
+    EXPECT_NE(shown(neutral, "mainTabs"), nullptr);
 }
 
 // What a mode pays or charges through the game's wallet shows in the navigation bar at once.
@@ -150,21 +162,41 @@ TEST_F(MainMenuTest, TheContentCheckRunsOncePerProcess) {
     EXPECT_TRUE(first.modalNewVersionVisible());
 }
 
-TEST_F(MainMenuTest, TheMessageIsDeletedOnlyAfterThePlayerClosedIt) {
+// A message leaves the store as its dialog appears: one the content update stores while the
+// dialog is open is still there after the player closed the first, and shows at the next start.
+TEST_F(MainMenuTest, AMessageLeavesTheStoreAsItsDialogShowsAndTheNextOneWaits) {
+    setOpenedPacks(4);
     zorv::ui::AdditionalMessageDao dao;
-    dao.insert({QByteArray("not a picture"), QStringLiteral("https://example.org")});
-    zorv::app::MainMenuViewModel menu;
-    menu.mainMenuOnAppear();
-    harness.settle(20);
-    EXPECT_TRUE(menu.showMessage());
-    EXPECT_EQ(menu.messageLink(), "https://example.org");
-    EXPECT_NE(dao.lastMessage(), std::nullopt) << "still stored while the dialog is open";
-    menu.setShowMessage(false);
-    EXPECT_EQ(dao.lastMessage(), std::nullopt);
-    // Coming back shows nothing more.
-    menu.mainMenuOnAppear();
-    harness.settle(20);
-    EXPECT_FALSE(menu.showMessage());
+    dao.insert({QByteArray("not a picture"), QStringLiteral("https://example.org/first")});
+    QQuickItem* menu = harness.load("MainMenuView", {}, "Zorv.App");
+    ASSERT_NE(menu, nullptr);
+    auto* model = menu->findChild<zorv::app::MainMenuViewModel*>();
+    ASSERT_NE(model, nullptr);
+    // The sheet comes to rest in the lower half, under the dimmed screen.
+    ASSERT_TRUE(harness.settleUntil([&] {
+        QQuickItem* dialog = harness.item("messageDialog");
+        return model->showMessage() && dialog && dialog->mapToScene({0, 0}).y() > menu->height() / 3;
+    }));
+    EXPECT_EQ(model->messageLink(), "https://example.org/first") << "the dialog keeps what it shows";
+    EXPECT_EQ(dao.lastMessage(), std::nullopt) << "shown once: gone from the store as it appears";
+
+    // The content update stores another message while the first is open.
+    const zorv::ui::AdditionalMessage second{QByteArray("also not a picture"),
+                                             QStringLiteral("https://example.org/second")};
+    dao.deleteAll();
+    dao.insert(second);
+    // A tap on the dimmed screen above the sheet closes the dialog.
+    ASSERT_TRUE(zorv::test::tapItem(menu, QPointF(menu->width() / 2, 40)));
+    ASSERT_TRUE(harness.settleUntil([&] { return !model->showMessage(); }));
+    EXPECT_EQ(dao.lastMessage(), second) << "the message stored meanwhile is still to be shown";
+    delete menu;
+
+    QQuickItem* next = harness.load("MainMenuView", {}, "Zorv.App");
+    ASSERT_NE(next, nullptr);
+    auto* nextModel = next->findChild<zorv::app::MainMenuViewModel*>();
+    ASSERT_NE(nextModel, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return nextModel->showMessage(); }));
+    EXPECT_EQ(nextModel->messageLink(), "https://example.org/second");
 }
 
 TEST_F(MainMenuTest, TheStarterGiftIsStoredOnceAndOnlyWhenItCanBe) {

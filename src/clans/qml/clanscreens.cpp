@@ -493,8 +493,7 @@ ClanMembersModel::ClanMembersModel(QObject* parent)
 
 void ClanMembersModel::sayMomentsAgain() {
     ++m_tick;
-    if (rowCount() > 0)
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {DotColor, JoinedText, LastActiveText});
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0), index(rowCount() - 1), {DotColor});
     Q_EMIT ticked();
 }
 
@@ -538,10 +537,6 @@ QVariant ClanMembersModel::data(const QModelIndex& index, int role) const {
         return QVariant::fromValue<qlonglong>(m_clan->proPlayerOfMember(p.memberId).ovr);
     case IsMe:
         return p.me;
-    case JoinedText:
-        return ClanDisplay::joinedText(p.joiningDate, m_clock());
-    case LastActiveText:
-        return ClanDisplay::lastActiveText(p.lastActiveDate, m_clock());
     case ProBadgeImage:
         return QStringLiteral("image://art/") + cards::loadMiniCardImage(cards::CardType::PRO).name;
     case ProOvrColor:
@@ -561,8 +556,6 @@ QHash<int, QByteArray> ClanMembersModel::roleNames() const {
             {Donated, "donated"},
             {Ovr, "ovr"},
             {IsMe, "isMe"},
-            {JoinedText, "joinedText"},
-            {LastActiveText, "lastActiveText"},
             {ProBadgeImage, "proBadgeImage"},
             {ProOvrColor, "proOvrColor"}};
 }

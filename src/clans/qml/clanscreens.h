@@ -217,8 +217,6 @@ public:
         Donated,
         Ovr,
         IsMe,
-        JoinedText,
-        LastActiveText,
         ProBadgeImage,
         ProOvrColor
     };

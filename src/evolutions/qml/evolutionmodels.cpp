@@ -228,24 +228,13 @@ QVariantList EvolutionLevelsModel::levels() const {
                 ++i;
             }
         }
-        // The grid shows nine places, three by three; a tenth bonus has none. A limit goes on a
-        // line of its own ("UP TO 93"): run into the gain it read as a glitch.
+        // The grid shows nine places, three by three; a tenth bonus has none. Each reads as the
+        // bonus describes itself, its limit inside ("+3| 86 SHO").
         QVariantList grid;
         const auto& levelBonuses = level.bonuses.value_or(std::vector<EvolutionBonus>{});
-        for (std::size_t k = 0; k < 9; ++k) {
-            if (k >= levelBonuses.size()) {
-                grid << QVariantMap{{"text", QString()}, {"limit", QString()}};
-                continue;
-            }
-            const auto& b = levelBonuses[k];
+        for (std::size_t k = 0; k < 9; ++k)
             grid << QVariantMap{
-                {"text",
-                 QStringLiteral("+%1 %2").arg(b.points).arg(localizedShortName(false, b.evolutionBonusType))},
-                {"limit", b.limit ? base::Localization::format(QStringLiteral("evo_bonus_up_to"),
-                                                               {QVariant::fromValue(*b.limit)})
-                                        .toUpper()
-                                  : QString()}};
-        }
+                {"text", k < levelBonuses.size() ? levelBonuses[k].description(false).toUpper() : QString()}};
         QVariantMap row{{"number", number + 1},
                         {"bonuses", bonuses.join(QStringLiteral(", "))},
                         {"bonusGrid", grid},

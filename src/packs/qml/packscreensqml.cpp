@@ -435,26 +435,13 @@ QString PackOpeningSession::adPackImage() const {
 }
 
 qint64 PackOpeningSession::packValue() const {
-    const PackScreenServices& s = PackScreenServices::of(this);
-    if (!m_info) return 0;
-    if (std::find(m_sold.begin(), m_sold.end(), true) == m_sold.end() || !m_info->cards || !s.cardService)
-        return m_info->price.value_or(0);
-    std::vector<cards::CardInfo> held;
-    for (size_t i = 0; i < m_info->cards->size(); ++i)
-        if (i >= m_sold.size() || !m_sold[i]) held.push_back((*m_info->cards)[i]);
-    return s.cardService->computePackValue(held);
-}
-
-void PackOpeningSession::markSold(int index) {
-    if (!m_info || !m_info->cards || index < 0 || index >= static_cast<int>(m_info->cards->size())) return;
-    m_sold.resize(m_info->cards->size(), false);
-    m_sold[static_cast<size_t>(index)] = true;
+    // What the pack was worth when it was drawn: the header keeps it while results are sold.
+    return m_info ? m_info->price.value_or(0) : 0;
 }
 
 void PackOpeningSession::beginWalkout(const PackOpening& opening, bool showNext, bool showNextAds,
                                       PackSource source) {
     m_info = opening.result;
-    m_sold.clear();
     m_source = source;
     m_showNextPack = showNext;
     m_showNextPackAds = showNextAds;
@@ -650,17 +637,11 @@ bool PackOpeningSession::sellBatch(bool duplicatesOnly) {
     if (!m_info || !m_info->cards) return false;
     // One action, one unit of work: every sale of the batch lands or none does.
     std::vector<bool> visible;
-    std::vector<int> sold;
     const auto refused = storage::Ledger::run([&](storage::Connection&) {
-        visible = sellResults(*m_info->cards, m_state, duplicatesOnly, [&](const cards::CardInfo& e) {
-            presenter().quickSell(e);
-            sold.push_back(static_cast<int>(&e - m_info->cards->data()));
-        });
+        visible = sellResults(*m_info->cards, m_state, duplicatesOnly,
+                              [&](const cards::CardInfo& e) { presenter().quickSell(e); });
     });
     if (refused) return false;
-    // The pack's value follows what the committed sale took out of it.
-    for (const int index : sold)
-        markSold(index);
     m_state.setVisibleCards(std::move(visible));
     return true;
 }
@@ -685,7 +666,6 @@ qint64 PackOpeningSession::selectedValue() const {
 void PackOpeningSession::quickSellSelected() {
     if (!m_state.cardInfo()) return;
     if (!presenter().quickSell(*m_state.cardInfo())) return;
-    markSold(m_state.clickedCardIndex());
     m_state.clearSelection();
     m_state.markSold(m_state.clickedCardIndex());
     Q_EMIT stateChanged();

@@ -159,7 +159,7 @@ public:
     QVariantMap walkoutCard() const;
     QVariantMap secondWalkoutCard() const;
     bool isBest() const { return m_info && m_info->isBest; }
-    // The value of the results still held: it drops with every result sold on this screen.
+    // The pack's value as drawn; the sales made on this screen leave it as it stands.
     qint64 packValue() const;
     bool playerPick() const { return m_playerPick; }
     QVariantList pickCards() const;
@@ -248,8 +248,6 @@ private:
     void beginWalkout(const PackOpening& opening, bool showNext, bool showNextAds, PackSource source);
     qint64 nowMs() const { return m_clockFn ? m_clockFn() : 0; }
     ShowPackPresenterImpl& presenter();
-    // Sells one result of the shown pack (an element of its list) and notes it as sold.
-    void markSold(int index);
 
     QString m_code;
     PackSource m_source = PackSource::SHOP;
@@ -259,8 +257,6 @@ private:
     std::vector<cards::CardPtr> m_pickCards;
     int m_openings = 0;
     ShowPackState m_state;
-    // Results of the shown pack sold on this screen, by index.
-    std::vector<bool> m_sold;
     bool m_duringWalkout = false;
     bool m_canTap = false;
     bool m_showNextPack = false;

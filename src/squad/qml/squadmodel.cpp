@@ -11,10 +11,7 @@
 
 namespace zorv::squad {
 
-namespace {
-
-// The look family a cell paints a card in.
-QString lookOf(const SBCardImpl& card) {
+QString cardLook(const SBCardImpl& card) {
     using cards::CardType;
     if (card.isIconOrPro()) return QStringLiteral("icon");
     if (card.isHero()) return QStringLiteral("hero");
@@ -32,8 +29,6 @@ QString lookOf(const SBCardImpl& card) {
         return QStringLiteral("special");
     }
 }
-
-} // namespace
 
 // ---- slots ----
 
@@ -98,7 +93,7 @@ QVariant SquadSlotsModel::data(const QModelIndex& index, int role) const {
     case KindRole:
         return card ? cards::rawValueString(card->cardType()) : QString();
     case LookRole:
-        return card ? lookOf(*card) : QString();
+        return card ? cardLook(*card) : QString();
     case StatsFaceRole: {
         if (!card) return QVariantMap{};
         QVariantList stats;
@@ -221,7 +216,7 @@ QVariantList SquadModel::firstCards() const {
         out << QVariantMap{{"name", card->displayName()},
                            {"overall", static_cast<int>(card->overall())},
                            {"position", card->position()},
-                           {"look", lookOf(*card)}};
+                           {"look", cardLook(*card)}};
     }
     return out;
 }

@@ -9,6 +9,12 @@
 
 namespace zorv::squad {
 
+class SBCardImpl;
+
+// The look family a squad card cell paints `card` in (SquadCardFace's "look"): gold, silver,
+// bronze, icon, hero, or special for every other kind.
+QString cardLook(const SBCardImpl& card);
+
 // The 23 slots of a squad as rows: what a card cell of the pitch or the bench shows.
 class SquadSlotsModel : public QAbstractListModel {
     Q_OBJECT

@@ -690,13 +690,16 @@ QVariantList TournamentObservableObject::prizes() const {
 
 QVariantList TournamentPrizeTable::tiers() const {
     QVariantList out;
-    for (int placement = 4; placement >= 0; --placement) {
+    // From the first round's exit up to the winner, whose row alone carries the cup's picture.
+    constexpr int kWinner = 4;
+    for (int placement = 0; placement <= kWinner; ++placement) {
         rewards::RewardList items;
         for (const auto& code : prizesForPlace(placement))
             items.push_back(rewards::PackRewardItem::make(TournamentsContext::of(this).run.rewards, code));
-        out.push_back(QVariantMap{{QStringLiteral("name"), Localization::text(placementKey(placement))},
-                                  {QStringLiteral("img"), QStringLiteral("t0")},
-                                  {QStringLiteral("prizes"), rewards::viewsOf(items)}});
+        out.push_back(QVariantMap{
+            {QStringLiteral("name"), Localization::text(placementKey(placement))},
+            {QStringLiteral("img"), placement == kWinner ? QStringLiteral("tournaments_menu") : QString()},
+            {QStringLiteral("prizes"), rewards::viewsOf(items)}});
     }
     return out;
 }

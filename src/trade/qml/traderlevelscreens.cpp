@@ -6,6 +6,8 @@
 #include "cardviews/cellrules.h"
 #include "cloud/gamekithelper.h"
 #include "platform/notificationcenter.h"
+#include "squad/qml/squadmodel.h"
+#include "squad/sbcardimpl.h"
 #include "storage/stateservice.h"
 #include "trade/tradecontext.h"
 
@@ -187,8 +189,12 @@ void TradeWishListObservableObject::removeCard(qint64 cardId) {
 QVariantList TradeWishListObservableObject::items() const {
     QVariantList out;
     const cardviews::CardSource& source = cardviews::CardSource::of(this);
-    for (const auto& card : m_items)
-        out.push_back(cardviews::cardFace(*card, source));
+    for (const auto& card : m_items) {
+        QVariantMap face = cardviews::cardFace(*card, source);
+        // The squad cell the grid draws it in takes the card's own look.
+        face[QStringLiteral("look")] = squad::cardLook(*squad::SBCardImpl::initFromCard(*card));
+        out.push_back(face);
+    }
     return out;
 }
 

@@ -9,6 +9,7 @@
 #include "evolutions/evolutionsruntime.h"
 #include "evolutions/evolutionutils.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
 
@@ -149,12 +150,19 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     EXPECT_EQ(zorv::test::findItem(level1, "bonus0")->findChild<QQuickItem*>("bonusText")->property("text"),
               "+1 OVR");
     QQuickItem* limited = zorv::test::findItem(level1, "bonus1");
-    EXPECT_EQ(limited->findChild<QQuickItem*>("bonusText")->property("text").toString(), "+3 SHO");
-    EXPECT_EQ(limited->findChild<QQuickItem*>("bonusLimit")->property("text").toString(), "UP TO 86")
-        << "the limit on its own line, not run into the gain";
-    EXPECT_GE(limited->findChild<QQuickItem*>("bonusText")->property("contentHeight").toReal() + 0.5,
-              limited->findChild<QQuickItem*>("bonusLimit")->property("contentHeight").toReal())
-        << "the gain reads no smaller than its cap";
+    EXPECT_EQ(limited->findChild<QQuickItem*>("bonusText")->property("text").toString(), "+3| 86 SHO")
+        << "the limit inside the bonus's one text";
+    // Every gain of the level at one size, the longest whole in its place.
+    const auto texts = zorv::test::findItems(level1, "bonusText", true);
+    ASSERT_GE(texts.size(), 2);
+    for (QQuickItem* text : texts) {
+        if (text->property("text").toString().isEmpty()) continue;
+        EXPECT_EQ(text->property("font").value<QFont>().pixelSize(),
+                  texts.front()->property("font").value<QFont>().pixelSize())
+            << text->property("text").toString().toStdString();
+        EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5)
+            << text->property("text").toString().toStdString();
+    }
 
     // The place holder opens My Cards with only the cards that may start it.
     ASSERT_TRUE(harness.tap("evoChooseCard"));

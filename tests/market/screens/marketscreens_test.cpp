@@ -144,6 +144,34 @@ TEST_F(MarketScreensTest, EveryViewLoadsWithoutAWarning) {
     }
 }
 
+// A wish-list cell's price line: "?" before any answer, the "no offer" words whole inside the
+// cell when nobody sells, the amount when somebody does.
+TEST_F(MarketScreensTest, AWishCellSaysItsPriceUnknownNoOfferOrTheAmount) {
+    const auto card = tradeableCard();
+    market::MyWishListItem unasked(card);
+    auto* view = harness.load("WishListItemView", {{"cellItem", QVariant::fromValue<QObject*>(&unasked)}},
+                              "Zorv.Market");
+    ASSERT_NE(view, nullptr);
+    view->setSize({120, 170}); // a phone's cell of three
+    harness.settle(50);
+    ASSERT_NE(test::findVisibleItem(view, "unknownPrice"), nullptr);
+    EXPECT_EQ(test::findVisibleItem(view, "unknownPrice")->property("text").toString(), "?");
+    EXPECT_EQ(test::findVisibleItem(view, "noOffer"), nullptr);
+
+    unasked.setPrice(0);
+    harness.settle(50);
+    QQuickItem* none = test::findVisibleItem(view, "noOffer");
+    ASSERT_NE(none, nullptr);
+    EXPECT_EQ(test::findVisibleItem(view, "unknownPrice"), nullptr);
+    EXPECT_LE(none->property("contentWidth").toReal(), view->width() + 0.5) << "cut at the cell's edge";
+
+    unasked.setPrice(1200);
+    harness.settle(50);
+    EXPECT_NE(test::findVisibleItem(view, "price"), nullptr);
+    EXPECT_EQ(test::findVisibleItem(view, "noOffer"), nullptr);
+    delete view;
+}
+
 // The rows of the player's listings draw their faces from the catalogue of the screen's engine, as
 // every card view does, not from a stand-in of their own.
 TEST_F(MarketScreensTest, TheListingRowsDrawFromTheScreensCatalogue) {

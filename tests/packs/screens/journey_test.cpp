@@ -123,18 +123,19 @@ TEST_F(PackJourney, PutOnSaleOfACardOverTheTraderMaximumIsRefused) {
     EXPECT_EQ(harness.textOf("openedPackToast"), base::Localization::text("card_is_untradeable_in_sbc"));
 }
 
-// The header values what the player still holds: SELL ALL leaves nothing to value, so no amount
-// stands there (a 0 reads "FREE", a price, beside the best pack's banner).
-TEST_F(PackJourney, SellAllLeavesNoValueInTheHeader) {
+// The header states what the pack was worth as drawn: SELL ALL leaves that amount standing.
+TEST_F(PackJourney, SellAllLeavesThePacksValueInTheHeader) {
     PackOpeningSession* session = openStoredPack("87+");
     ASSERT_NE(session, nullptr);
     QQuickItem* value = harness.item("packValue");
     ASSERT_NE(value, nullptr) << "the opened pack states its value";
-    EXPECT_GT(session->packValue(), 0);
+    const qint64 drawn = value->property("value").toLongLong();
+    EXPECT_GT(drawn, 0);
     ASSERT_TRUE(harness.tap("sellAllButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return session->packValue() == 0; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return session->showNavigationButtons(); })) << "sold";
     harness.settle(100);
-    EXPECT_EQ(harness.item("packValue"), nullptr) << "a sold-out pack still shows its value";
+    ASSERT_NE(harness.item("packValue"), nullptr);
+    EXPECT_EQ(harness.item("packValue")->property("value").toLongLong(), drawn);
 }
 
 // A store pack bought by taps with a balance one coin short, then with exactly its price: short,

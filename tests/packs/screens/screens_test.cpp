@@ -349,7 +349,7 @@ TEST_F(PackScreens, ARoundPackAndItsNextPackAreEachCountedOnce) {
     EXPECT_EQ(reported.count(), 1) << "and the list does not report it again";
 }
 
-TEST_F(PackScreens, SellingResultsLowersThePackValue) {
+TEST_F(PackScreens, SellingResultsLeavesThePackValueAsDrawn) {
     QQuickItem* item = harness.loadFile(fixture("OpenedPack.qml"),
                                         {{"code", "gold"}, {"rowId", stored("gold")}, {"skipWalkout", true}});
     ASSERT_NE(item, nullptr);
@@ -368,15 +368,12 @@ TEST_F(PackScreens, SellingResultsLowersThePackValue) {
             session->clearSelection();
     }
     ASSERT_GE(sold, 0);
-    const qint64 soldValue = world.service->entryValue(cards[static_cast<size_t>(sold)]);
     session->quickSellSelected();
-    EXPECT_EQ(session->packValue(), full - soldValue);
+    EXPECT_FALSE(session->state().visibleCards()[static_cast<size_t>(sold)]) << "the result is sold";
+    EXPECT_EQ(session->packValue(), full);
 
     session->sellAll();
-    qint64 kept = 0;
-    for (size_t i = 0; i < cards.size(); ++i)
-        if (session->state().visibleCards()[i]) kept += world.service->entryValue(cards[i]);
-    EXPECT_EQ(session->packValue(), kept) << "only what is still held counts";
+    EXPECT_EQ(session->packValue(), full) << "the header keeps the value the pack was drawn with";
 }
 
 // A tapped result opens the card detail with its radial menu: favourite marks the copy, a

@@ -336,6 +336,35 @@ TEST_F(WishListTest, TheScreenShowsTheEmptyTextAndRefusesATwentyFirstCardWithATo
     ASSERT_TRUE(harness.settleUntil([&] { return full->property("showToast").toBool(); }));
 }
 
+// Each wished card is drawn in its own kind's look: a silver card is no gold one.
+TEST_F(WishListTest, EachWishedCardIsDrawnInItsKindsLook) {
+    std::int64_t silver = 0, gold = 0;
+    for (const auto& card : shipped.cardDao->cards()) {
+        if (!silver && card->cardType == cards::CardType::RARE_SILVER) silver = card->id;
+        if (!gold && card->cardType == cards::CardType::RARE_GOLD && card->overall <= 90) gold = card->id;
+    }
+    ASSERT_TRUE(silver && gold);
+    storage::StateService().setTradeWishList({silver, gold});
+    auto* view = harness.load("TradeWishListView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    view->setProperty("model", QVariant::fromValue(new trade::TradeWishListObservableObject(
+                                   shipped.cardDao.get(), shipped.cardDao->cards(), view)));
+    QStringList looks;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* at) {
+        if (QByteArray(at->metaObject()->className()).startsWith("SBCardView") && at->isVisible())
+            looks << at->property("look").toString();
+        for (QQuickItem* child : at->childItems())
+            collect(child);
+    };
+    ASSERT_TRUE(harness.settleUntil([&] {
+        looks.clear();
+        collect(test::findItem(view, "wishlistGrid"));
+        return looks.size() == 2;
+    })) << looks.join(',').toStdString();
+    looks.sort();
+    EXPECT_EQ(looks, QStringList({"gold", "silver"}));
+}
+
 // --- the trade menu ---
 
 TEST_F(TraderLevelTest, TheMenuShowsTheStoredLevelOnItsBadgeAndStartsNothingUntilATileIsFollowed) {
