@@ -49,6 +49,7 @@ int zorv::runGame(int argc, char* argv[]) {
     zorv::launchGame();
     // A save rebuilt from its log is said once, before the club shows.
     zorv::app::showSaveRebuiltNotice();
+    zorv::app::showKeptClubNotices(zorv::app::AppManager::shared().defaults());
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;
