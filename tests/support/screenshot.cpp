@@ -2,11 +2,16 @@
 //   zorv_screenshot <ViewType | fixture.qml> <out.png> [--uri Zorv.Ui] [--props '{"k":1}']
 //                   [--size 390x844] [--wait 800] [--art]
 // The painted-image provider (image://art/...) is always installed; --art is accepted for old scripts.
+// The game's own views (RootView, MainMenuView, any of Zorv.App) are drawn on the game's graph,
+// launched as the game launches it, so they show what the game shows (the starter screen's title,
+// the coins, the nation's pack); every other view gets the harness's stand-ins.
 // Run it under Xvfb (make screenshot VIEW=... OUT=...), so shaders and layer effects render.
 #include "screentest.h"
 
+#include "app/appmanager.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
+#include "game.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -50,6 +55,13 @@ int main(int argc, char** argv) {
     }
 
     zorv::test::ScreenHarness harness(size);
+    const bool gameView = uri == QLatin1String("Zorv.App") || view == QLatin1String("RootView") ||
+                          view == QLatin1String("MainMenuView");
+    if (gameView) {
+        zorv::launchGame();
+        harness.useServices(zorv::app::AppManager::shared().screenServices());
+        if (uri.isEmpty()) uri = QStringLiteral("Zorv.App");
+    }
     QQuickItem* item = view.endsWith(".qml") ? harness.loadFile(view, props) : harness.load(view, props, uri);
     harness.settle(wait);
     for (const QString& w : harness.warnings())
