@@ -5,6 +5,7 @@
 // pass: what a pass leaves behind (models of closed screens, pictures, compiled components) shows
 // as growth on the second.
 #include "app/appmanager.h"
+#include "app/memorykeeper.h"
 #include "art/artimageprovider.h"
 #include "base/screenservices.h"
 #include "base/userdefaults.h"
@@ -64,6 +65,8 @@ struct Session {
     QObject* tabs = nullptr;
     QObject* stack = nullptr;
     std::unique_ptr<QObject> helper;
+    // The game's own: what closed screens leave is given back as the session goes on.
+    std::unique_ptr<zorv::app::MemoryKeeper> memory;
 
     bool start() {
         zorv::launchGame();
@@ -83,6 +86,7 @@ struct Session {
         if (engine->rootObjects().isEmpty()) return false;
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         if (!window) return false;
+        memory = std::make_unique<zorv::app::MemoryKeeper>(*engine);
         runFor(20000, [this] { return (tabs = findNamed(window->contentItem(), "mainTabs")) != nullptr; });
         if (!tabs) return false;
         stack = tabs->property("navigation").value<QObject*>();
