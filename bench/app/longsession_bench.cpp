@@ -144,7 +144,13 @@ void BM_LongSessionEveryScreenTwice(benchmark::State& state) {
         int opened = 0;
         for (int pass = 0; pass < passes; ++pass) {
             opened = session.pass();
-            runFor(500);
+            // Measured once the game's keeper has next given back what the pass left, as a player
+            // who stays on the home screen for a moment.
+            bool released = false;
+            const auto connection = QObject::connect(session.memory.get(), &zorv::app::MemoryKeeper::released,
+                                                     [&released] { released = true; });
+            runFor(zorv::app::MemoryKeeper::kIntervalMs + 5000, [&released] { return released; });
+            QObject::disconnect(connection);
             after[static_cast<size_t>(pass)] = residentMegabytes();
             std::printf("resident after pass %d (%d screens): %.1f MB\n", pass + 1, opened,
                         after[static_cast<size_t>(pass)]);

@@ -26,6 +26,7 @@ void MemoryKeeper::release() {
 #if defined(__GLIBC__)
     ::malloc_trim(0);
 #endif
+    Q_EMIT released();
 }
 
 } // namespace zorv::app

@@ -23,6 +23,10 @@ public:
 
     void release();
 
+Q_SIGNALS:
+    // After each release: what is resident then is what the session holds.
+    void released();
+
 private:
     QQmlEngine& m_engine;
     QTimer m_timer;

@@ -44,7 +44,10 @@ public:
     // no tables, as a copy or restore that did not finish leaves it) is not taken for a new game:
     // it is moved aside with its log files and the game stops, saying so; the next start begins a
     // new game unless the player puts the save back. A save that lacks a table every played game
-    // has is damaged, and the game stops without touching it.
+    // has is damaged, and the game stops without touching it. A rebuild an earlier start began (its
+    // note beside the save) is ended and said again until the player has read it, and a whole log an
+    // earlier version kept aside beside a save that stands is noted (takeKeptClubs()) to be named
+    // once.
     static void checkSaveAtStart(const base::UserDefaults& defaults);
 
     // Called before each step of a rebuild from the log that moves or writes a file, numbered from 1
