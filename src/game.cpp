@@ -4,10 +4,12 @@
 #include "app/appdelegate.h"
 #include "app/appmanager.h"
 #include "app/gamemodes.h"
+#include "app/memorykeeper.h"
 #include "app/rootviewmodel.h"
 #include "app/savekeeper.h"
 #include "app/startuperror.h"
 #include "art/artimageprovider.h"
+#include "art/artpainter.h"
 #include "base/random.h"
 #include "platform/interstitial.h"
 #include "ui/kitqml.h"
@@ -31,6 +33,7 @@ void zorv::launchGame() {
 
     zorv::app::AppDelegate delegate;
     delegate.configureAtLaunch();
+    zorv::art::ArtPainter::shared().setMemoryLimit(zorv::app::MemoryKeeper::kPicturesInMemoryBytes);
     zorv::app::AppManager& graph = zorv::app::AppManager::shared();
     graph.screenServices().put(toast);
     graph.setModes(zorv::app::installGameModes(graph));
@@ -49,6 +52,7 @@ int zorv::runGame(int argc, char* argv[]) {
     zorv::launchGame();
     // A save rebuilt from its log is said once, before the club shows.
     zorv::app::showSaveRebuiltNotice();
+    zorv::app::showKeptClubNotices(zorv::app::AppManager::shared().defaults());
 
     zorv::app::SceneDelegate scene;
     QQmlApplicationEngine engine;
@@ -63,5 +67,7 @@ int zorv::runGame(int argc, char* argv[]) {
     scene.sceneDidBecomeActive();
     // The save is copied whole into its file on quitting, in the background and now and then.
     zorv::app::SaveKeeper keeper;
+    // What closed screens leave is given back as the session goes on.
+    zorv::app::MemoryKeeper memory(engine);
     return QGuiApplication::exec();
 }

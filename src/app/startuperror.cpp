@@ -2,8 +2,11 @@
 
 #include "base/fatal.h"
 #include "base/logging.h"
+#include "base/userdefaults.h"
+#include "storage/databaseutils.h"
 
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -237,15 +240,36 @@ StopNotice describeRebuild(const storage::SaveRebuilt& rebuilt) {
     return n;
 }
 
-void showSaveRebuiltNotice() {
-    const auto rebuilt = storage::takeSaveRebuilt();
+StopNotice describeKeptClub(const storage::KeptClub& kept) {
+    StopNotice n;
+    n.title = QStringLiteral("AN EARLIER CLUB IS KEPT HERE");
+    n.file = QFileInfo(kept.log).absoluteFilePath();
+    const QString save = QFileInfo(kept.path).fileName();
+    const QString log = QFileInfo(kept.log).fileName();
+    n.cause = QStringLiteral("An earlier version of the game found the save empty, kept your club aside in "
+                             "its log %1 and began a new game: the club you play now is that new game.")
+                  .arg(log);
+    n.advice = QStringLiteral("To get the kept club back: close the game, move %1 (with %1-wal and %1-shm, "
+                              "if they are there) out of this folder, keeping it if you want this game too, "
+                              "and start the game again: it rebuilds the club from %2. Keep %2 until then.")
+                   .arg(save, log);
+    QStringList files;
+    for (const QString& file : kept.files)
+        files << QFileInfo(file).fileName();
+    n.detail = QStringLiteral("kept: %1").arg(files.join(QStringLiteral(", ")));
+    return n;
+}
+
+namespace {
+
+// Shows a notice the game goes on after, and returns once the player has closed it.
+void showNotice(const StopNotice& notice, const QString& name) {
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
-    if (!rebuilt || !app) return;
+    if (!app) return;
     // The game goes on once it is closed: closing the only window must not end the process.
     const bool quits = app->quitOnLastWindowClosed();
     app->setQuitOnLastWindowClosed(false);
-    const StopNotice notice = describeRebuild(*rebuilt);
-    QWindow* window = showQuick(notice, QStringLiteral("saveRebuiltNotice"), QStringLiteral("CONTINUE"));
+    QWindow* window = showQuick(notice, name, QStringLiteral("CONTINUE"));
     if (!window) window = new PlainStopWindow(notice);
     qCWarning(lc::app).noquote() << "Showing the notice:" << notice.title;
     QPointer<QWindow> shown = window;
@@ -261,6 +285,27 @@ void showSaveRebuiltNotice() {
     }
     if (shown) shown->deleteLater();
     app->setQuitOnLastWindowClosed(quits);
+}
+
+} // namespace
+
+void showSaveRebuiltNotice() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (const auto rebuilt = storage::takeSaveRebuilt()) {
+        showNotice(describeRebuild(*rebuilt), QStringLiteral("saveRebuiltNotice"));
+        // Read: the note that kept it for a start the device stopped goes.
+        if (!rebuilt->note.isEmpty()) QFile::remove(rebuilt->note);
+    }
+}
+
+void showKeptClubNotices(base::UserDefaults& defaults) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    for (const storage::KeptClub& kept : storage::takeKeptClubs()) {
+        showNotice(describeKeptClub(kept), QStringLiteral("keptClubNotice"));
+        QStringList named = defaults.stringList(storage::DatabaseUtils::kKeptClubsNamedKey);
+        named << QFileInfo(kept.log).fileName() + ':' + QString::number(QFileInfo(kept.log).size());
+        defaults.setStringList(storage::DatabaseUtils::kKeptClubsNamedKey, named);
+    }
 }
 
 void installStopScreen(std::function<void()> finish) {

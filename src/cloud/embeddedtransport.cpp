@@ -1,6 +1,7 @@
 #include "cloud/embeddedtransport.h"
 
 #include "storage/connection.h"
+#include "storage/ledger.h"
 #include "storage/storagefault.h"
 
 #include <SQLiteCpp/Exception.h>
@@ -34,8 +35,16 @@ backend::WriteKind backendKind(Transport::WriteKind kind) {
 // The in-process backend keeps its documents in files on the device. A request that the device
 // refuses (no space left, a failing card) fails alone, as one to an unreachable server would, and
 // the game goes on.
+// The request fails as with no network; the player is told what the device needs, as for any
+// other write it refused.
 void logDeviceRefusal(const SQLite::Exception& e) {
     qWarning().noquote() << "backend: the device refused a request:" << e.what();
+    const int code = e.getExtendedErrorCode();
+    if (!storage::isDeviceFault(code, 0)) return;
+    const bool full = storage::isDiskFull(code, 0);
+    storage::Ledger::reportStorageRefusal(
+        storage::LedgerError(storage::LedgerError::Kind::Storage, std::string("Not saved: ") + e.what(),
+                             full ? QStringLiteral("storage_full") : QStringLiteral("storage_unavailable")));
 }
 
 DocumentSnapshot snapshotOf(const QString& path, const backend::ListenerEvent& event) {

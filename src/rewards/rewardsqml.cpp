@@ -12,6 +12,7 @@
 #include "rewards/dailyrewards.h"
 #include "rewards/eventservice.h"
 #include "rewards/rewardscloud.h"
+#include "storage/ledger.h"
 #include "storage/stateservice.h"
 #include "ui/ontheflyobservable.h"
 
@@ -73,6 +74,13 @@ void DailyRewardObservableObject::classBegin() {
     rebuildDays();
 }
 
+void DailyRewardObservableObject::failUnlessRefused(const QString& key, std::uint64_t refusalsBefore) {
+    // A device that refused the request's write (full, failing) is what the player has to mend,
+    // not the sign-in or the network: the screen says what the storage toast says.
+    fail(storage::Ledger::storageRefusalCount() != refusalsBefore ? storage::Ledger::lastStorageRefusalKey()
+                                                                  : key);
+}
+
 void DailyRewardObservableObject::fail(const QString& key) {
     setInProgress(false);
     setCanClaim(false);
@@ -105,10 +113,11 @@ void DailyRewardObservableObject::load() {
     setError({});
     setInProgress(true);
     QPointer<DailyRewardObservableObject> self(this);
-    transport->signIn([self, transport](bool ok) {
+    const auto refusals = storage::Ledger::storageRefusalCount();
+    transport->signIn([self, transport, refusals](bool ok) {
         if (!self) return;
-        if (!ok) return self->fail(kNotLogged);
-        transport->call(kGetRewardDay, json::object(), [self](const std::optional<json>& answer) {
+        if (!ok) return self->failUnlessRefused(kNotLogged, refusals);
+        transport->call(kGetRewardDay, json::object(), [self, refusals](const std::optional<json>& answer) {
             if (!self) return;
             const auto day = answer ? integerField(*answer, "day") : std::nullopt;
             const auto rewardDay = answer ? integerField(*answer, "rewardDay") : std::nullopt;
@@ -116,7 +125,7 @@ void DailyRewardObservableObject::load() {
                 answer && answer->is_object() ? answer->find("claimed") : json::const_iterator();
             if (!answer || resultCode(*answer) != 1 || !day || !rewardDay || *rewardDay < 1 ||
                 *rewardDay > kDailyRewardDays || claimed == answer->end() || !claimed->is_boolean())
-                return self->fail(kNetworkError);
+                return self->failUnlessRefused(kNetworkError, refusals);
             self->m_serverDay = *day;
             // The backend names the next day to claim; once today's is claimed, the day on show
             // (and ticked) is the one just paid, not tomorrow's.
@@ -137,29 +146,30 @@ void DailyRewardObservableObject::claim() {
     setError({});
     QPointer<DailyRewardObservableObject> self(this);
     const int shownDay = m_rewardDay;
-    transport->signIn([self, transport, shownDay](bool ok) {
+    const auto refusals = storage::Ledger::storageRefusalCount();
+    transport->signIn([self, transport, shownDay, refusals](bool ok) {
         if (!self) return;
-        if (!ok) return self->fail(kNotLogged);
-        transport->call(
-            kClaimDailyRewardDay, json{{"day", shownDay}}, [self](const std::optional<json>& answer) {
-                if (!self) return;
-                if (!answer) return self->fail(kNetworkError);
-                const auto paid = integerField(*answer, "rewardDay");
-                const auto day = integerField(*answer, "day").value_or(self->m_serverDay);
-                if (resultCode(*answer) != 1 || !paid || *paid < 1 || *paid > kDailyRewardDays)
-                    return self->fail(kRequestError);
-                // The backend said which day it accepted; the ledger keeps a day from paying
-                // twice here.
-                const auto reward =
-                    dailyRewards(RewardScreenServices::of(self).rewards)[static_cast<size_t>(*paid - 1)];
-                const bool newlyPaid = RewardLedger().claimOnce(dailyKey(day), {reward});
-                self->m_serverDay = day;
-                self->setRewardDay(static_cast<int>(*paid));
-                self->setCanClaim(false);
-                self->setInProgress(false);
-                self->rebuildDays();
-                if (newlyPaid) Q_EMIT self->claimed(reward->getName());
-            });
+        if (!ok) return self->failUnlessRefused(kNotLogged, refusals);
+        transport->call(kClaimDailyRewardDay, json{{"day", shownDay}},
+                        [self, refusals](const std::optional<json>& answer) {
+                            if (!self) return;
+                            if (!answer) return self->failUnlessRefused(kNetworkError, refusals);
+                            const auto paid = integerField(*answer, "rewardDay");
+                            const auto day = integerField(*answer, "day").value_or(self->m_serverDay);
+                            if (resultCode(*answer) != 1 || !paid || *paid < 1 || *paid > kDailyRewardDays)
+                                return self->fail(kRequestError);
+                            // The backend said which day it accepted; the ledger keeps a day from paying
+                            // twice here.
+                            const auto reward = dailyRewards(
+                                RewardScreenServices::of(self).rewards)[static_cast<size_t>(*paid - 1)];
+                            const bool newlyPaid = RewardLedger().claimOnce(dailyKey(day), {reward});
+                            self->m_serverDay = day;
+                            self->setRewardDay(static_cast<int>(*paid));
+                            self->setCanClaim(false);
+                            self->setInProgress(false);
+                            self->rebuildDays();
+                            if (newlyPaid) Q_EMIT self->claimed(reward->getName());
+                        });
     });
 }
 

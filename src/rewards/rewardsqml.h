@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <cstdint>
 #include <functional>
 
 namespace zorv::storage {
@@ -96,6 +97,8 @@ Q_SIGNALS:
 
 private:
     void fail(const QString& key);
+    // `key`'s text, or the storage's when the device refused a write since `refusalsBefore`.
+    void failUnlessRefused(const QString& key, std::uint64_t refusalsBefore);
     void rebuildDays();
     std::int64_t m_serverDay = -1;
 };

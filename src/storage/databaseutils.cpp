@@ -10,11 +10,19 @@
 #include <SQLiteCpp/Statement.h>
 #include <sqlite3.h>
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QUrl>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -108,13 +116,15 @@ QString freeName(const QString& stem) {
 }
 
 // The logs an earlier start kept aside beside an empty save (db.sqlite3.empty-wal,
-// db.sqlite3.empty-2-wal, ...) that hold anything, the newest first: each may hold the club.
+// db.sqlite3.empty-2-wal, ...) or rebuilt a save from (db.sqlite3.before-rebuild-wal, ...) that hold
+// anything, the newest first: each may hold the club.
 QStringList keptLogs(const QString& path) {
     const QFileInfo save(path);
     const QDir dir = save.absoluteDir();
     QStringList out;
-    for (const QFileInfo& log :
-         dir.entryInfoList({save.fileName() + QStringLiteral(".empty*-wal")}, QDir::Files, QDir::Time))
+    for (const QFileInfo& log : dir.entryInfoList({save.fileName() + QStringLiteral(".empty*-wal"),
+                                                   save.fileName() + QStringLiteral(".before-rebuild*-wal")},
+                                                  QDir::Files, QDir::Time))
         if (log.size() > 0) out << log.absoluteFilePath();
     return out;
 }
@@ -145,25 +155,166 @@ QString faultOfRebuilt(const QString& file) {
     return {};
 }
 
+std::function<void(int)> g_rebuildStepHook;
+int g_rebuildSteps = 0;
+
+void rebuildStep() {
+    ++g_rebuildSteps;
+    if (g_rebuildStepHook) g_rebuildStepHook(g_rebuildSteps);
+}
+
+// Makes the renames in `folder` durable: without it, a power cut can bring back a name the device
+// had already given to another file.
+void syncFolder(const QString& folder) {
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// Gives `from` the name `to`, replacing what stood there, in one step.
+bool replaceName(const QString& from, const QString& to) {
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+QString sha256Of(const QByteArray& bytes) {
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex());
+}
+
+QString noteOf(const QString& path) {
+    return path + QStringLiteral(".rebuilt");
+}
+
+// The note of a rebuild, written beside the save before the rebuilt file takes its name: the files
+// still to be moved aside (each as it stands in the folder, then its kept name), the fingerprint
+// of the log rebuilt from, and the frames left out. A start that finds it with the save in place
+// ends the rebuild (a crash or a power cut stopped it between its renames) and says it.
+struct RebuildNote {
+    QList<QPair<QString, QString>> moves;
+    QStringList kept;
+    QString log;
+    int framesDropped = 0;
+
+    QByteArray toJson() const {
+        QJsonArray m;
+        for (const auto& [from, to] : moves)
+            m.append(QJsonArray{QFileInfo(from).fileName(), QFileInfo(to).fileName()});
+        QJsonArray k;
+        for (const QString& file : kept)
+            k.append(QFileInfo(file).fileName());
+        return QJsonDocument(QJsonObject{{QStringLiteral("moves"), m},
+                                         {QStringLiteral("kept"), k},
+                                         {QStringLiteral("log"), log},
+                                         {QStringLiteral("framesDropped"), framesDropped}})
+            .toJson(QJsonDocument::Compact);
+    }
+    static std::optional<RebuildNote> read(const QString& path) {
+        QFile file(noteOf(path));
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        const QJsonObject o = QJsonDocument::fromJson(file.readAll()).object();
+        if (o.isEmpty()) return std::nullopt;
+        const QDir dir = QFileInfo(path).absoluteDir();
+        RebuildNote note;
+        for (const QJsonValue& move : o.value(QStringLiteral("moves")).toArray()) {
+            const QJsonArray pair = move.toArray();
+            const QString from = pair.at(0).toString(), to = pair.at(1).toString();
+            // Names alone, in the save's folder: nothing outside it is touched.
+            if (from.isEmpty() || to.isEmpty() || from.contains('/') || to.contains('/')) return std::nullopt;
+            note.moves.append({dir.filePath(from), dir.filePath(to)});
+        }
+        for (const QJsonValue& kept : o.value(QStringLiteral("kept")).toArray())
+            if (const QString name = kept.toString(); !name.isEmpty() && !name.contains('/'))
+                note.kept << dir.filePath(name);
+        note.log = o.value(QStringLiteral("log")).toString();
+        note.framesDropped = o.value(QStringLiteral("framesDropped")).toInt();
+        return note;
+    }
+};
+
+bool writeNote(const QString& path, const RebuildNote& note, QString* error) {
+    const QByteArray bytes = note.toJson();
+    if (writeFileSynced(noteOf(path), {&bytes}, error)) return true;
+    QFile::remove(noteOf(path));
+    return false;
+}
+
+// Ends the rebuild whose note lies beside the save at `path`, which already holds the rebuilt club:
+// each file still under its old name is moved aside. A log is moved only while it is the one the
+// save was rebuilt from (the same pages as the save): one the game has written to since is its own.
+// What the player is to be told; nothing when there is no note.
+std::optional<SaveRebuilt> endRebuild(const QString& path) {
+    const std::optional<RebuildNote> note = RebuildNote::read(path);
+    if (!note) {
+        QFile::remove(noteOf(path));
+        return std::nullopt;
+    }
+    bool moved = false;
+    for (const auto& [from, to] : note->moves) {
+        if (!QFileInfo::exists(from) || QFileInfo::exists(to)) continue;
+        if (from.endsWith(QLatin1String("-wal"))) {
+            QFile log(from);
+            if (!log.open(QIODevice::ReadOnly) || sha256Of(log.readAll()) != note->log) continue;
+        }
+        rebuildStep();
+        if (QFile::rename(from, to)) moved = true;
+    }
+    if (moved) {
+        rebuildStep();
+        syncFolder(QFileInfo(path).absolutePath());
+    }
+    SaveRebuilt rebuilt{path, {}, note->framesDropped, noteOf(path)};
+    for (const QString& kept : note->kept)
+        if (QFileInfo::exists(kept)) rebuilt.keptAs << kept;
+    if (rebuilt.keptAs.isEmpty()) {
+        // Nothing left to name: the player moved the kept files away.
+        QFile::remove(noteOf(path));
+        return std::nullopt;
+    }
+    return rebuilt;
+}
+
+// True for the names the rebuild keeps its files under (db.sqlite3.before-rebuild, -2, ...).
+bool isKeptByARebuild(const QString& path, const QString& base) {
+    return base.startsWith(path + QStringLiteral(".before-rebuild"));
+}
+
 // Rebuilds the save at `path` from the log `base`-wal, where `base` is the save itself (its log
-// beside it) or the empty save an earlier start kept aside. The pages of the log's last commit are
-// written into a new file, which takes the save's name only once it reads whole and holds the
-// tables of a played game; the files it was rebuilt from are kept aside as db.sqlite3.before-rebuild
-// (with -wal and -shm). Empty when the save was rebuilt, else why it could not be.
+// beside it) or a file an earlier start kept aside. The pages of the log's last commit are written
+// into a new file, synced, which takes the save's name by one rename only once it reads whole and
+// holds the tables of a played game; only then are the files it was rebuilt from moved aside as
+// db.sqlite3.before-rebuild (with -wal and -shm). Stopped at any instant, the folder is one the
+// next start takes for the club: before that rename the log is where it was; after it the save
+// holds the club, and the log still beside it holds the same pages. Empty when the save was
+// rebuilt, else why it could not be.
 QString rebuildFromLog(const QString& path, const QString& base) {
     QFile logFile(base + QStringLiteral("-wal"));
     if (!logFile.open(QIODevice::ReadOnly)) return logFile.errorString();
-    const LogContents log = readLog(logFile.readAll());
+    const QByteArray bytes = logFile.readAll();
+    const LogContents log = readLog(bytes);
     logFile.close();
     if (!log.whole()) return log.fault;
-    const QString rebuilt = freeName(path + QStringLiteral(".rebuilding"));
-    const auto dropRebuilt = [&rebuilt] {
+    // A file left by a rebuild that was stopped is never the only copy: its log is still whole.
+    const QString rebuilt = path + QStringLiteral(".rebuilding");
+    const auto dropRebuilt = [&rebuilt, &path] {
         QFile::remove(rebuilt);
         for (const QString& suffix : kLogs)
             QFile::remove(rebuilt + suffix);
+        QFile::remove(noteOf(path));
     };
+    // Files already kept by a rebuild stay under their names; any other goes aside. What stood at
+    // the save's name holds nothing (0 bytes or none): the rebuilt file replaces it.
+    const QString aside =
+        isKeptByARebuild(path, base) ? base : freeName(path + QStringLiteral(".before-rebuild"));
+    RebuildNote note{{}, {}, sha256Of(bytes), log.framesDropped};
+    for (const QString& suffix : {QStringLiteral("-wal"), QStringLiteral("-shm"), QString()}) {
+        if (suffix.isEmpty() && base == path) continue;
+        if (!QFileInfo::exists(base + suffix)) continue;
+        if (aside != base) note.moves.append({base + suffix, aside + suffix});
+        note.kept << aside + suffix;
+    }
+    rebuildStep();
     QString fault;
-    if (!writeDatabaseFromLog(log, rebuilt, &fault)) {
+    if (!writeNote(path, note, &fault) || !writeDatabaseFromLog(log, rebuilt, &fault)) {
         // The device refused the new file (no space, a read-only folder): the log is whole and
         // stays where it is for the next start, and the screen says what the device needs.
         dropRebuilt();
@@ -177,36 +328,38 @@ QString rebuildFromLog(const QString& path, const QString& base) {
         dropRebuilt();
         return fault;
     }
-    // The log goes aside before the new file takes the name, so the engine never reads it against
-    // that file; what stood at the name holds nothing (0 bytes or none) and goes aside with it.
-    const QString aside = freeName(path + QStringLiteral(".before-rebuild"));
-    SaveRebuilt note{path, {}, log.framesDropped};
-    std::vector<std::pair<QString, QString>> moves;
-    const auto moveAside = [&](const QString& from, const QString& to) {
-        if (!QFileInfo::exists(from)) return true;
-        if (!QFile::rename(from, to)) return false;
-        moves.emplace_back(from, to);
-        note.keptAs << to;
-        return true;
-    };
-    bool moved = moveAside(base + QStringLiteral("-wal"), aside + QStringLiteral("-wal")) &&
-                 moveAside(base + QStringLiteral("-shm"), aside + QStringLiteral("-shm")) &&
-                 (base == path || moveAside(base, aside));
-    if (moved && QFileInfo::exists(path))
-        moved = base == path ? moveAside(path, aside)
-                             : moveAside(path, freeName(path + QStringLiteral(".before-rebuild-save")));
-    if (!moved || !QFile::rename(rebuilt, path)) {
-        // Everything back where it stood, so the log is found again where the next start looks.
-        for (auto it = moves.rbegin(); it != moves.rend(); ++it)
-            QFile::rename(it->second, it->first);
+    rebuildStep();
+    if (!replaceName(rebuilt, path)) {
         dropRebuilt();
         return QStringLiteral("the files could not be renamed in the save's folder");
     }
+    rebuildStep();
+    syncFolder(QFileInfo(path).absolutePath());
+    std::optional<SaveRebuilt> done = endRebuild(path);
+    if (!done) return {};
     qCWarning(lcStorage).noquote() << "The save" << path
                                    << "was rebuilt from its log; the files it was rebuilt"
-                                   << "from were kept as" << note.keptAs.join(QStringLiteral(", "));
-    noteSaveRebuilt(std::move(note));
+                                   << "from were kept as" << done->keptAs.join(QStringLiteral(", "));
+    noteSaveRebuilt(std::move(*done));
     return {};
+}
+
+// The whole logs an earlier version kept aside (db.sqlite3.empty-wal, ...) beside a save that
+// stands: it began a new game over them. Each is named once, with how to get the club back.
+void noteKeptClubs(const QString& path, const base::UserDefaults& defaults) {
+    const QStringList named = defaults.stringList(DatabaseUtils::kKeptClubsNamedKey);
+    const QFileInfo save(path);
+    for (const QFileInfo& log : save.absoluteDir().entryInfoList(
+             {save.fileName() + QStringLiteral(".empty*-wal")}, QDir::Files, QDir::Time)) {
+        if (log.size() <= 0 || named.contains(log.fileName() + ':' + QString::number(log.size()))) continue;
+        QFile file(log.absoluteFilePath());
+        if (!file.open(QIODevice::ReadOnly) || !readLog(file.readAll()).whole()) continue;
+        KeptClub kept{path, log.absoluteFilePath(), {log.absoluteFilePath()}};
+        const QString base = log.absoluteFilePath().chopped(4);
+        for (const QString& other : {base + QStringLiteral("-shm"), base})
+            if (QFileInfo::exists(other)) kept.files << other;
+        noteKeptClub(std::move(kept));
+    }
 }
 
 } // namespace
@@ -219,9 +372,26 @@ const QStringList& DatabaseUtils::tablesOfAPlayedGame() {
     return tables;
 }
 
+const QString DatabaseUtils::kKeptClubsNamedKey = QStringLiteral("kept_clubs_named");
+
+void DatabaseUtils::setRebuildStepHook(std::function<void(int step)> hook) {
+    g_rebuildStepHook = std::move(hook);
+    g_rebuildSteps = 0;
+}
+
 void DatabaseUtils::checkSaveAtStart(const base::UserDefaults& defaults) {
     const QString path = databasePath();
     const qint64 size = sizeOf(path);
+    if (size > 0) {
+        // A rebuild an earlier start began: ended here, and said until the player has read it.
+        if (QFileInfo::exists(noteOf(path)))
+            if (std::optional<SaveRebuilt> rebuilt = endRebuild(path)) noteSaveRebuilt(std::move(*rebuilt));
+        noteKeptClubs(path, defaults);
+    } else {
+        // The note of a rebuild stopped before the rebuilt file took the save's name: the log it
+        // was made from is still where it was, and is rebuilt from again.
+        QFile::remove(noteOf(path));
+    }
     if (size <= 0) {
         // A log beside an empty or missing save: a fresh install never has one, so a game was
         // played here, whatever the defaults say (they may be missing too). The engine would drop

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace zorv::storage {
 
 // The one place that knows where the game's database lies and how it is opened. Every table owner
@@ -42,8 +44,20 @@ public:
     // no tables, as a copy or restore that did not finish leaves it) is not taken for a new game:
     // it is moved aside with its log files and the game stops, saying so; the next start begins a
     // new game unless the player puts the save back. A save that lacks a table every played game
-    // has is damaged, and the game stops without touching it.
+    // has is damaged, and the game stops without touching it. A rebuild an earlier start began (its
+    // note beside the save) is ended and said again until the player has read it, and a whole log an
+    // earlier version kept aside beside a save that stands is noted (takeKeptClubs()) to be named
+    // once.
     static void checkSaveAtStart(const base::UserDefaults& defaults);
+
+    // Called before each step of a rebuild from the log that moves or writes a file, numbered from 1
+    // in the order they run in this process: the start-up tests end the process there, as a crash
+    // or a power cut would. None in the game.
+    static void setRebuildStepHook(std::function<void(int step)> hook);
+
+    // The defaults' list of the kept clubs the player was told of ("<file name>:<size>"), so each is
+    // named once.
+    static const QString kKeptClubsNamedKey;
 
     // The tables every played save of this version holds: the game makes them on its first start,
     // before the first run's gift is stored.

@@ -3,7 +3,9 @@
 #include "base/userdefaults.h"
 #include "storage/databaseutils.h"
 
+#include <atomic>
 #include <limits>
+#include <mutex>
 
 namespace zorv::storage {
 namespace {
@@ -11,6 +13,9 @@ namespace {
 constexpr qint64 kMax = std::numeric_limits<qint64>::max();
 
 std::function<void(const LedgerError&)> g_storageRefused;
+std::atomic<std::uint64_t> g_storageRefusals{0};
+std::mutex g_lastRefusalMutex;
+QString g_lastRefusalKey;
 
 void createWallet(Connection& db) {
     db.ensureTable(QStringLiteral("Wallet"), [] {
@@ -161,7 +166,21 @@ void Ledger::setStorageRefusalListener(std::function<void(const LedgerError&)> l
 }
 
 void Ledger::reportStorageRefusal(const LedgerError& refusal) {
+    {
+        std::lock_guard lock(g_lastRefusalMutex);
+        g_lastRefusalKey = refusal.textKey();
+    }
+    ++g_storageRefusals;
     if (g_storageRefused) g_storageRefused(refusal);
+}
+
+std::uint64_t Ledger::storageRefusalCount() {
+    return g_storageRefusals.load();
+}
+
+QString Ledger::lastStorageRefusalKey() {
+    std::lock_guard lock(g_lastRefusalMutex);
+    return g_lastRefusalKey;
 }
 
 void Ledger::afterCommit(std::function<void()> hook) {

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -95,6 +96,11 @@ public:
     // sits below every service set, and a refusal comes on whatever thread wrote.
     static void setStorageRefusalListener(std::function<void(const LedgerError&)> listener);
     static void reportStorageRefusal(const LedgerError& refusal);
+    // How many refusals were reported in this process, and the text key of the last: a request
+    // that failed without saying why (a sign-in the device refused) tells by them that the device
+    // refused it, and says that rather than its own reason.
+    static std::uint64_t storageRefusalCount();
+    static QString lastStorageRefusalKey();
 };
 
 } // namespace zorv::storage

@@ -21,6 +21,7 @@ namespace {
 std::mutex g_mutex;
 std::optional<StorageFault> g_last;
 std::optional<SaveRebuilt> g_rebuilt;
+std::vector<KeptClub> g_keptClubs;
 
 // Below this, an I/O error at the file is taken for a full device even when the engine did not
 // keep the system's reason (errors while opening leave no connection to ask).
@@ -128,6 +129,16 @@ void noteSaveRebuilt(SaveRebuilt rebuilt) {
 std::optional<SaveRebuilt> takeSaveRebuilt() {
     std::lock_guard lock(g_mutex);
     return std::exchange(g_rebuilt, std::nullopt);
+}
+
+void noteKeptClub(KeptClub kept) {
+    std::lock_guard lock(g_mutex);
+    g_keptClubs.push_back(std::move(kept));
+}
+
+std::vector<KeptClub> takeKeptClubs() {
+    std::lock_guard lock(g_mutex);
+    return std::exchange(g_keptClubs, {});
 }
 
 std::optional<StorageFault> lastStorageFault() {

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace zorv::storage {
 
@@ -56,10 +57,24 @@ struct SaveRebuilt {
     QString path;          // the rebuilt database file
     QStringList keptAs;    // the files it was rebuilt from, moved aside, the log first
     int framesDropped = 0; // frames after the log's last commit (a write under way), not in the save
+    // The note the rebuild left beside the save: it stays until the player has read the notice, so
+    // a start that stops before it (a device that took the rebuild but no more) says it next time.
+    QString note;
 };
 void noteSaveRebuilt(SaveRebuilt rebuilt);
 // The rebuild of this process, once: a second call has nothing.
 std::optional<SaveRebuilt> takeSaveRebuilt();
+
+// A club an earlier version kept aside (its whole log, under a name no start rebuilds from while a
+// save stands beside it) next to the save the game goes on with: what the player is told once.
+struct KeptClub {
+    QString path;      // the save the game goes on with
+    QString log;       // the kept log, which holds the whole club
+    QStringList files; // the files kept with it (the log first)
+};
+void noteKeptClub(KeptClub kept);
+// The kept clubs found by this start, once: a second call has nothing.
+std::vector<KeptClub> takeKeptClubs();
 
 // The fault recorded by the last stop in this process, if it was one of the save's.
 std::optional<StorageFault> lastStorageFault();

@@ -2,7 +2,10 @@
 
 #include <QFile>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
+#include <vector>
 
 namespace zorv::storage {
 namespace {
@@ -106,19 +109,49 @@ LogContents readLog(const QByteArray& log) {
     return out;
 }
 
-bool writeDatabaseFromLog(const LogContents& contents, const QString& path, QString* error) {
-    const auto fail = [error](const QString& why) {
-        if (error) *error = why;
+bool writeFileSynced(const QString& path, const std::vector<const QByteArray*>& parts, QString* error) {
+    const auto fail = [error](const char* what) {
+        if (error) *error = QStringLiteral("%1: %2").arg(QLatin1String(what), qt_error_string(errno));
         return false;
     };
-    if (!contents.whole()) return fail(contents.fault);
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return fail(out.errorString());
-    for (const auto& [number, bytes] : contents.pages)
-        if (out.write(bytes) != bytes.size()) return fail(out.errorString());
-    // On the device before it takes the save's name: a crash after the rename keeps a whole file.
-    if (!out.flush() || ::fsync(out.handle()) != 0) return fail(out.errorString());
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return fail("the file could not be made");
+    const auto closeFailing = [fd, &fail](const char* what) {
+        const int saved = errno;
+        ::close(fd);
+        errno = saved;
+        return fail(what);
+    };
+    for (const QByteArray* part : parts) {
+        const char* at = part->constData();
+        qsizetype left = part->size();
+        while (left > 0) {
+            const ssize_t written = ::write(fd, at, static_cast<size_t>(left));
+            if (written < 0 && errno == EINTR) continue;
+            if (written <= 0) {
+                if (written == 0) errno = ENOSPC;
+                return closeFailing("the device refused the write");
+            }
+            at += written;
+            left -= written;
+        }
+    }
+    if (::fsync(fd) != 0) return closeFailing("the device refused to sync the file");
+    if (::close(fd) != 0) return fail("the file could not be closed");
     return true;
+}
+
+bool writeDatabaseFromLog(const LogContents& contents, const QString& path, QString* error) {
+    if (!contents.whole()) {
+        if (error) *error = contents.fault;
+        return false;
+    }
+    std::vector<const QByteArray*> pages;
+    for (const auto& [number, bytes] : contents.pages)
+        pages.push_back(&bytes);
+    // On the device before it takes the save's name: a crash after the rename keeps a whole file.
+    return writeFileSynced(path, pages, error);
 }
 
 } // namespace zorv::storage

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 namespace zorv::storage {
 
@@ -30,6 +31,12 @@ struct LogContents {
 // checksum holds, up to the first that does not; the frames after the last commit frame are not
 // part of the database.
 LogContents readLog(const QByteArray& log);
+
+// Writes `parts`, one after another, as the file at `path` (made afresh) and syncs it to the device,
+// with the system's own calls: a device that takes part of a write and then refuses the rest, or
+// refuses the sync, says why (a buffered file reports no reason for either). False, with `error`
+// set, when it could not be written.
+bool writeFileSynced(const QString& path, const std::vector<const QByteArray*>& parts, QString* error);
 
 // Writes the pages of a whole log, in order, as a database file at `path` (made afresh, synced to
 // the device). False, with `error` set, when it could not be written.

@@ -19,7 +19,11 @@
 //                                       each of its texts as "notice <name>: <text>" and closes it as a
 //                                       player would; when the game's window shows instead, prints "running"
 //                                       and quits. The notice of a rebuilt save before it is printed
-//                                       as "rebuilt <name>: <text>" and closed.
+//                                       as "rebuilt <name>: <text>" and closed, that of a club kept
+//                                       aside as "kept <name>: <text>".
+//   startup_driver start <home> kill-at-<n>
+//                                       the same, ended before the n-th step of a rebuild of the save
+//                                       (prints "killed at step <n>"), as a crash or a power cut
 #include "../fixtures/storage/devicefaults.h"
 #include "game.h"
 
@@ -32,6 +36,7 @@
 #include "packs/mypacksdao.h"
 #include "packs/packdao.h"
 #include "packs/qml/packopening.h"
+#include "storage/databaseutils.h"
 #include "storage/gameenvironmentdata.h"
 
 #include <QCoreApplication>
@@ -43,6 +48,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <unistd.h>
 
@@ -95,6 +101,11 @@ void watchWindows() {
                 quick->grabWindow().save(shots + "/" + w->objectName() + ".png");
             if (w->objectName() == QLatin1String("saveRebuiltNotice") && quick) {
                 collectTexts(quick->contentItem(), QStringLiteral("rebuilt"));
+                w->close();
+                continue;
+            }
+            if (w->objectName() == QLatin1String("keptClubNotice") && quick) {
+                collectTexts(quick->contentItem(), QStringLiteral("kept"));
                 w->close();
                 continue;
             }
@@ -233,7 +244,16 @@ int main(int argc, char** argv) {
         char* gameArgs[] = {argv[0], nullptr};
         return runGame(1, gameArgs);
     }
-    if (argc > 3) {
+    if (argc > 3 && std::strncmp(argv[3], "kill-at-", 8) == 0) {
+        // Ends the process before that step of a rebuild of the save, as a crash or a power cut.
+        const int at = std::atoi(argv[3] + 8);
+        storage::DatabaseUtils::setRebuildStepHook([at](int step) {
+            if (step != at) return;
+            std::printf("killed at step %d\n", step);
+            std::fflush(stdout);
+            ::_exit(137);
+        });
+    } else if (argc > 3) {
         test::DeviceFaults::install();
         if (std::strcmp(argv[3], "full") == 0) test::DeviceFaults::setFull(true);
         if (std::strcmp(argv[3], "full-index-maps") == 0) test::DeviceFaults::setFullButIndexMaps(true);

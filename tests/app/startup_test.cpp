@@ -12,6 +12,8 @@
 #include "storage/connection.h"
 #include "storage/databaseutils.h"
 #include "storage/ledger.h"
+#include "worldcup/cupcatalogue.h"
+#include "worldcup/cupengine.h"
 
 #include <SQLiteCpp/Database.h>
 #include <sqlite3.h>
@@ -417,10 +419,10 @@ QStringList backendUsers(const QString& home) {
     return uids;
 }
 
-// The save is the home folder: the database, the defaults and the embedded backend's folder. Each
-// part missing alone is a case of its own: only the database holds the club; the defaults hold the
-// equipped badge, the player's name and the sign-in secrets; the backend's folder holds the
-// player's account there and its records.
+// The save is the home folder: the database, the defaults, the embedded backend's folder and the
+// cup's run. Each part missing alone is a case of its own: only the database holds the club; the
+// defaults hold the equipped badge, the player's name and the sign-in secrets; the backend's folder
+// holds the player's account there and its records; wc_ucl holds the cup under way.
 TEST_F(StartupTest, TheHomeFolderIsTheSaveAndEachPartMissingAloneLosesOnlyWhatItHolds) {
     const SaveContents played = contentsOfFileAlone(db());
     ASSERT_GT(played.cards, 0);
@@ -431,12 +433,14 @@ TEST_F(StartupTest, TheHomeFolderIsTheSaveAndEachPartMissingAloneLosesOnlyWhatIt
         bool club;           // the played club starts (else a new one)
         bool defaults;       // the badge and the sign-in secrets stay
         bool account;        // the backend still knows the player's account
+        bool cup = true;     // the cup's run under way is still there
     };
     const Case cases[] = {
         {"the whole home", nullptr, true, true, true},
         {"without db.sqlite3", "db.sqlite3", false, true, true},
         {"without defaults.json", "defaults.json", true, false, true},
         {"without backend/", "backend", true, true, false},
+        {"without wc_ucl", "wc_ucl", true, true, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -453,6 +457,9 @@ TEST_F(StartupTest, TheHomeFolderIsTheSaveAndEachPartMissingAloneLosesOnlyWhatIt
         ASSERT_EQ(accounts.size(), 1);
         const QString secret = defaults["cloud_auth_secret_mainZorv"].toObject()["v"].toString();
         ASSERT_FALSE(secret.isEmpty());
+        // A cup under way: its table and its teams.
+        worldcup::CupStore(home.path(), worldcup::kLeaguePhaseCupCode).save({3, 1, 0}, {11, 12, 13}, true);
+        ASSERT_TRUE(QFile::exists(home.filePath("wc_ucl")));
         if (c.missing) {
             const QString part = home.filePath(c.missing);
             ASSERT_TRUE(QFileInfo(part).isDir() ? QDir(part).removeRecursively() : QFile::remove(part));
@@ -472,6 +479,8 @@ TEST_F(StartupTest, TheHomeFolderIsTheSaveAndEachPartMissingAloneLosesOnlyWhatIt
         EXPECT_EQ(after["badge_conv"].toObject()["v"].toString() == "7", c.defaults);
         EXPECT_EQ(after["cloud_auth_secret_mainZorv"].toObject()["v"].toString() == secret, c.defaults);
         EXPECT_EQ(backendUsers(home.path()).contains(accounts.first()), c.account);
+        const worldcup::CupStore cup(home.path(), worldcup::kLeaguePhaseCupCode);
+        EXPECT_EQ(cup.hasCup() && cup.teams() == QList<qint64>({11, 12, 13}), c.cup);
     }
 }
 
@@ -497,12 +506,11 @@ TEST_F(StartupTest, AnEmptyOrMissingSaveBesideItsLogStartsTheClubOrKeepsSayingWh
         writeBytes(db() + "-wal", whole.left(whole.size() / 2));
     };
     const Case cases[] = {
-        {"an empty save, its log whole", emptySave, true, "db.sqlite3.before-rebuild-wal",
-         "db.sqlite3.before-rebuild"},
+        {"an empty save, its log whole", emptySave, true, "db.sqlite3.before-rebuild-wal", nullptr},
         {"a missing save, its log whole", noSave, true, "db.sqlite3.before-rebuild-wal", nullptr},
         {"an empty save, its log whole, no defaults",
          [&](const QByteArray& w) { emptySave(w), noDefaults(); }, true, "db.sqlite3.before-rebuild-wal",
-         "db.sqlite3.before-rebuild"},
+         nullptr},
         // What an earlier version's first start left: the files kept aside, and nothing in their place.
         {"the empty save and its whole log kept aside",
          [this](const QByteArray&) {
@@ -577,11 +585,102 @@ TEST_F(StartupTest, AWholeLogBesideAnEmptySaveOnAFullDeviceIsNotLost) {
     const Launch full = start(QStringLiteral("full"));
     expectStopScreen(full, "THE DEVICE IS FULL");
     EXPECT_TRUE(bytesOf(home.filePath("db.sqlite3.before-rebuild-wal")) == log);
+    // The notice the full device kept from the player shows once the device takes the game.
     const Launch freed = start();
     EXPECT_TRUE(freed.lines.contains(QStringLiteral("running"))) << freed.log();
+    EXPECT_EQ(freed.notice("noticeTitle", "rebuilt"), QLatin1String("YOUR SAVE WAS REBUILT")) << freed.log();
+    EXPECT_TRUE(
+        freed.notice("noticeAdvice", "rebuilt").contains(QLatin1String("db.sqlite3.before-rebuild-wal")))
+        << freed.log();
     const SaveContents kept = contentsOfFileAlone(db());
     EXPECT_EQ(kept.coins, played.coins);
     EXPECT_EQ(kept.cards, played.cards);
+    const Launch later = start();
+    EXPECT_TRUE(later.lines.contains(QStringLiteral("running"))) << later.log();
+    EXPECT_TRUE(later.notice("noticeTitle", "rebuilt").isEmpty()) << later.log();
+}
+
+// The rebuild stopped before each of its steps (a crash, a power cut), with and without the
+// defaults: every later start is the club, never a new game, and the first of them says the save
+// was rebuilt and where its log is kept.
+TEST_F(StartupTest, ARebuildStoppedAtAnyStepGivesTheClubOnEveryLaterStart) {
+    const SaveContents played = contentsOfFileAlone(db());
+    ASSERT_GT(played.cards, 0);
+    for (const bool withDefaults : {true, false}) {
+        int steps = 0;
+        for (int step = 1;; ++step) {
+            SCOPED_TRACE(testing::Message() << "step " << step << (withDefaults ? "" : ", no defaults"));
+            fresh();
+            const QByteArray log = logTheWholeClub(db());
+            writeBytes(db(), {});
+            if (!withDefaults) QFile::remove(home.filePath("defaults.json"));
+            const Launch killed = start(QStringLiteral("kill-at-%1").arg(step));
+            if (!killed.lines.contains(QStringLiteral("killed at step %1").arg(step))) {
+                // The rebuild has fewer steps: it ran whole.
+                EXPECT_TRUE(killed.lines.contains(QStringLiteral("running"))) << killed.log();
+                break;
+            }
+            ++steps;
+            for (int later = 0; later < 2; ++later) {
+                SCOPED_TRACE(later);
+                const Launch run = start();
+                ASSERT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+                const SaveContents kept = contentsOfFileAlone(db());
+                EXPECT_EQ(kept.coins, played.coins) << run.log();
+                EXPECT_EQ(kept.cards, played.cards) << run.log();
+                EXPECT_EQ(run.notice("noticeTitle", "rebuilt").isEmpty(), later > 0) << run.log();
+                if (later == 0) {
+                    EXPECT_TRUE(run.notice("noticeAdvice", "rebuilt")
+                                    .contains(QLatin1String("db.sqlite3.before-rebuild-wal")))
+                        << run.log();
+                }
+                EXPECT_TRUE(bytesOf(home.filePath("db.sqlite3.before-rebuild-wal")) == log)
+                    << "the log was not kept as it was";
+            }
+        }
+        EXPECT_GE(steps, 4) << "the rebuild's writes and renames are each a step";
+    }
+}
+
+// An earlier version, finding the save empty beside its whole log, kept the log aside as
+// db.sqlite3.empty-wal and began a new game. The kept club is named once, with what to do; done,
+// the next start rebuilds that club.
+TEST_F(StartupTest, AClubAnEarlierVersionKeptAsideIsNamedOnceWithHowToGetItBack) {
+    const SaveContents played = contentsOfFileAlone(db());
+    {
+        QTemporaryDir earlier;
+        const QString file = QDir(earlier.path()).filePath("db.sqlite3");
+        ASSERT_TRUE(QFile::copy(db(), file));
+        writeBytes(home.filePath("db.sqlite3.empty-wal"), logTheWholeClub(file));
+        QFile::copy(file + "-shm", home.filePath("db.sqlite3.empty-shm"));
+        writeBytes(home.filePath("db.sqlite3.empty"), {});
+    }
+    // The new game it began stands in the save's place (here a club of its own).
+    {
+        SQLite::Database d(db().toStdString(), SQLite::OPEN_READWRITE);
+        d.exec("UPDATE Wallet SET amount = 100000 WHERE currency = 'coins'");
+        d.exec("DELETE FROM InventoryCards");
+    }
+    Launch run = start();
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+    EXPECT_EQ(run.notice("noticeTitle", "kept"), QLatin1String("AN EARLIER CLUB IS KEPT HERE")) << run.log();
+    EXPECT_TRUE(run.notice("noticeAdvice", "kept").contains(QLatin1String("db.sqlite3.empty-wal")))
+        << run.log();
+    EXPECT_EQ(contentsOfFileAlone(db()).cards, 0);
+    run = start();
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+    EXPECT_TRUE(run.notice("noticeTitle", "kept").isEmpty()) << "named twice: " << run.log();
+
+    // As the notice says: the new game moved out of the folder, the kept club comes back.
+    for (const QString& name :
+         {QStringLiteral("db.sqlite3"), QStringLiteral("db.sqlite3-wal"), QStringLiteral("db.sqlite3-shm")})
+        QFile::rename(home.filePath(name), home.filePath("new-game." + name));
+    run = start();
+    EXPECT_TRUE(run.lines.contains(QStringLiteral("running"))) << run.log();
+    EXPECT_EQ(run.notice("noticeTitle", "rebuilt"), QLatin1String("YOUR SAVE WAS REBUILT")) << run.log();
+    const SaveContents back = contentsOfFileAlone(db());
+    EXPECT_EQ(back.coins, played.coins);
+    EXPECT_EQ(back.cards, played.cards);
 }
 
 // What a running game prints until it has said `word`, it has ended or `timeoutMs` has passed.

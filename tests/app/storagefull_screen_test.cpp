@@ -145,5 +145,19 @@ TEST_F(FullDeviceJourney, APaidPackFromTheStoreIsRefusedOnScreenAndNothingIsChar
     toast->setShown(false);
 }
 
+// The daily reward signs in to its backend, kept on the same device: a device that refuses that
+// write says so, on the screen and in the toast, instead of saying the player is not signed in.
+TEST_F(FullDeviceJourney, TheDailyRewardOnAFullDeviceSaysTheDeviceIsFull) {
+    ASSERT_NE(openMainMenu(), nullptr);
+    tapOn("tab4");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("tile_daily_rewards") != nullptr; }));
+    test::DeviceFaults::setFull(true);
+    tapOn("tile_daily_rewards");
+    ASSERT_TRUE(harness.settleUntil([&] { return !harness.textOf("dailyError").isEmpty(); }))
+        << "the daily reward said nothing";
+    EXPECT_EQ(harness.textOf("dailyError"), base::Localization::text(QStringLiteral("storage_full")));
+    expectStorageToastSeen();
+}
+
 } // namespace
 } // namespace zorv

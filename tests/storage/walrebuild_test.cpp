@@ -162,5 +162,26 @@ TEST(WalRebuildTest, ALogThatIsNotWholeIsNotTakenForTheDatabase) {
     }
 }
 
+// A device that refuses the pages or their sync says why, in the words the stop screen's small
+// print shows: the system's reason, never a reason-less "Unknown error".
+TEST(WalRebuildTest, AWriteTheDeviceRefusesSaysWhy) {
+    LoggedDatabase logged;
+    const LogContents contents = readLog(logged.log);
+    ASSERT_TRUE(contents.whole());
+    struct Case {
+        const char* file;
+        const char* reason;
+    };
+    // /dev/full refuses every write; /dev/null takes the pages and refuses the sync.
+    for (const Case& c :
+         {Case{"/dev/full", "No space left on device"}, Case{"/dev/null", "Invalid argument"}}) {
+        SCOPED_TRACE(c.file);
+        QString error;
+        EXPECT_FALSE(writeDatabaseFromLog(contents, QString::fromLatin1(c.file), &error));
+        EXPECT_TRUE(error.contains(QLatin1String(c.reason))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QLatin1String("Unknown error"))) << error.toStdString();
+    }
+}
+
 } // namespace
 } // namespace zorv::storage

@@ -2,7 +2,10 @@
 //   zorv_screenshot <ViewType | fixture.qml> <out.png> [--uri Zorv.Ui] [--props '{"k":1}']
 //                   [--size 390x844] [--wait 800] [--art] [--wired]
 // The painted-image provider (image://art/...) is always installed; --art is accepted for old scripts.
-// --wired draws the view over the game's own wiring (its graph and every mode's screens, in the
+// The game's own views (RootView, MainMenuView, any of Zorv.App) are drawn on the game's graph,
+// launched as the game launches it, so they show what the game shows (the starter screen's title,
+// the coins, the nation's pack).
+// --wired draws any other view over the game's own wiring (its graph and every mode's screens, in the
 // throw-away home), so it shows what the game shows, and reports a screen that still falls back to a
 // stand-in as a warning (make screenshot passes it); without it nothing is wired and the view shows
 // the fixture's properties alone.
@@ -10,8 +13,10 @@
 #include "gamewiring.h"
 #include "screentest.h"
 
+#include "app/appmanager.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
+#include "game.h"
 
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -56,7 +61,15 @@ int main(int argc, char** argv) {
     }
 
     zorv::test::ScreenHarness harness(size);
-    if (wired) harness.useServices(zorv::test::wireGameModesOnce().screenServices());
+    const bool gameView = uri == QLatin1String("Zorv.App") || view == QLatin1String("RootView") ||
+                          view == QLatin1String("MainMenuView");
+    if (gameView) {
+        zorv::launchGame();
+        harness.useServices(zorv::app::AppManager::shared().screenServices());
+        if (uri.isEmpty()) uri = QStringLiteral("Zorv.App");
+    } else if (wired) {
+        harness.useServices(zorv::test::wireGameModesOnce().screenServices());
+    }
     QQuickItem* item = view.endsWith(".qml") ? harness.loadFile(view, props) : harness.load(view, props, uri);
     harness.settle(wait);
     for (const QString& w : harness.warnings())

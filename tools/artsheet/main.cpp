@@ -54,7 +54,10 @@ QStringList squad(qint64 clubId) {
 
 int usage() {
     std::fprintf(stderr, "usage: zorv_art_sheet portraits|badges|packs|leagues|tiles|cards|flags|shields "
-                         "<out.png> [club id | count]\n       zorv_art_sheet all <folder>\n");
+                         "<out.png> [club id | count]\n"
+                         "       zorv_art_sheet one <out.png> <picture name> [side in pixels, 256]\n"
+                         "       zorv_art_sheet list <out.png> <picture name>...\n"
+                         "       zorv_art_sheet all <folder>\n");
     return 2;
 }
 
