@@ -186,7 +186,11 @@ TEST_F(DraftScreensTest, ACountOfOneReadsInTheSingular) {
             if (QByteArray(c.type) == "SummaryMostPlayersView")
                 props["count"] = count;
             else
-                props["reward"] = QVariantMap{{"name", "GOLD"}, {"img", "win0"}, {"fromWins", count}};
+                // Each list's own pictures: the draft's ladder ball, the tournament winner's cup.
+                props["reward"] =
+                    QVariantMap{{"name", "GOLD"},
+                                {"img", QByteArray(c.type) == "UCLRewardView" ? "tournaments_menu" : "win0"},
+                                {"fromWins", count}};
             QQuickItem* view = harness.load(QString::fromLatin1(c.type), props, QString::fromLatin1(c.uri));
             ASSERT_NE(view, nullptr) << c.type;
             harness.settle(50);
