@@ -5,6 +5,7 @@
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QTest>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,20 @@ inline std::optional<cloud::AuthUser> signInAndWait(cloud::Transport& t, const Q
                            });
     EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, timeoutMs));
     return out;
+}
+
+// Calls `name` on `t` as `uid` and waits for the answer; a call nobody answered reads as a timeout.
+inline cloud::CallResult callAndWait(cloud::Transport& t, const QString& project, const QString& name,
+                                     const cloud::Json& payload, const QString& uid, int timeoutMs = 10000) {
+    std::optional<cloud::CallResult> out;
+    t.callFunction(project, {}, name, payload, uid, [&](const cloud::CallResult& r) { out = r; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, timeoutMs));
+    return out.value_or(cloud::CallResult::failure("timeout", "no answer"));
+}
+
+// The WebSocket address of a server listening on this machine.
+inline QUrl localServer(quint16 port) {
+    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port));
 }
 
 // The status of an HTTP request's answer, 0 when nothing answered; sent from `from` when given.

@@ -2,6 +2,7 @@
 // turn, the memory of what waits to be sent, a player's minute over his connections) stays bounded
 // for everyone else.
 
+#include "clientwaits.h"
 #include "testsupport.h"
 
 #include "pgtestcluster.h"
@@ -34,32 +35,6 @@ namespace {
 
 QString randomProject() {
     return QStringLiteral("m%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-}
-
-QUrl urlOf(quint16 port) {
-    return QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port));
-}
-
-// A player signed in before gives the secret he was handed then.
-std::optional<AuthUser> signIn(Transport& t, const QString& project, const QString& player,
-                               const QString& secret = {}) {
-    bool done = false;
-    std::optional<AuthUser> out;
-    t.signInWithGameCenter(project, GameCenterCredential{player, player, secret},
-                           [&](const std::optional<AuthUser>& user, const QString&) {
-                               out = user;
-                               done = true;
-                           });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done; }, 10000));
-    return out;
-}
-
-CallResult call(Transport& t, const QString& project, const QString& name, const Json& payload,
-                const QString& uid) {
-    std::optional<CallResult> out;
-    t.callFunction(project, {}, name, payload, uid, [&](const CallResult& r) { out = r; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return out.has_value(); }, 10000));
-    return out.value_or(CallResult::failure("timeout", "no answer"));
 }
 
 double p99(std::vector<double> times) {
@@ -113,16 +88,18 @@ TEST(ManyAccountsInOneQueue, LeaveTheOtherPlayersReadingAndSearching) {
     for (int i = 0; i < kAccounts; ++i) {
         QString secret;
         for (int c = 0; c < 2; ++c) {
-            theirs.push_back(std::make_unique<RemoteTransport>(urlOf(server.process.port())));
-            const auto user = signIn(*theirs.back(), project, QStringLiteral("G:a%1").arg(i), secret);
+            theirs.push_back(std::make_unique<RemoteTransport>(test::localServer(server.process.port())));
+            const auto user =
+                test::signInAndWait(*theirs.back(), project, QStringLiteral("G:a%1").arg(i), secret);
             ASSERT_TRUE(user);
             accounts.push_back(user->uid);
             if (!user->secret.isEmpty()) secret = user->secret;
         }
     }
-    RemoteTransport reader(urlOf(server.process.port())), searcher(urlOf(server.process.port()));
-    const auto readerUser = signIn(reader, project, QStringLiteral("G:reader"));
-    const auto searcherUser = signIn(searcher, project, QStringLiteral("G:searcher"));
+    RemoteTransport reader(test::localServer(server.process.port())),
+        searcher(test::localServer(server.process.port()));
+    const auto readerUser = test::signInAndWait(reader, project, QStringLiteral("G:reader"));
+    const auto searcherUser = test::signInAndWait(searcher, project, QStringLiteral("G:searcher"));
     ASSERT_TRUE(readerUser && searcherUser);
 
     struct Run {
@@ -220,22 +197,24 @@ TEST_P(OnePlayersMinute, HoldsHisChatOverAllHisConnections) {
     std::vector<std::unique_ptr<RemoteTransport>> his;
     QString uid, secret;
     for (int i = 0; i < 8; ++i) {
-        his.push_back(std::make_unique<RemoteTransport>(urlOf(server.process.port())));
-        const auto user = signIn(*his.back(), server.project, QStringLiteral("G:chatty"), secret);
+        his.push_back(std::make_unique<RemoteTransport>(test::localServer(server.process.port())));
+        const auto user =
+            test::signInAndWait(*his.back(), server.project, QStringLiteral("G:chatty"), secret);
         ASSERT_TRUE(user);
         uid = user->uid;
         if (!user->secret.isEmpty()) secret = user->secret;
     }
     const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
                     {"name1", 0},    {"name2", 1},    {"lgn", "Ann"},  {"open", 0}};
-    const auto created = call(*his[0], server.project, "createClan", look, uid);
+    const auto created = test::callAndWait(*his[0], server.project, "createClan", look, uid);
     ASSERT_TRUE(created.ok());
     const std::string clan = created.data()["clan"].value("clanId", "");
     ASSERT_FALSE(clan.empty()) << created.data().dump();
     std::map<std::int64_t, int> answers;
     for (int i = 0; i < 100; ++i) {
-        const auto sent = call(*his[i % his.size()], server.project, "sendMsgToClan",
-                               Json{{"clanId", clan}, {"msg", "line " + std::to_string(i)}}, uid);
+        const auto sent =
+            test::callAndWait(*his[i % his.size()], server.project, "sendMsgToClan",
+                              Json{{"clanId", clan}, {"msg", "line " + std::to_string(i)}}, uid);
         ASSERT_TRUE(sent.ok()) << sent.error().code;
         ++answers[sent.data().value("res", std::int64_t(-1))];
     }
