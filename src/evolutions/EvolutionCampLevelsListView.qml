@@ -3,6 +3,7 @@ import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Cardviews
+import Zorv.Club
 import Zorv.Evolutions
 
 // One camp group: the card in training (or the button that chooses one), the state of the level
@@ -395,60 +396,32 @@ Item {
         }
     }
 
-    // The card chooser: the owned cards that may start the group (cards under way elsewhere are
-    // left out). It closes as soon as a card is tapped.
-    ModalCenterView {
-        isPresented: root.showSelector
-        onDismissRequested: root.showSelector = false
-
-        Rectangle {
+    // The card chooser: My Cards, offering only the owned cards that may start the group (cards
+    // under way elsewhere are left out), with its own filters and bar. It covers the whole screen
+    // as a pushed screen does, so one back arrow closes it, and it closes as soon as a card is
+    // tapped.
+    Loader {
+        parent: root
+        anchors.fill: parent
+        z: 200
+        active: root.showSelector
+        sourceComponent: MyCardsView {
             objectName: "campChooser"
-            x: 15
-            width: root.width - 30
-            height: Math.min(root.height * 0.6, chooserGrid.contentHeight + 70)
-            radius: 16
-            color: "#1c2733"
-            border.color: "#108ffa"
-
-            ShadowText {
-                id: chooserTitle
-                x: 10
-                y: 10
-                width: parent.width - 20
-                horizontalAlignment: Text.AlignHCenter
-                text: L10n.text(root.detail.candidates && root.detail.candidates.length > 0
-                                ? "evo_choose_card" : "evo_no_cards").toUpperCase()
-                font.family: Fonts.family; font.bold: true
-                font.pixelSize: 18
+            filters: chooserFilters
+            pickMode: true
+            multiSellModeEnabled: false
+            // A list from C++ is a JavaScript array here; Qt 6.4's qmllint knows none of its methods.
+            onlyInventoryIds: (root.detail.candidates || []).map(c => c.inventoryId) // qmllint disable type
+            onCardClicked: face => {
+                if (face && face.inventoryId !== undefined) root.choose(face.inventoryId);
             }
-            GridView {
-                id: chooserGrid
-
-                anchors.top: chooserTitle.bottom
-                anchors.topMargin: 10
-                anchors.bottom: parent.bottom
-                anchors.bottomMargin: 10
-                x: 10
-                width: parent.width - 20
-                clip: true
-                cellWidth: width / 3
-                cellHeight: cellWidth * 1.09
-                model: root.showSelector ? (root.detail.candidates || []) : []
-                delegate: TileButton {
-                    id: candidate
-
-                    required property var modelData
-                    objectName: "campCandidate" + modelData.inventoryId
-                    width: chooserGrid.cellWidth - 6
-                    height: chooserGrid.cellHeight - 6
-                    onClicked: root.choose(modelData.inventoryId)
-                    CardSBView {
-                        anchors.fill: parent
-                        face: candidate.modelData.face
-                    }
-                }
-            }
+            onCloseRequested: root.showSelector = false
         }
+    }
+
+    // The chooser's filters last as long as this screen.
+    CardFiltersInfo {
+        id: chooserFilters
     }
 
     TextToast {

@@ -114,6 +114,18 @@ Rectangle {
                     font: Fonts.dinBold(17)
                 }
             }
+            // Once the ball has flown, the kick's outcome stands where the prompt stood until the
+            // duel closes: in this duel a kick is either in the net or in the keeper's gloves.
+            ShadowText {
+                objectName: "penaltyOutcome"
+                anchors.top: parent.top
+                anchors.topMargin: 6
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: root.model.ballKicked
+                text: L10n.text(root.model.goal ? "goal_banner" : "penalty_saved").toUpperCase()
+                color: root.model.goal ? Colors.fromHex("#56d04b") : Colors.fromHex("#f6100e")
+                font: Fonts.dinBold(Math.max(1, root.height / 14))
+            }
             ShadowText {
                 objectName: "penaltyTitle"
                 anchors.bottom: parent.bottom

@@ -24,7 +24,11 @@ QSizeF frameOf(const QString& name) {
 }
 
 void paintGoal(QPainter& p) {
-    p.setPen(QPen(QColor(255, 255, 255, 70), 2));
+    // The net is solid: nothing of the pitch behind the duel shows through it, so the only marks
+    // inside the goal are the places' numbers and the lines between them.
+    p.fillRect(QRectF(kGoalPost, kGoalPost, kGoalW - 2 * kGoalPost, kGoalH - kGoalPost),
+               QColor(0xd9, 0xde, 0xe3));
+    p.setPen(QPen(QColor(0xa9, 0xb2, 0xbb), 2));
     for (qreal x = 2 * kGoalPost; x < kGoalW - kGoalPost; x += 28)
         p.drawLine(QPointF(x, kGoalPost), QPointF(x, kGoalH));
     for (qreal y = 2 * kGoalPost; y < kGoalH; y += 28)

@@ -460,14 +460,36 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
         EXPECT_TRUE(inside.contains(r)) << "place " << num << " at " << r.x() << "," << r.y() << " "
                                         << r.width() << "x" << r.height() << " outside the goal's frame";
     }
+    // The net is solid: inside every place, away from its number, the window shows the light net
+    // and never the dark pitch (and its dots) behind the duel.
+    const QImage shot = harness.grab();
+    const qreal dpr = shot.devicePixelRatio();
+    for (int num = 1; num <= kick->chances(); ++num) {
+        const QRectF r =
+            zorv::test::sceneRect(zorv::test::findVisibleItem(view, QStringLiteral("goalPlace_%1").arg(num)));
+        for (const QPointF f : {QPointF(0.15, 0.85), QPointF(0.85, 0.85), QPointF(0.15, 0.6)}) {
+            const QPointF at(r.x() + r.width() * f.x(), r.y() + r.height() * f.y());
+            const QColor seen = shot.pixelColor((at * dpr).toPoint());
+            EXPECT_GT(seen.lightnessF(), 0.6) << "place " << num << " shows " << seen.name().toStdString()
+                                              << " through the goal at " << at.x() << "," << at.y();
+        }
+    }
     // The player's tap on the outer place decides the kick.
     ASSERT_TRUE(zorv::test::tapItem(zorv::test::findVisibleItem(view, "goalPlace_1")));
     EXPECT_FALSE(kick->active());
     harness.settle(50);
     EXPECT_EQ(zorv::test::findVisibleItem(chance, "penaltyPrompt"), nullptr)
         << "the prompt stays after the tap";
+    EXPECT_EQ(zorv::test::findVisibleItem(chance, "penaltyOutcome"), nullptr)
+        << "the outcome shows before the kick";
     c->advance(1999);
     EXPECT_TRUE(model->showInteractiveAction());
+    // Once the ball has flown the duel says how the kick ended, as the ball and keeper show it.
+    harness.settle(50);
+    QQuickItem* outcome = zorv::test::findVisibleItem(chance, "penaltyOutcome");
+    ASSERT_NE(outcome, nullptr) << "nothing says goal or saved after the kick";
+    EXPECT_EQ(outcome->property("text").toString(),
+              base::Localization::text(kick->goal() ? "goal_banner" : "penalty_saved").toUpper());
     c->advance(1);
     EXPECT_FALSE(model->showInteractiveAction());
     harness.settle(200);

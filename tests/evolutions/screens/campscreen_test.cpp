@@ -1,5 +1,8 @@
 #include "screentest.h"
 
+#include "../../fixtures/club/clubworld.h"
+#include "club/clubqml.h"
+
 #include "backend/backend.h"
 #include "base/localization.h"
 #include "base/localizedtext.h"
@@ -209,9 +212,25 @@ TEST_F(CampScreen, SpeedUpThroughTheRewardedAdvert) {
 
 namespace {
 
-// The camp as the menu opens it: its main screen at the bottom of a navigation stack.
+// The camp as the menu opens it: its main screen at the bottom of a navigation stack. Its card
+// chooser is My Cards, so the one striker is owned in a club the card list reads.
 class CampViews : public CampScreen {
 protected:
+    void SetUp() override {
+        CampScreen::SetUp();
+        club[1] = world.own(100);
+        clubServices = world.services();
+        harness.services().put(&clubServices);
+        harness.services().put(&cardSource);
+    }
+    void TearDown() override {
+        harness.services().put<club::ClubServices>(nullptr);
+        harness.services().put<cardviews::CardSource>(nullptr);
+        CampScreen::TearDown();
+    }
+    zorv::test::ClubWorld world{{evolutions::test::card(100, 70, "ST")}};
+    club::ClubServices clubServices;
+    cardviews::CardSource cardSource{world.catalogue()};
     QQuickItem* openCamp() {
         stack =
             harness.loadInStack(QStringLiteral("EvolutionCampMainView"), QStringLiteral("Zorv.Evolutions"));
@@ -248,6 +267,27 @@ protected:
         ASSERT_NE(item, nullptr) << name;
         QMetaObject::invokeMethod(item, "clicked");
         harness.settle();
+    }
+    // Picks the owned card `inventoryId` in the chooser, as the player taps it: the chooser is
+    // My Cards with its filter bar, offering the cards that may start the group.
+    bool pick(QQuickItem* levels, qint64 inventoryId) {
+        QQuickItem* chooser = nullptr;
+        if (!harness.settleUntil([&] {
+                chooser = zorv::test::findOwnedItem(levels, "campChooser");
+                return chooser && chooser->isVisible() && zorv::test::findVisibleItem(chooser, "cardCell0");
+            }))
+            return false;
+        EXPECT_NE(zorv::test::findVisibleItem(chooser, "filterBar"), nullptr)
+            << "the card list keeps its filters";
+        for (int i = 0;; ++i) {
+            QQuickItem* cell = zorv::test::findItem(chooser, QStringLiteral("cardCell%1").arg(i));
+            if (!cell) return false;
+            const QVariantMap face = cell->parentItem()->property("face").toMap();
+            if (face.value("inventoryId").toLongLong() != inventoryId) continue;
+            if (!zorv::test::tapItem(cell)) return false;
+            harness.settle();
+            return true;
+        }
     }
     void call(QQuickItem* view, const char* method) {
         QMetaObject::invokeMethod(view, method);
@@ -369,8 +409,7 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     ASSERT_NE(levels, nullptr);
     EXPECT_FALSE(shown(levels, "campTrainingCard"));
     tap(levels, "campChooseCard");
-    ASSERT_TRUE(shown(levels, "campCandidate1"));
-    tap(levels, "campCandidate1");
+    ASSERT_TRUE(pick(levels, *club[1]->inventoryId));
     EXPECT_FALSE(shown(levels, "campChooser"));
     EXPECT_TRUE(shown(levels, "campTrainingCard"));
     EXPECT_TRUE(shown(levels, "campStartedToast")) << "the player is told the evolution has begun";
@@ -443,7 +482,7 @@ TEST_F(CampViews, AGroupUnderWayLeadsTheGrid) {
     QQuickItem* levels = openSprints();
     ASSERT_NE(levels, nullptr);
     tap(levels, "campChooseCard");
-    tap(levels, "campCandidate1");
+    ASSERT_TRUE(pick(levels, *club[1]->inventoryId));
     ASSERT_TRUE(shown(levels, "campTrainingCard"));
     call(levels, "backRequested");
     harness.settle(600);
