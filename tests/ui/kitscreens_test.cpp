@@ -148,6 +148,16 @@ TEST_F(ScreenTest, TheToastsShowThePictureTheirItemNames) {
     }
 }
 
+// An image button is the art's round "filter_off" face with its picture on it.
+TEST_F(ScreenTest, AnImageButtonWearsTheArtsFace) {
+    QQuickItem* button =
+        harness.load("MyImageButton", {{"img", "image://art/icon_crown"}}, QStringLiteral("Zorv.Ui"));
+    ASSERT_NE(button, nullptr) << harness.warnings().join('\n').toStdString();
+    QQuickItem* face = findItem(button, "imageButtonFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->property("source").toString(), QStringLiteral("image://art/filter_off"));
+}
+
 // A fixture that does not compile (a typo, a missing type) is reported with its error, as the
 // screenshot tool prints it, instead of being created half-made.
 TEST_F(ScreenTest, AFixtureThatFailsToCompileReportsItsError) {
