@@ -236,6 +236,88 @@ void paintGuessPlayer(QPainter& p, const Square& q) {
     p.drawEllipse(q.at(0.68, 0.6), q.s * 0.04, q.s * 0.04);
 }
 
+// The achievements' medals: a rosette in the kind's colour round a dark face that carries the
+// kind's motif, so the list tells a pack medal from a cup medal at a glance.
+enum class Motif { Star, Gift, Cup, Cards, Player };
+
+struct AchievementMedal {
+    const char* name;
+    int hue;
+    Motif motif;
+};
+
+constexpr AchievementMedal kAchievementMedals[] = {
+    {"ach_pack_open", 45, Motif::Gift},
+    {"ach_overall_90", 200, Motif::Star},
+    {"ach_overall_95", 270, Motif::Star},
+    {"ach_lightning_round_packs", 55, Motif::Gift},
+    {"ach_coins", 48, Motif::Star},
+    {"ach_finish_sbc", 150, Motif::Cards},
+    {"ach_draft_challenge", 210, Motif::Cards},
+    {"ach_win_draft", 30, Motif::Cup},
+    {"ach_market_buy", 190, Motif::Cards},
+    {"ach_market_sell", 5, Motif::Cards},
+    {"ach_season_finished", 120, Motif::Cup},
+    {"ach_friendlies_won", 100, Motif::Cup},
+    {"ach_draft_master", 285, Motif::Cup},
+    {"ach_win_tournament", 40, Motif::Cup},
+    {"ach_trophies", 25, Motif::Cup},
+    {"ach_world_cup_top_scorer", 170, Motif::Player},
+    {"ach_win_world_cup", 50, Motif::Cup},
+    {"ach_wc_win_weak_team", 340, Motif::Cup},
+    {"ach_fut_champions_top_100", 230, Motif::Star},
+    {"ach_logo_quiz", 180, Motif::Player},
+    {"ach_guess_the_player", 140, Motif::Player},
+    {"ach_fut_quiz", 320, Motif::Player},
+    {"ach_memory_11", 260, Motif::Cards},
+    {"ach_tile_2048", 15, Motif::Star},
+    {"ach_pack_and_play_won", 300, Motif::Gift},
+    {"ach_cards_collection", 215, Motif::Cards},
+    {"ach_squad_rating", 90, Motif::Star},
+};
+
+const AchievementMedal* achievementMedal(const QString& name) {
+    for (const AchievementMedal& m : kAchievementMedals)
+        if (name == QLatin1String(m.name)) return &m;
+    return nullptr;
+}
+
+void paintRosette(QPainter& p, const Square& q, const AchievementMedal& m) {
+    QPolygonF rosette;
+    for (int i = 0; i < 32; ++i) {
+        const qreal a = 2 * kPi * i / 32;
+        const qreal rad = q.s * (i % 2 ? 0.4 : 0.47);
+        rosette << q.at(0.5, 0.5) + QPointF(std::cos(a) * rad, std::sin(a) * rad);
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 200), qMax<qreal>(1, q.s / 40)));
+    p.setBrush(QColor::fromHsv(m.hue, 200, 235));
+    p.drawPolygon(rosette);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1d, 0x22, 0x33));
+    p.drawEllipse(q.at(0.5, 0.5), q.s * 0.33, q.s * 0.33);
+    // The motif drawn a little smaller, inside the face.
+    const Square face{q.box.adjusted(q.s * 0.14, q.s * 0.14, -q.s * 0.14, -q.s * 0.14), q.s * 0.72};
+    const QColor tint = QColor::fromHsv(m.hue, 160, 255);
+    switch (m.motif) {
+    case Motif::Star:
+        paintStar(p, face.box.adjusted(face.s * 0.22, face.s * 0.2, -face.s * 0.22, -face.s * 0.24), tint,
+                  true);
+        break;
+    case Motif::Gift:
+        paintGift(p, face, tint, QColor(0x1d, 0x22, 0x33));
+        break;
+    case Motif::Cup:
+        paintCup(p, face, tint);
+        break;
+    case Motif::Cards:
+        paintTwoCards(p, face);
+        break;
+    case Motif::Player:
+        paintGuessPlayer(p, face);
+        break;
+    }
+}
+
 void paintMedal(QPainter& p, const Square& q, const QString& name) {
     if (name == QLatin1String("achv_star_pro")) {
         paintDisc(p, q, 210);
@@ -258,30 +340,37 @@ void paintMedal(QPainter& p, const Square& q, const QString& name) {
     } else if (name == QLatin1String("achv_trophy_bronze")) {
         paintDisc(p, q, 25);
         paintCup(p, q, Qt::white);
+    } else if (const AchievementMedal* medal = achievementMedal(name)) {
+        paintRosette(p, q, *medal);
     }
 }
 
 } // namespace
 
 const QStringList& extraPictureNames() {
-    static const QStringList names = {"ach_all_gtp",
-                                      "achv_crown_pro",
-                                      "achv_market_cards_pro",
-                                      "achv_reward_gold",
-                                      "achv_reward_ultra",
-                                      "achv_star_pro",
-                                      "achv_trophy_bronze",
-                                      "apply_consumable_icon",
-                                      "badge_off",
-                                      "badge_on",
-                                      "club_style",
-                                      "compare_price_icon",
-                                      "favourite_star_off",
-                                      "favourite_star_on",
-                                      "list_on_transfer_market_icon",
-                                      "present3",
-                                      "stats_icon",
-                                      "top_clans"};
+    static const QStringList names = [] {
+        QStringList all = {"ach_all_gtp",
+                           "achv_crown_pro",
+                           "achv_market_cards_pro",
+                           "achv_reward_gold",
+                           "achv_reward_ultra",
+                           "achv_star_pro",
+                           "achv_trophy_bronze",
+                           "apply_consumable_icon",
+                           "badge_off",
+                           "badge_on",
+                           "club_style",
+                           "compare_price_icon",
+                           "favourite_star_off",
+                           "favourite_star_on",
+                           "list_on_transfer_market_icon",
+                           "present3",
+                           "stats_icon",
+                           "top_clans"};
+        for (const AchievementMedal& m : kAchievementMedals)
+            all << QString::fromLatin1(m.name);
+        return all;
+    }();
     return names;
 }
 

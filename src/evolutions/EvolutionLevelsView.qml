@@ -118,19 +118,11 @@ StdNavigationBar {
                 width: height * 100 / 109
                 onClicked: root.showSelector = true
 
-                Rectangle {
+                Image {
+                    objectName: "evoChooseCardPicture"
                     anchors.fill: parent
-                    radius: 10
-                    color: "transparent"
-                    border.color: "#ffffff"
-                    border.width: 2
-                    opacity: 0.8
-                    ShadowText {
-                        anchors.centerIn: parent
-                        text: "+"
-                        font.family: Fonts.family; font.bold: true
-                        font.pixelSize: Math.max(1, parent.height * 0.4)
-                    }
+                    fillMode: Image.Stretch
+                    source: "image://art/card_outline_plus"
                 }
             }
         }

@@ -69,8 +69,9 @@ Item {
             text: Math.round(root.points).toString()
         }
         ProPointsIcon {
-            width: 22
-            height: 22
+            objectName: "pointsPicture"
+            width: 24
+            height: 24
             anchors.verticalCenter: parent.verticalCenter
         }
     }

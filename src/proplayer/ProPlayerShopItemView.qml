@@ -49,6 +49,7 @@ Column {
             text: root.hasPart ? String(root.part.price) : ""
         }
         ProPointsIcon {
+            objectName: "pricePointsPicture"
             anchors.verticalCenter: parent.verticalCenter
             width: 0.15 * root.height
             height: width

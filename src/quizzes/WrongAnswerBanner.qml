@@ -18,11 +18,13 @@ Rectangle {
     Row {
         anchors.centerIn: parent
         spacing: 8
-        Text {
+        Image {
+            objectName: "wrongAnswerCross"
             anchors.verticalCenter: parent.verticalCenter
-            text: "✕"
-            color: "#ffffff"
-            font: Fonts.dinBold(20)
+            width: 18
+            height: 18
+            fillMode: Image.PreserveAspectFit
+            source: "image://art/xmark"
         }
         Text {
             id: label

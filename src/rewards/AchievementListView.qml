@@ -136,13 +136,14 @@ StdNavigationBar {
                     // The claim redraws every row, this one too: it runs once the tap is over.
                     onClicked: Qt.callLater(achievements.claim, row.modelData.code)
                 }
-                Text {
+                Image {
                     objectName: "claimed_" + row.modelData.code
                     anchors.horizontalCenter: parent.horizontalCenter
                     visible: row.modelData.claimed
-                    text: "✓"
-                    color: "#7fe08f"
-                    font: Fonts.dinBold(18)
+                    width: 22
+                    height: 22
+                    fillMode: Image.PreserveAspectFit
+                    source: "image://art/tick"
                 }
             }
         }

@@ -90,12 +90,14 @@ Item {
                         height: 50
                         name: parent.ticked ? "filter_on" : "filter_off"
                     }
-                    Text {
+                    // The tick is the art's white mark, drawn black on the lit button.
+                    Image {
                         objectName: "sbcHideFinishedTick"
                         anchors.centerIn: parent
-                        text: "✓"
-                        color: parent.ticked ? "black" : "white"
-                        font: Fonts.dinBold(25)
+                        width: 25
+                        height: 25
+                        fillMode: Image.PreserveAspectFit
+                        source: "image://art/accent_tick" + (parent.ticked ? "?tint=000000" : "")
                     }
                     MouseArea {
                         anchors.fill: parent

@@ -44,11 +44,6 @@ StdNavigationBar {
                         root.showToastNoAuth = true;
                 }
             }
-            TrophyIcon {
-                anchors.centerIn: parent
-                width: 30
-                height: 30
-            }
         }
 
         Column {

@@ -26,21 +26,17 @@ Item {
             visible: root.present
             spacing: root.width * 0.05
 
-            Item {
+            // The icon is a picture's name ("ach_pack_open", "xp_icon") that the art paints, or
+            // already a picture's address.
+            Image {
+                objectName: "toastIcon"
                 width: root.width * 0.15
                 height: width
                 anchors.verticalCenter: parent.verticalCenter
-
-                Image {
-                    anchors.fill: parent
-                    visible: root.icon.indexOf(":") >= 0 || root.icon.indexOf("/") >= 0
-                    source: visible ? root.icon : ""
-                    fillMode: Image.Stretch
-                }
-                TrophyIcon {
-                    anchors.fill: parent
-                    visible: !(root.icon.indexOf(":") >= 0 || root.icon.indexOf("/") >= 0)
-                }
+                fillMode: Image.Stretch
+                source: root.icon.length === 0 ? ""
+                        : root.icon.indexOf(":") >= 0 || root.icon.indexOf("/") >= 0 ? root.icon
+                        : "image://art/" + root.icon
             }
 
             Column {

@@ -13,10 +13,14 @@ Item {
     implicitWidth: 60
     implicitHeight: 60
 
-    RoundButtonFace {
+    // The face is the art's round "filter_off" button, the icon sits on it.
+    Image {
+        objectName: "imageButtonFace"
         anchors.centerIn: parent
         width: 50
         height: 50
+        fillMode: Image.Stretch
+        source: "image://art/filter_off"
     }
 
     Image {

@@ -7,6 +7,7 @@
 #include "cards/cardpresentation.h"
 #include "packs/packdao.h"
 #include "packs/shield.h"
+#include "rewards/achievementdao.h"
 #include "ui/colorsadapter.h"
 
 #include "testsupport.h"
@@ -469,6 +470,9 @@ TEST(ArtCoverage, EveryPictureTheScreensNameIsPainted) {
                              "yellow2",        "boisko_concept",
                              "formation_pitch"})
         named.append({QStringLiteral("code"), QString::fromLatin1(name)});
+    // The achievements' medals, named by each achievement's kind.
+    for (const auto& achievement : zorv::rewards::AchievementDao::allAchievements())
+        named.append({QStringLiteral("achievements"), achievement->imageResId});
     QStringList missing;
     for (const Named& n : named)
         if (!ArtPainter::knowsName(n.name) || isPlaceholder(ArtPainter::paint(n.name, {48, 48})))

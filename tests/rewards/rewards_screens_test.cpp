@@ -330,7 +330,9 @@ TEST_F(RewardScreens, ACompletedAchievementIsClaimedOnceFromItsCell) {
     ASSERT_TRUE(harness.tap("rewardScreenOk"));
     harness.settle(200);
     EXPECT_EQ(harness.item("achievementRewardScreen"), nullptr);
-    EXPECT_NE(harness.item("claimed_pack_open_10"), nullptr) << "a tick once claimed";
+    ASSERT_NE(harness.item("claimed_pack_open_10"), nullptr) << "a tick once claimed";
+    EXPECT_EQ(harness.item("claimed_pack_open_10")->property("source").toString(),
+              QStringLiteral("image://art/tick"));
     EXPECT_EQ(harness.item("claim_pack_open_10"), nullptr);
 
     // A second claim, from a list built afresh, pays nothing.

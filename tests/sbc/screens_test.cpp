@@ -515,12 +515,14 @@ TEST_F(SBCScreenTest, TheListHeaderSaysSearchAndItsTickButtonHidesFinishedChalle
     list->refresh();
     harness.settle(100);
     const int all = list->rowCount();
-    EXPECT_EQ(harness.textOf("sbcHideFinishedTick"), QStringLiteral("✓"));
-    EXPECT_EQ(harness.item("sbcHideFinishedTick")->property("color").value<QColor>(), QColor("white"));
+    const auto tickSource = [this] {
+        return harness.item("sbcHideFinishedTick")->property("source").toUrl().toString();
+    };
+    EXPECT_EQ(tickSource(), QStringLiteral("image://art/accent_tick")) << "the art's tick, white";
     ASSERT_TRUE(harness.tap("sbcHideFinished"));
     harness.settle(100);
     EXPECT_EQ(list->rowCount(), all - 1) << "the finished challenge is hidden";
-    EXPECT_EQ(harness.item("sbcHideFinishedTick")->property("color").value<QColor>(), QColor("black"));
+    EXPECT_EQ(tickSource(), QStringLiteral("image://art/accent_tick?tint=000000")) << "black when ticked";
     ASSERT_TRUE(harness.tap("sbcHideFinished"));
     harness.settle(100);
     EXPECT_EQ(list->rowCount(), all);

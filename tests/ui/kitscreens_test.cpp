@@ -115,6 +115,49 @@ INSTANTIATE_TEST_SUITE_P(Scenes, Gallery,
                          ::testing::Values("gallery_buttons.qml", "gallery_frames.qml", "gallery_dialogs.qml",
                                            "gallery_toasts.qml", "gallery_bars.qml"));
 
+// The toasts show the picture their item names, painted by the art, and a picture's address as
+// it stands; no drawn stand-in takes the place of a name.
+TEST_F(ScreenTest, TheToastsShowThePictureTheirItemNames) {
+    const struct {
+        const char* type;
+        const char* property;
+        QVariantMap item;
+        const char* source;
+    } cases[] = {
+        {"AchivementToastView",
+         "achievement",
+         {{"present", true}, {"name", "a"}, {"imageResId", "ach_pack_open"}},
+         "image://art/ach_pack_open"},
+        {"SeasonObjectiveToastView",
+         "seasonObjective",
+         {{"present", true}, {"name", "a"}, {"icon", "xp_icon_group"}, {"text", "b"}},
+         "image://art/xp_icon_group"},
+        {"SeasonObjectiveToastView",
+         "seasonObjective",
+         {{"present", true}, {"name", "a"}, {"icon", "image://art/mini_pro"}, {"text", "b"}},
+         "image://art/mini_pro"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.source);
+        QQuickItem* toast = harness.load(c.type, {{c.property, c.item}}, QStringLiteral("Zorv.Ui"));
+        ASSERT_NE(toast, nullptr) << harness.warnings().join('\n').toStdString();
+        harness.settle(50);
+        QQuickItem* icon = findItem(toast, "toastIcon");
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->property("source").toString(), QString::fromLatin1(c.source));
+    }
+}
+
+// An image button is the art's round "filter_off" face with its picture on it.
+TEST_F(ScreenTest, AnImageButtonWearsTheArtsFace) {
+    QQuickItem* button =
+        harness.load("MyImageButton", {{"img", "image://art/icon_crown"}}, QStringLiteral("Zorv.Ui"));
+    ASSERT_NE(button, nullptr) << harness.warnings().join('\n').toStdString();
+    QQuickItem* face = findItem(button, "imageButtonFace");
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->property("source").toString(), QStringLiteral("image://art/filter_off"));
+}
+
 // A fixture that does not compile (a typo, a missing type) is reported with its error, as the
 // screenshot tool prints it, instead of being created half-made.
 TEST_F(ScreenTest, AFixtureThatFailsToCompileReportsItsError) {

@@ -79,6 +79,9 @@ TEST_F(EvolutionJourney, TheCardChooserHasOneBarWhoseBackClosesIt) {
     ASSERT_TRUE(harness.tap("evoGroup1"));
     harness.settle(500);
     const QString groupTitle = harness.textOf("barTitle");
+    ASSERT_NE(harness.item("evoChooseCardPicture"), nullptr);
+    EXPECT_EQ(harness.item("evoChooseCardPicture")->property("source").toString(),
+              QStringLiteral("image://art/card_outline_plus"));
     ASSERT_TRUE(harness.tap("evoChooseCard"));
     // Count only what the player sees: bars drawn over by the chooser do not count.
     const auto seenTitles = [&] {

@@ -999,7 +999,13 @@ TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
         ASSERT_TRUE(part);
         EXPECT_EQ(textIn(name.c_str(), "shopItemDesc"), part->desc.toUpper());
         EXPECT_EQ(textIn(name.c_str(), "shopItemPrice"), QString::number(part->price()));
+        QQuickItem* mark = zorv::test::findItem(cell, "pricePointsPicture");
+        ASSERT_NE(mark, nullptr) << "the price wears the points picture";
+        EXPECT_EQ(mark->property("source").toString(), QStringLiteral("image://art/po_points"));
     }
+    EXPECT_EQ(harness.item("pointsPicture")->property("source").toString(),
+              QStringLiteral("image://art/po_points"))
+        << "the balance in the bar wears it too";
     // The free refresh is offered and nothing counts down; once claimed, the header tells the time
     // to the next and the advert's refresh takes the button's place.
     EXPECT_EQ(harness.textOf("shopRemaining"), QString());

@@ -267,6 +267,9 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
     // The trade's highest rating stands on the board, with the help mark beside it.
     EXPECT_EQ(harness.textOf("capLine"),
               base::Localization::format("max_trade_lvl", {QString::number(model->property("cap").toInt())}));
+    ASSERT_NE(harness.item("capHelp"), nullptr);
+    EXPECT_EQ(harness.item("capHelp")->property("source").toString(),
+              QStringLiteral("image://art/help_icon"));
     ASSERT_TRUE(harness.tap("capHelp"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("capHelpDialog") != nullptr; }));
     EXPECT_TRUE(
