@@ -1,6 +1,7 @@
 // The clan screens played as a player plays them, on the game's own cloud link: the embedded
 // backend, and the standalone server on SQLite and on PostgreSQL. Bob's game is on screen; Ann,
 // the clan's leader, plays on another device of the same host.
+#include "gamecloud.h"
 #include "pgtestcluster.h"
 #include "screentest.h"
 #include "testsupport.h"
@@ -57,15 +58,8 @@ protected:
 
         // Bob's game: his Game Center player, the clans' app on this test's project, and the
         // host as its cloud.
-        cloud::CloudConfiguration configuration;
-        configuration.backendDir = home.file("backend");
-        configuration.apps[cloud::FirestoreSecondSimulationAppHelper::appName].projectId = project;
-        configuration.gameCenter.playerId = QStringLiteral("G:bob");
-        configuration.gameCenter.displayName = QStringLiteral("Bob");
-        resetCloud();
-        cloud::CloudConfiguration::setCurrent(configuration);
-        cloud::BackendApp::configureDefault();
-        cloud::BackendApp::setTransport(device());
+        test::configureGameCloud(home.file("backend"), project, QStringLiteral("G:bob"),
+                                 QStringLiteral("Bob"), device());
         auto& gameCenter = cloud::GameKitHelper::shared();
         gameCenter.authenticateLocalPlayer();
         ASSERT_TRUE(harness.settleUntil([&] { return gameCenter.enabled(); }, 5000));
@@ -81,17 +75,11 @@ protected:
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
         harness.settle(50);
-        resetCloud();
+        test::resetGameCloud();
         cloud::CloudConfiguration::resetCurrent();
         annDevice.reset();
         server.reset();
         host.reset();
-    }
-
-    static void resetCloud() {
-        cloud::resetExtraBackendAppHelpers();
-        cloud::GameKitHelper::resetShared();
-        cloud::BackendApp::resetAll();
     }
 
     // One more device on the host, talking to it as a game does.

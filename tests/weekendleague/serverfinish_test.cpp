@@ -1,6 +1,7 @@
 // The league finished on the standalone server, as the game reaches it: the home screen's FINISH
 // goes over the game's own link to the simulation app (a client made for the call, which signs in
 // first), the server ends the league it kept, and the rank's prizes are paid once.
+#include "gamecloud.h"
 #include "leaguedevice.h"
 #include "pgtestcluster.h"
 #include "screentest.h"
@@ -43,16 +44,10 @@ protected:
 
         // Ann's game: her Game Center player, the simulation app on this test's project, and the
         // server as its cloud.
-        cloud::CloudConfiguration configuration;
-        configuration.backendDir = home.file("backend");
-        configuration.apps[cloud::FirestoreSecondSimulationAppHelper::appName].projectId = project;
-        configuration.gameCenter.playerId = QStringLiteral("G:ann");
-        configuration.gameCenter.displayName = QStringLiteral("Ann");
-        resetCloud();
-        cloud::CloudConfiguration::setCurrent(configuration);
-        cloud::BackendApp::configureDefault();
-        cloud::BackendApp::setTransport(std::make_shared<cloud::RemoteTransport>(
-            QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port()))));
+        test::configureGameCloud(home.file("backend"), project, QStringLiteral("G:ann"),
+                                 QStringLiteral("Ann"),
+                                 std::make_shared<cloud::RemoteTransport>(
+                                     QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port()))));
         auto& gameCenter = cloud::GameKitHelper::shared();
         gameCenter.authenticateLocalPlayer();
         ASSERT_TRUE(harness.settleUntil([&] { return gameCenter.enabled(); }, 5000));
@@ -81,16 +76,10 @@ protected:
             delete item;
         harness.settle(50);
         harness.services().put<ChampionsContext>(nullptr);
-        resetCloud();
+        test::resetGameCloud();
         cloud::CloudConfiguration::resetCurrent();
         server.reset();
         host.reset();
-    }
-
-    static void resetCloud() {
-        cloud::resetExtraBackendAppHelpers();
-        cloud::GameKitHelper::resetShared();
-        cloud::BackendApp::resetAll();
     }
 
     // The uid Ann's game signs in to the simulation app as.
