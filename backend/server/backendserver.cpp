@@ -446,12 +446,8 @@ public:
     }
 
     void send(quint64 connection, const std::string& text) {
-        const auto it = m_sockets.find(connection);
-        if (it == m_sockets.end()) return;
-        if (write(it->second, text)) {
-            it->second.socket->flush();
-            weigh(it->second);
-        }
+        if (!write(connection, text)) return;
+        flushAndWeigh(connection);
     }
 
     // From a request thread on this thread: sent once the work at hand is done, in the order
@@ -615,42 +611,55 @@ private:
     void sendQueued() {
         std::vector<quint64> written;
         for (auto& [connection, text] : std::exchange(m_outbox, {})) {
-            const auto it = m_sockets.find(connection);
-            if (it == m_sockets.end() || !write(it->second, text)) continue;
+            if (!write(connection, text)) continue;
             if (written.empty() || written.back() != connection) written.push_back(connection);
         }
         // Written now, not on the loop's next round: that round polls every socket of the thread
         // again only to learn that these are writable. A socket that breaks here closes, and is
         // deleted later, so the list stays valid.
-        for (const quint64 connection : written) {
-            const auto it = m_sockets.find(connection);
-            if (it == m_sockets.end()) continue;
-            it->second.socket->flush();
-            weigh(it->second);
-        }
+        for (const quint64 connection : written)
+            flushAndWeigh(connection);
+    }
+
+    // The connection's entry, or none once it has gone: a socket that breaks while written to
+    // (a flush, a close) says so at once, and its entry leaves the list under the caller.
+    Open* openOf(quint64 connection) {
+        const auto it = m_sockets.find(connection);
+        return it == m_sockets.end() ? nullptr : &it->second;
+    }
+
+    // Writes out what the kernel takes now, then counts what is left against the budgets.
+    void flushAndWeigh(quint64 connection) {
+        if (Open* open = openOf(connection)) open->socket->flush();
+        if (Open* open = openOf(connection)) weigh(*open);
     }
 
     // Queues a text on the connection unless what waits there to be sent (after the kernel's
     // buffer) would pass the cap: a client that stopped reading is then closed, rather than kept
     // in the server's memory push after push. False when nothing was written.
     // Past its address's budget or the server's, one that still has bytes waiting goes too.
-    bool write(Open& open, const std::string& text) {
-        if (open.tooSlow) return false;
+    bool write(quint64 connection, const std::string& text) {
+        Open* open = openOf(connection);
+        if (!open || open->tooSlow) return false;
         const qint64 cap = m_server ? m_server->m_limits.maxSendQueueBytes : 0;
         const auto over = [&] {
-            return open.socket->bytesToWrite() + static_cast<qint64>(text.size()) > cap;
+            return open->socket->bytesToWrite() + static_cast<qint64>(text.size()) > cap;
         };
         // What the kernel takes now does not count: written out first.
-        if (cap > 0 && over() && (open.socket->flush(), over())) {
-            closeTooSlow(open, "that does not read what it is sent");
-            return false;
+        if (cap > 0 && over()) {
+            open->socket->flush();
+            if (!(open = openOf(connection))) return false;
+            if (over()) {
+                closeTooSlow(*open, "that does not read what it is sent");
+                return false;
+            }
         }
-        if (open.counted > 0) {
-            open.socket->flush();
-            weigh(open);
-            if (open.tooSlow) return false;
+        if (open->counted > 0) {
+            flushAndWeigh(connection);
+            open = openOf(connection);
+            if (!open || open->tooSlow) return false;
         }
-        open.socket->sendTextMessage(QString::fromStdString(text));
+        open->socket->sendTextMessage(QString::fromStdString(text));
         return true;
     }
 
