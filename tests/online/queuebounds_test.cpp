@@ -11,7 +11,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
 using namespace zorv;
 using backend::Json;
@@ -123,9 +124,8 @@ TEST_P(QueueBounds, AnswersLeftUnreadKeepAFewKeysAndASearchReadsNoMoreThanTheFir
 TEST_P(QueueBounds, InvitationsLeftWaitingKeepAFewAndAnInvitationReadsNoMoreThanTheFirstOnes) {
     constexpr int kInvitations = 500;
     const auto code = [](int i) {
-        char text[8];
-        std::snprintf(text, sizeof text, "Q%05d", i);
-        return std::string(text);
+        const std::string digits = std::to_string(i);
+        return "Q" + std::string(5 - std::min<std::size_t>(5, digits.size()), '0') + digits;
     };
     const auto invitation = [&](int i) {
         return "Invitations/" + code(i) + "/Friendly/" + ann.toStdString();
