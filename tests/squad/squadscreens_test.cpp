@@ -320,6 +320,7 @@ QQuickItem* cellWith(QQuickItem* list, const char* key, qint64 value) {
 // database, which the squad context lists as the game's wiring does.
 class SquadSlotLists : public SquadScreensTest {
 protected:
+    SquadSlotLists() { harness.services().put(&filterStates); }
     void useClub(std::vector<cards::CardPtr> cards) {
         world = std::make_unique<zorv::test::ClubWorld>(std::move(cards));
         saved = fixture->context;
@@ -349,6 +350,7 @@ protected:
             delete item;
         harness.services().put<club::ClubServices>(nullptr);
         harness.services().put<cardviews::CardSource>(nullptr);
+        harness.services().put<cardviews::FilterStates>(nullptr);
         if (world) fixture->context = saved;
     }
     static cards::CardPtr card(std::int64_t id, const QString& position, std::int64_t overall,
@@ -375,6 +377,9 @@ protected:
     SquadContext saved;
     club::ClubServices clubServices;
     std::unique_ptr<cardviews::CardSource> cardSource;
+    // The filter states the game keeps for the run.
+    cardviews::FiltersCache runFilters;
+    cardviews::FilterStates filterStates{&runFilters};
 };
 
 // An empty slot of the club's squad opens My Cards, with its filter bar, on the slot's position and
@@ -408,6 +413,7 @@ TEST_F(SquadSlotLists, AnEmptySlotOpensMyCardsOnItsPositionAndTheTappedCardFills
     EXPECT_NE(zorv::test::findVisibleItem(list, "filterBar"), nullptr) << "with its filters";
     auto* filters = list->property("filters").value<cardviews::CardFiltersInfo*>();
     ASSERT_NE(filters, nullptr);
+    EXPECT_EQ(filters, &runFilters.findFilters(QStringLiteral("mySquad"))) << "the squad's state for the run";
     EXPECT_EQ(filters->position().value_or(QString()), first);
     EXPECT_TRUE(filters->cardName().isEmpty());
     QList<qint64> listed;
