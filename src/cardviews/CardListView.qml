@@ -35,6 +35,7 @@ GridView {
             face: cell.face
         }
         MouseArea {
+            objectName: "cardCell" + cell.index
             anchors.fill: parent
             onClicked: root.tapped(cell.index)
         }

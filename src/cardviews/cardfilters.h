@@ -183,13 +183,6 @@ private:
     std::map<QString, std::unique_ptr<CardFiltersInfo>> m_cacheDict;
 };
 
-// The game's filter states as its screens find them: the cache the run keeps, or none (a screen
-// nobody wired keeps its own).
-struct FilterStates {
-    FiltersCache* cache = nullptr;
-    static const FilterStates& of(const QObject* screenObject);
-};
-
 // The two filter states of result lists that outlive their screens (the trade picker uses the second).
 class AdditionalFilters {
 public:
@@ -199,6 +192,14 @@ public:
 private:
     CardFiltersInfo m_allCardFiltersInfoForResult;
     CardFiltersInfo m_cardFiltersInfoForResult;
+};
+
+// The game's filter states as its screens find them: the cache and the result lists' states the
+// run keeps, or none (a screen nobody wired keeps its own).
+struct FilterStates {
+    FiltersCache* cache = nullptr;
+    AdditionalFilters* additional = nullptr;
+    static const FilterStates& of(const QObject* screenObject);
 };
 
 // The search form of typed text: the catalogue's clean-name folding, so typed text and clean names

@@ -41,6 +41,21 @@ bool CardFaces::realPictures() {
     return cards::realContentEnabled();
 }
 
+CardFiltersInfo* CardFilterStates::forScreen(const QString& key) {
+    FiltersCache* cache = FilterStates::of(this).cache;
+    CardFiltersInfo* filters = &(cache ? *cache : m_ownCache).findFilters(key);
+    // The state outlives every screen that shows it: QML must not take it over.
+    QQmlEngine::setObjectOwnership(filters, QQmlEngine::CppOwnership);
+    return filters;
+}
+
+CardFiltersInfo* CardFilterStates::tradeOwnCards() {
+    AdditionalFilters* additional = FilterStates::of(this).additional;
+    CardFiltersInfo* filters = &(additional ? *additional : m_ownAdditional).cardFiltersInfoForResult();
+    QQmlEngine::setObjectOwnership(filters, QQmlEngine::CppOwnership);
+    return filters;
+}
+
 QVariantMap CardFaces::card(qint64 cardId) const {
     const CardSource& source = CardSource::of(this);
     const cards::CardPtr c = source.catalogue().cardDao->cardLookup(cardId);

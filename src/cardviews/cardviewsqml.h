@@ -78,6 +78,25 @@ public:
     Q_INVOKABLE QString lookColor(const QString& cardType, const QString& which) const;
 };
 
+// The filter states that outlive a screen, as the screens ask for them: the state the run keeps for
+// a screen key, and the trade chooser's. Where nothing is wired (a test's engine, the screenshot
+// tool) this engine's own states stand in, kept as long as the engine.
+class CardFilterStates : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(zorv::cardviews::CardFiltersInfo* tradeOwnCards READ tradeOwnCards CONSTANT)
+
+public:
+    using QObject::QObject;
+    Q_INVOKABLE zorv::cardviews::CardFiltersInfo* forScreen(const QString& key);
+    CardFiltersInfo* tradeOwnCards();
+
+private:
+    FiltersCache m_ownCache;
+    AdditionalFilters m_ownAdditional;
+};
+
 // The all-cards browser's list and its filter choices: the data set, the model the grid shows, the
 // search and the quick-menu rules.
 class AllCardsBrowserModel : public QObject {

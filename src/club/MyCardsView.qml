@@ -18,6 +18,8 @@ Rectangle {
     property bool multiSellModeEnabled: true
     // Null: the whole club; a list of inventory ids: only those copies (a chooser's offer).
     property var onlyInventoryIds: null
+    // A squad's slot may take the player's pro card too.
+    property bool withProCard: false
     signal cardClicked(var face)
     signal closeRequested
 
@@ -51,6 +53,7 @@ Rectangle {
         filters: root.filters
         multiSellModeEnabled: root.multiSellModeEnabled
         onlyInventoryIds: root.onlyInventoryIds
+        withProCard: root.withProCard
         onSaleFinished: {
             root.showDialogProgress = false
             soldTimer.restart()

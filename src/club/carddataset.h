@@ -102,6 +102,7 @@ public:
     bool showsOwnedCards() const override { return true; }
     bool offersCardActions() const override { return true; }
     bool withProValue() const override { return m_withProValue; }
+    void setWithProValue(bool with) { m_withProValue = with; }
 
     packs::CardService& service() const { return m_service; }
 

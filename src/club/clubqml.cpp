@@ -137,7 +137,8 @@ void MyCardsModel::build() {
     if (m_services.ready()) {
         const ClubServices services = m_services;
         m_presenter = std::make_unique<ClubPresenter>(
-            *m_services.cardService, [services](std::int64_t coins) { services.addCoins(coins); });
+            *m_services.cardService, [services](std::int64_t coins) { services.addCoins(coins); },
+            m_withProCard);
         presenter = m_presenter.get();
     }
     m_dataSet = std::make_unique<CardDataSet>(*presenter, std::unordered_set<std::int64_t>{},
@@ -190,6 +191,14 @@ void MyCardsModel::setOnlyInventoryIds(const QVariant& ids) {
             only->insert(id.toLongLong());
     }
     m_dataSet->setOnlyInventoryIds(std::move(only));
+    Q_EMIT filtersChanged();
+    refresh();
+}
+
+void MyCardsModel::setWithProCard(bool with) {
+    if (with == m_withProCard) return;
+    m_withProCard = with;
+    if (m_presenter) m_presenter->setWithProValue(with);
     Q_EMIT filtersChanged();
     refresh();
 }

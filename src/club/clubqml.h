@@ -109,11 +109,15 @@ class MyCardsModel : public QObject, public QQmlParserStatus {
     // Null lists every owned copy; a list of inventory ids lists only those (a chooser's offer).
     Q_PROPERTY(
         QVariant onlyInventoryIds READ onlyInventoryIds WRITE setOnlyInventoryIds NOTIFY filtersChanged)
+    // The player's pro card joins the list (as inventory id -1): a squad's slot may take it.
+    Q_PROPERTY(bool withProCard READ withProCard WRITE setWithProCard NOTIFY filtersChanged)
 public:
     // Shows an empty club until the engine that made it hands over its club (classBegin).
     explicit MyCardsModel(QObject* parent = nullptr);
     QVariant onlyInventoryIds() const { return m_onlyInventoryIds; }
     void setOnlyInventoryIds(const QVariant& ids);
+    bool withProCard() const { return m_withProCard; }
+    void setWithProCard(bool with);
     // Tests and callers with their own club.
     MyCardsModel(const ClubServices& services, QObject* parent = nullptr);
     ~MyCardsModel() override;
@@ -195,6 +199,7 @@ private:
     bool m_multiclickMode = false;
     bool m_shouldCheckAllCards = true;
     QVariant m_onlyInventoryIds;
+    bool m_withProCard = false;
 };
 
 // The multi-sell screen's eight categories and the sale of one of them.

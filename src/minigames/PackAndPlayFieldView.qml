@@ -1,6 +1,7 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Cardviews
 import Zorv.Squad
 import Zorv.Minigames
 
@@ -25,6 +26,7 @@ Item {
         // Only the cards drawn in the packs, through the game's card presenter.
         ownedCards: root.game.pickerOwnedCards
         choosableCardIds: root.game.pickerCardIds
+        filters: CardFilterStates.forScreen("packAndPlay")
         emptyCardIcon: "empty_card"
         backgroundImage: "boiskozcieniem"
         onBackRequested: root.backRequested()

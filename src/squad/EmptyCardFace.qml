@@ -1,23 +1,16 @@
 import QtQuick
-import Zorv.Ui
 
-// The empty slot drawn in code: a card outline with a plus ("empty_card", "empty_card_draft").
-Item {
+// An empty slot: the art's picture of the slot's icon ("empty_card", "empty_card_draft"), in the
+// card's proportion, and nothing over it.
+Image {
     id: root
 
     property string icon: "empty_card"
 
-    Rectangle {
-        anchors.fill: parent
-        radius: width * 0.12
-        color: root.icon === "empty_card_draft" ? "#33108ffa" : "#40000000"
-        border.color: "#b0ffffff"
-        border.width: Math.max(1, width * 0.02)
-    }
-    Text {
-        anchors.centerIn: parent
-        text: "+"
-        color: "#e0ffffff"
-        font: Fonts.dinBold(root.height * 0.4)
-    }
+    objectName: "emptyCardFace"
+    source: "image://art/" + root.icon
+    sourceSize.width: Math.max(1, Math.round(root.width))
+    sourceSize.height: Math.max(1, Math.round(root.height))
+    fillMode: Image.PreserveAspectFit
+    smooth: true
 }

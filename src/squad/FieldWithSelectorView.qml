@@ -1,8 +1,11 @@
 import QtQuick
+import Zorv.Cardviews
+import Zorv.Club
 import Zorv.Squad
 
 // The pitch with header in which an empty slot opens the card list of that slot's position and
-// the card picked there goes into the slot.
+// the card picked there goes into the slot. The list is My Cards over the player's club, else All
+// Cards over the catalogue (or over the screen's own offer), each with its filter bar and search.
 Item {
     id: root
 
@@ -20,13 +23,25 @@ Item {
     property string emptyCardIcon: "empty_card"
     property bool statsMode: false
     property string backgroundImage: "boiskozcieniem"
-    // When set, the picker offers only these catalogue cards.
+    // When set, the list offers only these catalogue cards.
     property var choosableCardIds: undefined
-    // When set, the picker offers only the cards it admits.
-    property CardPickerFilter filters: null
+    // The list's filter state: the caller's, which it keeps for the run; else this pitch's own.
+    property CardFiltersInfo filters: null
+    // When set, the list offers only the cards it admits.
+    property CardPickerFilter cardFilter: null
+
+    readonly property CardFiltersInfo listFilters: root.filters || ownFilters
+    // My Cards lists the club; All Cards the catalogue or a screen's own offer.
+    readonly property bool listsOwnedCards: root.ownedCards && root.choosableCardIds === undefined
 
     signal backRequested
 
+    CardFiltersInfo {
+        id: ownFilters
+    }
+
+    // What the slot may take: the club's cards off the market or the offered cards, without the
+    // squad's players. The lists show this offer under their own filters.
     CardPickerModel {
         id: cardPicker
         ownedCards: root.ownedCards
@@ -34,7 +49,39 @@ Item {
         squad: root.squad
         restricted: root.choosableCardIds !== undefined
         choosableCardIds: root.choosableCardIds || []
-        filter: root.filters
+        filter: root.cardFilter
+    }
+
+    // The list opens on the slot's own position with no name search; a bench slot lists every
+    // position.
+    function presetFilters(slot) {
+        const f = root.listFilters;
+        f.cardName = "";
+        if (slot >= 0 && slot < 11)
+            f.position = root.squad.slotPosition(slot);
+        else if (slot >= 11)
+            f.clearFilter("position");
+    }
+
+    function openList(slot) {
+        console.info("On click");
+        root.chosenIndex = slot;
+        root.presetFilters(slot);
+        cardPicker.reload();
+        root.showCards = true;
+    }
+
+    // The list has closed itself by now; the card goes in through the squad's own edit, which
+    // refuses a player already in another slot.
+    function pickOwned(face) {
+        root.showCards = false;
+        if (face && face.inventoryId !== undefined)
+            cardPicker.pickInventoryId(face.inventoryId, root.chosenIndex);
+    }
+    function pickCatalogue(face) {
+        root.showCards = false;
+        if (face && face.cardId !== undefined)
+            cardPicker.pickCardId(face.cardId, root.chosenIndex);
     }
 
     FieldWithScoreView {
@@ -48,29 +95,41 @@ Item {
         statsMode: root.statsMode
         backgroundImage: root.backgroundImage
         onBackRequested: root.backRequested()
-        onCardClicked: slot => {
-            root.chosenIndex = slot;
-            cardPicker.cardName = "";
-            // A starter slot lists its position; a bench slot lists every position.
-            if (slot >= 0)
-                cardPicker.position = slot < 11 ? root.squad.slotPosition(slot) : "";
-            cardPicker.reload();
-            root.showCards = true;
-        }
+        onCardClicked: slot => root.openList(slot)
     }
 
+    // Built only while shown, covering the whole screen as a pushed screen does: its back arrow
+    // returns to the pitch.
     Loader {
         anchors.fill: parent
-        active: root.showCards
         z: 100
-        sourceComponent: CardPickerView {
-            picker: cardPicker
-            slot: root.chosenIndex
-            onBackRequested: root.showCards = false
-            onPicked: row => {
-                root.showCards = false;
-                cardPicker.pick(row, root.chosenIndex);
-            }
+        active: root.showCards && root.listsOwnedCards
+        sourceComponent: MyCardsView {
+            objectName: "slotMyCards"
+            filters: root.listFilters
+            pickMode: true
+            multiSellModeEnabled: false
+            withProCard: root.withProCard
+            onlyInventoryIds: cardPicker.inventoryIds
+            onCardClicked: face => root.pickOwned(face)
+            onCloseRequested: root.showCards = false
+        }
+    }
+    Loader {
+        anchors.fill: parent
+        z: 100
+        active: root.showCards && !root.listsOwnedCards
+        sourceComponent: AllCardsView {
+            objectName: "slotAllCards"
+            filters: root.listFilters
+            pickMode: true
+            excludePlayerIds: cardPicker.squadPlayerIds
+            // A screen's own offer lists only its cards, and an empty offer nothing (no ids at all
+            // would list the whole catalogue).
+            onlyCardIds: !cardPicker.restricted ? [] : (cardPicker.cardIds.length > 0 ? cardPicker.cardIds : [-1])
+            showNotOwnedFilter: !cardPicker.restricted
+            onCardClicked: face => root.pickCatalogue(face)
+            onCloseRequested: root.showCards = false
         }
     }
 }

@@ -48,6 +48,8 @@ Item {
         ownedCards: !root.conceptMode
         withProCard: !root.conceptMode
         emptyCardIcon: "empty_card"
+        // The club's squad and the concept squad share one filter state for the run.
+        filters: CardFilterStates.forScreen("mySquad")
         backgroundImage: root.conceptMode ? "boisko_concept" : "boiskozcieniem"
         onBackRequested: root.backRequested()
     }

@@ -51,8 +51,9 @@ Item {
         useSwap: !entry.connecting
         emptyCardIcon: "empty_card"
         backgroundImage: "boiskozcieniem"
-        // Owned cards off the market that pass the tournament's filters.
-        filters: entry.cardFilter
+        // Owned cards off the market that pass the tournament's filters, which the list shows.
+        filters: entry.filters
+        cardFilter: entry.cardFilter
         onBackRequested: root.closeRequested()
     }
 

@@ -2,6 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Cardviews
+import Zorv.Club
 import Zorv.Trade
 
 // One live trade: the search, then the other trader's offer above this player's, the coin field,
@@ -30,11 +32,11 @@ Item {
         root.started = true
         root.trade.start()
     }
-    // From the chooser's tile, which adding the card removes from the chooser: everything after
-    // the add runs here, in a scope that outlives the tile.
+    // From the chooser's card, which adding the card removes from the chooser: everything after
+    // the add runs here, in a scope that outlives the chooser.
     function choose(inventoryId) {
         root.trade.addCard(inventoryId)
-        if (root.trade.myCards.length >= 5) root.showChooser = false
+        root.showChooser = false
     }
     // Accepting is the last step before the given cards leave: an unfair deal, or a card that
     // takes an evolution with it, is asked about first.
@@ -313,36 +315,24 @@ Item {
         }
     }
 
-    ModalCenterView {
-        isPresented: root.showChooser
-        onDismissRequested: root.showChooser = false
-        Rectangle {
-            width: root.width * 0.9
-            height: root.height * 0.6
-            radius: 12
-            color: "#1d2b3a"
-            Text {
-                id: chooserEmpty
-                anchors.centerIn: parent
-                visible: root.trade.chooser.length === 0
-                text: L10n.text("trade_no_cards")
-                color: "#ffffff"
-                font: Fonts.dinRegular(16)
+    // The own cards to offer: My Cards over the copies this trade may take, under the filter state
+    // the run keeps for this list, so the filters and sort set here are in force each time it is
+    // built again. It covers the screen as a pushed screen does and closes on a tap on a card.
+    Loader {
+        anchors.fill: parent
+        z: 100
+        active: root.showChooser
+        sourceComponent: MyCardsView {
+            objectName: "ownCardsChooser"
+            filters: CardFilterStates.tradeOwnCards
+            pickMode: true
+            multiSellModeEnabled: false
+            // A list from C++ is a JavaScript array here; Qt 6.4's qmllint knows none of its methods.
+            onlyInventoryIds: root.trade.chooser.map(c => c.inventoryId) // qmllint disable type
+            onCardClicked: face => {
+                if (face && face.inventoryId !== undefined) root.choose(face.inventoryId)
             }
-            GridView {
-                objectName: "chooser"
-                anchors.fill: parent
-                anchors.margins: 10
-                clip: true
-                cellWidth: 72
-                cellHeight: 96
-                model: root.trade.chooser
-                delegate: TradeCardTile {
-                    required property var modelData
-                    card: modelData
-                    onTapped: root.choose(modelData.inventoryId)
-                }
-            }
+            onCloseRequested: root.showChooser = false
         }
     }
 

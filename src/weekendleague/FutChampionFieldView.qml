@@ -4,6 +4,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Cardviews
 import Zorv.Weekendleague
 import Zorv.Squad
 import Zorv.Matchview
@@ -43,6 +44,7 @@ Item {
         useSwap: true
         useTrash: field.canRemoveCards
         emptyCardIcon: "empty_card"
+        filters: CardFilterStates.forScreen("futchamp")
         onBackRequested: root.backRequested()
     }
 

@@ -449,14 +449,15 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     picker.setChoosableCardIds(game->pickerCardIds());
     picker.setPosition(QStringLiteral("GK"));
     EXPECT_EQ(picker.count(), int(drawnKeepers.size()));
-    // A card placed as a player places it: a tap on the keeper's place opens the picker of the
-    // drawn cards, and a tap on one of them puts it there and closes the picker.
+    // A card placed as a player places it: a tap on the keeper's place opens the card list of the
+    // drawn cards, and a tap on one of them puts it there and closes the list.
     EXPECT_FALSE(harness.item("fieldSlot0")->property("filled").toBool());
     ASSERT_TRUE(harness.tap("fieldSlot0"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") != nullptr; }))
-        << "the picker opens";
-    ASSERT_TRUE(harness.tap("pickerTile0"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") == nullptr; })) << "and closes";
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cardCell0") != nullptr; }))
+        << "the card list opens";
+    EXPECT_NE(harness.item("slotAllCards"), nullptr) << "All Cards over the drawn cards";
+    ASSERT_TRUE(harness.tap("cardCell0"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slotAllCards") == nullptr; })) << "and closes";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("fieldSlot0")->property("filled").toBool(); }))
         << "the card is on the pitch";
     EXPECT_FALSE(harness.item("fieldSlot0")->property("name").toString().isEmpty());
@@ -514,14 +515,15 @@ void timeUpWithFourPlaced(zorv::test::ScreenHarness& harness, test::FakeContext&
         SCOPED_TRACE(slot);
         const QByteArray slotName = QStringLiteral("fieldSlot%1").arg(slot).toUtf8();
         ASSERT_TRUE(harness.tap(slotName.constData()));
-        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("allPositionsButton") != nullptr; }));
-        // No drawn card of this place's position: any card will do, as a player would choose.
-        if (!harness.settleUntil([&] { return harness.item("pickerTile0") != nullptr; }, 800)) {
-            ASSERT_TRUE(harness.tap("allPositionsButton"));
-            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") != nullptr; }));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slotAllCards") != nullptr; }));
+        // No drawn card of this place's position: any card will do, as a player would choose
+        // (a tap on the set position filter lists every position).
+        if (!harness.settleUntil([&] { return harness.item("cardCell0") != nullptr; }, 800)) {
+            ASSERT_TRUE(harness.tap("filter_position"));
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cardCell0") != nullptr; }));
         }
-        ASSERT_TRUE(harness.tap("pickerTile0"));
-        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") == nullptr; }));
+        ASSERT_TRUE(harness.tap("cardCell0"));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slotAllCards") == nullptr; }));
         harness.settle(200);
         if (harness.item(slotName.constData())->property("filled").toBool()) ++placed;
     }
@@ -539,7 +541,7 @@ void timeUpWithFourPlaced(zorv::test::ScreenHarness& harness, test::FakeContext&
                 ASSERT_TRUE(harness.tap(QStringLiteral("fieldSlot%1").arg(slot).toUtf8().constData()));
                 break;
             }
-        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("allPositionsButton") != nullptr; }));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slotAllCards") != nullptr; }));
     }
 
     // The clock's own end, as its countdown reports it.

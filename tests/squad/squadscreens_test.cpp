@@ -1,5 +1,9 @@
+#include "../fixtures/club/clubworld.h"
 #include "base/localization.h"
 #include "cards/catalogue.h"
+#include "cardviews/cardsource.h"
+#include "club/clubqml.h"
+#include "packs/cardservice.h"
 #include "screentest.h"
 #include "squad/qml/squadmodel.h"
 #include "squad/qml/squadscreens.h"
@@ -294,44 +298,189 @@ TEST_F(SquadScreensTest, PickerLeavesOutPlayersInTheSquadAndCardsOnSale) {
         EXPECT_EQ(picker.index(i).data(CardPickerModel::PositionRole).toString(), "GK");
 }
 
-// The slot's card list draws each tile as the other card lists do, a card view over the row's own
-// card (owned copies and catalogue cards alike), and a tap on a tile still puts that card in the slot.
-TEST_F(SquadScreensTest, ThePickerTilesShowTheirCardsAndATapPlacesOne) {
-    for (const bool owned : {true, false}) {
-        auto* squad = new SquadModel(&harness.engine());
-        squad->loadSaved("friendly", false, false, true);
-        QQuickItem* selector = harness.load(
-            "FieldWithSelectorView", {{"squad", QVariant::fromValue<QObject*>(squad)}, {"ownedCards", owned}},
-            "Zorv.Squad");
-        ASSERT_NE(selector, nullptr);
-        auto* picker = selector->findChild<CardPickerModel*>();
-        ASSERT_NE(picker, nullptr);
-        ASSERT_GT(picker->count(), 1);
-        selector->setProperty("chosenIndex", 12);
-        selector->setProperty("showCards", true);
-        for (int row : {0, 1}) {
-            QQuickItem* card = nullptr;
-            ASSERT_TRUE(harness.settleUntil([&] {
-                QQuickItem* tile = test::findItem(selector, ("pickerTile" + std::to_string(row)).c_str());
-                card = tile ? test::findItem(tile, "pickerCard") : nullptr;
-                return card != nullptr;
-            })) << owned
-                << " " << row;
-            EXPECT_TRUE(card->property("valid").toBool()) << owned << " " << row;
-            const QVariantMap face = card->property("face").toMap();
-            const QModelIndex index = picker->index(row);
-            EXPECT_EQ(face.value("name").toString(), index.data(CardPickerModel::NameRole).toString());
-            EXPECT_EQ(face.value("overall").toInt(), index.data(CardPickerModel::OverallRole).toInt());
-            EXPECT_FALSE(face.value("miniCardImage").toString().isEmpty());
-            EXPECT_GT(card->width(), 40) << "a card, not a caption";
-        }
-        const qint64 chosen =
-            picker->index(1).data(CardPickerModel::FaceRole).toMap().value("cardId").toLongLong();
-        ASSERT_TRUE(harness.tapWhenResting([&] { return test::findItem(selector, "pickerTile1"); }));
-        ASSERT_TRUE(harness.settleUntil([&] { return !selector->property("showCards").toBool(); }));
-        ASSERT_TRUE(squad->squad()->hasCardAt(12)) << owned;
-        EXPECT_EQ(squad->squad()->cardAt(12)->cardId(), chosen) << owned;
+// What a card list shows: the faces of its cells, as the player sees them.
+QVariantList listedFaces(QQuickItem* list) {
+    QVariantList faces;
+    for (int i = 0;; ++i) {
+        QQuickItem* cell = zorv::test::findItem(list, QStringLiteral("cardCell%1").arg(i));
+        if (!cell) return faces;
+        faces.push_back(cell->parentItem()->property("face"));
     }
+}
+
+QQuickItem* cellWith(QQuickItem* list, const char* key, qint64 value) {
+    for (int i = 0;; ++i) {
+        QQuickItem* cell = zorv::test::findItem(list, QStringLiteral("cardCell%1").arg(i));
+        if (!cell) return nullptr;
+        if (cell->parentItem()->property("face").toMap().value(key).toLongLong() == value) return cell;
+    }
+}
+
+// The squad's own club as the card lists read it: the copies of a small club on the temporary
+// database, which the squad context lists as the game's wiring does.
+class SquadSlotLists : public SquadScreensTest {
+protected:
+    SquadSlotLists() { harness.services().put(&filterStates); }
+    void useClub(std::vector<cards::CardPtr> cards) {
+        world = std::make_unique<zorv::test::ClubWorld>(std::move(cards));
+        saved = fixture->context;
+        fixture->context.cardDao = world->cardDao.get();
+        fixture->context.ownedCards = [this] {
+            std::vector<std::shared_ptr<const cards::SBCard>> owned;
+            for (const auto& copy : world->service->listInventoryCards())
+                owned.push_back(copy);
+            return owned;
+        };
+        fixture->context.ownedCard = [this](std::int64_t id) -> std::shared_ptr<const cards::SBCard> {
+            const auto& mine = world->service->myCards();
+            const auto it = mine.find(id);
+            return it == mine.end() ? nullptr : packs::ownedCopy(it->second);
+        };
+        fixture->context.isOnSale = [](const cards::SBCard& card) {
+            const auto* owned = dynamic_cast<const packs::InventoryCard*>(&card);
+            return owned && owned->onSale;
+        };
+        clubServices = world->services();
+        cardSource = std::make_unique<cardviews::CardSource>(world->catalogue());
+        harness.services().put(&clubServices);
+        harness.services().put(cardSource.get());
+    }
+    ~SquadSlotLists() override {
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        harness.services().put<club::ClubServices>(nullptr);
+        harness.services().put<cardviews::CardSource>(nullptr);
+        harness.services().put<cardviews::FilterStates>(nullptr);
+        if (world) fixture->context = saved;
+    }
+    static cards::CardPtr card(std::int64_t id, const QString& position, std::int64_t overall,
+                               std::int64_t playerId = 0) {
+        auto c = zorv::test::clubCard(id, cards::CardType::RARE_GOLD, overall, 1000);
+        c->position = position;
+        if (playerId) c->playerId = playerId;
+        return c;
+    }
+    // Taps a slot of the pitch and waits for the card list it opens.
+    QQuickItem* openSlot(int slot, const char* list) {
+        if (!harness.tapWhenResting(
+                [&] { return harness.item(("fieldSlot" + std::to_string(slot)).c_str()); }))
+            return nullptr;
+        QQuickItem* shown = nullptr;
+        harness.settleUntil([&] {
+            shown = harness.item(list);
+            return shown && zorv::test::findVisibleItem(shown, "cardCell0");
+        });
+        return shown;
+    }
+
+    std::unique_ptr<zorv::test::ClubWorld> world;
+    SquadContext saved;
+    club::ClubServices clubServices;
+    std::unique_ptr<cardviews::CardSource> cardSource;
+    // The filter states the game keeps for the run.
+    cardviews::FiltersCache runFilters;
+    cardviews::FilterStates filterStates{&runFilters};
+};
+
+// An empty slot of the club's squad opens My Cards, with its filter bar, on the slot's position and
+// no name search: the club's cards of that position off the market, never a player already in the
+// squad. The tapped card goes into the slot and the squad is saved with it.
+TEST_F(SquadSlotLists, AnEmptySlotOpensMyCardsOnItsPositionAndTheTappedCardFillsIt) {
+    // The screen reads the club when a list opens: the pitch comes first, to name its positions.
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* squad = view->property("squad").value<SquadModel*>();
+    ASSERT_NE(squad, nullptr);
+    const QString first = squad->slotPosition(0);
+    const QString second = squad->slotPosition(1) != first ? squad->slotPosition(1) : squad->slotPosition(10);
+    ASSERT_NE(first, second);
+    useClub({card(1, first, 80), card(2, first, 75), card(3, first, 88), card(4, second, 90),
+             card(5, second, 70, 2), card(6, second, 65)});
+    std::map<std::int64_t, std::int64_t> copyOf;
+    for (std::int64_t id = 1; id <= 6; ++id) {
+        const auto copy = world->own(id);
+        copyOf[id] = *copy->inventoryId;
+        copy->onSale = id == 3; // on the market
+    }
+
+    // An empty slot shows the art's picture of the pitch's empty card, nothing drawn over it.
+    QQuickItem* empty = zorv::test::findVisibleItem(harness.item("fieldSlot0"), "emptyCardFace");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->property("source").toString(), "image://art/empty_card");
+    EXPECT_EQ(empty->property("status").toInt(), 1) << "the picture is drawn (Image.Ready)";
+    QQuickItem* list = openSlot(0, "slotMyCards");
+    ASSERT_NE(list, nullptr) << "the slot opens My Cards";
+    EXPECT_NE(zorv::test::findVisibleItem(list, "filterBar"), nullptr) << "with its filters";
+    auto* filters = list->property("filters").value<cardviews::CardFiltersInfo*>();
+    ASSERT_NE(filters, nullptr);
+    EXPECT_EQ(filters, &runFilters.findFilters(QStringLiteral("mySquad"))) << "the squad's state for the run";
+    EXPECT_EQ(filters->position().value_or(QString()), first);
+    EXPECT_TRUE(filters->cardName().isEmpty());
+    QList<qint64> listed;
+    for (const QVariant& face : listedFaces(list))
+        listed << face.toMap().value("inventoryId").toLongLong();
+    EXPECT_EQ(listed, (QList<qint64>{copyOf[1], copyOf[2]})) << "its position, off the market, best first";
+
+    ASSERT_TRUE(harness.tapWhenResting([&] { return cellWith(list, "inventoryId", copyOf[2]); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slotMyCards") == nullptr; }));
+    ASSERT_TRUE(squad->hasCardAt(0));
+    EXPECT_EQ(squad->squad()->cardAt(0)->inventoryId(), copyOf[2]);
+    const auto stored = SquadInventoryDao::findSquad(QStringLiteral("friendly"));
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->cards.at(0), copyOf[2]) << "the squad is saved with the card";
+
+    // The next slot's list leaves out the player now on the pitch, whichever copy.
+    list = openSlot(1, "slotMyCards");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(filters->position().value_or(QString()), second);
+    listed.clear();
+    for (const QVariant& face : listedFaces(list))
+        listed << face.toMap().value("inventoryId").toLongLong();
+    EXPECT_EQ(listed, (QList<qint64>{copyOf[4], copyOf[6]}));
+    // Its back arrow returns to the pitch with the slot still empty.
+    QMetaObject::invokeMethod(list, "close");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slotMyCards") == nullptr; }));
+    EXPECT_FALSE(squad->hasCardAt(1));
+}
+
+// A squad of catalogue cards (the concept squad) opens All Cards on the slot's position; a bench
+// slot lists every position. The tapped card goes into the slot.
+TEST_F(SquadScreensTest, ASlotOfTheConceptSquadOpensAllCards) {
+    auto* squad = new SquadModel(&harness.engine());
+    squad->loadSaved("concept", true, false, false);
+    QQuickItem* selector =
+        harness.load("FieldWithSelectorView",
+                     {{"squad", QVariant::fromValue<QObject*>(squad)}, {"ownedCards", false}}, "Zorv.Squad");
+    ASSERT_NE(selector, nullptr);
+    const QString position = squad->slotPosition(0);
+    ASSERT_TRUE(harness.tapWhenResting([&] { return harness.item("fieldSlot0"); }));
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] {
+        list = harness.item("slotAllCards");
+        return list && zorv::test::findVisibleItem(list, "cardCell0");
+    }));
+    EXPECT_NE(zorv::test::findVisibleItem(list, "filterBar"), nullptr);
+    auto* filters = selector->property("listFilters").value<cardviews::CardFiltersInfo*>();
+    ASSERT_NE(filters, nullptr);
+    EXPECT_EQ(filters->position().value_or(QString()), position);
+    const QVariantList faces = listedFaces(list);
+    ASSERT_FALSE(faces.isEmpty());
+    const qint64 chosen = faces.value(1, faces[0]).toMap().value("cardId").toLongLong();
+    const auto chosenCard = fixture->catalogue.cardDao->cardLookup(chosen);
+    ASSERT_TRUE(chosenCard);
+    EXPECT_TRUE(chosenCard->position == position ||
+                chosenCard->additionalPositions.value_or(QStringList()).contains(position));
+    ASSERT_TRUE(harness.tapWhenResting([&] { return cellWith(list, "cardId", chosen); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slotAllCards") == nullptr; }));
+    ASSERT_TRUE(squad->hasCardAt(0));
+    EXPECT_EQ(squad->squad()->cardAt(0)->cardId(), chosen);
+
+    // A bench slot clears the position.
+    selector->setProperty("chosenIndex", 12);
+    QMetaObject::invokeMethod(selector, "openList", Q_ARG(QVariant, 12));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slotAllCards") != nullptr; }));
+    EXPECT_FALSE(filters->position());
+    EXPECT_FALSE(filters->positions());
 }
 
 // The club, tournament and weekend-league squads offer the player's pro card beside the club;

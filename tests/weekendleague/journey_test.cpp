@@ -1,6 +1,7 @@
 // The weekend league played as a player plays it, on the game's screens over an in-process
 // backend: from the league's home through the pitch, the entry rules and the search to the match
 // the server played, watched to the final whistle, and back to the home screen with the record.
+#include "../fixtures/club/clubworld.h"
 #include "leaguedevice.h"
 #include "leaguefixture.h"
 #include "screentest.h"
@@ -36,14 +37,19 @@ protected:
 
         // The player's club holds 23 cards; the league's saved squad has 22 of them, slot 10 is
         // empty until the player fills it.
+        // The card lists read the club's copies, which the squads list as the game does.
         auto& cat = leaguetest::Catalogues::shared();
         const auto squad = cat.ownedSquad(0);
+        club = std::make_unique<test::ClubWorld>(cat.cards.cardDao->cards());
         std::vector<std::int64_t> ids;
         for (int slot = 0; slot < 23; ++slot) {
-            const auto& card = squad->cardAt(slot);
-            ids.push_back(slot == kOpenSlot ? 0 : *card->inventoryId());
-            owned[*card->inventoryId()] = card;
+            const auto copy = club->own(squad->cardAt(slot)->cardId());
+            ids.push_back(slot == kOpenSlot ? 0 : *copy->inventoryId);
+            slotCopies.push_back(*copy->inventoryId);
+            owned[*copy->inventoryId] = copy;
         }
+        clubServices = club->services();
+        harness.services().put(&clubServices);
         squad::SquadInventoryDao::insertSquad(QStringLiteral("futchamp"), QStringLiteral("4-4-2"), ids, 0,
                                               squad::kModeSquads, QString());
         squads.cardDao = cat.cards.cardDao.get();
@@ -79,6 +85,7 @@ protected:
             delete item;
         harness.services().put<ChampionsContext>(nullptr);
         harness.services().put<squad::SquadContext>(nullptr);
+        harness.services().put<club::ClubServices>(nullptr);
     }
 
     std::shared_ptr<cloud::Transport> client() { return std::make_shared<cloud::EmbeddedTransport>(host); }
@@ -118,18 +125,22 @@ protected:
         ASSERT_TRUE(harness.tap("requirementsOk"));
         ASSERT_TRUE(harness.settleUntil([&] { return !shows("requirement_2"); }));
         EXPECT_FALSE(shows("connectingMessage"));
-        // The empty slot opens the club's cards; the one card not on the pitch goes there.
+        // The empty slot opens My Cards on the slot's position; the one card not on the pitch goes
+        // there (when it plays elsewhere, a tap on the set position filter lists every position).
         QQuickItem* open = slotCard(kOpenSlot);
         ASSERT_NE(open, nullptr);
         ASSERT_TRUE(harness.tapWhenResting([open] { return open; }));
-        ASSERT_TRUE(harness.settleUntil([&] { return shows("allPositionsButton"); }));
-        if (!shows("pickerTile0")) {
-            ASSERT_TRUE(harness.tap("allPositionsButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("slotMyCards") && shows("filter_position"); }));
+        harness.settle(100);
+        if (!shows("cardCell0")) {
+            ASSERT_TRUE(harness.tap("filter_position"));
         }
-        ASSERT_TRUE(harness.settleUntil([&] { return shows("pickerTile0"); }));
-        EXPECT_FALSE(shows("pickerTile1")) << "the other 22 are on the pitch already";
-        ASSERT_TRUE(harness.tap("pickerTile0"));
-        ASSERT_TRUE(harness.settleUntil([&] { return !shows("pickerTile0"); }));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("cardCell0"); }));
+        EXPECT_FALSE(shows("cardCell1")) << "the other 22 are on the pitch already";
+        ASSERT_TRUE(harness.tap("cardCell0"));
+        ASSERT_TRUE(harness.settleUntil([&] { return !shows("slotMyCards"); }));
+        ASSERT_NE(slotCard(kOpenSlot), nullptr);
+        EXPECT_TRUE(slotCard(kOpenSlot)->property("filled").toBool()) << "the card is on the pitch";
         ASSERT_TRUE(harness.tap("playButton"));
         ASSERT_TRUE(harness.settleUntil([&] { return shows("requirement_2"); }));
         for (int i = 0; i < 3; ++i)
@@ -160,6 +171,10 @@ protected:
     const QString project = QStringLiteral("wljourney");
     int generatedAfterMs = -1;
     test::TempHome home;
+    std::unique_ptr<test::ClubWorld> club;
+    club::ClubServices clubServices;
+    // The club's copy meant for each slot of the saved squad.
+    std::vector<std::int64_t> slotCopies;
     std::map<std::int64_t, std::shared_ptr<const cards::SBCard>> owned;
     squad::SquadContext squads;
     ChampionsContext league;
@@ -225,7 +240,7 @@ TEST_F(LeagueJourney, ALonePlayerWatchesTheMatchAgainstAGeneratedOpponent) {
 TEST_F(LeagueJourney, CancellingTheSearchReturnsToThePitch) {
     // The striker of slot 9 was booked in an earlier match: his card wears the yellow mark, clear
     // of his name (the layout run checks the whole pitch).
-    const auto striker = *leaguetest::Catalogues::shared().ownedSquad(0)->cardAt(9)->inventoryId();
+    const auto striker = slotCopies.at(9);
     CareerDao().updateAfterMatch(CareerDao::kLeagueDivision, {striker}, {}, {striker}, {});
     openPitchAndSearch();
     if (HasFatalFailure()) return;

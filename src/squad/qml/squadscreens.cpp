@@ -116,6 +116,9 @@ void CardPickerModel::reload() {
         for (const auto& c : context.cardDao->cards())
             all.push_back(c);
     }
+    m_squadPlayerIds.clear();
+    for (const std::int64_t id : inSquad)
+        m_squadPlayerIds.push_back(static_cast<qint64>(id));
     std::vector<std::shared_ptr<const cards::SBCard>> rows;
     for (const auto& card : all) {
         if (inSquad.count(card->sbPlayerId())) continue;
@@ -128,7 +131,6 @@ void CardPickerModel::reload() {
     }
     std::stable_sort(rows.begin(), rows.end(),
                      [](const auto& a, const auto& b) { return a->sbOverall() > b->sbOverall(); });
-    if (rows.size() > static_cast<size_t>(kMaxRows)) rows.resize(kMaxRows);
     beginResetModel();
     m_rows = std::move(rows);
     m_faces.assign(m_rows.size(), std::nullopt);
@@ -137,10 +139,43 @@ void CardPickerModel::reload() {
 }
 
 bool CardPickerModel::pick(int row, int slot) {
-    if (!m_squad || row < 0 || row >= count() || slot < 0 || slot >= SquadBuilder::kTotalSlots) return false;
-    const bool placed = m_squad->squad()->setCard(slot, *m_rows[static_cast<size_t>(row)]);
+    if (row < 0 || row >= count()) return false;
+    const cards::SBCard* chosen = m_rows[static_cast<size_t>(row)].get();
+    return pickWhere([chosen](const cards::SBCard& card) { return &card == chosen; }, slot);
+}
+
+bool CardPickerModel::pickInventoryId(qint64 inventoryId, int slot) {
+    return pickWhere([inventoryId](const cards::SBCard& card) { return card.sbInventoryId() == inventoryId; },
+                     slot);
+}
+
+bool CardPickerModel::pickCardId(qint64 cardId, int slot) {
+    return pickWhere([cardId](const cards::SBCard& card) { return card.sbCardId() == cardId; }, slot);
+}
+
+bool CardPickerModel::pickWhere(const std::function<bool(const cards::SBCard&)>& chosen, int slot) {
+    if (!m_squad || slot < 0 || slot >= SquadBuilder::kTotalSlots) return false;
+    const auto found =
+        std::find_if(m_rows.begin(), m_rows.end(), [&](const auto& card) { return chosen(*card); });
+    if (found == m_rows.end()) return false;
+    // The squad's own edit: it checks the player is not in already and saves the squad.
+    const bool placed = m_squad->squad()->setCard(slot, **found);
     reload();
     return placed;
+}
+
+QVariantList CardPickerModel::inventoryIds() const {
+    QVariantList ids;
+    for (const auto& card : m_rows)
+        if (const auto id = card->sbInventoryId()) ids.push_back(static_cast<qint64>(*id));
+    return ids;
+}
+
+QVariantList CardPickerModel::cardIds() const {
+    QVariantList ids;
+    for (const auto& card : m_rows)
+        ids.push_back(static_cast<qint64>(card->sbCardId()));
+    return ids;
 }
 
 int CardPickerModel::rowCount(const QModelIndex& parent) const {

@@ -55,6 +55,8 @@ private:
 // catalogue, narrowed to a position and a name, without the players already in the squad, best
 // first. A screen that offers only a given set of catalogue cards (the cards drawn in a mini-game)
 // restricts the picker to their ids instead. A screen may narrow any of these further with a filter.
+// The card lists a slot opens (My Cards, All Cards) show this offer through its ids, under their
+// own filters, and hand the tapped card back to be put into the slot.
 class CardPickerModel : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -69,9 +71,14 @@ class CardPickerModel : public QAbstractListModel {
     // The player's pro card joins the owned cards (the club, tournament and weekend-league squads).
     Q_PROPERTY(bool withProCard READ withProCard WRITE setWithProCard NOTIFY filterChanged)
     Q_PROPERTY(int count READ count NOTIFY countChanged)
+    // The offer as the card lists take it, whole (those lists draw only the cells on screen): the
+    // owned rows' inventory ids (the pro card as -1, as squads and My Cards hold it), every row's
+    // catalogue card id, and the players already in the squad.
+    Q_PROPERTY(QVariantList inventoryIds READ inventoryIds NOTIFY countChanged)
+    Q_PROPERTY(QVariantList cardIds READ cardIds NOTIFY countChanged)
+    Q_PROPERTY(QVariantList squadPlayerIds READ squadPlayerIds NOTIFY countChanged)
 
 public:
-    static constexpr int kMaxRows = 200;
     enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, KindRole, LookRole, FaceRole };
 
     explicit CardPickerModel(QObject* parent = nullptr)
@@ -94,9 +101,16 @@ public:
     bool withProCard() const { return m_withProCard; }
     void setWithProCard(bool v);
     int count() const { return static_cast<int>(m_rows.size()); }
+    QVariantList inventoryIds() const;
+    QVariantList cardIds() const;
+    QVariantList squadPlayerIds() const { return m_squadPlayerIds; }
 
     // Puts the card of `row` into `slot`; false when the squad refuses it (its player is in).
     Q_INVOKABLE bool pick(int row, int slot);
+    // The same for the offered card a card list hands back: an owned copy by its inventory id, a
+    // catalogue card by its id. A card not on offer is refused.
+    Q_INVOKABLE bool pickInventoryId(qint64 inventoryId, int slot);
+    Q_INVOKABLE bool pickCardId(qint64 cardId, int slot);
     Q_INVOKABLE void reload();
 
     int rowCount(const QModelIndex& parent = {}) const override;
@@ -108,6 +122,8 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    bool pickWhere(const std::function<bool(const cards::SBCard&)>& chosen, int slot);
+
     bool m_ownedCards = true;
     QString m_position;
     QString m_cardName;
@@ -118,6 +134,7 @@ private:
     QPointer<CardPickerFilter> m_filter;
     QMetaObject::Connection m_filterConnection;
     std::vector<std::shared_ptr<const cards::SBCard>> m_rows;
+    QVariantList m_squadPlayerIds;
     // What each row's card view draws, read from its card the first time the row shows, so
     // scrolling back and forth reads no card twice.
     mutable std::vector<std::optional<QVariantMap>> m_faces;

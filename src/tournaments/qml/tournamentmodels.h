@@ -120,6 +120,8 @@ class TournamentEntryObservableObject : public QObject, public StartTournamentCa
     Q_PROPERTY(zorv::squad::SquadModel* squad READ squadModel CONSTANT)
     // What the pitch's picker offers: the cards that pass the tournament's filters.
     Q_PROPERTY(zorv::squad::CardPickerFilter* cardFilter READ cardFilter CONSTANT)
+    // The filter state of the pitch's card list, the tournament's for the run.
+    Q_PROPERTY(zorv::cardviews::CardFiltersInfo* filters READ filters NOTIFY changed)
 public:
     explicit TournamentEntryObservableObject(QObject* parent = nullptr);
 

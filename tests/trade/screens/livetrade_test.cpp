@@ -11,6 +11,7 @@
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cloud/embeddedtransport.h"
+#include "club/clubqml.h"
 #include "evolutions/evolutionscreenlogic.h"
 #include "evolutions/planedevolutionsdao.h"
 #include "online/playedplayerdao.h"
@@ -88,11 +89,37 @@ protected:
         context.displayName = [] { return QStringLiteral("Ann"); };
         context.tradeFinished = [this] { ++finished; };
         harness.services().put(&context);
+        // The chooser is My Cards, which reads the same club.
+        clubServices.cardService = &cardService;
+        clubServices.cardDao = shipped().cardDao.get();
+        clubServices.nationDao = shipped().nationDao.get();
+        clubServices.leagueDao = shipped().leagueDao.get();
+        clubServices.clubDao = shipped().clubDao.get();
+        clubServices.environment = &wallet;
+        harness.services().put(&clubServices);
     }
     // The screen's objects outlive the fixture's members: they find no context once it goes.
     ~LiveTradeScreenTest() override {
         harness.services().put<trade::TradeContext>(nullptr);
+        harness.services().put<club::ClubServices>(nullptr);
         if (handedContext) handedContext->setContext(nullptr);
+    }
+    // The chooser on screen, once its first card cell is up.
+    QQuickItem* shownChooser() {
+        QQuickItem* chooser = nullptr;
+        harness.settleUntil([&] {
+            chooser = harness.item("ownCardsChooser");
+            return chooser && test::findVisibleItem(chooser, "cardCell0");
+        });
+        return chooser;
+    }
+    static QList<qint64> listedCopies(QQuickItem* chooser) {
+        QList<qint64> ids;
+        for (int i = 0;; ++i) {
+            QQuickItem* cell = test::findItem(chooser, QStringLiteral("cardCell%1").arg(i));
+            if (!cell) return ids;
+            ids << cell->parentItem()->property("face").toMap().value("inventoryId").toLongLong();
+        }
     }
 
     test::TradeClub club;
@@ -147,6 +174,7 @@ protected:
     }
 
     trade::TradeContext context;
+    club::ClubServices clubServices;
     // A trade screen model the test made and handed the context itself.
     QPointer<trade::TradeObservable> handedContext;
     std::optional<std::int64_t> mine;
@@ -184,16 +212,14 @@ TEST_F(LiveTradeScreenTest, BothTradersAcceptAndTheCardsAndCoinsMove) {
 
     bobSession.addMyCards({{std::uint32_t(theirs->id), 77}});
     bobSession.setCoins("2000");
-    // The card comes from the chooser's tile, which the add takes out of the chooser while its tap
+    // The card comes from the chooser's card, which the add takes out of the chooser while its tap
     // is handled (a warning there fails the test).
     test::tapItem(test::findItem(view, "addCards"));
-    harness.settle(100);
-    auto* chooser = test::findItem(view, "chooser");
+    auto* chooser = shownChooser();
     ASSERT_TRUE(chooser && chooser->isVisible());
-    const auto tiles = test::findItems(chooser, "tradeCardTile", true);
-    ASSERT_EQ(tiles.size(), 1u);
-    test::tapItem(tiles[0]);
-    harness.settle(100);
+    ASSERT_EQ(listedCopies(chooser), QList<qint64>{*mine});
+    ASSERT_TRUE(harness.tapWhenResting([&] { return test::findItem(chooser, "cardCell0"); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ownCardsChooser") == nullptr; }));
     ASSERT_EQ(model->property("myCards").toList().size(), 1);
     QMetaObject::invokeMethod(model, "editCoins", Q_ARG(QString, QStringLiteral("500")));
     ASSERT_TRUE(harness.settleUntil([&] {
@@ -243,15 +269,13 @@ TEST_F(LiveTradeScreenTest, FromTheMenuATradeIsProposedAcceptedAndTheCardsMove) 
     bob.session->setCoins("2000");
     ASSERT_TRUE(harness.tap("addCards"));
     ASSERT_TRUE(harness.tapWhenResting([&] {
-        auto* chooser = harness.item("chooser");
-        const auto tiles = chooser ? test::findItems(chooser, "tradeCardTile", true) : QList<QQuickItem*>{};
-        return tiles.size() == 1 ? tiles[0] : nullptr;
+        auto* chooser = harness.item("ownCardsChooser");
+        return chooser ? test::findVisibleItem(chooser, "cardCell0") : nullptr;
     }));
     auto* model = view->property("trade").value<QObject*>();
     ASSERT_TRUE(harness.settleUntil([&] { return model->property("myCards").toList().size() == 1; }));
-    // A tap beside the chooser closes it.
-    QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(harness.window().width() / 2, 12));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("chooser") == nullptr; }));
+    // The chooser closes with the card chosen.
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ownCardsChooser") == nullptr; }));
     ASSERT_TRUE(harness.tap("coinField"));
     QTest::keyClick(&harness.window(), Qt::Key_A, Qt::ControlModifier);
     for (const char c : std::string("500"))
@@ -645,6 +669,75 @@ TEST_F(LiveTradeScreenTest, ACopyAnotherTradeMayStillHandOverIsNotOffered) {
     bob.connection.cancel();
     harness.settle(100);
     trade::PendingTrades::forget(QStringLiteral("earlier"));
+}
+
+// The chooser of the own cards to offer keeps its filters for the run: a position chosen there
+// narrows the list, and the list built again (the chooser closed and opened, or the next trade
+// screen) opens with it still set.
+TEST_F(LiveTradeScreenTest, TheOwnCardChooserKeepsItsFiltersForTheRun) {
+    ASSERT_TRUE(mine && theirs);
+    const QString minePosition =
+        packs::ownedCopy(cardService.myCards().at(*mine))->card->position.value_or(QString());
+    std::optional<std::int64_t> other;
+    for (const auto& card : shipped().cardDao->cards())
+        if (card->overall >= 75 && card->overall <= 85 &&
+            card->position.value_or(QString()) != minePosition &&
+            !card->additionalPositions.value_or(QStringList()).contains(minePosition)) {
+            other = *cardService.addCardById(card->id, true);
+            break;
+        }
+    ASSERT_TRUE(other);
+    QPointer<QQuickItem> view = harness.load("TradeView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    auto* model = view->property("trade").value<QObject*>();
+    ASSERT_TRUE(harness.settleUntil([&] { return host.projects().size() == 1; }));
+    Bob bob(bobTransport, theirs->id);
+    ASSERT_TRUE(harness.settleUntil([&] { return bob.met && !view->property("searching").toBool(); }));
+
+    ASSERT_TRUE(harness.tap("addCards"));
+    QQuickItem* chooser = shownChooser();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(listedCopies(chooser).size(), 2);
+    // The player chooses the position of his first card in the filter bar.
+    ASSERT_TRUE(harness.tap("filter_position"));
+    auto* list = chooser->property("model").value<QObject*>();
+    ASSERT_TRUE(list);
+    QVariantList choices;
+    QMetaObject::invokeMethod(list, "choices", Q_RETURN_ARG(QVariantList, choices),
+                              Q_ARG(QString, QStringLiteral("position")));
+    int index = -1;
+    for (int i = 0; i < choices.size(); ++i)
+        if (choices[i].toMap().value("value").toString() == minePosition) index = i;
+    ASSERT_GE(index, 0);
+    ASSERT_TRUE(
+        harness.tapWhenResting([&] { return harness.item(("choice" + std::to_string(index)).c_str()); }));
+    ASSERT_TRUE(harness.settleUntil([&] { return listedCopies(chooser) == QList<qint64>{*mine}; }));
+
+    // Back to the trade, and the chooser again: the filter is still set.
+    QMetaObject::invokeMethod(chooser, "close");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ownCardsChooser") == nullptr; }));
+    ASSERT_TRUE(harness.tap("addCards"));
+    chooser = shownChooser();
+    ASSERT_TRUE(chooser);
+    EXPECT_EQ(listedCopies(chooser), QList<qint64>{*mine});
+    auto* filters = chooser->property("filters").value<cardviews::CardFiltersInfo*>();
+    ASSERT_TRUE(filters);
+    EXPECT_EQ(filters->position().value_or(QString()), minePosition);
+    QMetaObject::invokeMethod(model, "leave");
+    bob.connection.cancel();
+    harness.settle(100);
+
+    // The next trade screen of the run builds its chooser on the same state.
+    delete view.data();
+    harness.settle(50);
+    view = harness.load("TradeView", {}, "Zorv.Trade");
+    ASSERT_TRUE(view);
+    view->setProperty("showChooser", true);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ownCardsChooser") != nullptr; }));
+    EXPECT_EQ(harness.item("ownCardsChooser")->property("filters").value<cardviews::CardFiltersInfo*>(),
+              filters);
+    QMetaObject::invokeMethod(view->property("trade").value<QObject*>(), "leave");
+    harness.settle(100);
 }
 
 } // namespace
