@@ -33,6 +33,42 @@ Item {
     // The empty slot a blocked manager tap points at (-1: none); it blinks a few seconds.
     property int hintSlot: -1
 
+    // The share of its full size each starter's cell takes: the full size, or the largest step
+    // down to 60% at which no card, its chemistry mark or its position label lies over another's.
+    // Five across, or two lines close together, would draw the cards over each other at full size.
+    readonly property real cellScale: fitCellScale(root.squad.starterPlaces, width, height)
+
+    function fitCellScale(places, w, h) {
+        if (!places || places.length === 0 || w <= 0 || h <= 0) return 1;
+        for (let scale = 1; scale > 0.6; scale -= 0.05)
+            if (!cardsMeet(places, w, h, scale)) return scale;
+        return 0.6;
+    }
+    // Whether any two starters draw over each other with cells at `scale`: each card (bottom-aligned
+    // in its cell, its chemistry mark standing out of its top right corner) and its position label
+    // under it, laid out as the cells below lay them out.
+    function cardsMeet(places, w, h, scale) {
+        const cellW = w * 0.235 * scale;
+        const cellH = h * 0.176 * scale;
+        const cardW = Math.min(cellW, cellH * 0.9174311926605505);
+        const cardH = cardW / 0.9174311926605505;
+        const boxes = [];
+        for (let i = 0; i < places.length; ++i) {
+            const x = Math.max(2, Math.min(w - cellW * 1.08, w * places[i].x - cellW / 2));
+            const y = h * places[i].y - cellH / 2;
+            const left = x + (cellW - cardW) / 2;
+            boxes.push({ l: left, r: left + cardW * 1.06, t: y + cellH - cardH - cardW * 0.06, b: y + cellH, slot: i });
+            boxes.push({ l: x + cellW * 0.275, r: x + cellW * 0.725, t: y + cellH * 0.915, b: y + cellH * 1.145, slot: i });
+        }
+        for (let a = 0; a < boxes.length; ++a)
+            for (let b = a + 1; b < boxes.length; ++b) {
+                const one = boxes[a], two = boxes[b];
+                if (one.slot !== two.slot && one.l < two.r && two.l < one.r && one.t < two.b && two.t < one.b)
+                    return true;
+            }
+        return false;
+    }
+
     readonly property real cardW: width * 0.22
     readonly property real cardH: cardW * 1.09
     // What the bench panel takes of the pitch's bottom: its tab, and its row of cards while shown.
@@ -119,8 +155,8 @@ Item {
 
             objectName: "fieldSlot" + slot
             visible: starter
-            width: root.width * 0.235
-            height: root.height * 0.176
+            width: root.width * 0.235 * root.cellScale
+            height: root.height * 0.176 * root.cellScale
             // Wide midfields (3-4-3's LM and RM) would put a card's edge, or the mark standing
             // out of its top right corner, past the pitch's sides: the card keeps inside them.
             x: Math.max(2, Math.min(root.width - width * 1.08,

@@ -27,6 +27,7 @@ Item {
     signal tapped
 
     Rectangle {
+        objectName: "slotLabel"
         width: root.width * 0.45
         height: root.height * 0.23
         x: root.width * 0.5 - width / 2
@@ -41,6 +42,7 @@ Item {
         }
     }
     SBCardView {
+        objectName: "slotCard"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
         width: Math.min(parent.width, parent.height * 0.9174311926605505)

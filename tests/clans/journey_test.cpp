@@ -2,12 +2,9 @@
 // backend, and the standalone server on SQLite and on PostgreSQL. Bob's game is on screen; Ann,
 // the clan's leader, plays on another device of the same host.
 #include "gamecloud.h"
-#include "pgtestcluster.h"
 #include "screentest.h"
 #include "testsupport.h"
 
-#include "backend/backendhost.h"
-#include "backend/server/backendserver.h"
 #include "base/localization.h"
 #include "clans/clanchat.h"
 #include "clans/clancloudfundao.h"
@@ -17,9 +14,7 @@
 #include "cloud/backendapp.h"
 #include "cloud/backendapphelpers.h"
 #include "cloud/cloudconfiguration.h"
-#include "cloud/embeddedtransport.h"
 #include "cloud/gamekithelper.h"
-#include "cloud/remotetransport.h"
 #include "proplayer/proplayer.h"
 #include "proplayer/proplayercache.h"
 #include "proplayer/stateserviceproplayer.h"
@@ -37,24 +32,14 @@ using namespace zorv::clans;
 
 namespace {
 
-enum class Host { Embedded, ServerSqlite, ServerPostgres };
+using test::Host;
 
 class ClanJourney : public test::ScreenTest, public ::testing::WithParamInterface<Host> {
 protected:
     void SetUp() override {
-        if (GetParam() == Host::ServerPostgres) {
-            if (!test::sharedClusterUp())
-                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            host = test::sharedClusterHost();
-        } else {
-            host = std::make_unique<backend::BackendHost>(std::string());
-        }
-        host->setAllowedProjects({project.toStdString()});
-        host->setInstaller([](backend::Backend& b) { server::registerFunctions(b); });
-        if (GetParam() != Host::Embedded) {
-            server = std::make_unique<backend::BackendServer>(*host);
-            ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
-        }
+        if (const auto why = test::GameHost::unavailable(GetParam()); !why.empty()) GTEST_SKIP() << why;
+        ASSERT_TRUE(
+            game.start(GetParam(), project, [](backend::Backend& b) { server::registerFunctions(b); }));
 
         // Bob's game: his Game Center player, the clans' app on this test's project, and the
         // host as its cloud.
@@ -78,17 +63,10 @@ protected:
         test::resetGameCloud();
         cloud::CloudConfiguration::resetCurrent();
         annDevice.reset();
-        server.reset();
-        host.reset();
+        game.stop();
     }
 
-    // One more device on the host, talking to it as a game does.
-    std::shared_ptr<cloud::Transport> device() {
-        if (server)
-            return std::make_shared<cloud::RemoteTransport>(
-                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
-        return std::make_shared<cloud::EmbeddedTransport>(*host);
-    }
+    std::shared_ptr<cloud::Transport> device() const { return game.device(); }
     QString signIn(cloud::Transport& transport, const QString& player, const QString& name) {
         std::optional<cloud::AuthUser> user;
         bool done = false;
@@ -209,8 +187,7 @@ protected:
     test::TempHome home;
     const QString project =
         QStringLiteral("cj%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    std::unique_ptr<backend::BackendHost> host;
-    std::unique_ptr<backend::BackendServer> server;
+    test::GameHost game;
     std::shared_ptr<cloud::Transport> annDevice;
     QString ann;
     QQuickItem* stack = nullptr;
@@ -288,7 +265,7 @@ TEST_P(ClanJourney, MyClanShowsTheSeasonsStandingAndADonationTheServersBalance) 
     cloud::AuthenticationManager::sharedInstance().getFirebaseSimulationPlayer(
         [&](bool ok, const std::optional<QString>&) { signedIn = ok; });
     ASSERT_TRUE(harness.settleUntil([&] { return signedIn; }, 5000));
-    auto& store = host->project(project.toStdString()).documents();
+    auto& store = game.host->project(project.toStdString()).documents();
     store.set(
         "proPlayers/" + bobUid(),
         Json{
@@ -388,18 +365,6 @@ TEST_P(ClanJourney, ALeaderFoundsAClanSeesAJoinAndKicksTheNewcomer) {
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Hosts, ClanJourney,
-                         ::testing::Values(Host::Embedded, Host::ServerSqlite, Host::ServerPostgres),
-                         [](const ::testing::TestParamInfo<Host>& info) {
-                             switch (info.param) {
-                             case Host::Embedded:
-                                 return std::string("Embedded");
-                             case Host::ServerSqlite:
-                                 return std::string("ServerSqlite");
-                             case Host::ServerPostgres:
-                                 return std::string("ServerPostgres");
-                             }
-                             return std::string();
-                         });
+INSTANTIATE_TEST_SUITE_P(Hosts, ClanJourney, test::kEveryHost, test::HostName{});
 
 } // namespace

@@ -195,6 +195,30 @@ TEST_F(RankedScreens, EveryScreenOfAMatchLoadsCleanly) {
     EXPECT_EQ(leave.count(), 1);
 }
 
+// The ranked draft's pitch lays out the eleven of every formation a match may be drafted on
+// clear of each other: no card, nor its position label, drawn over another's.
+TEST_F(RankedScreens, TheDraftPitchDrawsNoCardOverAnother) {
+    const auto& formations = *draft::DraftContext::standAlone().formations;
+    for (const auto& each : formations.formationList()) {
+        const QString name = each->formationName();
+        model->setMatchInfo(DraftMasterPlayer{QString("u2"), QString("Bo"), 33121, 0, 1490}, name, offer);
+        QQuickItem* field = harness.load("DraftMasterFieldView", withModel(), "Zorv.Draftmaster");
+        ASSERT_NE(field, nullptr) << harness.warnings().join('\n').toStdString();
+        for (int slot = 0; slot < 11; ++slot) {
+            const QByteArray cell = QStringLiteral("fieldSlot%1").arg(slot).toLatin1();
+            // They move together, for 350 ms: once the first has stood longer, the others stand too.
+            ASSERT_NE(
+                harness.restingCentre([&] { return harness.item(cell.constData()); }, slot == 0 ? 450 : 0),
+                QPoint(-1, -1))
+                << name.toStdString() << " " << cell.constData();
+        }
+        harness.keepShot(QStringLiteral("ranked_draft_") + name);
+        const QStringList over = zorv::test::overlappingPitchCards(field);
+        EXPECT_TRUE(over.isEmpty()) << name.toStdString() << ":\n" << over.join('\n').toStdString();
+        delete field;
+    }
+}
+
 TEST_F(RankedScreens, TheResultCardCountsUpAndTheDialogFollows) {
     QQuickItem* view =
         harness.load("DraftMasterScoreView", withModel({{"maxSecondsWaiting", 60}}), "Zorv.Draftmaster");

@@ -458,6 +458,57 @@ QRectF sceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+namespace {
+
+// What `item` and its shown descendants cover in the scene: a card with the marks standing out of
+// its corners.
+QRectF drawnRect(const QQuickItem* item) {
+    QRectF out = sceneRect(item);
+    for (const QQuickItem* child : item->childItems())
+        if (child->isVisible() && child->opacity() > 0 && child->width() > 0 && child->height() > 0)
+            out = out.united(drawnRect(child));
+    return out;
+}
+
+} // namespace
+
+QStringList overlappingPitchCards(QQuickItem* root) {
+    struct Cell {
+        int slot;
+        QRectF card, label;
+    };
+    std::vector<Cell> cells;
+    for (int slot = 0; slot < 11; ++slot) {
+        QQuickItem* cell = findVisibleItem(root, QStringLiteral("fieldSlot%1").arg(slot));
+        if (!cell) continue;
+        const QQuickItem* card = findItem(cell, "slotCard");
+        const QQuickItem* label = findItem(cell, "slotLabel");
+        if (card) cells.push_back({slot, drawnRect(card), label ? sceneRect(label) : QRectF()});
+    }
+    const auto box = [](const QRectF& r) {
+        return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    QStringList out;
+    for (std::size_t a = 0; a < cells.size(); ++a)
+        for (std::size_t b = a + 1; b < cells.size(); ++b) {
+            const Cell& one = cells[a];
+            const Cell& two = cells[b];
+            // Touching edges are no overlap: the intersection must have an area.
+            const auto meet = [](const QRectF& x, const QRectF& y) {
+                const QRectF both = x.intersected(y);
+                return both.width() > 0.5 && both.height() > 0.5;
+            };
+            if (meet(one.card, two.card) || meet(one.card, two.label) || meet(one.label, two.card) ||
+                meet(one.label, two.label))
+                out << QStringLiteral("fieldSlot%1 %2 over fieldSlot%3 %4")
+                           .arg(one.slot)
+                           .arg(box(one.card.united(one.label)))
+                           .arg(two.slot)
+                           .arg(box(two.card.united(two.label)));
+        }
+    return out;
+}
+
 QQuickItem* loadHomeAfterFirstRun(ScreenHarness& harness) {
     QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
     if (!root) return nullptr;

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -39,7 +40,9 @@ public:
         base::ScreenServices::attach(*m_engine, &services);
         m_wired = &services != &m_services;
     }
-    bool wired() const { return m_wired; }
+    // Read by the message handler on whichever thread logged the line (an image loads off the
+    // main thread), hence atomic.
+    bool wired() const { return m_wired.load(std::memory_order_relaxed); }
 
     // Makes `type` from the QML module `uri` ("Zorv.Ui") with the given initial properties and puts it
     // in the window, filling it. An empty uri searches every module of the game.
@@ -104,7 +107,7 @@ private:
 
     QStringList m_layoutReported;
     bool m_inLayoutCheck = false;
-    bool m_wired = false;
+    std::atomic<bool> m_wired = false;
     base::ScreenServices m_services;
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
@@ -165,6 +168,11 @@ QStringList layoutFaults(QQuickWindow& window);
 
 // Where an item lies in the window's scene.
 QRectF sceneRect(const QQuickItem* item);
+
+// The starters' cards on a pitch at or below `root` (its "fieldSlot<n>" cells, each a card and its
+// position label) that a player sees drawn over each other, one line per pair naming both slots
+// and their rectangles in the scene; empty when every card stands clear of the others.
+QStringList overlappingPitchCards(QQuickItem* root);
 
 // The game's main menu as a player finds it after the first run (the starter pack opened), on its
 // home screen; none when it does not load.

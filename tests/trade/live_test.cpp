@@ -1,13 +1,9 @@
 // Two devices trading over one embedded backend and through the standalone server on PostgreSQL:
 // matchmaking, greetings, messages in order, and the exchange settled by the server for both of
 // them; on the server its listeners start over in the middle of the negotiation.
-#include "pgtestcluster.h"
+#include "gamecloud.h"
 
-#include "backend/backendhost.h"
-#include "backend/server/backendserver.h"
 #include "cards/carddao.h"
-#include "cloud/embeddedtransport.h"
-#include "cloud/remotetransport.h"
 #include "online/onlinecloud.h"
 #include "trade/tradeconnection.h"
 #include "trade/tradefunctions.h"
@@ -90,53 +86,35 @@ struct Device {
     std::vector<std::int64_t> received;
 };
 
-enum class Host { Embedded, ServerPostgres };
+using test::Host;
 
 class LiveTradeTest : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
-        if (GetParam() == Host::ServerPostgres) {
-            if (!test::sharedClusterUp())
-                GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-            host = test::sharedClusterHost();
-        } else {
-            host = std::make_unique<backend::BackendHost>(std::string());
-        }
-        host->setAllowedProjects({project.toStdString()});
-        host->setInstaller([](backend::Backend& b) {
+        if (const auto why = test::GameHost::unavailable(GetParam()); !why.empty()) GTEST_SKIP() << why;
+        ASSERT_TRUE(game.start(GetParam(), project, [](backend::Backend& b) {
             trade::TradeServerOptions options;
             static const Catalogue catalogue;
             options.overallOf = trade::overallsOf(&catalogue);
             trade::registerTradeFunctions(b, options);
-        });
-        if (GetParam() == Host::ServerPostgres) {
-            server = std::make_unique<backend::BackendServer>(*host);
-            ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
-        }
-        ann = std::make_unique<Device>(device(), project, "G:1", "Ann");
-        bob = std::make_unique<Device>(device(), project, "G:2", "Bob");
+        }));
+        ann = std::make_unique<Device>(game.device(), project, "G:1", "Ann");
+        bob = std::make_unique<Device>(game.device(), project, "G:2", "Bob");
     }
 
-    std::shared_ptr<cloud::Transport> device() {
-        if (server)
-            return std::make_shared<cloud::RemoteTransport>(
-                QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port())));
-        return std::make_shared<cloud::EmbeddedTransport>(*host);
-    }
     bool met() {
         return QTest::qWaitFor([&] { return ann->opponent && bob->opponent; }, 10000);
     }
 
     const QString project =
         QStringLiteral("lt%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    std::unique_ptr<backend::BackendHost> host;
-    std::unique_ptr<backend::BackendServer> server;
+    test::GameHost game;
     std::unique_ptr<Device> ann, bob;
 };
 
 TEST_P(LiveTradeTest, TwoRandomTradersMeetNegotiateAndBothClubsChange) {
     ann->start({});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return host->projects().size() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.host->projects().size() == 1; }, 5000));
     bob->start({});
     ASSERT_TRUE(met());
     EXPECT_EQ(ann->opponent->name, QStringLiteral("Bob"));
@@ -179,8 +157,6 @@ TEST_P(LiveTradeTest, TwoRandomTradersMeetNegotiateAndBothClubsChange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, LiveTradeTest, ::testing::Values(Host::Embedded, Host::ServerPostgres),
-                         [](const ::testing::TestParamInfo<Host>& info) {
-                             return std::string(info.param == Host::Embedded ? "Embedded" : "ServerPostgres");
-                         });
+                         test::HostName{});
 
 } // namespace

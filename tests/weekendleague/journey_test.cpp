@@ -2,14 +2,13 @@
 // backend: from the league's home through the pitch, the entry rules and the search to the match
 // the server played, watched to the final whistle, and back to the home screen with the record.
 #include "../fixtures/club/clubworld.h"
+#include "gamecloud.h"
 #include "leaguedevice.h"
 #include "leaguefixture.h"
 #include "screentest.h"
 #include "testsupport.h"
 
-#include "backend/backendhost.h"
 #include "base/localization.h"
-#include "cloud/embeddedtransport.h"
 #include "squad/savedsquads.h"
 #include "squad/squadcontext.h"
 #include "weekendleague/championscontext.h"
@@ -18,6 +17,7 @@
 #include "weekendleague/futchampionsstate.h"
 
 #include <QQuickItem>
+#include <QRandomGenerator>
 
 #include <functional>
 #include <map>
@@ -31,10 +31,8 @@ namespace {
 
 class LeagueJourney : public test::ScreenTest {
 protected:
-    LeagueJourney() {
-        host.setAllowedProjects({project.toStdString()});
-        host.setInstaller([this](backend::Backend& b) { leaguetest::registerLeague(b, generatedAfterMs); });
-
+    explicit LeagueJourney(test::Host kind = test::Host::Embedded)
+        : kind(kind) {
         // The player's club holds 23 cards; the league's saved squad has 22 of them, slot 10 is
         // empty until the player fills it.
         // The card lists read the club's copies, which the squads list as the game does.
@@ -65,8 +63,6 @@ protected:
             return all;
         };
         harness.services().put(&squads);
-
-        ann = std::make_unique<leaguetest::Device>(client(), project, "G:1", "Ann", squad);
         league.cloud = [this] { return ann->cloud; };
         league.catalogues = cat.squadCatalogues(leaguetest::proCards());
         league.isPlayerIdentified = [] { return true; };
@@ -80,15 +76,24 @@ protected:
         state.resetAndLock();
         state.unlock();
     }
+    void SetUp() override {
+        if (const auto why = test::GameHost::unavailable(kind); !why.empty()) GTEST_SKIP() << why;
+        ASSERT_TRUE(game.start(
+            kind, project, [this](backend::Backend& b) { leaguetest::registerLeague(b, generatedAfterMs); }));
+        ann = std::make_unique<leaguetest::Device>(client(), project, "G:1", "Ann",
+                                                   leaguetest::Catalogues::shared().ownedSquad(0));
+    }
     ~LeagueJourney() override {
         for (QQuickItem* item : harness.window().contentItem()->childItems())
             delete item;
         harness.services().put<ChampionsContext>(nullptr);
         harness.services().put<squad::SquadContext>(nullptr);
         harness.services().put<club::ClubServices>(nullptr);
+        ann.reset();
+        game.stop();
     }
 
-    std::shared_ptr<cloud::Transport> client() { return std::make_shared<cloud::EmbeddedTransport>(host); }
+    std::shared_ptr<cloud::Transport> client() const { return game.device(); }
     bool shows(const char* name) { return harness.item(name) != nullptr; }
 
     // The pitch's card of a starter slot, found as the screen lays it out.
@@ -166,9 +171,65 @@ protected:
             180000);
     }
 
+    // Two players on one backend: Ann on the screens, Bob on a second device. Both are paired,
+    // and Ann watches the match the server played to its end.
+    void playAPairedMatch() {
+        openPitchAndSearch();
+        if (HasFatalFailure()) return;
+        // On the server its store comes back while Ann waits in the queue: her listener starts over
+        // with a fresh first snapshot, which the search takes as it stands.
+        if (kind == test::Host::ServerPostgres) {
+            ASSERT_TRUE(harness.settleUntil([&] {
+                return harness.textOf("connectingMessage") ==
+                       base::Localization::text("draftmaster_connected");
+            })) << harness.textOf("connectingMessage").toStdString();
+            ASSERT_TRUE(test::restartListeners(project.toStdString()));
+            EXPECT_TRUE(shows("connectingMessage")) << "still searching";
+        }
+        auto& cat = leaguetest::Catalogues::shared();
+        leaguetest::Device bob(client(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
+        bob.play();
+
+        // The match found: the opponent first, then the match itself instead of the pitch.
+        ASSERT_TRUE(
+            harness.settleUntil([&] { return bob.result || bob.failure || shows("matchLoader"); }, 30000));
+        ASSERT_TRUE(
+            harness.settleUntil([&] { return shows("opponentTeamName") || shows("scoreText"); }, 30000))
+            << harness.warnings().join('\n').toStdString();
+        if (shows("opponentTeamName")) {
+            EXPECT_EQ(harness.textOf("opponentTeamName"), "Bob");
+        }
+        ASSERT_TRUE(bob.result) << (bob.failure ? bob.failure->toStdString() : "Bob got no match");
+        EXPECT_TRUE(
+            harness.settleUntil([&] { return !shows("leagueField") && !shows("connectingMessage"); }));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("scoreText"); }, 30000));
+
+        ASSERT_TRUE(watchToFullTime());
+        const int mine = bob.result->goals2;
+        const int theirs = bob.result->goals1;
+        EXPECT_EQ(harness.textOf("scoreText"), QStringLiteral("%1:%2").arg(mine).arg(theirs));
+        auto& state = *league.state;
+        EXPECT_EQ(state.matchesPlayed(), 1);
+        EXPECT_EQ(state.wins(), mine > theirs ? 1 : 0);
+
+        // NEXT leaves the match for the pitch, ready for the next one; its back leads home, which
+        // shows the record.
+        ASSERT_TRUE(harness.tap("fullTimeContinue"));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("leagueField") && shows("playButton"); }));
+        EXPECT_FALSE(shows("summary_total"));
+        EXPECT_FALSE(shows("scoreText"));
+        ASSERT_TRUE(harness.tap("backButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return shows("summary_total"); }));
+        EXPECT_TRUE(harness.textOf("summary_total").startsWith(mine > theirs ? "1 - 0" : "0 - 1"))
+            << harness.textOf("summary_total").toStdString();
+        bob.dao->cancel();
+    }
+
     static constexpr int kOpenSlot = 10;
-    backend::BackendHost host{std::string()};
-    const QString project = QStringLiteral("wljourney");
+    const test::Host kind;
+    test::GameHost game;
+    const QString project =
+        QStringLiteral("wj%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
     int generatedAfterMs = -1;
     test::TempHome home;
     std::unique_ptr<test::ClubWorld> club;
@@ -181,46 +242,19 @@ protected:
     std::unique_ptr<leaguetest::Device> ann;
 };
 
-// Two players on one backend: Ann on the screens, Bob on a second device. Both are paired, and
-// Ann watches the match the server played to its end.
 TEST_F(LeagueJourney, APairedMatchIsWatchedToFullTimeAndCounted) {
-    openPitchAndSearch();
-    if (HasFatalFailure()) return;
-    auto& cat = leaguetest::Catalogues::shared();
-    leaguetest::Device bob(client(), project, "G:2", "Bob", cat.ownedSquad(300, 500));
-    bob.play();
+    playAPairedMatch();
+}
 
-    // The match found: the opponent first, then the match itself instead of the pitch.
-    ASSERT_TRUE(
-        harness.settleUntil([&] { return bob.result || bob.failure || shows("matchLoader"); }, 30000));
-    ASSERT_TRUE(harness.settleUntil([&] { return shows("opponentTeamName") || shows("scoreText"); }, 30000))
-        << harness.warnings().join('\n').toStdString();
-    if (shows("opponentTeamName")) {
-        EXPECT_EQ(harness.textOf("opponentTeamName"), "Bob");
-    }
-    ASSERT_TRUE(bob.result) << (bob.failure ? bob.failure->toStdString() : "Bob got no match");
-    EXPECT_TRUE(harness.settleUntil([&] { return !shows("leagueField") && !shows("connectingMessage"); }));
-    ASSERT_TRUE(harness.settleUntil([&] { return shows("scoreText"); }, 30000));
+// The same on the standalone server over PostgreSQL, whose store comes back mid-search.
+class LeagueJourneyOnTheServer : public LeagueJourney {
+protected:
+    LeagueJourneyOnTheServer()
+        : LeagueJourney(test::Host::ServerPostgres) {}
+};
 
-    ASSERT_TRUE(watchToFullTime());
-    const int mine = bob.result->goals2;
-    const int theirs = bob.result->goals1;
-    EXPECT_EQ(harness.textOf("scoreText"), QStringLiteral("%1:%2").arg(mine).arg(theirs));
-    auto& state = *league.state;
-    EXPECT_EQ(state.matchesPlayed(), 1);
-    EXPECT_EQ(state.wins(), mine > theirs ? 1 : 0);
-
-    // NEXT leaves the match for the pitch, ready for the next one; its back leads home, which
-    // shows the record.
-    ASSERT_TRUE(harness.tap("fullTimeContinue"));
-    ASSERT_TRUE(harness.settleUntil([&] { return shows("leagueField") && shows("playButton"); }));
-    EXPECT_FALSE(shows("summary_total"));
-    EXPECT_FALSE(shows("scoreText"));
-    ASSERT_TRUE(harness.tap("backButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return shows("summary_total"); }));
-    EXPECT_TRUE(harness.textOf("summary_total").startsWith(mine > theirs ? "1 - 0" : "0 - 1"))
-        << harness.textOf("summary_total").toStdString();
-    bob.dao->cancel();
+TEST_F(LeagueJourneyOnTheServer, AStoreRestartWhileQueuedStillPairsAndTheMatchIsWatchedAndCounted) {
+    playAPairedMatch();
 }
 
 // Alone on the embedded backend, the search meets a generated opponent.

@@ -34,20 +34,15 @@ namespace {
 class LeagueOnTheServer : public test::ScreenTest {
 protected:
     void SetUp() override {
-        if (!test::sharedClusterUp())
-            GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
-        host = test::sharedClusterHost();
-        host->setAllowedProjects({project.toStdString()});
-        host->setInstaller([](backend::Backend& b) { leaguetest::registerLeague(b, -1); });
-        server = std::make_unique<backend::BackendServer>(*host);
-        ASSERT_TRUE(server->listen(QHostAddress::LocalHost, 0));
+        if (const auto why = test::GameHost::unavailable(test::Host::ServerPostgres); !why.empty())
+            GTEST_SKIP() << why;
+        ASSERT_TRUE(game.start(test::Host::ServerPostgres, project,
+                               [](backend::Backend& b) { leaguetest::registerLeague(b, -1); }));
 
         // Ann's game: her Game Center player, the simulation app on this test's project, and the
         // server as its cloud.
         test::configureGameCloud(home.file("backend"), project, QStringLiteral("G:ann"),
-                                 QStringLiteral("Ann"),
-                                 std::make_shared<cloud::RemoteTransport>(
-                                     QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server->port()))));
+                                 QStringLiteral("Ann"), game.device());
         auto& gameCenter = cloud::GameKitHelper::shared();
         gameCenter.authenticateLocalPlayer();
         ASSERT_TRUE(harness.settleUntil([&] { return gameCenter.enabled(); }, 5000));
@@ -78,8 +73,7 @@ protected:
         harness.services().put<ChampionsContext>(nullptr);
         test::resetGameCloud();
         cloud::CloudConfiguration::resetCurrent();
-        server.reset();
-        host.reset();
+        game.stop();
     }
 
     // The uid Ann's game signs in to the simulation app as.
@@ -98,8 +92,7 @@ protected:
     test::TempHome home;
     const QString project =
         QStringLiteral("wf%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-    std::unique_ptr<backend::BackendHost> host;
-    std::unique_ptr<backend::BackendServer> server;
+    test::GameHost game;
     ChampionsContext league;
     QStringList claims;
     QStringList paidPacks;
@@ -109,7 +102,7 @@ TEST_F(LeagueOnTheServer, FinishEndsTheServersLeagueAndPaysTheRankOnce) {
     // Ten matches on the server's record, seven won: the fourth league of this player.
     const QString uid = annUid();
     ASSERT_FALSE(uid.isEmpty());
-    auto& store = host->project(project.toStdString()).documents();
+    auto& store = game.host->project(project.toStdString()).documents();
     store.set("ChampLeague/" + uid.toStdString(), Json{{"wins", 7}, {"loses", 3}, {"leagueId", 4}});
     auto& state = *league.state;
     state.saveWins(7);

@@ -510,6 +510,51 @@ TEST_F(WorldCupScreens, TheLineupPickerOffersEveryCardOfMyClub) {
                             [&](std::int64_t id) { return !cards->cardLookup(id)->male; }));
 }
 
+// The cup's pitches, the lineup before a match and the substitutions panel during one, lay out
+// the eleven of every formation the lineup may take clear of each other: no card, nor its
+// position label, drawn over another's.
+TEST_F(WorldCupScreens, TheCupsPitchesDrawNoCardOverAnother) {
+    auto& manager = *new WorldCupManager(context, &harness.window());
+    ASSERT_TRUE(manager.startCup(club(10)));
+    ASSERT_TRUE(manager.playNextMatch());
+    // Every starter's card once it stands on its place (they fan out from the middle).
+    const auto resting = [&] {
+        for (int slot = 0; slot < 11; ++slot) {
+            const QByteArray name = QStringLiteral("fieldSlot%1").arg(slot).toLatin1();
+            // They move together, for 350 ms: once the first has stood longer, the others stand too.
+            if (harness.restingCentre([&] { return harness.item(name.constData()); }, slot == 0 ? 450 : 0) ==
+                QPoint(-1, -1))
+                return false;
+        }
+        return true;
+    };
+    QQuickItem* lineup =
+        harness.load("WCSquadView", {{"manager", QVariant::fromValue<QObject*>(&manager)}}, "Zorv.Worldcup");
+    ASSERT_NE(lineup, nullptr);
+    const QStringList formations = manager.lineup()->formations();
+    ASSERT_FALSE(formations.isEmpty());
+    for (const QString& formation : formations) {
+        manager.lineup()->changeFormation(formation);
+        ASSERT_TRUE(resting()) << formation.toStdString();
+        harness.keepShot(QStringLiteral("cup_lineup_") + formation);
+        const QStringList over = test::overlappingPitchCards(lineup);
+        EXPECT_TRUE(over.isEmpty()) << "the lineup in " << formation.toStdString() << ":\n"
+                                    << over.join('\n').toStdString();
+    }
+    manager.resetLineup();
+    delete lineup;
+
+    auto* match = kickOff(manager);
+    match->setPaused(true);
+    QQuickItem* subs =
+        harness.load("WCFieldSubsView", {{"match", QVariant::fromValue<QObject*>(match)}}, "Zorv.Worldcup");
+    ASSERT_NE(subs, nullptr);
+    ASSERT_TRUE(resting());
+    harness.keepShot(QStringLiteral("cup_subs"));
+    const QStringList over = test::overlappingPitchCards(subs);
+    EXPECT_TRUE(over.isEmpty()) << "the substitutions panel:\n" << over.join('\n').toStdString();
+}
+
 TEST_F(WorldCupScreens, TheLineupStartsAsTheAutomaticPickAndAnInjuredStarterHoldsTheKickOff) {
     auto& manager = *new WorldCupManager(context, &harness.window());
     ASSERT_TRUE(manager.startCup(club(14)));

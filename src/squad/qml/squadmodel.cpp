@@ -205,6 +205,14 @@ QVariantList SquadModel::chemistryRows() const {
     return out;
 }
 
+QVariantList SquadModel::starterPlaces() const {
+    QVariantList out;
+    if (!m_squad || !m_squad->formation()) return out;
+    for (const FieldCard& f : FieldSquadGenerator::makeFieldCards(*m_squad->formation()))
+        out << QVariantMap{{"x", f.x}, {"y", f.y}};
+    return out;
+}
+
 QStringList SquadModel::formations() const {
     return SquadContext::of(this).formations->formationCodes();
 }

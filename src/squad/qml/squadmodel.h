@@ -85,6 +85,9 @@ class SquadModel : public QObject {
     Q_PROPERTY(QVariantList chemistryRows READ chemistryRows NOTIFY changed)
     Q_PROPERTY(QStringList formations READ formations CONSTANT)
     Q_PROPERTY(QVariantList firstCards READ firstCards NOTIFY changed)
+    // The starters' places on the pitch of the formation played ({x, y}, shares of its width and
+    // height), slot by slot.
+    Q_PROPERTY(QVariantList starterPlaces READ starterPlaces NOTIFY changed)
     Q_PROPERTY(zorv::squad::SquadSlotsModel* slots READ slots CONSTANT)
 
 public:
@@ -115,6 +118,7 @@ public:
     QVariantList chemistryRows() const;
     QStringList formations() const;
     QVariantList firstCards() const;
+    QVariantList starterPlaces() const;
     SquadSlotsModel* slots() { return &m_slots; }
 
     // The saved squad of a mode (code "friendly", "concept", ...), bound to its persistor.

@@ -1,6 +1,8 @@
 // The market's screens and dialogs load without a warning over a club and a fake market, and do
 // what their answers say: list with the wheels, buy at the settled price, collect once, and show
 // the listings of both kinds.
+#include "../../backend/clientwaits.h"
+#include "gamecloud.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -12,9 +14,12 @@
 #include "base/screenservices.h"
 #include "cards/inventory.h"
 #include "cardviews/cardsource.h"
+#include "cloud/cloudconfiguration.h"
+#include "cloud/gamekithelper.h"
 #include "cloud/realcontent.h"
 #include "evolutions/evolutionscreenlogic.h"
 #include "evolutions/planedevolutionsdao.h"
+#include "market/marketcloud.h"
 #include "market/marketserver.h"
 #include "market/marketservices.h"
 #include "market/mylistings.h"
@@ -29,6 +34,7 @@
 #include <QAbstractItemModelTester>
 #include <QQmlEngine>
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -1022,61 +1028,74 @@ TEST_F(MarketScreensTest, TheCollectSheetOpensOverTheSoldListingWithOneArrowAndO
     EXPECT_TRUE(harness.settleUntil([&] { return club.wallet.coins() == 10000 + 5000; }));
 }
 
-// The game's market calls answered by the market's own server functions, in process, as one
-// signed-in player; answers come on the event loop, as the network's do.
-class BackendMarketTransport : public market::MarketTransport {
-public:
-    BackendMarketTransport(backend::Backend& backend, std::string uid)
-        : m_backend(backend)
-        , m_uid(std::move(uid)) {}
-    bool playerIdentified() override { return true; }
-    QString playerName() override { return QStringLiteral("Ann"); }
-    void presentAuthentication() override {}
-    void signIn(SignedIn done) override { done(true); }
-    void call(const QString& name, const json& payload, Answer done) override {
-        QTimer::singleShot(0, [this, name, payload, done] {
-            const auto result = m_backend.call(name.toStdString(), payload, m_uid);
-            done(result.ok() ? std::optional<json>(result.data()) : std::nullopt);
-        });
-    }
-    void later(int milliseconds, std::function<void()> work) override {
-        QTimer::singleShot(milliseconds, std::move(work));
-    }
-    QString newRequestId() override { return QStringLiteral("journey-%1").arg(++m_requests); }
-
-private:
-    backend::Backend& m_backend;
-    std::string m_uid;
-    int m_requests = 0;
-};
-
-class MarketJourney : public MarketScreensTest {
+// The market played on the game's own cloud link: the embedded backend, and the standalone server
+// on PostgreSQL whose listeners start over in the middle of the journey. Ann's game is on screen;
+// the other clubs play on devices of their own.
+class MarketJourney : public MarketScreensTest, public ::testing::WithParamInterface<test::Host> {
 protected:
     void SetUp() override {
         MarketScreensTest::SetUp();
-        market::MarketServerOptions options;
-        options.cardFacts = market::cardFactsOf(test::shippedCatalogue().cardDao.get());
-        options.traderLevel = [](const std::string&) { return std::int64_t(10); };
-        market::registerMarketFunctions(server, options);
-        me = server.auth().signInWithGameCenter("G:ann", "Ann")->uid;
-        rival = server.auth().signInWithGameCenter("G:rival", "Rival")->uid;
-        other = server.auth().signInWithGameCenter("G:other", "Other")->uid;
-        services.transport = std::make_shared<BackendMarketTransport>(server, me);
+        if (const auto why = test::GameHost::unavailable(GetParam()); !why.empty()) GTEST_SKIP() << why;
+        ASSERT_TRUE(game.start(GetParam(), project, [](backend::Backend& b) {
+            market::MarketServerOptions options;
+            options.cardFacts = market::cardFactsOf(test::shippedCatalogue().cardDao.get());
+            options.traderLevel = [](const std::string&) { return std::int64_t(10); };
+            market::registerMarketFunctions(b, options);
+        }));
+        test::configureGameCloud(home.file("backend"), project, QStringLiteral("G:ann"),
+                                 QStringLiteral("Ann"), game.device());
+        auto& gameCenter = cloud::GameKitHelper::shared();
+        gameCenter.authenticateLocalPlayer();
+        ASSERT_TRUE(harness.settleUntil([&] { return gameCenter.enabled(); }, 5000));
+        services.transport = market::cloudMarketTransport();
+        for (auto* club : {&rival, &other}) {
+            club->device = game.device();
+            const auto user = test::signInAndWait(*club->device, project, club->player);
+            ASSERT_TRUE(user);
+            club->uid = user->uid;
+        }
     }
-    json rivalCalls(const std::string& who, const std::string& function, const json& payload) {
-        const auto result = server.call(function, payload, who);
-        EXPECT_TRUE(result.ok()) << function;
-        return result.ok() ? result.data() : json();
+    void TearDown() override {
+        MarketScreensTest::TearDown();
+        // The screens go before the cloud they call.
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        harness.settle(50);
+        test::resetGameCloud();
+        cloud::CloudConfiguration::resetCurrent();
+        rival.device.reset();
+        other.device.reset();
+        game.stop();
     }
 
-    backend::Backend server{""};
-    std::string me, rival, other;
+    struct Club {
+        QString player;
+        std::shared_ptr<cloud::Transport> device;
+        QString uid;
+    };
+    json clubCalls(const Club& club, const QString& function, const json& payload) {
+        const auto result = test::callAndWait(*club.device, project, function, payload, club.uid);
+        EXPECT_TRUE(result.ok()) << function.toStdString();
+        return result.ok() ? result.data() : json();
+    }
+    // The server's store comes back: its listeners start over, and the market plays on.
+    void restartTheStore() {
+        if (GetParam() == test::Host::ServerPostgres) {
+            ASSERT_TRUE(test::restartListeners(project.toStdString()));
+        }
+    }
+
+    test::TempHome home;
+    const QString project =
+        QStringLiteral("mj%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
+    test::GameHost game;
+    Club rival{QStringLiteral("G:rival")}, other{QStringLiteral("G:other")};
 };
 
 // Played as a player does: a card of the club is listed on the price wheels; another club buys
 // it. From the market, a card two other clubs offer is bought at the lower of their prices. Then
 // from the market menu's listings tile the sold card is opened and its coins collected.
-TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
+TEST_P(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     std::vector<std::shared_ptr<const cards::Card>> tradeable;
     for (const auto& c : test::shippedCatalogue().cardDao->cards())
         if (c->isTradeable() && c->overall <= 80 && c->price > 0 && tradeable.size() < 2)
@@ -1107,17 +1126,19 @@ TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     ASSERT_TRUE(harness.settleUntil([&] { return state->property("finished").toBool(); }));
     EXPECT_TRUE(packs::ownedCopy(club.cardService.myCards().at(id))->onSale);
     delete sheet;
+    restartTheStore();
+    if (HasFatalFailure()) return;
 
     // Another club buys it; two clubs offer the card this club wants.
     ASSERT_EQ(
-        rivalCalls(other, "buyItem", {{"itemId", sold->id}, {"price", price}, {"coins", 1'000'000}})["res"],
+        clubCalls(other, "buyItem", {{"itemId", sold->id}, {"price", price}, {"coins", 1'000'000}})["res"],
         market::buy::kBought);
     const qint64 wantedFloor = 3 * wanted->price / 2;
-    ASSERT_EQ(rivalCalls(rival, "putOnSale",
-                         {{"itemId", wanted->id}, {"itemGuid", "R1"}, {"price", wantedFloor + 500}})["res"],
+    ASSERT_EQ(clubCalls(rival, "putOnSale",
+                        {{"itemId", wanted->id}, {"itemGuid", "R1"}, {"price", wantedFloor + 500}})["res"],
               0);
-    ASSERT_EQ(rivalCalls(other, "putOnSale",
-                         {{"itemId", wanted->id}, {"itemGuid", "O1"}, {"price", wantedFloor}})["res"],
+    ASSERT_EQ(clubCalls(other, "putOnSale",
+                        {{"itemId", wanted->id}, {"itemGuid", "O1"}, {"price", wantedFloor}})["res"],
               0);
 
     // Buying it at the best price, from the sheet the card list opens in buying mode.
@@ -1136,6 +1157,8 @@ TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
         bought = bought || packs::ownedCopy(owned)->card->id == wanted->id;
     EXPECT_TRUE(bought);
     delete buy;
+    restartTheStore();
+    if (HasFatalFailure()) return;
 
     // Collecting: the market menu's listings tile, the sold card, its coins entry, the collect button.
     auto* stack =
@@ -1162,5 +1185,9 @@ TEST_F(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     }));
     delete stack;
 }
+
+INSTANTIATE_TEST_SUITE_P(Hosts, MarketJourney,
+                         ::testing::Values(test::Host::Embedded, test::Host::ServerPostgres),
+                         test::HostName{});
 
 } // namespace
