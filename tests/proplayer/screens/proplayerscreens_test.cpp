@@ -65,6 +65,7 @@ protected:
         cache = std::make_unique<ProPlayerCache>(state, SkillTreeProgressDao{},
                                                  ProCardRules{{nullptr, &proClubs, &proLeagues}, {}});
         harness.services().put(cache.get());
+        proServices.shopAnswer = std::make_shared<std::optional<RequestResultShop>>();
         harness.services().put(&proServices);
         start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache, &proServices);
         harness.services().put(start.get());
@@ -743,7 +744,7 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     serverHasPlayer();
     start->checkForProPlayer();
     ASSERT_TRUE(start->found());
-    ProPlayerShopObservableObject::lastRequestResult().reset();
+    proServices.shopAnswer->reset();
     proServices.now = [&] { return now; };
 
     QQuickItem* view = harness.load("ProPlayerShopStartView", {}, "Zorv.Proplayer");
@@ -914,7 +915,7 @@ protected:
 
 TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
     serverHasPlayer();
-    ProPlayerShopObservableObject::lastRequestResult().reset();
+    proServices.shopAnswer->reset();
     proServices.now = [&] { return now; };
     stack = harness.loadFile(zorv::test::fixturesDir() + "/menus/home_stack.qml");
     ASSERT_NE(stack, nullptr);
@@ -1024,7 +1025,7 @@ TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
 
     // Without the network the error stands in for the shop, under the shop's own bar.
     transport->online = false;
-    ProPlayerShopObservableObject::lastRequestResult().reset();
+    proServices.shopAnswer->reset();
     ASSERT_TRUE(openFromDrawer("shop"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopError") != nullptr; }));
     EXPECT_EQ(harness.item("shopItem0"), nullptr);
