@@ -5,6 +5,7 @@
 #include "backend/backend.h"
 #include "base/localization.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "proplayer/avatarlayers.h"
@@ -17,6 +18,7 @@
 #include "testsupport.h"
 
 #include <QFont>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 using namespace zorv;
@@ -739,6 +741,46 @@ TEST_F(ProScreens, CardViewsDrawTheAvatar) {
 namespace {
 
 class ProShopScreen : public ProScreens {};
+
+// The daily refresh's last answer is each game's: a second shop of the same game asks the server
+// nothing, a shop of another engine in the same process asks for its own.
+TEST_F(ProShopScreen, EachGameKeepsItsOwnRefreshAnswer) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    proServices.now = [&] { return now; };
+    const auto asked = [&] { return transport->count("canRefreshShop"); };
+    const int before = asked();
+    {
+        ProPlayerShopObservableObject first(*cache, &harness.engine());
+        first.loadShop();
+        ASSERT_TRUE(harness.settleUntil([&] { return !first.inProgress(); }));
+    }
+    ASSERT_EQ(asked(), before + 1);
+    ASSERT_TRUE(proServices.shopAnswer->has_value());
+    {
+        ProPlayerShopObservableObject again(*cache, &harness.engine());
+        again.loadShop();
+        ASSERT_TRUE(harness.settleUntil([&] { return !again.inProgress(); }));
+        EXPECT_TRUE(again.canRefresh());
+    }
+    EXPECT_EQ(asked(), before + 1) << "the game's kept answer stands";
+
+    ProPlayerScreenServices otherServices = proServices;
+    otherServices.shopAnswer = std::make_shared<std::optional<RequestResultShop>>();
+    base::ScreenServices otherSet;
+    otherSet.put(&otherServices);
+    QQmlEngine otherEngine;
+    base::ScreenServices::attach(otherEngine, &otherSet);
+    {
+        ProPlayerShopObservableObject other(*cache, &otherEngine);
+        other.loadShop();
+        ASSERT_TRUE(harness.settleUntil([&] { return !other.inProgress(); }));
+    }
+    EXPECT_EQ(asked(), before + 2) << "another game asks for its own answer";
+    EXPECT_TRUE(otherServices.shopAnswer->has_value());
+    base::ScreenServices::attach(otherEngine, nullptr);
+}
 
 TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     serverHasPlayer();
