@@ -6,6 +6,7 @@
 #include "proplayer/proplayermodule.h"
 #include "sbc/sbcmodule.h"
 #include "seasons/seasonsmodule.h"
+#include "trade/trademodule.h"
 #include "weekendleague/weekendleaguemodule.h"
 
 namespace zorv::app {
@@ -16,6 +17,7 @@ std::vector<base::Installed> linkModes(const services::GameServices& game) {
     std::vector<base::Installed> links;
     links.push_back(customization::link(game));
     links.push_back(online::link(game));
+    links.push_back(trade::link(game));
     links.push_back(weekendleague::link(game));
     links.push_back(sbc::link(game));
     links.push_back(clans::link(game));

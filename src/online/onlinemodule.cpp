@@ -31,6 +31,8 @@ namespace zorv::online {
 base::Installed install(const services::GameServices& game) {
     auto context = std::make_shared<OnlineContext>();
     auto& c = *context;
+    // The invite lists of this game follow the meetings this game's matches and trades record.
+    c.playedPlayers = std::make_shared<PlayedPlayerChanges>();
     // The tournaments' replays read the same catalogues; the pro cards' maker is the pro player's,
     // filled in once every mode is in.
     c.catalogues = {game.cards, game.formations, game.evolutions, {}};

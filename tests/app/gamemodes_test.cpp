@@ -201,6 +201,11 @@ const std::vector<Probe>& linkedSlots() {
              const auto* draft = a.screenServices().find<draft::DraftContext>();
              return draft && bool(draft->unlockWeekendLeague);
          }},
+        {"trade's played opponents",
+         [](app::AppManager& a) {
+             const auto* trade = a.screenServices().find<trade::TradeContext>();
+             return trade && bool(trade->recordPlayedPlayer);
+         }},
         {"online club kit",
          [](app::AppManager& a) {
              const auto* online = a.screenServices().find<online::OnlineContext>();
