@@ -112,8 +112,7 @@ AppManager& AppManager::shared() {
     return *instance;
 }
 
-AppManager::AppManager(base::UserDefaults& defaults)
-    : m_defaults(defaults) {
+void AppManager::buildShell() {
     // The screens the engine makes with no arguments (the root view, the main menu) find the
     // defaults through the engine this set is handed to.
     m_gameDefaults.defaults = &m_defaults;
@@ -137,14 +136,18 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // before any screen or mode shows or spends it.
     m_stateService = std::make_unique<storage::StateService>(m_defaults);
     m_wallet->refreshCoins();
+}
 
+void AppManager::buildPackCatalogue() {
     // The pack catalogue, then the check that every reward code names one of its packs: a code
     // that names none stops the game here, not when a reward is paid. The downloaded content and
     // the club below price and open these packs.
     m_packDao = std::make_unique<packs::PackDao>();
     m_packDao->initWithList(packs::PackDao::createPacks());
     packs::checkRewardCodes(m_packDao->map);
+}
 
+void AppManager::buildCardCatalogue() {
     // Nations, leagues, clubs and prices, then the players file and the catalogue indices: every
     // service below files its cards under them. The shipped data is trusted: any fault stops the
     // game with its own message.
@@ -162,11 +165,16 @@ AppManager::AppManager(base::UserDefaults& defaults)
                                          m_clubDao.get()},
         [](const proplayer::ProPlayer& p) { return proplayer::avatarLayerList(p); });
     m_screens.put(m_cardSource.get());
+}
 
+void AppManager::buildChallenges() {
     // The challenges, over the players file's plain card list; before the downloaded content,
     // which adds challenges of its own.
     m_sbcService =
         std::make_unique<sbc::SBCService>(*m_nationDao, *m_leagueDao, *m_clubDao, *m_simpleCardDao, false);
+}
+
+void AppManager::buildEvolutions() {
     // The evolution screens name the nations, leagues and clubs of the requirements from these
     // catalogues; they go with this graph's services, so a screen of a later graph never reads them.
     m_requirementCatalogues = std::make_unique<evolutions::RequirementCatalogues>(
@@ -175,6 +183,9 @@ AppManager::AppManager(base::UserDefaults& defaults)
     // The evolution catalogue, built and validated; before the downloaded content, which adds
     // evolutions of its own.
     m_evolutionManager = std::make_unique<evolutions::EvolutionsManager>();
+}
+
+void AppManager::buildStoredContent() {
     // Downloaded content stored on the device, applied again without toasts, once every catalogue
     // it extends (cards, packs, challenges, evolutions) is built and before the club reads the
     // cards; its objective groups go to the seasons.
@@ -190,9 +201,14 @@ AppManager::AppManager(base::UserDefaults& defaults)
         m_seasonObjectivesContent.get());
     m_contentUpdate->applyStoredContent();
     m_menuHooks = std::make_unique<MainMenuHooks>();
+}
+
+void AppManager::buildFormations() {
     // The formations, which nothing above needs; the squads and the matches read them.
     m_formationDao = squad::FormationDao::loadShipped();
+}
 
+void AppManager::buildClub() {
     // The club and the pack opening over the catalogue, with their own seeded source; then the
     // stored packs, priced from the catalogue for their order.
     m_inventoryDao = std::make_unique<packs::InventoryDao>(*m_cardDao);
@@ -210,6 +226,9 @@ AppManager::AppManager(base::UserDefaults& defaults)
                                                evolutions::ownedCardsOf(*m_cardService));
     // A card that leaves the club takes its evolution progress with it, in the same unit of work.
     m_cardService->setCardTies(evolutions::cardTies(*m_evolutionManager));
+}
+
+void AppManager::buildProPlayer() {
     // The pro card (inventory id -1) is the avatar's, filed under the shared catalogues, and the
     // bought skill-tree nodes raise it by their trees' bonuses.
     m_proPlayerState = std::make_unique<proplayer::StateServiceProPlayer>();
@@ -218,6 +237,9 @@ AppManager::AppManager(base::UserDefaults& defaults)
         proplayer::ProCardRules{{m_nationDao.get(), m_clubDao.get(), m_leagueDao.get()},
                                 proplayer::skillTreeNodeBonuses});
     m_proPlayerClan = std::make_unique<proplayer::ProPlayerClanCache>();
+}
+
+void AppManager::buildEventHub() {
     // The game-event hub: every report goes to the active season's objectives, then (matches) to
     // the pro player's chosen task and to evolution progress. Packs and challenges report through
     // it, so each event advances a task once.
@@ -245,7 +267,9 @@ AppManager::AppManager(base::UserDefaults& defaults)
     m_hubReports = std::make_unique<HubReports>(*m_eventManager, *m_achievements);
     m_cardService->setEvents({m_hubReports.get(), m_hubReports.get(), m_leaderboard.get()});
     m_sbcService->setEventSink(m_hubReports.get());
+}
 
+void AppManager::buildStoredPacks() {
     // The stored packs, priced from the pack catalogue for their order; before the challenges'
     // ledger, which pays into them.
     m_myPacksDao =
@@ -266,9 +290,27 @@ AppManager::AppManager(base::UserDefaults& defaults)
         [achievements = QPointer<rewards::EventService>(m_achievements.get())] {
             if (achievements) achievements->post({rewards::AchievementType::COINS});
         });
+}
+
+void AppManager::buildTournaments() {
     // The tournament kinds, built over the leagues: the online tournaments and their server
     // functions name their entries from them.
     m_tournamentDao = std::make_unique<tournaments::TournamentDao>(*m_leagueDao);
+}
+
+// The graph is built in this order: each step builds what its module shares over what the steps
+// before it built.
+const std::array<void (AppManager::*)(), 12> AppManager::kBuildOrder{
+    &AppManager::buildShell,      &AppManager::buildPackCatalogue, &AppManager::buildCardCatalogue,
+    &AppManager::buildChallenges, &AppManager::buildEvolutions,    &AppManager::buildStoredContent,
+    &AppManager::buildFormations, &AppManager::buildClub,          &AppManager::buildProPlayer,
+    &AppManager::buildEventHub,   &AppManager::buildStoredPacks,   &AppManager::buildTournaments,
+};
+
+AppManager::AppManager(base::UserDefaults& defaults)
+    : m_defaults(defaults) {
+    for (const auto step : kBuildOrder)
+        (this->*step)();
 }
 
 bool AppManager::storeFirstRunGift(const QStringList& codes, bool* refused) const {

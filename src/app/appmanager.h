@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -171,6 +172,21 @@ public:
     cards::PlayerFutStatDao& playerFutStatDao();
 
 private:
+    // The steps of the build, one per module's services, in their order (kBuildOrder).
+    void buildShell();
+    void buildPackCatalogue();
+    void buildCardCatalogue();
+    void buildChallenges();
+    void buildEvolutions();
+    void buildStoredContent();
+    void buildFormations();
+    void buildClub();
+    void buildProPlayer();
+    void buildEventHub();
+    void buildStoredPacks();
+    void buildTournaments();
+    static const std::array<void (AppManager::*)(), 12> kBuildOrder;
+
     base::UserDefaults& m_defaults;
     std::unique_ptr<base::Random> m_random;
     std::unique_ptr<platform::Rewarded> m_rewardAd;

@@ -63,6 +63,14 @@ public:
         if (held) m_held.push_back(std::move(held));
         return kept;
     }
+    // Fills `slot`, a hook of another mode's context that outlives the handle (the second pass's
+    // links), with `value`; the handle sets it to `empty` again, what the context holds without the
+    // link. Emptied, never set back to what it held before: a slot filled twice and emptied in
+    // either order is then never left pointing into a handle that has gone.
+    template <class Slot, class Value> void fill(Slot& slot, Value&& value, Slot empty = Slot{}) {
+        slot = std::forward<Value>(value);
+        m_steps.push_back([&slot, empty = std::move(empty)] { slot = empty; });
+    }
     // Runs `step` when the handle drops, before every step recorded earlier.
     void onUndo(std::function<void()> step) {
         if (step) m_steps.push_back(std::move(step));

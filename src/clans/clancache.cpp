@@ -7,19 +7,8 @@
 
 namespace zorv::clans {
 
-namespace {
-QString& clanIdHeld() {
-    static QString id;
-    return id;
-}
-} // namespace
-
-QString currentClanId() {
-    return clanIdHeld();
-}
-
 void updateProPlayerClanCache(const proplayer::ProPlayerClanCache& cache, const Clan* clan) {
-    clanIdHeld() = clan ? clan->clanId() : QString();
+    cache.setClanId(clan ? clan->clanId() : QString());
     if (!clan) return cache.clear();
     proplayer::ProPlayerClanResult r;
     const auto& badge = *clan->customBadge();

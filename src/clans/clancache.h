@@ -11,15 +11,12 @@ namespace zorv::clans {
 
 class Clan;
 
-// Rebuilds the Pro Player screens' summary of the player's clan from `clan`; removes it without one.
+// Rebuilds the game's summary of the player's clan (what the pro player screens show, and the id
+// the clan's lightning round follows) from `clan`; removes it without one.
 void updateProPlayerClanCache(const proplayer::ProPlayerClanCache& cache, const Clan* clan);
 
 // The clan's name from the word table, and the tasks' bonuses from the upgrade table: fans give
 // points at the fans' level, the coach experience at the coach's level (as the server grants them).
 proplayer::ProPlayerClanReaders proPlayerClanReaders();
-
-// The id of the player's clan from the last clan answer ("" without a clan), which the clan's
-// lightning round follows.
-QString currentClanId();
 
 } // namespace zorv::clans

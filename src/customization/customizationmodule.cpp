@@ -3,6 +3,7 @@
 #include "base/screenentries.h"
 #include "customization/mykitsdao.h"
 #include "customization/stadium.h"
+#include "matchview/matchviewcontext.h"
 #include "services/gameservices.h"
 #include "ui/customkit.h"
 
@@ -18,6 +19,14 @@ base::Installed install(const services::GameServices& game) {
     auto clubKit = std::make_shared<ui::CurrentKitSource>();
     clubKit->read = [wallet = game.wallet] { return CustomKitHelper::currentSerializedKit(*wallet); };
     entries.put(std::move(clubKit));
+    return std::move(entries).installed();
+}
+
+base::Installed link(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
+    auto* matches = game.screens->find<matchview::MatchViewContext>();
+    const auto* stadium = game.screens->find<StadiumSettings>();
+    if (matches && stadium) entries.fill(matches->stadium, [stadium] { return stadium->look(); });
     return std::move(entries).installed();
 }
 

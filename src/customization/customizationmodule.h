@@ -15,4 +15,8 @@ namespace zorv::customization {
 // to the default kit.
 base::Installed install(const services::GameServices& game);
 
+// The game's second pass, once every unit is in: every match is played in the stadium the player
+// designed, read when the match starts. Dropping the handle empties the match screens' slot.
+base::Installed link(const services::GameServices& game);
+
 } // namespace zorv::customization

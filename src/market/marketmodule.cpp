@@ -39,6 +39,7 @@ base::Installed install(const services::GameServices& game) {
     s.openedPacks = [state = game.state] { return state->openedPacks(); };
     s.purchaseNotice = game.notice;
     s.transport = cloudMarketTransport();
+    s.wishPrices = std::make_shared<WishListPrices>();
     base::ScreenEntries entries(game.screens);
     // Holds the purchases a cut-off left between screens for as long as the market is wired.
     s.settler = entries.keep(std::make_shared<PendingPurchaseSettler>(PendingPurchaseSettler::onEventLoop()));

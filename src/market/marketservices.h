@@ -31,6 +31,8 @@ class GameEnvironmentData;
 
 namespace zorv::market {
 
+class WishListPrices;
+
 // What the market's screens need of the club, the catalogues, the balance and the events. The
 // market's wiring unit hands the game's screens its own; tests hand their engine theirs.
 struct MarketServices {
@@ -58,6 +60,9 @@ struct MarketServices {
     // The market's calls go over this; none is the platform's cloud (the wiring unit's choice,
     // and a screen's that nothing wired).
     std::shared_ptr<MarketTransport> transport;
+    // The wish list's prices and cooldown, kept for this game's run (the wiring unit's); none
+    // without the market's wiring, where each wish list keeps its own.
+    std::shared_ptr<WishListPrices> wishPrices;
 
     // The services `screenObject` finds through its engine, else none (nothing ready: a screen
     // shows what it has and buys, lists or collects nothing).

@@ -89,42 +89,23 @@ const MarketClock& MarketClock::unwired() {
     return system;
 }
 
-namespace {
-struct PricesState {
-    std::int64_t lastRefresh = 0;
-    std::map<std::int64_t, std::int64_t> prices;
-};
-PricesState& state() {
-    static PricesState s;
-    return s;
-}
-} // namespace
-
-std::int64_t WishListPrices::remainingSeconds(std::int64_t now) {
-    if (state().lastRefresh == 0) return 0;
-    return std::max<std::int64_t>(0, kCooldownSeconds - now + state().lastRefresh);
+std::int64_t WishListPrices::remainingSeconds(std::int64_t now) const {
+    if (m_lastRefresh == 0) return 0;
+    return std::max<std::int64_t>(0, kCooldownSeconds - now + m_lastRefresh);
 }
 
 void WishListPrices::requested(std::int64_t now) {
-    state().lastRefresh = now;
-    state().prices.clear();
+    m_lastRefresh = now;
+    m_prices.clear();
 }
 
 void WishListPrices::answered(const std::map<std::int64_t, std::int64_t>& prices) {
-    state().prices = prices;
+    m_prices = prices;
 }
 
 void WishListPrices::failed() {
-    state().lastRefresh = 0;
-    state().prices.clear();
-}
-
-const std::map<std::int64_t, std::int64_t>& WishListPrices::lastPrices() {
-    return state().prices;
-}
-
-void WishListPrices::reset() {
-    state() = PricesState{};
+    m_lastRefresh = 0;
+    m_prices.clear();
 }
 
 } // namespace zorv::market

@@ -70,22 +70,24 @@ struct MarketClock {
     static const MarketClock& unwired();
 };
 
-// The wish list's prices and cooldown, one for the whole process: a refresh is allowed 20 seconds
-// after the last one was asked for, and a model made meanwhile shows the prices it got. `now` is in
-// seconds since 1970, as the caller's MarketClock gives it.
+// The wish list's prices and cooldown, one per game (its market services hold it): a refresh is
+// allowed 20 seconds after the last one was asked for, and a model made meanwhile shows the prices
+// it got. `now` is in seconds since 1970, as the caller's MarketClock gives it.
 class WishListPrices {
 public:
     static constexpr std::int64_t kCooldownSeconds = 20;
 
-    WishListPrices() = delete;
     // Seconds until the next refresh is allowed (0: allowed now).
-    static std::int64_t remainingSeconds(std::int64_t now);
-    static void requested(std::int64_t now);
-    static void answered(const std::map<std::int64_t, std::int64_t>& prices);
+    std::int64_t remainingSeconds(std::int64_t now) const;
+    void requested(std::int64_t now);
+    void answered(const std::map<std::int64_t, std::int64_t>& prices);
     // A failed refresh holds nothing back: the next one may go at once.
-    static void failed();
-    static const std::map<std::int64_t, std::int64_t>& lastPrices();
-    static void reset();
+    void failed();
+    const std::map<std::int64_t, std::int64_t>& lastPrices() const { return m_prices; }
+
+private:
+    std::int64_t m_lastRefresh = 0;
+    std::map<std::int64_t, std::int64_t> m_prices;
 };
 
 } // namespace zorv::market

@@ -10,6 +10,13 @@
 
 namespace zorv::online {
 
+namespace {
+void record(const PlayedPlayerChanges* changes, const PlayedPlayer& met) {
+    PlayedPlayerDao().savePlayedPlayer(met);
+    if (changes) changes->tell();
+}
+} // namespace
+
 std::function<std::pair<std::int64_t, std::int64_t>()> kitWordsOf(const ui::CurrentKitSource* source) {
     return [source] {
         const auto kit = source ? source->current() : ui::CurrentKitSource{}.current();
@@ -43,10 +50,14 @@ EngineDependencies OnlineContext::engineDependencies() const {
     d.cloud = cloud ? cloud() : nullptr;
     d.appVersion = appVersion;
     d.nextRand = nextRand;
-    d.recordPlayedPlayer = [](const PlayedPlayer& met) { PlayedPlayerDao().savePlayedPlayer(met); };
+    d.recordPlayedPlayer = [changes = playedPlayers](const PlayedPlayer& met) { record(changes.get(), met); };
     d.proPlayerPayload = proPlayerPayload;
     d.applyProPlayerResult = applyProPlayerResult;
     return d;
+}
+
+void OnlineContext::recordPlayedPlayer(const PlayedPlayer& met) const {
+    record(playedPlayers.get(), met);
 }
 
 OwnSide OnlineContext::ownSide(std::int64_t savedSquadRating) const {

@@ -57,6 +57,8 @@ struct OnlineContext {
     ProPlayerPayload proPlayerPayload;
     // Applies the server's pro-player record from an answer that carries it (res -1).
     std::function<void(const cloud::Json& answer)> applyProPlayerResult;
+    // Who follows this game's played opponents (the invite list on screen); none: nobody.
+    std::shared_ptr<PlayedPlayerChanges> playedPlayers;
 
     // The context a screen object finds through its engine (base::ScreenServices), or the empty one.
     static const OnlineContext& of(const QObject* screenObject);
@@ -67,6 +69,8 @@ struct OnlineContext {
 
     bool canPlayOnline() const { return cloud && catalogues.cards && catalogues.formations && cardDao; }
     EngineDependencies engineDependencies() const;
+    // Stores a meeting with an opponent invited by his code and tells this game's followers.
+    void recordPlayedPlayer(const PlayedPlayer& met) const;
     OwnSide ownSide(std::int64_t savedSquadRating) const;
     std::shared_ptr<FirestoreFriendlyMatchConfig> friendlyConfig() const;
 };

@@ -2,10 +2,12 @@
 
 #include "base/screenentries.h"
 #include "cloud/gamekithelper.h"
+#include "draft/draftcontext.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionutils.h"
 #include "online/onlinecloud.h"
 #include "online/onlinecontext.h"
+#include "online/onlinedraftmatchmaker.h"
 #include "packs/additionalpackservice.h"
 #include "packs/cardservice.h"
 #include "platform/idletimer.h"
@@ -13,18 +15,24 @@
 #include "rewards/eventservice.h"
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
+#include "squad/squadcontext.h"
 #include "storage/gameenvironmentdata.h"
 #include "storage/stateservice.h"
+#include "ui/customkit.h"
 
 #include <QCoreApplication>
 
+#include <cstdint>
 #include <memory>
+#include <utility>
 
 namespace zorv::online {
 
 base::Installed install(const services::GameServices& game) {
     auto context = std::make_shared<OnlineContext>();
     auto& c = *context;
+    // The invite lists of this game follow the meetings this game's matches and trades record.
+    c.playedPlayers = std::make_shared<PlayedPlayerChanges>();
     // The tournaments' replays read the same catalogues; the pro cards' maker is the pro player's,
     // filled in once every mode is in.
     c.catalogues = {game.cards, game.formations, game.evolutions, {}};
@@ -64,6 +72,25 @@ base::Installed install(const services::GameServices& game) {
     c.setIdleTimerDisabled = [](bool disabled) { platform::IdleTimer::shared().setDisabled(disabled); };
     base::ScreenEntries entries(game.screens);
     entries.put(std::move(context));
+    return std::move(entries).installed();
+}
+
+base::Installed link(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
+    auto* online = game.screens->find<OnlineContext>();
+    if (!online) return {};
+    entries.fill(online->kit, kitWordsOf(game.screens->find<ui::CurrentKitSource>()), kitWordsOf(nullptr));
+    entries.fill(online->friendlySquad, friendlySquadOf(game.screens->find<squad::SquadContext>()),
+                 friendlySquadOf(nullptr));
+    if (auto* draft = game.screens->find<draft::DraftContext>()) {
+        // Read through the online context when the team takes the field, so the draft wears the
+        // kit the online modes show then.
+        entries.fill(draft->kit, [online] {
+            return online->kit ? online->kit() : std::pair<std::int64_t, std::int64_t>{0, 0};
+        });
+        // The handle keeps the search alive while the draft may reach it.
+        entries.fill(draft->matchmaker, entries.keep(std::make_shared<OnlineDraftMatchmaker>(*online)));
+    }
     return std::move(entries).installed();
 }
 

@@ -16,4 +16,10 @@ namespace zorv::online {
 // screens to the empty context.
 base::Installed install(const services::GameServices& game);
 
+// The game's second pass, once every unit is in: the online modes send the club kit the
+// customisation keeps and read the friendly squad over the squads' own sources, and the draft's
+// team wears that kit and searches its online opponents through the online context. Dropping the
+// handle returns to the standard kit, the shipped catalogue's squad and a draft without a search.
+base::Installed link(const services::GameServices& game);
+
 } // namespace zorv::online

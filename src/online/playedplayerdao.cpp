@@ -24,18 +24,6 @@ Table table() {
     return Table("PlayedPlayers");
 }
 
-std::map<int, std::function<void()>>& listeners() {
-    static std::map<int, std::function<void()>> all;
-    return all;
-}
-
-void tellListeners() {
-    // A copy: a listener may remove itself while it is told.
-    const auto all = listeners();
-    for (const auto& [id, listener] : all)
-        if (listener) listener();
-}
-
 Connection open() {
     return storage::DatabaseUtils::openConnection(
         table(), {kId.primaryKey(), kUid.def(), kCode.def(), kName.def(), kBadgeId.def(), kLastPlayed.def()});
@@ -61,18 +49,23 @@ std::int64_t PlayedPlayerDao::savePlayedPlayer(const PlayedPlayer& record, const
                              {kUid.set(record.uid), kCode.set(record.code), kName.set(record.name),
                               kBadgeId.set(record.badgeId), kLastPlayed.set(dateText(now))});
     }
-    tellListeners();
     return id;
 }
 
-int PlayedPlayerDao::addChangeListener(std::function<void()> listener) {
-    static int next = 0;
-    listeners()[++next] = std::move(listener);
-    return next;
+int PlayedPlayerChanges::follow(std::function<void()> listener) {
+    m_listeners[++m_next] = std::move(listener);
+    return m_next;
 }
 
-void PlayedPlayerDao::removeChangeListener(int id) {
-    listeners().erase(id);
+void PlayedPlayerChanges::stop(int id) {
+    m_listeners.erase(id);
+}
+
+void PlayedPlayerChanges::tell() const {
+    // A copy: a listener may stop itself while it is told.
+    const auto all = m_listeners;
+    for (const auto& [id, listener] : all)
+        if (listener) listener();
 }
 
 std::vector<PlayedPlayer> PlayedPlayerDao::getPlayedPlayers() {
@@ -94,11 +87,8 @@ std::vector<PlayedPlayer> PlayedPlayerDao::getPlayedPlayers() {
 }
 
 void PlayedPlayerDao::deletePlayedPlayer(const QString& uid) {
-    {
-        auto db = open();
-        table().remove(db, kUid == uid);
-    }
-    tellListeners();
+    auto db = open();
+    table().remove(db, kUid == uid);
 }
 
 } // namespace zorv::online

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <vector>
 
 namespace zorv::online {
@@ -19,6 +20,20 @@ struct PlayedPlayer {
     QDateTime lastPlayed;
 };
 
+// Who follows one game's played opponents: told after every meeting that game records (on the
+// thread that made it), so a list on screen follows a meeting made while it is shown. Each game
+// has its own (its online context's); the id `follow` answers stops the listener again.
+class PlayedPlayerChanges {
+public:
+    int follow(std::function<void()> listener);
+    void stop(int id);
+    void tell() const;
+
+private:
+    std::map<int, std::function<void()>> m_listeners;
+    int m_next = 0;
+};
+
 // The table "PlayedPlayers": one row per opponent uid, stamped with the last meeting.
 class PlayedPlayerDao {
 public:
@@ -28,11 +43,6 @@ public:
     // Latest meeting first.
     std::vector<PlayedPlayer> getPlayedPlayers();
     void deletePlayedPlayer(const QString& uid);
-
-    // Told after every change of the table (on the thread that made it), so a list on screen
-    // follows a meeting made while it is shown. The id removes the listener again.
-    static int addChangeListener(std::function<void()> listener);
-    static void removeChangeListener(int id);
 
     // "yyyy-MM-dd'T'HH:mm:ss.SSS" in UTC.
     static QString dateText(const QDateTime& date);

@@ -38,6 +38,12 @@ public:
     }
     const std::optional<ProPlayerClanResult>& getResult() const { return m_result; }
     void clear() const { m_result.reset(); }
+    // The id of the player's clan from the last clan answer ("" without a clan), which the clan's
+    // lightning round follows. Only the clan screens know it: the career's record has no id.
+    void setClanId(QString id) const {
+        if (m_keeps) m_clanId = std::move(id);
+    }
+    const QString& clanId() const { return m_clanId; }
 
     void setReaders(ProPlayerClanReaders readers) { m_readers = std::move(readers); }
     // "" without a summary or without the clans' word table.
@@ -47,6 +53,7 @@ public:
 
 private:
     mutable std::optional<ProPlayerClanResult> m_result;
+    mutable QString m_clanId;
     ProPlayerClanReaders m_readers;
     bool m_keeps = true;
 };

@@ -1,21 +1,12 @@
 #pragma once
 
 #include "base/installed.h"
-#include "cards/card.h"
-#include "customization/stadium.h"
-
-#include <nlohmann/json.hpp>
-
-#include <functional>
-#include <vector>
 
 namespace zorv::services {
 struct GameServices;
 }
 
 namespace zorv::proplayer {
-
-class ProPlayerCache;
 
 // The pro player in the game: the player's pro player and own-clan summary for its screens; its
 // career screens: tasks and skill purchases through its server calls, the game's one pro player
@@ -24,15 +15,12 @@ class ProPlayerCache;
 // a finished task gets the task's toast. Dropping the handle takes all of it out again.
 base::Installed install(const services::GameServices& game);
 
-// What the pro player offers the modes below it, which the game's second pass plugs into their
-// slots: the avatar and inventory words an online search or invitation carries,
-std::function<nlohmann::json()> onlinePayloadOf(const ProPlayerCache& cache);
-// the server's pro-player record an online or tournament answer brings back, applied to `cache`,
-std::function<void(const nlohmann::json& answer)> resultApplierOf(ProPlayerCache& cache);
-// the card an opponent's (or the own) rated pro entry stands for, filed under the cache's
-// catalogues (none without a cache),
-std::function<cards::Card(const nlohmann::json& entry)> proCardMakerOf(const ProPlayerCache* cache);
-// and the stadium's balls: the catalogue's BALL parts, in its order.
-std::vector<customization::BallPart> stadiumBalls();
+// The game's second pass, once every unit is in: the pro player fills the slots of the modes below
+// it. The squads, the club lists and the menu's tile show its card; an online search or invitation
+// carries its avatar words, an online or tournament answer brings back the server's record of it,
+// and the online modes and the weekend league build the rated pro cards a match carries from its
+// catalogue; the stadium picker offers its balls. A mode absent from the set gets nothing; dropping
+// the handle empties every slot it filled.
+base::Installed link(const services::GameServices& game);
 
 } // namespace zorv::proplayer

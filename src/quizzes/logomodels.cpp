@@ -128,29 +128,23 @@ void LogoLevelObservableObject::reload() {
     Q_EMIT countChanged();
 }
 
-namespace {
-
-// The live lists, main thread only: a balance change on one page reaches every hint badge.
-std::vector<LogoListObservableObject*>& liveLists() {
-    static std::vector<LogoListObservableObject*> lists;
-    return lists;
-}
-
-} // namespace
-
 LogoListObservableObject::LogoListObservableObject(QObject* parent)
     : QAbstractListModel(parent) {
-    liveLists().push_back(this);
+    // Made with its engine as parent (a test's, a tool's); one the QML engine makes follows its
+    // engine's board from classBegin on.
+    followBoard();
 }
 
-LogoListObservableObject::~LogoListObservableObject() {
-    auto& lists = liveLists();
-    lists.erase(std::remove(lists.begin(), lists.end(), this), lists.end());
+LogoListObservableObject::~LogoListObservableObject() = default;
+
+void LogoListObservableObject::followBoard() {
+    disconnect(m_board);
+    m_board = connect(&base::engineStandIn<LogoHintsBoard>(this), &LogoHintsBoard::hintsChanged, this,
+                      &LogoListObservableObject::hintsChanged);
 }
 
 void LogoListObservableObject::announceHints() {
-    for (LogoListObservableObject* list : std::vector<LogoListObservableObject*>(liveLists()))
-        Q_EMIT list->hintsChanged();
+    Q_EMIT base::engineStandIn<LogoHintsBoard>(this).hintsChanged();
 }
 
 void LogoListObservableObject::setLevelNumber(int level) {

@@ -4,6 +4,7 @@
 #include "quizzes/logoprogress.h"
 
 #include <QAbstractListModel>
+#include <QQmlParserStatus>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -56,9 +57,21 @@ private:
     std::vector<LogoLevelScore> m_scores;
 };
 
-// The 30 logos of one level with their engines: the logo list and the one-logo pages.
-class LogoListObservableObject : public QAbstractListModel {
+// Where the hint badges of one engine's logo pages meet: a balance change on one page reaches every
+// page of the same engine (the level list's as well as the pages'), and no other engine's. One per
+// engine (base::engineStandIn).
+class LogoHintsBoard : public QObject {
     Q_OBJECT
+public:
+    using QObject::QObject;
+Q_SIGNALS:
+    void hintsChanged();
+};
+
+// The 30 logos of one level with their engines: the logo list and the one-logo pages.
+class LogoListObservableObject : public QAbstractListModel, public QQmlParserStatus {
+    Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(int levelNumber READ levelNumber WRITE setLevelNumber NOTIFY levelNumberChanged)
     Q_PROPERTY(int hints READ hints NOTIFY hintsChanged)
@@ -72,6 +85,9 @@ public:
 
     explicit LogoListObservableObject(QObject* parent = nullptr);
     ~LogoListObservableObject() override;
+    // Made by the QML engine: the badge follows the board of that engine from here on.
+    void classBegin() override { followBoard(); }
+    void componentComplete() override {}
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
@@ -126,8 +142,9 @@ private:
         bool completed = false;
         QString mask;
     };
-    // Every badge of the balance follows at once: the level list's as well as the pages'.
-    static void announceHints();
+    // Every badge of the balance on this engine follows at once.
+    void announceHints();
+    void followBoard();
     // Saves the logo after a change; a solve also counts towards the level and achievements. A
     // refused save puts the engine back to `before` and answers the refusal's text key.
     QString afterChange(int row, qint64 hintCost, const LogoState& before);
@@ -138,6 +155,7 @@ private:
     std::vector<Item> m_items;
     LogoQuizDao m_dao;
     LogoStateService m_hints;
+    QMetaObject::Connection m_board;
 };
 
 } // namespace zorv::quizzes

@@ -1,10 +1,12 @@
 #include "sbc/sbcmodule.h"
 
 #include "base/screenentries.h"
+#include "packs/qml/packopening.h"
 #include "platform/rewarded.h"
 #include "sbc/sbcmodels.h"
 #include "sbc/sbcservice.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace zorv::sbc {
@@ -16,6 +18,16 @@ base::Installed install(const services::GameServices& game) {
     base::ScreenEntries entries(game.screens);
     entries.put(std::make_shared<Challenges>(Challenges{game.challenges}));
     entries.put(std::move(adverts));
+    return std::move(entries).installed();
+}
+
+base::Installed link(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
+    auto* packScreens = game.screens->find<packs::PackScreenServices>();
+    if (packScreens && game.challenges)
+        entries.fill(packScreens->isChallengeReward, [challenges = game.challenges](std::int64_t cardId) {
+            return challenges->rewardCardIds().count(cardId) > 0;
+        });
     return std::move(entries).installed();
 }
 

@@ -10,4 +10,8 @@ namespace zorv::sbc {
 // Dropping the handle takes both out.
 base::Installed install(const services::GameServices& game);
 
+// The game's second pass, once every unit is in: a card a challenge pays is kept off the market
+// while it drops from a pack. Dropping the handle empties the pack screens' slot.
+base::Installed link(const services::GameServices& game);
+
 } // namespace zorv::sbc

@@ -10,4 +10,10 @@ namespace zorv::seasons {
 // takes the store and the toasts out again.
 base::Installed install(const services::GameServices& game);
 
+// The game's second pass, once every unit is in: the game-event hub takes the reports of the modes
+// below it. Every finished match of the match screens goes to the hub; the draft reports its
+// matches and wins to the hub and its wins and challenges to the achievements. Dropping the handle
+// empties both reports.
+base::Installed link(const services::GameServices& game);
+
 } // namespace zorv::seasons

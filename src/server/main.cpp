@@ -11,8 +11,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -88,6 +90,81 @@ void raiseDescriptorLimit() {
     limit.rlim_cur = limit.rlim_max;
     setrlimit(RLIMIT_NOFILE, &limit);
 }
+
+// A command-line flag over the configuration file: what `--help` says of it and what its value sets
+// (a switch has no value name). A value it cannot take refuses the start with the answered text.
+struct Flag {
+    const char* name;
+    const char* description;
+    const char* valueName;
+    std::function<std::string(zorv::backend::ServerConfig& config, const QString& value)> apply;
+};
+
+// In the order `--help` lists them and they are applied: a later store flag wins.
+const std::vector<Flag>& flags() {
+    using zorv::backend::ServerConfig;
+    static const std::vector<Flag> all{
+        {"data", "Folder of the SQLite store.", "folder",
+         [](ServerConfig& c, const QString& value) {
+             c.storeKind = "sqlite";
+             c.sqliteFolder = value.toStdString();
+             return std::string();
+         }},
+        {"postgres", "PostgreSQL connection string of the store.", "connection",
+         [](ServerConfig& c, const QString& value) {
+             c.storeKind = "postgres";
+             c.postgres = value.toStdString();
+             return std::string();
+         }},
+        {"port", "WebSocket port.", "port",
+         [](ServerConfig& c, const QString& value) {
+             c.port = value.toInt();
+             return std::string();
+         }},
+        {"http-port", "HTTP port (0: none).", "port",
+         [](ServerConfig& c, const QString& value) {
+             c.httpPort = value.toInt();
+             return std::string();
+         }},
+        {"listen", "Address to listen on (default: this machine only).", "address",
+         [](ServerConfig& c, const QString& value) {
+             c.listen = value.toStdString();
+             return std::string();
+         }},
+        {"projects", "Comma-separated project ids to serve (default: the game's apps).", "ids",
+         [](ServerConfig& c, const QString& value) {
+             c.projects.clear();
+             for (const QString& id : value.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                 c.projects.insert(id.trimmed().toStdString());
+             return std::string();
+         }},
+        {"neutral", "Answer sayHi with 0.", nullptr,
+         [](ServerConfig& c, const QString&) {
+             c.settings.sayHiNeutral = true;
+             return std::string();
+         }},
+        {"workers", "Request threads, each with its own store connection (0: one per core).", "n",
+         [](ServerConfig& c, const QString& value) {
+             c.limits.workers = std::max(0, value.toInt());
+             return std::string();
+         }},
+        {"trusted-proxies",
+         "Comma-separated addresses or subnets of the balancers whose PROXY headers name the clients "
+         "(default: none).",
+         "addresses",
+         [](ServerConfig& c, const QString& value) {
+             c.limits.trustedProxies.clear();
+             for (const QString& entry : value.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                 const std::string address = entry.trimmed().toStdString();
+                 if (!zorv::backend::TrustedProxies::valid(address))
+                     return "--trusted-proxies: " + entry.toStdString() + " is no address or subnet";
+                 c.limits.trustedProxies.push_back(address);
+             }
+             return std::string();
+         }},
+    };
+    return all;
+}
 } // namespace
 
 // The backend server for several devices on one network, or several servers on one PostgreSQL:
@@ -105,34 +182,14 @@ int main(int argc, char* argv[]) {
     parser.addHelpOption();
     const QCommandLineOption configOption(
         QStringLiteral("config"), QStringLiteral("Server configuration file."), QStringLiteral("file"));
-    const QCommandLineOption dataOption(QStringLiteral("data"), QStringLiteral("Folder of the SQLite store."),
-                                        QStringLiteral("folder"));
-    const QCommandLineOption postgresOption(QStringLiteral("postgres"),
-                                            QStringLiteral("PostgreSQL connection string of the store."),
-                                            QStringLiteral("connection"));
-    const QCommandLineOption portOption(QStringLiteral("port"), QStringLiteral("WebSocket port."),
-                                        QStringLiteral("port"));
-    const QCommandLineOption httpPortOption(QStringLiteral("http-port"),
-                                            QStringLiteral("HTTP port (0: none)."), QStringLiteral("port"));
-    const QCommandLineOption listenOption(
-        QStringLiteral("listen"), QStringLiteral("Address to listen on (default: this machine only)."),
-        QStringLiteral("address"));
-    const QCommandLineOption projectsOption(
-        QStringLiteral("projects"),
-        QStringLiteral("Comma-separated project ids to serve (default: the game's apps)."),
-        QStringLiteral("ids"));
-    const QCommandLineOption neutralOption(QStringLiteral("neutral"), QStringLiteral("Answer sayHi with 0."));
-    const QCommandLineOption workersOption(
-        QStringLiteral("workers"),
-        QStringLiteral("Request threads, each with its own store connection (0: one per core)."),
-        QStringLiteral("n"));
-    const QCommandLineOption proxiesOption(
-        QStringLiteral("trusted-proxies"),
-        QStringLiteral("Comma-separated addresses or subnets of the balancers whose PROXY headers name "
-                       "the clients (default: none)."),
-        QStringLiteral("addresses"));
-    parser.addOptions({configOption, dataOption, postgresOption, portOption, httpPortOption, listenOption,
-                       projectsOption, neutralOption, workersOption, proxiesOption});
+    QList<QCommandLineOption> options{configOption};
+    for (const Flag& flag : flags())
+        options.push_back(
+            flag.valueName
+                ? QCommandLineOption(QString::fromLatin1(flag.name), QString::fromLatin1(flag.description),
+                                     QString::fromLatin1(flag.valueName))
+                : QCommandLineOption(QString::fromLatin1(flag.name), QString::fromLatin1(flag.description)));
+    parser.addOptions(options);
     parser.process(app);
 
     using zorv::backend::ServerConfig;
@@ -143,34 +200,13 @@ int main(int argc, char* argv[]) {
         qCritical().noquote() << "Configuration refused:" << QString::fromStdString(error);
         return 2;
     }
-    if (parser.isSet(dataOption)) {
-        config->storeKind = "sqlite";
-        config->sqliteFolder = parser.value(dataOption).toStdString();
-    }
-    if (parser.isSet(postgresOption)) {
-        config->storeKind = "postgres";
-        config->postgres = parser.value(postgresOption).toStdString();
-    }
-    if (parser.isSet(portOption)) config->port = parser.value(portOption).toInt();
-    if (parser.isSet(httpPortOption)) config->httpPort = parser.value(httpPortOption).toInt();
-    if (parser.isSet(listenOption)) config->listen = parser.value(listenOption).toStdString();
-    if (parser.isSet(neutralOption)) config->settings.sayHiNeutral = true;
-    if (parser.isSet(workersOption))
-        config->limits.workers = std::max(0, parser.value(workersOption).toInt());
-    if (parser.isSet(proxiesOption)) {
-        config->limits.trustedProxies.clear();
-        for (const QString& entry : parser.value(proxiesOption).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            if (!zorv::backend::TrustedProxies::valid(entry.trimmed().toStdString())) {
-                qCritical().noquote() << "--trusted-proxies:" << entry << "is no address or subnet";
-                return 2;
-            }
-            config->limits.trustedProxies.push_back(entry.trimmed().toStdString());
+    for (const Flag& flag : flags()) {
+        const QString name = QString::fromLatin1(flag.name);
+        if (!parser.isSet(name)) continue;
+        if (const std::string problem = flag.apply(*config, parser.value(name)); !problem.empty()) {
+            qCritical().noquote() << QString::fromStdString(problem);
+            return 2;
         }
-    }
-    if (parser.isSet(projectsOption)) {
-        config->projects.clear();
-        for (const QString& id : parser.value(projectsOption).split(QLatin1Char(','), Qt::SkipEmptyParts))
-            config->projects.insert(id.trimmed().toStdString());
     }
     // The shipped content (the card catalogue), before any mode reads it.
     if (!config->dataDir.empty()) zorv::base::Paths::setBundleDir(QString::fromStdString(config->dataDir));

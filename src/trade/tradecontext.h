@@ -1,6 +1,7 @@
 #pragma once
 
 #include "online/onlinecloud.h"
+#include "online/playedplayerdao.h"
 
 #include <QString>
 
@@ -43,6 +44,9 @@ struct TradeContext {
     std::function<void()> tradeFinished;
     // The interstitial, when one is due (after some completed trades).
     std::function<void()> showInterstitial;
+    // Stores an opponent met after inviting him by his code, told to the online modes' invite
+    // lists (the second pass fills it from them); empty, the meeting is stored and told no one.
+    std::function<void(const online::PlayedPlayer&)> recordPlayedPlayer;
 
     // The context a trade screen object finds through its engine (base::ScreenServices), or the
     // empty one.

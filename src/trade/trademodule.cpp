@@ -3,6 +3,7 @@
 #include "base/screenentries.h"
 #include "cloud/gamekithelper.h"
 #include "online/onlinecloud.h"
+#include "online/onlinecontext.h"
 #include "packs/additionalpackservice.h"
 #include "platform/interstitial.h"
 #include "seasons/eventmanager.h"
@@ -46,6 +47,16 @@ base::Installed install(const services::GameServices& game) {
     entries.put(std::move(context));
     // A trade cut off between the server's check and its outcome ends here, the same on both clubs.
     settlePendingTrades(c);
+    return std::move(entries).installed();
+}
+
+base::Installed link(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
+    auto* trade = game.screens->find<TradeContext>();
+    const auto* online = game.screens->find<online::OnlineContext>();
+    if (trade && online)
+        entries.fill(trade->recordPlayedPlayer,
+                     [online](const online::PlayedPlayer& met) { online->recordPlayedPlayer(met); });
     return std::move(entries).installed();
 }
 

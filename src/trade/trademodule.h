@@ -15,4 +15,8 @@ namespace zorv::trade {
 // same on both clubs). Dropping the handle takes the context and the maximums out again.
 base::Installed install(const services::GameServices& game);
 
+// The game's second pass, once every unit is in: an opponent met in a trade after inviting him by
+// his code shows in the online modes' invite lists at once. Dropping the handle empties the slot.
+base::Installed link(const services::GameServices& game);
+
 } // namespace zorv::trade

@@ -3,6 +3,7 @@
 #include "base/random.h"
 #include "base/screenentries.h"
 #include "cloud/gamekithelper.h"
+#include "draft/draftcontext.h"
 #include "evolutions/evolutionsprogressdao.h"
 #include "evolutions/evolutionutils.h"
 #include "online/onlinecloud.h"
@@ -17,6 +18,8 @@
 #include "seasons/eventmanager.h"
 #include "services/gameservices.h"
 #include "storage/gameenvironmentdata.h"
+#include "tournaments/tournamentscontext.h"
+#include "ui/customkit.h"
 #include "weekendleague/championscontext.h"
 #include "weekendleague/futchampionsstate.h"
 
@@ -71,10 +74,20 @@ base::Installed install(const services::GameServices& game) {
     return std::move(entries).installed();
 }
 
-std::function<void()> unlockOf(const ChampionsContext& league) {
-    return [state = league.state] {
+base::Installed link(const services::GameServices& game) {
+    base::ScreenEntries entries(game.screens);
+    auto* league = game.screens->find<ChampionsContext>();
+    if (!league) return {};
+    const auto unlock = [state = league->state] {
         if (state) state->unlock();
     };
+    if (auto* tournaments = game.screens->find<tournaments::TournamentsContext>())
+        entries.fill(tournaments->run.unlockWeekendLeague, unlock);
+    if (auto* draft = game.screens->find<draft::DraftContext>())
+        entries.fill(draft->unlockWeekendLeague, unlock);
+    entries.fill(league->kit, online::kitWordsOf(game.screens->find<ui::CurrentKitSource>()),
+                 online::kitWordsOf(nullptr));
+    return std::move(entries).installed();
 }
 
 } // namespace zorv::weekendleague

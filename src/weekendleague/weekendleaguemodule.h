@@ -2,8 +2,6 @@
 
 #include "base/installed.h"
 
-#include <functional>
-
 namespace zorv::services {
 struct GameServices;
 }
@@ -16,9 +14,9 @@ namespace zorv::weekendleague {
 // the handle returns the screens to the stand-alone context.
 base::Installed install(const services::GameServices& game);
 
-struct ChampionsContext;
-// What opens the league whose record `league` holds: a won tournament final or a won draft, which
-// the game's second pass plugs into the tournaments' and the draft's contexts.
-std::function<void()> unlockOf(const ChampionsContext& league);
+// The game's second pass, once every unit is in: a won tournament final and a won draft open the
+// league whose record the league's screens read, and the league sends the club kit the
+// customisation keeps (the standard kit again once the handle drops).
+base::Installed link(const services::GameServices& game);
 
 } // namespace zorv::weekendleague

@@ -100,6 +100,18 @@ bool paysIntoTheGame(app::AppManager& a, const rewards::RewardServices* services
            services->wallet == &a.wallet();
 }
 
+// Whether `kit` sends the club kit the customisation keeps (one the test sets for a moment), not
+// the standard kit a context sends without the link.
+bool sendsTheClubKit(app::AppManager& a, const std::function<std::pair<std::int64_t, std::int64_t>()>& kit) {
+    auto* source = a.screenServices().find<ui::CurrentKitSource>();
+    if (!source || !kit) return false;
+    const auto kept = source->read;
+    source->read = [] { return ui::SerializedCustomKit{7, 9}; };
+    const bool sent = kit() == std::pair<std::int64_t, std::int64_t>{7, 9};
+    source->read = kept;
+    return sent;
+}
+
 // The hooks a lower mode declares and the second pass fills with what a higher mode holds.
 const std::vector<Probe>& linkedSlots() {
     static const std::vector<Probe> all{
@@ -147,6 +159,62 @@ const std::vector<Probe>& linkedSlots() {
          [](app::AppManager& a) {
              const auto* draft = a.screenServices().find<draft::DraftContext>();
              return draft && draft->events != nullptr;
+         }},
+        {"lightning hooks of the pack screens",
+         [](app::AppManager& a) {
+             const auto* screens = a.screenServices().find<packs::PackScreenServices>();
+             return screens && screens->lightningCount && screens->markLightningPackOpened &&
+                    screens->lightningPackOpenedFromList;
+         }},
+        {"online pro player words and record",
+         [](app::AppManager& a) {
+             const auto* online = a.screenServices().find<online::OnlineContext>();
+             return online && online->proPlayerPayload && online->applyProPlayerResult;
+         }},
+        {"online pro cards",
+         [](app::AppManager& a) {
+             const auto* online = a.screenServices().find<online::OnlineContext>();
+             return online && bool(online->catalogues.proCard);
+         }},
+        {"tournament pro record",
+         [](app::AppManager& a) {
+             const auto* t = a.screenServices().find<tournaments::TournamentsContext>();
+             return t && bool(t->applyProPlayerResult);
+         }},
+        {"weekend league pro cards",
+         [](app::AppManager& a) {
+             const auto* league = a.screenServices().find<weekendleague::ChampionsContext>();
+             return league && bool(league->catalogues.proCard);
+         }},
+        {"the pro player's stadium balls",
+         [](app::AppManager& a) {
+             const auto* balls = a.screenServices().find<customization::BallSource>();
+             return balls && balls->balls().size() > 1;
+         }},
+        {"the tournaments' league unlock",
+         [](app::AppManager& a) {
+             const auto* t = a.screenServices().find<tournaments::TournamentsContext>();
+             return t && bool(t->run.unlockWeekendLeague);
+         }},
+        {"the draft's league unlock",
+         [](app::AppManager& a) {
+             const auto* draft = a.screenServices().find<draft::DraftContext>();
+             return draft && bool(draft->unlockWeekendLeague);
+         }},
+        {"trade's played opponents",
+         [](app::AppManager& a) {
+             const auto* trade = a.screenServices().find<trade::TradeContext>();
+             return trade && bool(trade->recordPlayedPlayer);
+         }},
+        {"online club kit",
+         [](app::AppManager& a) {
+             const auto* online = a.screenServices().find<online::OnlineContext>();
+             return online && sendsTheClubKit(a, online->kit);
+         }},
+        {"weekend league club kit",
+         [](app::AppManager& a) {
+             const auto* league = a.screenServices().find<weekendleague::ChampionsContext>();
+             return league && sendsTheClubKit(a, league->kit);
          }},
     };
     return all;

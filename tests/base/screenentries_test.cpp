@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,38 @@ TEST(ScreenEntriesTest, AnInnerHandleAndAnEntryOverNoSetUndoInTheirPlace) {
     EXPECT_EQ(seen, (std::vector<std::string>{"outer catalogue,-", "inner catalogue,-"}));
     EXPECT_TRUE(hooks.expired());
     EXPECT_EQ(set.size(), 0u);
+}
+
+// A slot of another mode's context the second pass fills: its handle empties it to what the
+// context holds without the link, and two fills of one slot leave it empty whichever handle goes
+// first, never holding what a dropped handle filled in.
+TEST(ScreenEntriesTest, AFilledSlotIsEmptiedWhicheverOfItsFillsDropsFirst) {
+    struct Context {
+        std::function<int()> count;
+        int kit = -1;
+    } context;
+    for (const bool firstGoesFirst : {true, false}) {
+        SCOPED_TRACE(firstGoesFirst);
+        Installed first = [&] {
+            ScreenEntries entries(nullptr);
+            entries.fill(context.count, [] { return 1; });
+            entries.fill(context.kit, 7, -1);
+            return std::move(entries).installed();
+        }();
+        Installed second = [&] {
+            ScreenEntries entries(nullptr);
+            entries.fill(context.count, [] { return 2; });
+            return std::move(entries).installed();
+        }();
+        ASSERT_TRUE(context.count);
+        EXPECT_EQ(context.count(), 2);
+        EXPECT_EQ(context.kit, 7);
+        (firstGoesFirst ? first : second).reset();
+        EXPECT_EQ(context.kit, firstGoesFirst ? -1 : 7);
+        (firstGoesFirst ? second : first).reset();
+        EXPECT_FALSE(context.count);
+        EXPECT_EQ(context.kit, -1) << "the context's own value without the link";
+    }
 }
 
 } // namespace

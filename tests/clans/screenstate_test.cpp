@@ -104,6 +104,37 @@ TEST_F(ClanScreens, TheShownClanFollowsItsRecordAndARemovalIsTold) {
     EXPECT_EQ(model.notice(), text("clan_you_were_removed"));
 }
 
+// The clan id the lightning round follows is each game's own: it lives in the own-clan summary the
+// clan screens are handed, so one game's clan answer leaves another game's round with no clan, and
+// leaving the clan empties only that game's.
+TEST_F(ClanScreens, EachGamesClanSummaryKeepsItsOwnClanId) {
+    proplayer::ProPlayerClanCache otherGame;
+    MainClanObservableObject model{engine.parent()};
+    model.setClanCache(&clanCache);
+    model.loadMyClan();
+    transport->answer(Json{{"res", 0}, {"clan", clanWith(Json::array({member("me", 0, true)}))}});
+    ASSERT_TRUE(model.inClan());
+    const QString id = model.clan()->clanId();
+    ASSERT_FALSE(id.isEmpty());
+    EXPECT_EQ(clanCache.clanId(), id);
+    EXPECT_TRUE(otherGame.clanId().isEmpty());
+    EXPECT_TRUE(proplayer::ProPlayerClanCache::unwired().clanId().isEmpty()) << "the stand-in keeps nothing";
+
+    MainClanObservableObject other{engine.parent()};
+    other.setClanCache(&otherGame);
+    other.loadMyClan();
+    transport->answer(Json{{"res", 1}});
+    EXPECT_FALSE(other.inClan());
+    EXPECT_EQ(clanCache.clanId(), id) << "the other game's answer leaves this game's clan alone";
+
+    ClanActions actions{engine.parent()};
+    actions.setMainClanModel(&model);
+    actions.leave();
+    transport->answer(Json{{"res", 0}});
+    transport->answer(Json{{"res", 1}}); // the reload
+    EXPECT_TRUE(clanCache.clanId().isEmpty());
+}
+
 TEST_F(ClanScreens, LeavingOnPurposeIsNoRemoval) {
     MainClanObservableObject model{engine.parent()};
     model.loadMyClan();

@@ -298,21 +298,20 @@ TEST(MarketListings, TheJoinOfListingsAndTheClub) {
 
 TEST(MarketWishList, TheCooldownOnAnInjectedClock) {
     std::int64_t now = 1'000'000;
-    WishListPrices::reset();
-    EXPECT_EQ(WishListPrices::remainingSeconds(now), 0);
-    WishListPrices::requested(now);
-    WishListPrices::answered({{10, 300}});
+    WishListPrices prices;
+    EXPECT_EQ(prices.remainingSeconds(now), 0);
+    prices.requested(now);
+    prices.answered({{10, 300}});
     now += 5;
-    EXPECT_EQ(WishListPrices::remainingSeconds(now), 15);
-    EXPECT_EQ(WishListPrices::lastPrices().at(10), 300);
+    EXPECT_EQ(prices.remainingSeconds(now), 15);
+    EXPECT_EQ(prices.lastPrices().at(10), 300);
     now += 15;
-    EXPECT_EQ(WishListPrices::remainingSeconds(now), 0);
+    EXPECT_EQ(prices.remainingSeconds(now), 0);
     // A failed refresh may be retried at once.
-    WishListPrices::requested(now);
-    WishListPrices::failed();
-    EXPECT_EQ(WishListPrices::remainingSeconds(now), 0);
-    EXPECT_TRUE(WishListPrices::lastPrices().empty());
-    WishListPrices::reset();
+    prices.requested(now);
+    prices.failed();
+    EXPECT_EQ(prices.remainingSeconds(now), 0);
+    EXPECT_TRUE(prices.lastPrices().empty());
 }
 
 class MarketLedgerTest : public ::testing::Test {

@@ -49,6 +49,7 @@ struct Device {
         context.friendlyWon = [this] { ++won; };
         // Only owned copies (Ann's evolved starter) keep statistics.
         context.inventoryIdOfCard = [](std::int64_t) { return std::optional<std::int64_t>(); };
+        context.playedPlayers = std::make_shared<online::PlayedPlayerChanges>();
         auto* raw = transport.get();
         cloudImpl = std::make_shared<online::TransportOnlineCloud>(
             [raw]() -> cloud::Transport& { return *raw; }, kProject,
@@ -258,9 +259,13 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
         [&] { return invitations.code() == "SBBBBB" && invitations.errorText().isEmpty(); }, 5000));
     QTest::qWait(50);
 
-    // Ann's "Recently played" list, open while she plays.
+    // Ann's "Recently played" list, open while she plays, and Bob's, which is another game's: only
+    // the inviter records the meeting, and only her game's lists are told.
     online::InviteFriendsModel recent;
+    recent.setContext(&a->context);
     ASSERT_EQ(recent.rowCount(), 0);
+    online::InviteFriendsModel bobs;
+    bobs.setContext(&b->context);
     a->model.setInviting("sbbbbb", {});
     a->model.startMatchmaking();
     ASSERT_TRUE(QTest::qWaitFor([&] { return invitations.rowCount() == 1; }, 5000))
@@ -281,6 +286,7 @@ TEST_P(FriendlyTest, AnInvitationByCodeIsAcceptedAndTheInviterIsSideOne) {
     EXPECT_EQ(met[0].name, QString("Bob"));
     EXPECT_EQ(met[0].code, QString("SBBBBB"));
     ASSERT_EQ(recent.rowCount(), 1) << "the open list shows the opponent without reopening";
+    EXPECT_EQ(bobs.rowCount(), 0) << "another game's list is not told of this game's meeting";
     EXPECT_EQ(recent.data(recent.index(0), online::InviteFriendsModel::NameRole), QString("Bob"));
     // The list stopped following at the accept; coming back shows the invitation gone.
     EXPECT_EQ(invitations.rowCount(), 1);

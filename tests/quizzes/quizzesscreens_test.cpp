@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QFont>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -149,6 +150,23 @@ TEST_F(LogoModelTest, HintsCostTheirPriceAndSolvingNeedsAllFive) {
     EXPECT_TRUE(logos.isSolved(0));
     EXPECT_EQ(logos.hints(), 0);
     EXPECT_EQ(logos.useHint(0, LogoListObservableObject::OneLetter), QStringLiteral("already_solved"));
+}
+
+// A hint paid on one page moves every hint badge of the same engine (the level list's too) and
+// none of another engine's, whose game keeps its own screens.
+TEST_F(LogoModelTest, AHintPaidOnOnePageMovesTheBadgesOfItsOwnEngineOnly) {
+    base::UserDefaults::standard().setInteger(QStringLiteral("qhnt"), 4);
+    QQmlEngine game;
+    QQmlEngine otherGame;
+    LogoListObservableObject page(&game);
+    LogoListObservableObject levelList(&game);
+    LogoListObservableObject elsewhere(&otherGame);
+    page.setLevelNumber(0);
+    QSignalSpy sameEngine(&levelList, &LogoListObservableObject::hintsChanged);
+    QSignalSpy otherEngine(&elsewhere, &LogoListObservableObject::hintsChanged);
+    ASSERT_EQ(page.useHint(0, LogoListObservableObject::OneLetter), QString());
+    EXPECT_EQ(sameEngine.count(), 1);
+    EXPECT_EQ(otherEngine.count(), 0);
 }
 
 TEST_F(LogoModelTest, TheThirtiethSolveAddsTenHintsOnce) {

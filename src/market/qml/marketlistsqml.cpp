@@ -304,9 +304,10 @@ void MarketWishObservableObject::loadItems() {
         endResetModel();
         Q_EMIT countChanged();
     }
-    const auto remaining = WishListPrices::remainingSeconds(MarketClock::of(this).seconds());
+    const std::shared_ptr<WishListPrices> kept = prices();
+    const auto remaining = kept->remainingSeconds(MarketClock::of(this).seconds());
     if (remaining >= 1) {
-        for (const auto& [id, price] : WishListPrices::lastPrices())
+        for (const auto& [id, price] : kept->lastPrices())
             if (auto* item = firstWithCard(id)) item->setPrice(price);
         startCountDown(static_cast<int>(remaining));
     }
@@ -318,9 +319,16 @@ void MarketWishObservableObject::startCountDown(int seconds) {
     m_timer.start();
 }
 
+std::shared_ptr<WishListPrices> MarketWishObservableObject::prices() {
+    if (const auto& game = MarketServices::of(this).wishPrices) return game;
+    if (!m_ownPrices) m_ownPrices = std::make_shared<WishListPrices>();
+    return m_ownPrices;
+}
+
 void MarketWishObservableObject::refreshPrices() {
     if (m_refreshing || m_remaining > 0) return;
-    WishListPrices::requested(MarketClock::of(this).seconds());
+    const std::shared_ptr<WishListPrices> kept = prices();
+    kept->requested(MarketClock::of(this).seconds());
     m_refreshing = true;
     Q_EMIT changed();
     std::vector<std::int64_t> requested;
@@ -332,14 +340,16 @@ void MarketWishObservableObject::refreshPrices() {
         floors.push_back(card ? card->price : 0);
     }
     QPointer<MarketWishObservableObject> self(this);
-    MarketServices::of(this).cloud().checkPrices(requested, [self, requested, floors](const auto& answer) {
-        if (self)
-            self->applyPrices(answer, requested, floors);
-        else if (answer)
-            WishListPrices::answered(*answer);
-        else
-            WishListPrices::failed();
-    });
+    // An answer after the list has gone still lands in the prices the next list shows.
+    MarketServices::of(this).cloud().checkPrices(requested,
+                                                 [self, kept, requested, floors](const auto& answer) {
+                                                     if (self)
+                                                         self->applyPrices(answer, requested, floors);
+                                                     else if (answer)
+                                                         kept->answered(*answer);
+                                                     else
+                                                         kept->failed();
+                                                 });
 }
 
 void MarketWishObservableObject::applyPrices(
@@ -347,7 +357,7 @@ void MarketWishObservableObject::applyPrices(
     const std::vector<std::int64_t>& requested, const std::vector<std::int64_t>& floors) {
     if (!answer) {
         m_error = localized(QStringLiteral("network_error"));
-        WishListPrices::failed();
+        prices()->failed();
     } else {
         m_error.reset();
         startCountDown(static_cast<int>(WishListPrices::kCooldownSeconds));
@@ -360,7 +370,7 @@ void MarketWishObservableObject::applyPrices(
                 qCInfo(lcMarketLists).noquote() << "price below qs (checkPrices):" << it->second;
             item->setPrice(flooredPrice(it->second, floor));
         }
-        WishListPrices::answered(*answer);
+        prices()->answered(*answer);
     }
     m_refreshing = false;
     Q_EMIT changed();

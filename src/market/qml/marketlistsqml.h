@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -187,6 +188,8 @@ private:
     void store() const;
     void startCountDown(int seconds);
     MyWishListItem* firstWithCard(std::int64_t cardId) const;
+    // The game's wish-list prices (its market services'), else this list's own.
+    std::shared_ptr<WishListPrices> prices();
 
     bool m_inProgress = true;
     std::optional<QString> m_error;
@@ -195,6 +198,7 @@ private:
     // A child of the model: it stops when the screen's model goes.
     QTimer m_timer;
     std::vector<MyWishListItem*> m_items;
+    std::shared_ptr<WishListPrices> m_ownPrices;
 };
 
 // What the market menu reads: the level tile's number and whether real club badges may show.

@@ -337,13 +337,26 @@ void InvitationsModel::reject(int row) {
 
 InviteFriendsModel::InviteFriendsModel(QObject* parent)
     : QAbstractListModel(parent)
-    , m_playedPlayers(PlayedPlayerDao().getPlayedPlayers()) {
-    // An invitation played while the list is shown (or just behind it) appears at once.
-    m_playedListener = PlayedPlayerDao::addChangeListener([this] { reloadPlayedPlayers(); });
-}
+    , m_playedPlayers(PlayedPlayerDao().getPlayedPlayers()) {}
 
 InviteFriendsModel::~InviteFriendsModel() {
-    PlayedPlayerDao::removeChangeListener(m_playedListener);
+    if (m_followed) m_followed->stop(m_playedListener);
+}
+
+void InviteFriendsModel::classBegin() {
+    follow(context());
+}
+
+void InviteFriendsModel::setContext(const OnlineContext* context) {
+    m_context = context;
+    follow(this->context());
+}
+
+void InviteFriendsModel::follow(const OnlineContext& context) {
+    if (m_followed) m_followed->stop(m_playedListener);
+    // An invitation this game plays while the list is shown (or just behind it) appears at once.
+    m_followed = context.playedPlayers;
+    if (m_followed) m_playedListener = m_followed->follow([this] { reloadPlayedPlayers(); });
 }
 
 void InviteFriendsModel::reloadPlayedPlayers() {
@@ -413,7 +426,7 @@ bool InviteFriendsModel::validateAndInvite() {
 bool InviteFriendsModel::selectPlayedPlayer(int index) {
     if (index < 0 || index >= rowCount()) return false;
     const PlayedPlayer p = m_playedPlayers[static_cast<std::size_t>(index)];
-    PlayedPlayerDao().savePlayedPlayer(p);
+    context().recordPlayedPlayer(p);
     if (!isInviteCodeForm(p.code)) return false;
     m_code = p.code;
     m_playerName = p.name;

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQmlParserStatus>
 
 #include <map>
 #include <memory>
@@ -139,8 +140,9 @@ private:
 };
 
 // The invite-friends screen: a typed code, checked, or a recently met opponent.
-class InviteFriendsModel : public QAbstractListModel {
+class InviteFriendsModel : public QAbstractListModel, public QQmlParserStatus {
     Q_OBJECT
+    Q_INTERFACES(QQmlParserStatus)
     QML_ELEMENT
     Q_PROPERTY(QString code READ code WRITE setCode NOTIFY codeChanged)
     Q_PROPERTY(QString playerName READ playerName NOTIFY codeChanged)
@@ -153,6 +155,11 @@ public:
     enum Role { NameRole = Qt::UserRole + 1, BadgeIdRole, AgeRole, CodeRole };
     explicit InviteFriendsModel(QObject* parent = nullptr);
     ~InviteFriendsModel() override;
+    // Made by the QML engine: the list follows its game's played opponents from here on.
+    void classBegin() override;
+    void componentComplete() override {}
+    // The game whose played opponents the list follows, for a model made outside an engine.
+    void setContext(const OnlineContext* context);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -177,7 +184,11 @@ Q_SIGNALS:
 
 private:
     void reloadPlayedPlayers();
+    const OnlineContext& context() const { return m_context ? *m_context : OnlineContext::of(this); }
+    void follow(const OnlineContext& context);
 
+    const OnlineContext* m_context = nullptr;
+    std::shared_ptr<PlayedPlayerChanges> m_followed;
     int m_playedListener = 0;
     QString m_code;
     QString m_playerName;

@@ -704,9 +704,10 @@ void ProPlayerCreatorObservableObject::onSaveResult(
 
 // ---- shop ----
 
-std::optional<RequestResultShop>& ProPlayerShopObservableObject::lastRequestResult() {
-    static std::optional<RequestResultShop> kept;
-    return kept;
+std::shared_ptr<std::optional<RequestResultShop>> ProPlayerShopObservableObject::lastRequestResult() const {
+    if (const auto& game = ProPlayerScreenServices::of(this).shopAnswer) return game;
+    if (!m_ownAnswer) m_ownAnswer = std::make_shared<std::optional<RequestResultShop>>();
+    return m_ownAnswer;
 }
 
 ProPlayerShopObservableObject::ProPlayerShopObservableObject(QObject* parent)
@@ -723,7 +724,7 @@ void ProPlayerShopObservableObject::classBegin() {
 }
 
 QString ProPlayerShopObservableObject::remainingText() const {
-    const auto& kept = lastRequestResult();
+    const auto& kept = *lastRequestResult();
     if (!kept || m_status == ShopStatus::CAN_REFRESH) return {};
     return proplayer::remainingText(*kept, ProPlayerScreenServices::of(this).now());
 }
@@ -807,14 +808,15 @@ void ProPlayerShopObservableObject::loadShop() {
 void ProPlayerShopObservableObject::checkShopStatus() {
     const auto& services = ProPlayerScreenServices::of(this);
     const auto now = services.now();
-    if (const auto& kept = lastRequestResult(); kept && kept->validAt(now))
-        return applyStatus(kept->canRefresh ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
+    const auto kept = lastRequestResult();
+    if (*kept && (*kept)->validAt(now))
+        return applyStatus((*kept)->canRefresh ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
     QPointer<ProPlayerShopObservableObject> self(this);
     ProPlayerCloudFunDao(services.transport())
-        .canRefreshShop([self, now](std::optional<RefreshShopFunResult> r) {
+        .canRefreshShop([self, kept, now](std::optional<RefreshShopFunResult> r) {
             if (!self) return;
             if (!r) return self->applyStatus(ShopStatus::NO_NETWORK);
-            lastRequestResult() = RequestResultShop{r->res == 0, r->remainingSeconds, now};
+            *kept = RequestResultShop{r->res == 0, r->remainingSeconds, now};
             self->applyStatus(r->res == 0 ? ShopStatus::CAN_REFRESH : ShopStatus::NO_REFRESH);
         });
 }
@@ -825,17 +827,18 @@ void ProPlayerShopObservableObject::claimDailyRefresh() {
     Q_EMIT changed();
     QPointer<ProPlayerShopObservableObject> self(this);
     ProPlayerCloudFunDao(ProPlayerScreenServices::of(this).transport())
-        .claimRefreshShop([self](std::optional<ProPlayerCloudFunDao::ShopAnswer> answer) {
-            if (!self) return;
-            // Only a granted claim brings a new offer: a refusal or a lost answer keeps the parts.
-            if (answer) {
-                if (auto& kept = lastRequestResult()) kept->canRefresh = false;
-                self->m_status = ShopStatus::NO_REFRESH;
-                if (answer->res == 0 && answer->offer) self->applyOffer(*answer->offer);
-            }
-            self->m_inProgress = false;
-            Q_EMIT self->changed();
-        });
+        .claimRefreshShop(
+            [self, kept = lastRequestResult()](std::optional<ProPlayerCloudFunDao::ShopAnswer> answer) {
+                if (!self) return;
+                // Only a granted claim brings a new offer: a refusal or a lost answer keeps the parts.
+                if (answer) {
+                    if (*kept) (*kept)->canRefresh = false;
+                    self->m_status = ShopStatus::NO_REFRESH;
+                    if (answer->res == 0 && answer->offer) self->applyOffer(*answer->offer);
+                }
+                self->m_inProgress = false;
+                Q_EMIT self->changed();
+            });
 }
 
 // ---- buying ----

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QQmlEngine;
 class QJSEngine;
@@ -39,6 +40,9 @@ struct ProPlayerScreenServices {
     std::function<qint64()> appVersion;
     // The shop's clock (seconds since 1970).
     std::function<std::int64_t()> now;
+    // The shop's last answer on the daily refresh, kept for the game's run (the wiring unit's);
+    // none (the standard ones): each shop keeps its own.
+    std::shared_ptr<std::optional<RequestResultShop>> shopAnswer;
 
     // The game's own: the cloud's transport, Game Center, the app's version and the wall clock.
     static ProPlayerScreenServices standard();
@@ -366,8 +370,8 @@ public:
     qint64 points() const { return cache().points(); }
     const ShopList& parts() const { return m_parts; }
     ShopStatus status() const { return m_status; }
-    // The answer kept for the process; tests start without one.
-    static std::optional<RequestResultShop>& lastRequestResult();
+    // The last answer on the daily refresh: the game's (its screen services'), else this shop's own.
+    std::shared_ptr<std::optional<RequestResultShop>> lastRequestResult() const;
 
     // Shows the stored list, then the offer the server holds, then asks about the daily refresh.
     Q_INVOKABLE void loadShop();
@@ -394,6 +398,7 @@ private:
     bool m_inProgress = true;
     QString m_error;
     ShopStatus m_status = ShopStatus::NO_REFRESH;
+    mutable std::shared_ptr<std::optional<RequestResultShop>> m_ownAnswer;
     ShopList m_parts{};
 };
 

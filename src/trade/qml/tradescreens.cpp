@@ -117,9 +117,10 @@ void TradeObservable::start() {
         return std::pair<std::int64_t, std::int64_t>{best, count};
     };
     me.openedPacks = c.openedPacks ? c.openedPacks() : 0;
-    me.recordPlayedPlayer = [](const online::PlayedPlayer& met) {
-        online::PlayedPlayerDao().savePlayedPlayer(met);
-    };
+    me.recordPlayedPlayer =
+        c.recordPlayedPlayer ? c.recordPlayedPlayer : [](const online::PlayedPlayer& met) {
+            online::PlayedPlayerDao().savePlayedPlayer(met);
+        };
     me.givenGuids = [this, cards] {
         std::vector<std::string> guids;
         if (!m_session) return guids;

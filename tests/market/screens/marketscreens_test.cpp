@@ -66,8 +66,8 @@ protected:
         services.environment = &club.wallet;
         services.settler = &settler;
         harness.services().put(&services);
+        services.wishPrices = std::make_shared<market::WishListPrices>();
         club.wallet.setCoins(10000);
-        market::WishListPrices::reset();
     }
     // A tradeable card of the catalogue at or below overall 85 and its owned copy.
     std::shared_ptr<const cards::Card> tradeableCard() const {
@@ -622,6 +622,40 @@ TEST_F(MarketScreensTest, TheWishListsCooldownRunsOnTheClockOfItsEngine) {
     market::MarketWishObservableObject after(&harness.engine());
     after.loadItems();
     EXPECT_EQ(after.property("remainingSeconds").toInt(), 0);
+}
+
+// Each game keeps its own wish-list prices and cooldown: a refresh in one leaves a wish list of
+// another engine in the same process free to ask at once, with no price of the first one's.
+TEST_F(MarketScreensTest, EachGameKeepsItsOwnWishListPricesAndCooldown) {
+    std::int64_t now = 1'000'000;
+    market::MarketClock clock{[&now] { return now; }};
+    harness.services().put(&clock);
+    const auto card = tradeableCard();
+    storage::StateService().setWishList({card->id});
+    market::MarketWishObservableObject first(&harness.engine());
+    first.loadItems();
+    fake->answers = {json{{"data", {card->price * 2}}}};
+    first.refreshPrices();
+    ASSERT_TRUE(harness.settleUntil([&] { return first.property("remainingSeconds").toInt() == 20; }));
+
+    market::MarketServices otherServices = services;
+    otherServices.wishPrices = std::make_shared<market::WishListPrices>();
+    base::ScreenServices otherSet;
+    otherSet.put(&otherServices);
+    otherSet.put(&clock);
+    QQmlEngine otherEngine;
+    base::ScreenServices::attach(otherEngine, &otherSet);
+    {
+        market::MarketWishObservableObject other(&otherEngine);
+        other.loadItems();
+        EXPECT_EQ(other.property("remainingSeconds").toInt(), 0);
+        ASSERT_TRUE(other.itemAt(0));
+        EXPECT_NE(other.itemAt(0)->property("price").toLongLong(), card->price * 2);
+    }
+    market::MarketWishObservableObject again(&harness.engine());
+    again.loadItems();
+    EXPECT_EQ(again.property("remainingSeconds").toInt(), 20) << "the first game's cooldown still runs";
+    base::ScreenServices::attach(otherEngine, nullptr);
 }
 
 // The listings and the wish list stand on the seasons picture: beside their content the page is no

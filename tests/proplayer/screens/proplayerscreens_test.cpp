@@ -5,6 +5,7 @@
 #include "backend/backend.h"
 #include "base/localization.h"
 #include "base/random.h"
+#include "base/screenservices.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "proplayer/avatarlayers.h"
@@ -17,6 +18,7 @@
 #include "testsupport.h"
 
 #include <QFont>
+#include <QQmlEngine>
 #include <QQuickItem>
 
 using namespace zorv;
@@ -65,6 +67,7 @@ protected:
         cache = std::make_unique<ProPlayerCache>(state, SkillTreeProgressDao{},
                                                  ProCardRules{{nullptr, &proClubs, &proLeagues}, {}});
         harness.services().put(cache.get());
+        proServices.shopAnswer = std::make_shared<std::optional<RequestResultShop>>();
         harness.services().put(&proServices);
         start = std::make_unique<ProPlayerStartObservableObject>(*cache, nullptr, &clanCache, &proServices);
         harness.services().put(start.get());
@@ -739,11 +742,51 @@ namespace {
 
 class ProShopScreen : public ProScreens {};
 
+// The daily refresh's last answer is each game's: a second shop of the same game asks the server
+// nothing, a shop of another engine in the same process asks for its own.
+TEST_F(ProShopScreen, EachGameKeepsItsOwnRefreshAnswer) {
+    serverHasPlayer();
+    start->checkForProPlayer();
+    ASSERT_TRUE(start->found());
+    proServices.now = [&] { return now; };
+    const auto asked = [&] { return transport->count("canRefreshShop"); };
+    const int before = asked();
+    {
+        ProPlayerShopObservableObject first(*cache, &harness.engine());
+        first.loadShop();
+        ASSERT_TRUE(harness.settleUntil([&] { return !first.inProgress(); }));
+    }
+    ASSERT_EQ(asked(), before + 1);
+    ASSERT_TRUE(proServices.shopAnswer->has_value());
+    {
+        ProPlayerShopObservableObject again(*cache, &harness.engine());
+        again.loadShop();
+        ASSERT_TRUE(harness.settleUntil([&] { return !again.inProgress(); }));
+        EXPECT_TRUE(again.canRefresh());
+    }
+    EXPECT_EQ(asked(), before + 1) << "the game's kept answer stands";
+
+    ProPlayerScreenServices otherServices = proServices;
+    otherServices.shopAnswer = std::make_shared<std::optional<RequestResultShop>>();
+    base::ScreenServices otherSet;
+    otherSet.put(&otherServices);
+    QQmlEngine otherEngine;
+    base::ScreenServices::attach(otherEngine, &otherSet);
+    {
+        ProPlayerShopObservableObject other(*cache, &otherEngine);
+        other.loadShop();
+        ASSERT_TRUE(harness.settleUntil([&] { return !other.inProgress(); }));
+    }
+    EXPECT_EQ(asked(), before + 2) << "another game asks for its own answer";
+    EXPECT_TRUE(otherServices.shopAnswer->has_value());
+    base::ScreenServices::attach(otherEngine, nullptr);
+}
+
 TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     serverHasPlayer();
     start->checkForProPlayer();
     ASSERT_TRUE(start->found());
-    ProPlayerShopObservableObject::lastRequestResult().reset();
+    proServices.shopAnswer->reset();
     proServices.now = [&] { return now; };
 
     QQuickItem* view = harness.load("ProPlayerShopStartView", {}, "Zorv.Proplayer");
@@ -914,7 +957,7 @@ protected:
 
 TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
     serverHasPlayer();
-    ProPlayerShopObservableObject::lastRequestResult().reset();
+    proServices.shopAnswer->reset();
     proServices.now = [&] { return now; };
     stack = harness.loadFile(zorv::test::fixturesDir() + "/menus/home_stack.qml");
     ASSERT_NE(stack, nullptr);
@@ -1024,7 +1067,7 @@ TEST_F(ProPlayerJourney, FromTheMainMenuTileToTheShopAndTheCreator) {
 
     // Without the network the error stands in for the shop, under the shop's own bar.
     transport->online = false;
-    ProPlayerShopObservableObject::lastRequestResult().reset();
+    proServices.shopAnswer->reset();
     ASSERT_TRUE(openFromDrawer("shop"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("shopError") != nullptr; }));
     EXPECT_EQ(harness.item("shopItem0"), nullptr);
