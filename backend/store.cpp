@@ -179,6 +179,16 @@ std::optional<StoredDocument> Store::createDocument(const std::string& path, con
     return putDocument(path, parent, id, data);
 }
 
+CollectionStamp Store::collectionStamp(const std::vector<std::string>& parents) {
+    CollectionStamp stamp;
+    for (const auto& parent : parents)
+        for (const auto& doc : documents(parent)) {
+            ++stamp.count;
+            stamp.newest = std::max(stamp.newest, doc.updateSeq);
+        }
+    return stamp;
+}
+
 std::vector<StoredDocument> Store::documentsAfter(const std::string& parent, const StoredDocument* after,
                                                   std::size_t limit) {
     // In the order of documents(): by creation, then by path (documents made before creations

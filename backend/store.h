@@ -196,6 +196,13 @@ private:
     static void takeTurn(const std::string& key);
 };
 
+// See Store::collectionStamp.
+struct CollectionStamp {
+    std::int64_t count = 0;
+    std::int64_t newest = 0;
+    bool operator==(const CollectionStamp&) const = default;
+};
+
 // What a backend project keeps: documents, users and scores. The embedded backend keeps them in
 // SQLite, the standalone server in SQLite or PostgreSQL. Statements outside a transaction commit
 // alone; everything between begin() and commit() commits together (nested scopes join the outer
@@ -213,6 +220,11 @@ public:
     // collection; a store may read only the page.
     virtual std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
                                                        std::size_t limit);
+    // How many documents the collections hold directly, and the newest sequence number among
+    // them: every write to them moves it (a document made or written again takes a newer number
+    // than any before it, a removal lowers the count), so a result worked out from them stands
+    // while it stays. One statement, however many documents they hold; this one reads them.
+    virtual CollectionStamp collectionStamp(const std::vector<std::string>& parents);
     // Removes the collection's documents past its newest `keep` (by creation), each with the
     // documents of its collection `subcollection`; the removed paths with their deletions'
     // sequence numbers. This one reads the collection and removes one by one; a store may do it
