@@ -180,7 +180,10 @@ public:
     // A place among the request threads that wait for `key`, which another unit holds, given back
     // when it goes. The constructor throws StoreBusy when none is free, or when the player of this
     // thread waited for his share of `key`'s turns this minute. A key taken at once costs neither:
-    // a player alone in a queue is never refused.
+    // a player alone in a queue is never refused. A third of the places (one of three) are kept
+    // for players who waited for `key` at most a few times lately: a player who waits now and
+    // then finds one while many accounts each wait as often as their share lets them.
+    // (Without a share per player, everyone may take them.)
     class Waiting {
     public:
         explicit Waiting(const std::string& key);
@@ -193,7 +196,8 @@ public:
     static bool full();
 
 private:
-    static void takeTurn(const std::string& key);
+    // Counts the turn against the player's share; whether he waits rarely (see Waiting).
+    static bool takeTurn(const std::string& key);
 };
 
 // See Store::collectionStamp.

@@ -623,7 +623,15 @@ private:
     // of the loop, each round reading whatever came meanwhile first.
     void runInbox() {
         m_running = true;
-        // Closes found while answers are sent join the end of the list.
+        takeInbox();
+        if (m_local) m_local->runNext();
+        m_running = false;
+        sendQueued();
+    }
+
+public:
+    // The frames read so far, into their connections' queues, none run yet.
+    void takeInbox() {
         for (std::size_t i = 0; i < m_inbox.size(); ++i) {
             Inbound inbound = std::move(m_inbox[i]);
             if (!m_local) break;
@@ -633,12 +641,7 @@ private:
                 m_local->message(inbound.connection, std::move(inbound.text));
         }
         m_inbox.clear();
-        if (m_local) m_local->runNext();
-        m_running = false;
-        sendQueued();
     }
-
-public:
     // The answers the local request thread queued, sent now.
     void sendQueuedNow() {
         if (!m_running) sendQueued();
@@ -856,6 +859,8 @@ void RequestWorker::drainSoon() {
         this,
         [this] {
             m_drainPosted = false;
+            // What the loop read since is queued first: it may be the one to run.
+            if (home) home->takeInbox();
             runNext();
             if (home) home->sendQueuedNow();
         },
