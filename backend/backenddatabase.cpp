@@ -99,6 +99,19 @@ std::vector<StoredDocument> BackendDatabase::documents(const std::string& parent
     return out;
 }
 
+CollectionStamp BackendDatabase::collectionStamp(const std::vector<std::string>& parents) {
+    if (parents.empty()) return {};
+    std::string marks;
+    for (std::size_t i = 0; i < parents.size(); ++i)
+        marks += i == 0 ? "?" : ", ?";
+    SQLite::Statement find(
+        m_db, "SELECT count(*), coalesce(max(updateSeq), 0) FROM Documents WHERE parent IN (" + marks + ")");
+    for (std::size_t i = 0; i < parents.size(); ++i)
+        find.bind(static_cast<int>(i + 1), parents[i]);
+    if (!find.executeStep()) return {};
+    return {find.getColumn(0).getInt64(), find.getColumn(1).getInt64()};
+}
+
 StoredDocument BackendDatabase::putDocument(const std::string& path, const std::string& parent,
                                             const std::string& id, const std::string& data) {
     StoreTransaction work(*this);

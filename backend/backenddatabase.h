@@ -22,6 +22,7 @@ public:
 
     std::optional<StoredDocument> document(const std::string& path) override;
     std::vector<StoredDocument> documents(const std::string& parent) override;
+    CollectionStamp collectionStamp(const std::vector<std::string>& parents) override;
     StoredDocument putDocument(const std::string& path, const std::string& parent, const std::string& id,
                                const std::string& data) override;
     std::optional<std::int64_t> removeDocument(const std::string& path) override;

@@ -840,6 +840,17 @@ std::vector<StoredDocument> PgStore::documents(const std::string& parent) {
     return out;
 }
 
+CollectionStamp PgStore::collectionStamp(const std::vector<std::string>& parents) {
+    // Paths hold no line break: the parents go as one parameter, split by the statement.
+    std::string joined;
+    for (const auto& parent : parents)
+        joined += (joined.empty() ? "" : "\n") + parent;
+    const auto rows = m_session->exec(sql("SELECT count(*), coalesce(max(update_seq), 0) FROM @.documents"
+                                          " WHERE parent = ANY(string_to_array($1, E'\\n'))"),
+                                      joined);
+    return {rows[0][0].as<std::int64_t>(), rows[0][1].as<std::int64_t>()};
+}
+
 std::vector<StoredDocument> PgStore::documentsAfter(const std::string& parent, const StoredDocument* after,
                                                     std::size_t limit) {
     // Every creation here has a number of its own, counted from 1: the page is a range of the

@@ -80,6 +80,7 @@ public:
 
     std::optional<StoredDocument> document(const std::string& path) override;
     std::vector<StoredDocument> documents(const std::string& parent) override;
+    CollectionStamp collectionStamp(const std::vector<std::string>& parents) override;
     // Through the collection's index, the page alone.
     std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
                                                std::size_t limit) override;

@@ -44,6 +44,17 @@ thread_local std::string t_caller;
 double burstOf(int perMinute) {
     return std::max(1.0, perMinute / 3.0);
 }
+
+// A player who waited for a turn this few times lately (his share nearly whole) waits rarely.
+constexpr double kRareWaits = 3;
+
+// The places among the waiting threads kept for players who wait rarely: many accounts each
+// waiting as often as their share lets them would otherwise hold every place, and a player who
+// waits for his clan's log a moment, once in a while, was parked behind them with his connection's
+// later requests (his reads) waiting too.
+int reservedOf(int most) {
+    return most > 1 ? std::max(1, most / 3) : 0;
+}
 } // namespace
 
 void TurnGate::configure(const TurnLimits& limits) {
@@ -67,12 +78,12 @@ TurnGate::Caller::~Caller() {
     t_caller = std::move(m_before);
 }
 
-void TurnGate::takeTurn(const std::string& key) {
+bool TurnGate::takeTurn(const std::string& key) {
     // Housekeeping (a sweep) and sign-ins are nobody's turns.
-    if (t_caller.empty()) return;
+    if (t_caller.empty()) return false;
     TurnCounts& counts = turnCounts();
     const int perMinute = counts.perMinute.load();
-    if (perMinute <= 0) return;
+    if (perMinute <= 0) return true;
     std::lock_guard guard(counts.lock);
     const auto now = TurnClock::now();
     const double rate = perMinute / 60.0;
@@ -97,13 +108,15 @@ void TurnGate::takeTurn(const std::string& key) {
     }
     if (budget.tokens < 1) throw StoreBusy("this player took his share of the turns of " + key);
     budget.tokens -= 1;
+    return budget.tokens >= burst - kRareWaits;
 }
 
 TurnGate::Waiting::Waiting(const std::string& key) {
-    takeTurn(key);
+    const bool rare = takeTurn(key);
     TurnCounts& counts = turnCounts();
     const int most = counts.waiters.load();
-    if (counts.waiting.fetch_add(1) >= most && most > 0) {
+    const int taken = counts.waiting.fetch_add(1);
+    if (most > 0 && (taken >= most || (!rare && taken >= most - reservedOf(most)))) {
         --counts.waiting;
         throw StoreTurnsTaken("too many request threads wait for a turn");
     }
@@ -120,7 +133,7 @@ int TurnGate::waiting() {
 bool TurnGate::full() {
     const TurnCounts& counts = turnCounts();
     const int most = counts.waiters.load();
-    return most > 0 && counts.waiting.load() >= most;
+    return most > 0 && counts.waiting.load() >= most - reservedOf(most);
 }
 
 void Store::lockKey(const std::string& key, int waitMs) {
@@ -177,6 +190,16 @@ std::optional<StoredDocument> Store::createDocument(const std::string& path, con
                                                     const std::string& id, const std::string& data) {
     if (document(path)) return std::nullopt;
     return putDocument(path, parent, id, data);
+}
+
+CollectionStamp Store::collectionStamp(const std::vector<std::string>& parents) {
+    CollectionStamp stamp;
+    for (const auto& parent : parents)
+        for (const auto& doc : documents(parent)) {
+            ++stamp.count;
+            stamp.newest = std::max(stamp.newest, doc.updateSeq);
+        }
+    return stamp;
 }
 
 std::vector<StoredDocument> Store::documentsAfter(const std::string& parent, const StoredDocument* after,

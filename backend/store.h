@@ -180,7 +180,10 @@ public:
     // A place among the request threads that wait for `key`, which another unit holds, given back
     // when it goes. The constructor throws StoreBusy when none is free, or when the player of this
     // thread waited for his share of `key`'s turns this minute. A key taken at once costs neither:
-    // a player alone in a queue is never refused.
+    // a player alone in a queue is never refused. A third of the places (one of three) are kept
+    // for players who waited for `key` at most a few times lately: a player who waits now and
+    // then finds one while many accounts each wait as often as their share lets them.
+    // (Without a share per player, everyone may take them.)
     class Waiting {
     public:
         explicit Waiting(const std::string& key);
@@ -193,7 +196,15 @@ public:
     static bool full();
 
 private:
-    static void takeTurn(const std::string& key);
+    // Counts the turn against the player's share; whether he waits rarely (see Waiting).
+    static bool takeTurn(const std::string& key);
+};
+
+// See Store::collectionStamp.
+struct CollectionStamp {
+    std::int64_t count = 0;
+    std::int64_t newest = 0;
+    bool operator==(const CollectionStamp&) const = default;
 };
 
 // What a backend project keeps: documents, users and scores. The embedded backend keeps them in
@@ -213,6 +224,11 @@ public:
     // collection; a store may read only the page.
     virtual std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
                                                        std::size_t limit);
+    // How many documents the collections hold directly, and the newest sequence number among
+    // them: every write to them moves it (a document made or written again takes a newer number
+    // than any before it, a removal lowers the count), so a result worked out from them stands
+    // while it stays. One statement, however many documents they hold; this one reads them.
+    virtual CollectionStamp collectionStamp(const std::vector<std::string>& parents);
     // Removes the collection's documents past its newest `keep` (by creation), each with the
     // documents of its collection `subcollection`; the removed paths with their deletions'
     // sequence numbers. This one reads the collection and removes one by one; a store may do it

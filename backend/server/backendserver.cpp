@@ -20,6 +20,8 @@
 #include <deque>
 #include <set>
 #include <stdexcept>
+#include <tuple>
+#include <unordered_map>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -166,8 +168,16 @@ public:
 
     // `client`: the address the caps count it under.
     void opened(quint64 connection, SocketWorker* socket, const QString& client);
-    void message(quint64 connection, const std::string& text);
-    void closed(quint64 connection);
+    // A request joins its connection's queue; the thread runs the queues' requests one at a time,
+    // the player who used the thread least lately first (see runNext). `runSoon`: the next one
+    // runs on the loop's next round (a request from another socket thread: every frame posted
+    // before it joins the queues first); else the caller runs it.
+    void message(quint64 connection, std::string text, bool runSoon = false);
+    // A connection's requests that came before its close still run, then it goes; `now`: it goes
+    // at once with what waits (the server is going away).
+    void closed(quint64 connection, bool now = false);
+    // Runs the next request of the queues, if any waits; whether one did.
+    bool runNext();
 
     bool allows(const std::string& project) const { return m_host && m_host->allows(project); }
 
@@ -225,7 +235,29 @@ private:
         SocketWorker* socket = nullptr;
         std::deque<Parked> parked;
         int retryMs = 0;
+        // Its requests not yet run, in order; whether it has a place among the ready ones; whether
+        // it closed once they have run.
+        std::deque<Parked> queued;
+        bool ready = false;
+        bool closing = false;
     };
+
+    // Fair turns on the thread. Every request of a connection waits in the connection's queue,
+    // and the thread runs one request at a time from the connection whose player has used the
+    // least of the thread's time: each player has a virtual clock, advanced by the time each of his
+    // requests took on the thread (a lock waited for included), and a player with nothing queued
+    // who sends again starts no earlier than the request the thread ran last (so idle time is not
+    // saved up). Two hundred accounts that each keep their calls queued then each get a turn as
+    // any player does, but a player who reads one document now and then is never behind their
+    // backlog: his clock is behind theirs, so his request runs next. In the order the frames came
+    // (what the thread did before), his read waited for every call queued before it.
+    void makeReady(quint64 connection, Connection& entry);
+    void finishClose(quint64 connection);
+    // The player a connection's time is counted for: its signed-in user, else the connection.
+    static std::string playerKey(quint64 connection, const Connection& entry);
+    // Adds a request's time to its player's clock.
+    void charge(const std::string& player, double start, double milliseconds);
+    void drainSoon();
 
     // Runs the request and sends its answer; false when it was parked instead (its connection's
     // next requests wait behind it).
@@ -350,6 +382,15 @@ private:
     QTimer* m_quietTimer = nullptr;
     bool m_quiet = false;
     bool m_storeLost = false;
+    // The connections with requests queued, by their player's clock, then in the order they got
+    // ready; each player's clock (milliseconds of the thread's time); the clock of the request
+    // started last.
+    std::set<std::tuple<double, quint64, quint64>> m_ready;
+    std::unordered_map<std::string, double> m_clocks;
+    double m_now = 0;
+    quint64 m_readyOrder = 0;
+    quint64 m_runs = 0;
+    bool m_drainPosted = false;
 };
 
 // One socket thread: its WebSocket connections, their handshakes and frames. Everything here runs
@@ -473,7 +514,7 @@ public:
             delete open.socket;
             if (m_server) {
                 RequestWorker* worker = open.worker;
-                onThreadOf(worker, [worker, id = id] { worker->closed(id); });
+                onThreadOf(worker, [worker, id = id] { worker->closed(id, true); });
             }
         }
         for (QTcpSocket* tcp : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
@@ -577,23 +618,36 @@ private:
                 this, [this] { runInbox(); }, Qt::QueuedConnection);
     }
 
+    // Every frame of the wakeup joins its connection's queue before any runs, so the first to run
+    // is the fair one among all that came (see RequestWorker::runNext); the rest run one per round
+    // of the loop, each round reading whatever came meanwhile first.
     void runInbox() {
         m_running = true;
-        // Closes found while answers are sent join the end of the list.
+        takeInbox();
+        if (m_local) m_local->runNext();
+        m_running = false;
+        sendQueued();
+    }
+
+public:
+    // The frames read so far, into their connections' queues, none run yet.
+    void takeInbox() {
         for (std::size_t i = 0; i < m_inbox.size(); ++i) {
             Inbound inbound = std::move(m_inbox[i]);
             if (!m_local) break;
             if (inbound.close)
                 m_local->closed(inbound.connection);
             else
-                m_local->message(inbound.connection, inbound.text);
-            sendQueued();
+                m_local->message(inbound.connection, std::move(inbound.text));
         }
         m_inbox.clear();
-        m_running = false;
-        sendQueued();
+    }
+    // The answers the local request thread queued, sent now.
+    void sendQueuedNow() {
+        if (!m_running) sendQueued();
     }
 
+private:
     // Hands a frame or a close to the connection's request thread, in the order they came.
     void toWorker(RequestWorker* worker, quint64 connection, std::string text, bool close) {
         if (worker == m_local) {
@@ -603,7 +657,10 @@ private:
                 worker, [worker, connection] { worker->closed(connection); }, Qt::QueuedConnection);
         } else {
             QMetaObject::invokeMethod(
-                worker, [worker, connection, text = std::move(text)] { worker->message(connection, text); },
+                worker,
+                [worker, connection, text = std::move(text)]() mutable {
+                    worker->message(connection, std::move(text), true);
+                },
                 Qt::QueuedConnection);
         }
     }
@@ -785,15 +842,91 @@ void RequestWorker::opened(quint64 connection, SocketWorker* socket, const QStri
     ++m_server->m_openSessions;
 }
 
-void RequestWorker::message(quint64 connection, const std::string& text) {
+void RequestWorker::message(quint64 connection, std::string text, bool runSoon) {
     const auto it = m_sessions.find(connection);
-    if (it == m_sessions.end() || !m_dispatcher) return;
-    const auto arrived = std::chrono::steady_clock::now();
-    if (!it->second.parked.empty()) {
-        it->second.parked.push_back({text, arrived});
-        return;
+    if (it == m_sessions.end() || !m_dispatcher || it->second.closing) return;
+    it->second.queued.push_back({std::move(text), std::chrono::steady_clock::now()});
+    if (!it->second.ready) makeReady(connection, it->second);
+    if (runSoon) drainSoon();
+}
+
+// The next request runs on the loop's next round, after the sockets that are ready were read: a
+// request that came meanwhile joins the queues first and may be the one to run.
+void RequestWorker::drainSoon() {
+    if (m_drainPosted) return;
+    m_drainPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_drainPosted = false;
+            // What the loop read since is queued first: it may be the one to run.
+            if (home) home->takeInbox();
+            runNext();
+            if (home) home->sendQueuedNow();
+        },
+        Qt::QueuedConnection);
+}
+
+std::string RequestWorker::playerKey(quint64 connection, const Connection& entry) {
+    const auto& user = entry.session->user;
+    if (!user.empty()) return user.begin()->first + "/" + user.begin()->second;
+    return "#" + std::to_string(connection);
+}
+
+void RequestWorker::makeReady(quint64 connection, Connection& entry) {
+    const auto clock = m_clocks.find(playerKey(connection, entry));
+    const double start = clock == m_clocks.end() ? m_now : std::max(clock->second, m_now);
+    entry.ready = true;
+    m_ready.emplace(start, m_readyOrder++, connection);
+}
+
+void RequestWorker::charge(const std::string& player, double start, double milliseconds) {
+    double& clock = m_clocks[player];
+    clock = std::max({clock, start, m_now}) + milliseconds;
+    // Players whose clock the thread has passed start from its clock anyway: forgotten now and
+    // then, so the map holds only those who used the thread lately.
+    if (++m_runs % 4096 == 0)
+        for (auto it = m_clocks.begin(); it != m_clocks.end();)
+            it = it->second <= m_now ? m_clocks.erase(it) : std::next(it);
+}
+
+bool RequestWorker::runNext() {
+    while (!m_ready.empty() && m_dispatcher) {
+        const auto [tag, order, connection] = *m_ready.begin();
+        m_ready.erase(m_ready.begin());
+        auto it = m_sessions.find(connection);
+        if (it == m_sessions.end()) continue;
+        it->second.ready = false;
+        if (it->second.queued.empty()) continue;
+        const std::string player = playerKey(connection, it->second);
+        const auto clock = m_clocks.find(player);
+        const double start = std::max(m_now, clock == m_clocks.end() ? m_now : clock->second);
+        // Another connection of the same player ran since this one got ready: it waits its turn.
+        if (start > tag) {
+            makeReady(connection, it->second);
+            continue;
+        }
+        m_now = std::max(m_now, start);
+        Parked next = std::move(it->second.queued.front());
+        it->second.queued.pop_front();
+        const auto began = std::chrono::steady_clock::now();
+        if (!it->second.parked.empty())
+            it->second.parked.push_back(std::move(next));
+        else
+            run(connection, next.text, next.arrived);
+        charge(player, start,
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        it = m_sessions.find(connection);
+        if (it != m_sessions.end()) {
+            if (!it->second.queued.empty())
+                makeReady(connection, it->second);
+            else if (it->second.closing)
+                finishClose(connection);
+        }
+        if (!m_ready.empty()) drainSoon();
+        return true;
     }
-    run(connection, text, arrived);
+    return false;
 }
 
 // A call that would wait for a turn while every place for waiting threads is taken is not
@@ -852,11 +985,27 @@ void RequestWorker::retryParked(quint64 connection) {
         if (found == m_sessions.end() || found->second.parked.empty()) return;
         Parked next = std::move(found->second.parked.front());
         found->second.parked.pop_front();
-        if (!run(connection, next.text, next.arrived)) return;
+        // Its time counts for its player as a turn from the queues does.
+        const std::string player = playerKey(connection, found->second);
+        const auto began = std::chrono::steady_clock::now();
+        const bool done = run(connection, next.text, next.arrived);
+        charge(player, m_now,
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        if (!done) return;
     }
 }
 
-void RequestWorker::closed(quint64 connection) {
+void RequestWorker::closed(quint64 connection, bool now) {
+    const auto it = m_sessions.find(connection);
+    if (it == m_sessions.end()) return;
+    if (!now && !it->second.queued.empty()) {
+        it->second.closing = true;
+        return;
+    }
+    finishClose(connection);
+}
+
+void RequestWorker::finishClose(quint64 connection) {
     const auto it = m_sessions.find(connection);
     if (it == m_sessions.end()) return;
     try {

@@ -294,6 +294,8 @@ struct Functions {
 
     // How often each player called each function lately (see ClanCallLimit).
     std::shared_ptr<ClanCallLimit> limit;
+    // The season's standings of the clans, while nothing they come from changed.
+    leaderboard::SeasonStandings standings;
 
     // True when the player has made too many of this function in the last minute.
     bool overLimit(const std::string& function, const std::string& uid) {
@@ -489,16 +491,17 @@ struct Functions {
         // a write per read made every member's reload collide with the others' on the clan's one
         // record (and told every listening member of a change that changed nothing they see).
         // A moment ahead of the clock (it was set back) is not kept either.
+        // The clan's standing is the season leaderboard's, worked out from the league's results
+        // as the leaderboard does, so both screens tell the same. Only the load asks for it: the
+        // actions' answers leave it to the screens, which keep the load's. Asked before the date
+        // below is written, so the standings kept are those of what was committed.
+        const auto standing = standings.standing(
+            backend.store(), backend.documents(), [this] { return rankableClans(); }, clan->id, now());
         if (now() - me->lastActiveDate >= kActivityRefreshMs || me->lastActiveDate > now()) {
             me->lastActiveDate = now();
             saveClan(*clan);
         }
-        // The clan's standing is the season leaderboard's, worked out from the league's results
-        // as the leaderboard does, so both screens tell the same. Only the load reads every clan
-        // for it: the actions' answers leave it to the screens, which keep the load's.
         Json out = withClan(*clan, uid);
-        const auto standing =
-            leaderboard::seasonStanding(backend.documents(), rankableClans(), clan->id, now());
         out["clan"].update(Json{{"rank", standing.rank},
                                 {"wins", standing.results.wins},
                                 {"scored", standing.results.scored},

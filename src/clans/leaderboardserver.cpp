@@ -110,6 +110,28 @@ ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<Rank
     return {};
 }
 
+ClanStanding SeasonStandings::standing(backend::Store& store, backend::DocumentStore& docs,
+                                       const std::function<std::vector<RankableClan>()>& clans,
+                                       const std::string& clanId, std::int64_t nowMs) {
+    const ClanSeason season = clanSeasonAt(floorDiv(nowMs, 1000));
+    std::vector<std::string> read{"Clans"};
+    for (std::int64_t day = std::max<std::int64_t>(0, season.firstDay); day <= season.lastDay; ++day)
+        read.push_back("ChampDays/" + std::to_string(day) + "/players");
+    const backend::CollectionStamp stamp = store.collectionStamp(read);
+    if (!m_kept || m_firstDay != season.firstDay || !(m_stamp == stamp)) {
+        const auto all = clans();
+        const auto ranked = rankClans(docs, all, season.firstDay, season.lastDay);
+        m_byClan.clear();
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            m_byClan[clanIdOf(*ranked[i].clan)] = {std::int64_t(i) + 1, ranked[i].results};
+        m_kept = true;
+        m_firstDay = season.firstDay;
+        m_stamp = stamp;
+    }
+    const auto it = m_byClan.find(clanId);
+    return it == m_byClan.end() ? ClanStanding{} : it->second;
+}
+
 Json seasonPage(backend::DocumentStore& docs, const std::vector<RankableClan>& clans, const Json& payload,
                 const std::optional<std::string>& callerClanId, std::int64_t nowMs) {
     const ClanSeason season = clanSeasonAt(floorDiv(nowMs, 1000));

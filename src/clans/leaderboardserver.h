@@ -5,11 +5,15 @@
 // the clans by what their members achieved in the weekend league, read from the league's own
 // per-day results, so a clan's standing is never taken from anything a client sent.
 
+#include "backend/store.h"
+
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace zorv::backend {
@@ -73,6 +77,28 @@ struct ClanStanding {
 };
 ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<RankableClan>& clans,
                             const std::string& clanId, std::int64_t nowMs);
+
+// The running season's standings of every clan, kept between calls while what they are worked out
+// from stays as it was: the clans' records and the season's league days, told by one statement
+// (Store::collectionStamp). Loading one's clan answered its standing by reading every clan and
+// every league day of the season at each call (with a hundred clans some 15 ms of a request thread,
+// most of what the clan functions cost); now a call reads their stamp, and only a call that finds
+// it moved (a result, a join, a clan's record written) works them out again. The answer is the
+// one seasonStanding gives.
+class SeasonStandings {
+public:
+    // `clans` lists every clan, called only when the standings are worked out again. Call it
+    // before the unit writes anything: what it keeps must be what was committed.
+    ClanStanding standing(backend::Store& store, backend::DocumentStore& docs,
+                          const std::function<std::vector<RankableClan>()>& clans, const std::string& clanId,
+                          std::int64_t nowMs);
+
+private:
+    bool m_kept = false;
+    std::int64_t m_firstDay = 0;
+    backend::CollectionStamp m_stamp;
+    std::unordered_map<std::string, ClanStanding> m_byClan;
+};
 
 // "getClanLeaderboardPage": {"pageNum"?} -> {"res": 0, "clans", "pageNum", "seasonNum",
 // "remainingSeconds"}. Without a page number the caller's clan's page (page 0 outside a clan or

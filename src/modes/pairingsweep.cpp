@@ -2,6 +2,7 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
+#include "tournaments/tournamentserver.h"
 
 #include <string>
 #include <vector>
@@ -28,7 +29,8 @@ void removeTradeMessages(backend::DocumentStore& docs, const backend::StoredDocu
 }
 } // namespace
 
-int PairingSweep::sweep(backend::Backend& backend, std::int64_t nowMs, std::chrono::milliseconds age) {
+int PairingSweep::sweep(backend::Backend& backend, std::int64_t nowMs, std::chrono::milliseconds age,
+                        std::chrono::milliseconds roomAge) {
     auto& docs = backend.documents();
     backend::Json notes =
         docs.get(kNotes).value_or(backend::Json::object()).value("notes", backend::Json::array());
@@ -59,10 +61,12 @@ int PairingSweep::sweep(backend::Backend& backend, std::int64_t nowMs, std::chro
             docs.set(kNotes, backend::Json{{"notes", kept}});
         }
     }
-    if (before <= 0) return 0;
+    int removed = tournaments::server::sweepOldRooms(
+        backend, nowMs / 1000, std::chrono::duration_cast<std::chrono::seconds>(roomAge).count(),
+        kPerRound / 2);
+    if (before <= 0) return removed;
 
-    int removed = 0;
-    for (const char* collection : {"FMatch", "DMatch", "FResp", "DResp", "TMatch", "TResp3"}) {
+    for (const char* collection : {"FMatch", "DMatch", "FResp", "DResp", "TMatch", "TResp3", "TourResp"}) {
         backend::Store& store = backend.store();
         bool done = false;
         while (!done && removed < kPerRound) {

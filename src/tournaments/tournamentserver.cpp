@@ -619,6 +619,58 @@ void sweepRooms(TournamentRooms& rooms) {
     rooms.sweep();
 }
 
+int sweepOldRooms(backend::Backend& backend, std::int64_t nowSeconds, std::int64_t ageSeconds, int most) {
+    auto& docs = backend.documents();
+    int removed = 0;
+    const auto remove = [&](const std::string& path) {
+        if (docs.get(path)) {
+            docs.remove(path);
+            ++removed;
+        }
+    };
+    std::optional<backend::StoredDocument> kept;
+    while (removed < most) {
+        // Rooms open in the order of their making: the first one young enough ends the round.
+        const auto page = backend.store().documentsAfter(kRoomInfo, kept ? &*kept : nullptr, 50);
+        if (page.empty()) return removed;
+        for (const auto& doc : page) {
+            const auto since = doc.data.is_object() ? integer(doc.data, "since") : std::nullopt;
+            // A record that says nothing of its opening was not made here: left as it is.
+            if (!since) {
+                kept = doc;
+                continue;
+            }
+            if (*since > nowSeconds - ageSeconds || removed >= most) return removed;
+            const std::string room = doc.id;
+            const std::string num = std::to_string(integer(doc.data, "num").value_or(0));
+            const auto seats = doc.data.value("seats", Json::array());
+            for (const auto& seat : seats.is_array() ? seats : Json::array()) {
+                if (!seat.is_string() || !backend::isValidId(seat.get<std::string>())) continue;
+                const std::string path = kEntries + "/" + seat.get<std::string>();
+                auto entries = docs.get(path);
+                if (!entries || !entries->is_object() || !entries->contains(num) ||
+                    !(*entries)[num].is_object() || (*entries)[num].value("r", std::string()) != room)
+                    continue;
+                entries->erase(num);
+                if (entries->empty())
+                    docs.remove(path);
+                else
+                    docs.set(path, *entries);
+            }
+            for (const auto& seatDoc : docs.list(kRooms + "/" + room + "/players")) {
+                docs.remove(seatDoc.path);
+                ++removed;
+            }
+            if (const auto filling = docs.get(kFilling + "/" + num);
+                filling && filling->value("room", std::string()) == room)
+                remove(kFilling + "/" + num);
+            remove(doc.path);
+        }
+        if (page.size() < 50) return removed;
+    }
+    return removed;
+}
+
 void readOptions(backend::OptionReader& reader, TournamentServerOptions& options) {
     reader.versionNumber("minVersion", options.minVersion);
     reader.flag("maintenance", options.maintenance);

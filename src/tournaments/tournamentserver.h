@@ -137,6 +137,12 @@ void readOptions(backend::OptionReader& reader, TournamentServerOptions& options
 // a host's timer calls it between calls.
 void sweepRooms(TournamentRooms& rooms);
 
+// Rooms opened at least `ageSeconds` before `nowSeconds` (the server's clock) go, oldest first and
+// `most` documents at most, inside the caller's unit of work: each room's record, its seats and
+// scores, the filling mark that still names it, and its players' entries that still name it (so
+// each of them may enter that tournament again). The documents removed.
+int sweepOldRooms(backend::Backend& backend, std::int64_t nowSeconds, std::int64_t ageSeconds, int most);
+
 // The 15 scores of a full room as the server decides them: one per bracket match in bracket
 // order, each the shared match engine's result for the two squads' strengths and seeds; a level
 // result goes to the shoot-out winner, who gets one goal more.

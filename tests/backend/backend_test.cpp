@@ -621,3 +621,34 @@ TEST(ContentFiles, AChangedFileIsReadAgainAndARemovedOneIsGone) {
     ASSERT_TRUE(QFile::remove(path));
     EXPECT_EQ(served(), "<none>");
 }
+
+// The places among the threads that wait for turns: accounts that each wait as often as their
+// share lets them fill the general places, and the one kept is there for a player who waits
+// rarely (his chat line waiting a moment for his clan's log), not for one more of them.
+TEST(TurnGate, KeepsAPlaceForAPlayerWhoWaitsRarely) {
+    TurnGate::configure(TurnLimits{1000, 3, 60});
+    const auto waitOften = [](const std::string& player) {
+        const TurnGate::Caller caller(player);
+        for (int i = 0; i < 5; ++i)
+            const TurnGate::Waiting earlier("trade:queue");
+    };
+    for (const std::string account : {"acct1", "acct2", "acct3"})
+        waitOften(account);
+    std::vector<std::unique_ptr<TurnGate::Waiting>> held;
+    for (const std::string account : {"acct1", "acct2"}) {
+        const TurnGate::Caller caller(account);
+        held.push_back(std::make_unique<TurnGate::Waiting>("trade:queue"));
+    }
+    EXPECT_TRUE(TurnGate::full()) << "the general places are taken";
+    {
+        const TurnGate::Caller caller("acct3");
+        EXPECT_THROW(TurnGate::Waiting("trade:queue"), StoreTurnsTaken) << "the kept place is not his";
+    }
+    {
+        const TurnGate::Caller caller("rare");
+        EXPECT_NO_THROW(TurnGate::Waiting("clanLog:c1")) << "the kept place is his";
+    }
+    held.clear();
+    EXPECT_EQ(TurnGate::waiting(), 0);
+    TurnGate::configure(TurnLimits{});
+}

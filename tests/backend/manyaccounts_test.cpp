@@ -69,19 +69,24 @@ public:
 // ---- a queue's turn ------------------------------------------------------------------------------
 
 // 200 players each keep two trade searches in flight, on a connection each, as accounts made over
-// days would: every request thread of the server could wait for the queue's one turn. Another
-// player's reads go on meanwhile, and his own trade search is served after the game's retries.
-// (A server on SQLite has one request thread for everyone and no turn to wait for.)
-TEST(ManyAccountsInOneQueue, LeaveTheOtherPlayersReadingAndSearching) {
-    if (!test::sharedClusterUp())
+// days would: every request thread of the server could wait for the queue's one turn, and each
+// thread has their searches queued before anyone else's request. Another player's reads go on
+// meanwhile, and his own trade search is served after the game's retries. (A server on SQLite has
+// one request thread for everyone and no turn to wait for, but all 400 searches queued on it.)
+class ManyAccountsInOneQueue : public ::testing::TestWithParam<bool> {};
+
+TEST_P(ManyAccountsInOneQueue, LeaveTheOtherPlayersReadingAndSearching) {
+    const bool postgres = GetParam();
+    if (postgres && !test::sharedClusterUp())
         GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
     constexpr int kThreads = 15;
     constexpr int kAccounts = 200;
     ServerOnStore server;
     // Every account from this one address, made now: the caps on new players and connections of
     // an address are not what is tried here.
-    ASSERT_TRUE(server.start(
-        true, kThreads, R"({"limits": {"newPlayersPerAddressPerMinute": 0, "connectionsPerAddress": 0}})"));
+    ASSERT_TRUE(
+        server.start(postgres, kThreads,
+                     R"({"limits": {"newPlayersPerAddressPerMinute": 0, "connectionsPerAddress": 0}})"));
     const QString project = server.project;
     std::vector<std::unique_ptr<RemoteTransport>> theirs;
     std::vector<QString> accounts;
@@ -172,15 +177,18 @@ TEST(ManyAccountsInOneQueue, LeaveTheOtherPlayersReadingAndSearching) {
     QTest::qWait(300);
     if (run->readSent >= 0) run->reads.push_back(double(run->clock.nsecsElapsed() - run->readSent) / 1e6);
 
-    // A read queued behind searches that all wait for the one turn waits as long as they do
-    // (hundreds of milliseconds at 200 accounts); the bound tells that apart from a busy machine's
-    // slow read, which the benchmarks measure.
+    // A read queued behind searches that all wait for the one turn, or behind all the searches
+    // queued on the thread, waits as long as they do (hundreds of milliseconds at 200 accounts);
+    // the bound tells that apart from a busy machine's slow read, which the benchmarks measure.
     EXPECT_GT(run->reads.size(), 50u);
     EXPECT_LT(p99(run->reads), 250.0) << run->answers["ok"] << " of their searches served, "
                                       << run->answers[backend::errc::unavailable] << " refused";
     EXPECT_GT(run->answers["ok"], 0) << "their searches are served meanwhile";
     EXPECT_TRUE(run->searched) << "his own search, after " << run->searchTries << " tries";
 }
+
+INSTANTIATE_TEST_SUITE_P(Stores, ManyAccountsInOneQueue, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Postgres" : "Sqlite"; });
 
 // ---- a player's minute ---------------------------------------------------------------------------
 
@@ -248,6 +256,8 @@ TEST_P(PairingSweeps, RemoveWhatADayOldPairingLeftAndKeepTheRest) {
         paths.push_back("Trade3/" + trade + "/bob/" +
                         docs.add("Trade3/" + trade + "/bob", Json{{"m", 1}}).value());
         paths.push_back("TResp3/" + docs.add("TResp3", Json{{"players", {"bob"}}}).value());
+        paths.push_back("TourResp/" +
+                        docs.add("TourResp", Json{{"r", "room"}, {"s", 1}, {"players", {"ann"}}}).value());
         return paths;
     };
     const auto round = [&](std::int64_t at) {
@@ -271,12 +281,41 @@ TEST_P(PairingSweeps, RemoveWhatADayOldPairingLeftAndKeepTheRest) {
     EXPECT_EQ(round(start), 0);
     const auto fresh = pairing();
     EXPECT_EQ(round(start + 23 * kHour), 0) << "a day is not out yet";
-    EXPECT_EQ(present(old), 5);
-    EXPECT_EQ(round(start + 24 * kHour + 1), 5);
+    EXPECT_EQ(present(old), 6);
+    EXPECT_EQ(round(start + 24 * kHour + 1), 6);
     EXPECT_EQ(present(old), 0) << "a day old";
-    EXPECT_EQ(present(fresh), 5) << "made after the day's note";
-    EXPECT_EQ(round(start + 47 * kHour + 1), 5) << "their day is out too";
+    EXPECT_EQ(present(fresh), 6) << "made after the day's note";
+    EXPECT_EQ(round(start + 47 * kHour + 1), 6) << "their day is out too";
     EXPECT_EQ(present(fresh), 0);
+
+    // A tournament room goes four weeks after it opened (by the server's time it wrote), with its
+    // seats, scores, filling mark and the entries of its players that still name it; one opened
+    // since stays, and so do its players' entries and what they hold of other tournaments.
+    const auto room = [&](std::int64_t num, std::int64_t openedMs, const std::string& player) {
+        const std::string id =
+            docs.add("TourRoomInfo", Json{{"num", num}, {"since", openedMs / 1000}, {"seats", {player, ""}}})
+                .value();
+        std::vector<std::string> paths{"TourRoomInfo/" + id, "TourRoom/" + id + "/players/0",
+                                       "TourRoom/" + id + "/players/1", "TourRoom/" + id + "/players/s",
+                                       "TourFilling/" + std::to_string(num)};
+        for (std::size_t i = 1; i < paths.size(); ++i)
+            docs.set(paths[i], Json{{"room", id}, {"players", {player}}});
+        docs.set("TourEntries/" + player, Json{{std::to_string(num), {{"s", 1}, {"r", id}}}}, true);
+        return paths;
+    };
+    constexpr std::int64_t kDay = 24 * kHour;
+    const std::int64_t later = start + 30 * kDay;
+    const auto oldRoom = room(2, later - 28 * kDay - 1000, "ann");
+    const auto freshRoom = room(20, later - 27 * kDay, "ann");
+    EXPECT_EQ(present(oldRoom), 5);
+    EXPECT_EQ(round(later), 5) << "the old room's record, seats, scores and filling mark";
+    EXPECT_EQ(present(oldRoom), 0);
+    EXPECT_EQ(present(freshRoom), 5);
+    EXPECT_EQ(docs.get("TourEntries/ann").value_or(Json()),
+              (Json{{"20", {{"s", 1}, {"r", docs.list("TourRoomInfo").at(0).id}}}}))
+        << "the old room's entry went, the fresh one's stayed";
+    EXPECT_EQ(round(later + kDay), 5) << "its four weeks are out too";
+    EXPECT_FALSE(docs.get("TourEntries/ann")) << "an entries record left empty goes";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, PairingSweeps, ::testing::Values(true, false),

@@ -160,6 +160,38 @@ TEST_P(ClanLeaderboardServer, AMembersDaysCountForTheClanFromTheDayTheyJoined) {
     EXPECT_EQ(page(ann)["clans"][0]["wins"], 1);
 }
 
+// Loading one's clan tells its standing as the season's leaderboard does after every change the
+// standing comes from, however many loads came before it: a result of another clan's member, a
+// join, a leave, a clan that goes, the next season.
+TEST_P(ClanLeaderboardServer, TheClanLoadFollowsEveryChangeOfTheStandings) {
+    now = inDay(kSeasonStart, 1);
+    const auto ann = user("ann"), bob = user("bob"), cid = user("cid"), dan = user("dan");
+    const auto mine = create(ann, 7);
+    const auto theirs = create(cid, 8);
+    const auto standing = [&] {
+        const Json clan = call("getMyClan", Json{{"version", 251}}, ann)["clan"];
+        return std::vector<std::int64_t>{clan.value("rank", -1), clan.value("wins", -1),
+                                         clan.value("scored", -1)};
+    };
+    EXPECT_EQ(standing(), (std::vector<std::int64_t>{0, 0, 0})) << "no results yet";
+    played(kSeasonStart, ann, 2, 0, 3, 2);
+    EXPECT_EQ(standing(), (std::vector<std::int64_t>{1, 2, 3}));
+    played(kSeasonStart, cid, 5, 0, 6, 5);
+    EXPECT_EQ(standing(), (std::vector<std::int64_t>{2, 2, 3})) << "the other clan's result";
+    played(kSeasonStart, bob, 4, 0, 4, 4);
+    ASSERT_EQ(call("joinClan", Json{{"clanId", mine}, {"lgn", "Bob"}}, bob)["res"], 0);
+    EXPECT_EQ(standing(), (std::vector<std::int64_t>{1, 6, 7})) << "bob's day counts from his join";
+    ASSERT_EQ(call("leaveClan", Json{{"clientClanId", mine}}, bob)["res"], 0);
+    EXPECT_EQ(standing(), (std::vector<std::int64_t>{2, 2, 3})) << "his days went with him";
+    ASSERT_EQ(call("joinClan", Json{{"clanId", theirs}, {"lgn", "Dan"}}, dan)["res"], 0);
+    backend->documents().remove("Clans/" + theirs);
+    EXPECT_EQ(standing(), (std::vector<std::int64_t>{1, 2, 3})) << "the other clan is gone";
+    now = inDay(kSeasonStart + leaderboard::kSeasonDays, 1);
+    EXPECT_EQ(standing(), (std::vector<std::int64_t>{0, 0, 0})) << "a new season";
+    played(kSeasonStart + leaderboard::kSeasonDays, ann, 1, 0, 1, 1);
+    EXPECT_EQ(standing(), (std::vector<std::int64_t>{1, 1, 1}));
+}
+
 TEST_P(ClanLeaderboardServer, YesterdaysTopListTakesTheBestHundredOfThePreviousDay) {
     now = inDay(kSeasonStart, 1);
     std::vector<std::string> leaders;
