@@ -1,0 +1,210 @@
+#include "backend/payloadreader.h"
+
+#include "backend/inputchecks.h"
+
+#include <cstring>
+#include <limits>
+
+namespace zorv::backend {
+
+namespace {
+const Json& noFields() {
+    static const Json empty = Json::object();
+    return empty;
+}
+} // namespace
+
+PayloadReader::PayloadReader(const Json& payload)
+    : m_payload(payload.is_object() ? payload : noFields()) {
+    if (!payload.is_object() && !payload.is_null()) m_fault = "the payload is not an object";
+}
+
+const Json* PayloadReader::find(const char* key) {
+    if (m_askedCount < m_asked.size()) m_asked[m_askedCount++] = key;
+    const auto it = m_payload.find(key);
+    if (it == m_payload.end() || it->is_null()) return nullptr;
+    return &*it;
+}
+
+void PayloadReader::refuse(const char* key, const char* why) {
+    if (!m_fault.empty()) return;
+    m_fault.reserve(std::strlen(key) + std::strlen(why) + 3);
+    m_fault.append("\"").append(key).append("\" ").append(why);
+}
+
+bool PayloadReader::readInteger(const char* key, const Json& v, FieldRange range, std::int64_t& out) {
+    if (!v.is_number_integer()) {
+        refuse(key, "is not a whole number");
+        return false;
+    }
+    // An unsigned value past the signed range is past every range a field has.
+    if ((v.is_number_unsigned() &&
+         v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max())) ||
+        v.get<std::int64_t>() < range.min || v.get<std::int64_t>() > range.max) {
+        refuse(key, "is out of range");
+        return false;
+    }
+    out = v.get<std::int64_t>();
+    return true;
+}
+
+bool PayloadReader::readText(const char* key, const Json& v, const TextRule& rule, std::string& out) {
+    if (!v.is_string()) {
+        refuse(key, "is not a text");
+        return false;
+    }
+    const auto& s = v.get_ref<const std::string&>();
+    if (s.size() < rule.minLength || s.size() > rule.maxLength) {
+        refuse(key, "is out of range");
+        return false;
+    }
+    if (rule.id && !isValidId(s)) {
+        refuse(key, "is not an id");
+        return false;
+    }
+    out = s;
+    return true;
+}
+
+bool PayloadReader::readIntegers(const char* key, const Json& v, std::size_t maxSize, FieldRange range,
+                                 std::vector<std::int64_t>& out) {
+    if (!v.is_array()) {
+        refuse(key, "is not a list");
+        return false;
+    }
+    if (v.size() > maxSize) {
+        refuse(key, "is out of range");
+        return false;
+    }
+    std::vector<std::int64_t> read;
+    read.reserve(v.size());
+    for (const auto& item : v) {
+        std::int64_t n = 0;
+        if (!readInteger(key, item, range, n)) return false;
+        read.push_back(n);
+    }
+    out = std::move(read);
+    return true;
+}
+
+std::int64_t PayloadReader::integer(const char* key, FieldRange range) {
+    std::int64_t out = 0;
+    if (const Json* v = find(key))
+        readInteger(key, *v, range, out);
+    else
+        refuse(key, "is missing");
+    return out;
+}
+
+bool PayloadReader::flag(const char* key) {
+    const Json* v = find(key);
+    if (!v) {
+        refuse(key, "is missing");
+        return false;
+    }
+    if (!v->is_boolean()) {
+        refuse(key, "is not true or false");
+        return false;
+    }
+    return v->get<bool>();
+}
+
+std::string PayloadReader::text(const char* key, TextRule rule) {
+    std::string out;
+    if (const Json* v = find(key))
+        readText(key, *v, rule, out);
+    else
+        refuse(key, "is missing");
+    return out;
+}
+
+std::vector<std::int64_t> PayloadReader::integers(const char* key, std::size_t maxSize, FieldRange range) {
+    std::vector<std::int64_t> out;
+    if (const Json* v = find(key))
+        readIntegers(key, *v, maxSize, range, out);
+    else
+        refuse(key, "is missing");
+    return out;
+}
+
+std::int64_t PayloadReader::integerOr(const char* key, std::int64_t fallback, FieldRange range) {
+    if (const Json* v = find(key)) readInteger(key, *v, range, fallback);
+    return fallback;
+}
+
+bool PayloadReader::flagOr(const char* key, bool fallback) {
+    const Json* v = find(key);
+    if (!v) return fallback;
+    if (!v->is_boolean()) {
+        refuse(key, "is not true or false");
+        return fallback;
+    }
+    return v->get<bool>();
+}
+
+std::string PayloadReader::textOr(const char* key, std::string fallback, TextRule rule) {
+    if (const Json* v = find(key)) readText(key, *v, rule, fallback);
+    return fallback;
+}
+
+std::vector<std::int64_t> PayloadReader::integersOr(const char* key, std::vector<std::int64_t> fallback,
+                                                    std::size_t maxSize, FieldRange range) {
+    if (const Json* v = find(key)) readIntegers(key, *v, maxSize, range, fallback);
+    return fallback;
+}
+
+std::vector<std::string> PayloadReader::textsOr(const char* key, std::size_t maxSize, TextRule rule) {
+    std::vector<std::string> out;
+    const Json* v = find(key);
+    if (!v) return out;
+    if (!v->is_array()) {
+        refuse(key, "is not a list");
+        return out;
+    }
+    if (v->size() > maxSize) {
+        refuse(key, "is out of range");
+        return out;
+    }
+    out.resize(v->size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (!readText(key, (*v)[i], rule, out[i])) return {};
+    return out;
+}
+
+std::optional<std::int64_t> PayloadReader::maybeInteger(const char* key, FieldRange range) {
+    const Json* v = find(key);
+    std::int64_t out = 0;
+    if (!v || !readInteger(key, *v, range, out)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::string> PayloadReader::maybeText(const char* key, TextRule rule) {
+    const Json* v = find(key);
+    std::string out;
+    if (!v || !readText(key, *v, rule, out)) return std::nullopt;
+    return out;
+}
+
+const Json* PayloadReader::value(const char* key) {
+    return find(key);
+}
+
+void PayloadReader::refuseOthers() {
+    if (!ok()) return;
+    for (auto it = m_payload.begin(); it != m_payload.end(); ++it) {
+        bool asked = false;
+        for (std::size_t i = 0; i < m_askedCount && !asked; ++i)
+            asked = it.key() == m_asked[i];
+        // Past the list's room every field counts as asked: no call takes that many.
+        if (!asked && m_askedCount < m_asked.size()) {
+            refuse(it.key().c_str(), "is not a field of this call");
+            return;
+        }
+    }
+}
+
+CallResult PayloadReader::refusal() const {
+    return CallResult::failure(errc::invalidArgument, m_fault);
+}
+
+} // namespace zorv::backend
