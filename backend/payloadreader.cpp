@@ -2,6 +2,7 @@
 
 #include "backend/inputchecks.h"
 
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -66,6 +67,23 @@ bool PayloadReader::readText(const char* key, const Json& v, const TextRule& rul
     return true;
 }
 
+bool PayloadReader::readWord(const char* key, const Json& v, bool orNumber, std::int64_t& out) {
+    if (orNumber && v.is_number_integer()) return readInteger(key, v, {}, out);
+    if (!v.is_string()) {
+        refuse(key, "is not a word");
+        return false;
+    }
+    const auto& s = v.get_ref<const std::string&>();
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
+        refuse(key, "is not a word");
+        return false;
+    }
+    out = value;
+    return true;
+}
+
 bool PayloadReader::readIntegers(const char* key, const Json& v, std::size_t maxSize, FieldRange range,
                                  std::vector<std::int64_t>& out) {
     if (!v.is_array()) {
@@ -113,6 +131,15 @@ std::string PayloadReader::text(const char* key, TextRule rule) {
     std::string out;
     if (const Json* v = find(key))
         readText(key, *v, rule, out);
+    else
+        refuse(key, "is missing");
+    return out;
+}
+
+std::int64_t PayloadReader::word(const char* key, bool orNumber) {
+    std::int64_t out = 0;
+    if (const Json* v = find(key))
+        readWord(key, *v, orNumber, out);
     else
         refuse(key, "is missing");
     return out;
@@ -182,6 +209,13 @@ std::optional<std::string> PayloadReader::maybeText(const char* key, TextRule ru
     const Json* v = find(key);
     std::string out;
     if (!v || !readText(key, *v, rule, out)) return std::nullopt;
+    return out;
+}
+
+std::optional<std::int64_t> PayloadReader::maybeWord(const char* key, bool orNumber) {
+    const Json* v = find(key);
+    std::int64_t out = 0;
+    if (!v || !readWord(key, *v, orNumber, out)) return std::nullopt;
     return out;
 }
 

@@ -44,6 +44,9 @@ public:
     bool flag(const char* key);
     std::string text(const char* key, TextRule rule = {});
     std::string id(const char* key) { return text(key, {.id = true}); }
+    // A signed 64-bit word sent as its decimal text (a JSON number that large does not survive
+    // every client); with `orNumber`, sent as a whole number as well.
+    std::int64_t word(const char* key, bool orNumber = false);
     // A list of at most `maxSize` whole numbers, each within `range`.
     std::vector<std::int64_t> integers(const char* key, std::size_t maxSize, FieldRange range = {});
 
@@ -58,6 +61,7 @@ public:
     // Optional fields whose absence the function tells apart from every value.
     std::optional<std::int64_t> maybeInteger(const char* key, FieldRange range = {});
     std::optional<std::string> maybeText(const char* key, TextRule rule = {});
+    std::optional<std::int64_t> maybeWord(const char* key, bool orNumber = false);
 
     // The value as sent, for a structure the function reads itself; null when absent.
     const Json* value(const char* key);
@@ -77,6 +81,7 @@ private:
     const Json* find(const char* key);
     bool readInteger(const char* key, const Json& v, FieldRange range, std::int64_t& out);
     bool readText(const char* key, const Json& v, const TextRule& rule, std::string& out);
+    bool readWord(const char* key, const Json& v, bool orNumber, std::int64_t& out);
     bool readIntegers(const char* key, const Json& v, std::size_t maxSize, FieldRange range,
                       std::vector<std::int64_t>& out);
 

@@ -27,6 +27,8 @@ const Kind kKinds[] = {
     {"id", [](PayloadReader& in) { in.id("f"); }, "ab_1-C"},
     {"integers", [](PayloadReader& in) { in.integers("f", 3, {.min = 0, .max = 9}); }, Json::array({0, 9})},
     {"texts", [](PayloadReader& in) { in.textsOr("f", 2, {.maxLength = 2}); }, Json::array({"", "ab"})},
+    {"word", [](PayloadReader& in) { in.word("f"); }, "-9223372036854775808"},
+    {"word or number", [](PayloadReader& in) { in.word("f", true); }, -7},
 };
 
 struct Bad {
@@ -66,6 +68,15 @@ TEST(PayloadReader, EachBadFieldIsOneInvalidArgumentNamingTheField) {
         {"integers", "too many", {{"f", {1, 2, 3, 4}}}, "\"f\" is out of range"},
         {"integers", "one out of range", {{"f", {1, 10}}}, "\"f\" is out of range"},
         {"integers", "extra", {{"f", {1}}, {"g", 1}}, "\"g\" is not a field of this call"},
+        {"word", "missing", Json::object(), "\"f\" is missing"},
+        {"word", "a number", {{"f", 12}}, "\"f\" is not a word"},
+        {"word", "not decimal", {{"f", "0x12"}}, "\"f\" is not a word"},
+        {"word", "past 64 bits", {{"f", "9223372036854775808"}}, "\"f\" is not a word"},
+        {"word", "empty", {{"f", ""}}, "\"f\" is not a word"},
+        {"word", "extra", {{"f", "1"}, {"g", 1}}, "\"g\" is not a field of this call"},
+        {"word or number", "a fraction", {{"f", 1.5}}, "\"f\" is not a word"},
+        {"word or number", "a list", {{"f", {1}}}, "\"f\" is not a word"},
+        {"word or number", "past 64 bits", {{"f", std::uint64_t(1) << 63}}, "\"f\" is out of range"},
         {"texts", "a text", {{"f", "a"}}, "\"f\" is not a list"},
         {"texts", "a number inside", {{"f", {"a", 1}}}, "\"f\" is not a text"},
         {"texts", "too many", {{"f", {"a", "b", "c"}}}, "\"f\" is out of range"},
