@@ -105,13 +105,18 @@ bool PayloadReader::readIntegers(const char* key, const Json& v, std::size_t max
     return true;
 }
 
-std::int64_t PayloadReader::integer(const char* key, FieldRange range) {
-    std::int64_t out = 0;
+template <typename T, typename Read> T PayloadReader::required(const char* key, Read read) {
+    T out{};
     if (const Json* v = find(key))
-        readInteger(key, *v, range, out);
+        read(*v, out);
     else
         refuse(key, "is missing");
     return out;
+}
+
+std::int64_t PayloadReader::integer(const char* key, FieldRange range) {
+    return required<std::int64_t>(key,
+                                  [&](const Json& v, std::int64_t& out) { readInteger(key, v, range, out); });
 }
 
 bool PayloadReader::flag(const char* key) {
@@ -128,30 +133,18 @@ bool PayloadReader::flag(const char* key) {
 }
 
 std::string PayloadReader::text(const char* key, TextRule rule) {
-    std::string out;
-    if (const Json* v = find(key))
-        readText(key, *v, rule, out);
-    else
-        refuse(key, "is missing");
-    return out;
+    return required<std::string>(key, [&](const Json& v, std::string& out) { readText(key, v, rule, out); });
 }
 
 std::int64_t PayloadReader::word(const char* key, bool orNumber) {
-    std::int64_t out = 0;
-    if (const Json* v = find(key))
-        readWord(key, *v, orNumber, out);
-    else
-        refuse(key, "is missing");
-    return out;
+    return required<std::int64_t>(key,
+                                  [&](const Json& v, std::int64_t& out) { readWord(key, v, orNumber, out); });
 }
 
 std::vector<std::int64_t> PayloadReader::integers(const char* key, std::size_t maxSize, FieldRange range) {
-    std::vector<std::int64_t> out;
-    if (const Json* v = find(key))
-        readIntegers(key, *v, maxSize, range, out);
-    else
-        refuse(key, "is missing");
-    return out;
+    return required<std::vector<std::int64_t>>(key, [&](const Json& v, std::vector<std::int64_t>& out) {
+        readIntegers(key, v, maxSize, range, out);
+    });
 }
 
 std::int64_t PayloadReader::integerOr(const char* key, std::int64_t fallback, FieldRange range) {
