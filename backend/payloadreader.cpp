@@ -191,25 +191,26 @@ std::vector<std::string> PayloadReader::textsOr(const char* key, std::size_t max
     return out;
 }
 
-std::optional<std::int64_t> PayloadReader::maybeInteger(const char* key, FieldRange range) {
+template <typename T, typename Read> std::optional<T> PayloadReader::maybe(const char* key, Read read) {
     const Json* v = find(key);
-    std::int64_t out = 0;
-    if (!v || !readInteger(key, *v, range, out)) return std::nullopt;
+    T out{};
+    if (!v || !read(*v, out)) return std::nullopt;
     return out;
+}
+
+std::optional<std::int64_t> PayloadReader::maybeInteger(const char* key, FieldRange range) {
+    return maybe<std::int64_t>(
+        key, [&](const Json& v, std::int64_t& out) { return readInteger(key, v, range, out); });
 }
 
 std::optional<std::string> PayloadReader::maybeText(const char* key, TextRule rule) {
-    const Json* v = find(key);
-    std::string out;
-    if (!v || !readText(key, *v, rule, out)) return std::nullopt;
-    return out;
+    return maybe<std::string>(key,
+                              [&](const Json& v, std::string& out) { return readText(key, v, rule, out); });
 }
 
 std::optional<std::int64_t> PayloadReader::maybeWord(const char* key, bool orNumber) {
-    const Json* v = find(key);
-    std::int64_t out = 0;
-    if (!v || !readWord(key, *v, orNumber, out)) return std::nullopt;
-    return out;
+    return maybe<std::int64_t>(
+        key, [&](const Json& v, std::int64_t& out) { return readWord(key, v, orNumber, out); });
 }
 
 const Json* PayloadReader::value(const char* key) {

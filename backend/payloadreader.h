@@ -81,6 +81,8 @@ private:
     const Json* find(const char* key);
     // A required field read by `read(value, out)`; "missing" when absent.
     template <typename T, typename Read> T required(const char* key, Read read);
+    // An optional field read by `read(value, out)`; nothing when absent or unreadable.
+    template <typename T, typename Read> std::optional<T> maybe(const char* key, Read read);
     bool readInteger(const char* key, const Json& v, FieldRange range, std::int64_t& out);
     bool readText(const char* key, const Json& v, const TextRule& rule, std::string& out);
     bool readWord(const char* key, const Json& v, bool orNumber, std::int64_t& out);
