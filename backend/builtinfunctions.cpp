@@ -1,6 +1,7 @@
 #include "backend/builtinfunctions.h"
 
 #include "backend/backend.h"
+#include "backend/payloadreader.h"
 #include "backend/versionnumber.h"
 
 #include <QByteArray>
@@ -17,20 +18,10 @@
 
 namespace zorv::backend {
 namespace {
-std::int64_t intField(const Json& payload, const char* key, std::int64_t fallback = 0) {
-    if (!payload.is_object()) return fallback;
-    const auto it = payload.find(key);
-    return (it != payload.end() && it->is_number_integer()) ? it->get<std::int64_t>() : fallback;
-}
-
-std::string textField(const Json& payload, const char* key) {
-    if (!payload.is_object()) return {};
-    const auto it = payload.find(key);
-    return (it != payload.end() && it->is_string()) ? it->get<std::string>() : std::string();
-}
-
 CallResult checkForCards(const BackendSettings& settings, const std::string& folder, const Json& payload) {
-    const std::int64_t version = intField(payload, "version");
+    PayloadReader in(payload);
+    // An app that sends no version (or no number) is as old as any.
+    const std::int64_t version = in.integerOr("version", 0);
     if (settings.contentUpgradeBelow > 0 && version < settings.contentUpgradeBelow)
         return CallResult::success(Json{{"upgrade", true}});
     return CallResult::success(Json{{"upgrade", false}, {"data", contentPackages(folder, version)}});
@@ -99,10 +90,12 @@ ContentCache& contentCache() {
 } // namespace
 
 CallResult contentFile(const std::string& folder, const Json& payload) {
-    const std::string name = textField(payload, "name");
+    PayloadReader in(payload);
+    const std::string name = in.text("name");
+    const std::int64_t maxBytes =
+        std::clamp<std::int64_t>(in.integerOr("maxBytes", kMaxContentFileBytes), 0, kMaxContentFileBytes);
+    if (!in.ok()) return in.refusal();
     if (!isPlainFileName(name)) return CallResult::failure("invalid-argument", "not a plain file name");
-    const std::int64_t maxBytes = std::clamp<std::int64_t>(
-        intField(payload, "maxBytes", kMaxContentFileBytes), 0, kMaxContentFileBytes);
     const std::filesystem::path path = std::filesystem::path(folder) / name;
     std::error_code error;
     if (folder.empty() || !std::filesystem::is_regular_file(path, error))
@@ -115,8 +108,8 @@ CallResult contentFile(const std::string& folder, const Json& payload) {
     if (error) return CallResult::failure("not-found", "no such file");
     const std::string key = path.lexically_normal().string();
     if (const auto cached = contentCache().find(key, modified, size)) return CallResult::success(*cached);
-    std::ifstream in(path, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::ifstream file(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     auto answer = std::make_shared<const Json>(
         Json{{"data", QByteArray::fromStdString(bytes).toBase64().toStdString()}, {"size", bytes.size()}});
     // Kept under the version looked at before the read: a file written meanwhile is read again.
@@ -160,7 +153,9 @@ void registerBuiltinFunctions(Backend& backend) {
     const BackendSettings& settings = backend.settings();
 
     functions.add("sayHi", [&settings](const Json& payload, const CallerContext&) {
-        return CallResult::success(Json{{"res", sayHiAnswer(settings, textField(payload, "versionName"))}});
+        // Anyone is greeted: a version that cannot be read is no version.
+        PayloadReader in(payload);
+        return CallResult::success(Json{{"res", sayHiAnswer(settings, in.textOr("versionName", ""))}});
     });
     functions.add("checkForCards", [&settings](const Json& payload, const CallerContext&) {
         return checkForCards(settings, settings.contentDir, payload);
@@ -176,21 +171,22 @@ void registerBuiltinFunctions(Backend& backend) {
 
     // The player and the name are the caller's own, never the payload's.
     functions.add("gameCenterReportScore", [&backend](const Json& payload, const CallerContext& caller) {
-        const std::string leaderboard = textField(payload, "leaderboardId");
+        PayloadReader in(payload);
+        const std::string leaderboard = in.text("leaderboardId", {.minLength = 1});
+        const auto score = in.integer("score");
         if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
-        if (leaderboard.empty() || !payload.contains("score") || !payload["score"].is_number_integer())
-            return CallResult::failure(errc::invalidArgument, "A score needs a leaderboard and a value");
+        if (!in.ok()) return in.refusal();
         const auto user = backend.auth().user(caller.uid);
         const std::string player = backend.auth().playerIdOf(caller.uid);
         if (!user || player.empty()) return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
-        backend.leaderboards().report(leaderboard, player, user->displayName,
-                                      payload["score"].get<std::int64_t>());
+        backend.leaderboards().report(leaderboard, player, user->displayName, score);
         return CallResult::success(Json{{"res", 1}});
     });
     functions.add("gameCenterTopScores", [&backend](const Json& payload, const CallerContext&) {
-        const std::string leaderboard = textField(payload, "leaderboardId");
-        if (leaderboard.empty()) return CallResult::failure(errc::invalidArgument, "No leaderboard given");
-        const int limit = static_cast<int>(std::clamp<std::int64_t>(intField(payload, "limit", 100), 0, 100));
+        PayloadReader in(payload);
+        const std::string leaderboard = in.text("leaderboardId", {.minLength = 1});
+        const int limit = static_cast<int>(std::clamp<std::int64_t>(in.integerOr("limit", 100), 0, 100));
+        if (!in.ok()) return in.refusal();
         Json entries = Json::array();
         for (const auto& e : backend.leaderboards().top(leaderboard, limit))
             entries.push_back({{"rank", e.rank},

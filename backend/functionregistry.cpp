@@ -12,6 +12,14 @@ bool FunctionRegistry::contains(const std::string& name) const {
     return m_handlers.count(name) > 0;
 }
 
+std::vector<std::string> FunctionRegistry::names() const {
+    std::vector<std::string> out;
+    out.reserve(m_handlers.size());
+    for (const auto& [name, handler] : m_handlers)
+        out.push_back(name);
+    return out;
+}
+
 const FunctionRegistry::Handler* FunctionRegistry::find(const std::string& name) const {
     const auto it = m_handlers.find(name);
     return it == m_handlers.end() ? nullptr : &it->second;

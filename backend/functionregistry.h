@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace zorv::backend {
 
@@ -21,6 +22,8 @@ public:
     // A later registration under the same name replaces the earlier one.
     void add(const std::string& name, Handler handler);
     bool contains(const std::string& name) const;
+    // Every name, in order.
+    std::vector<std::string> names() const;
     // Nothing for an unknown name.
     const Handler* find(const std::string& name) const;
 

@@ -1,4 +1,5 @@
 #include "clans/clanchatserver.h"
+#include "backend/payloadreader.h"
 #include "backend/serverclock.h"
 #include "clans/clancalllimit.h"
 #include "clans/clanmemberships.h"
@@ -31,12 +32,6 @@ enum Role : std::int64_t { kMember = 0, kCoLeader = 2, kLeader = 3 };
 
 Json res(std::int64_t code) {
     return Json{{"res", code}};
-}
-
-std::optional<std::string> textArg(const Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
 }
 
 std::string textField(const Json& doc, const char* key, const std::string& where) {
@@ -85,14 +80,14 @@ struct Chat {
         return limit->overLimit(function, uid, now());
     }
 
-    // The caller as a member of the clan the payload names, or the code to answer.
-    std::variant<Caller, std::int64_t> caller(const Json& p, const std::string& uid) {
+    // The caller as a member of the clan the payload names (`sent`, empty when it names none), or
+    // the code to answer.
+    std::variant<Caller, std::int64_t> caller(const std::string& sent, const std::string& uid) {
         const std::string memberPath = "ClanMembers/" + uid;
         const auto membership = backend.documents().get(memberPath);
         const std::string mine = membership ? textField(*membership, "clanId", memberPath) : std::string();
         if (mine.empty()) return kNotInClan;
-        const auto sent = textArg(p, "clanId");
-        if (!sent || !backend::isValidId(*sent) || *sent != mine) return kOtherClan;
+        if (sent.empty() || sent != mine) return kOtherClan;
         const std::string clanPath = "Clans/" + mine;
         const auto clan = backend.documents().get(clanPath);
         if (!clan) return kNotInClan;
@@ -107,10 +102,10 @@ struct Chat {
     }
 
     // The chat message the payload's "msgId" names in the caller's clan.
-    std::optional<Line> message(const Caller& me, const Json& p) {
-        const auto msgId = textArg(p, "msgId");
-        if (!msgId || !backend::isValidId(*msgId)) return std::nullopt;
-        Line line{logPath(me.clanId) + "/" + *msgId, {}};
+    std::optional<Line> message(const Caller& me, backend::PayloadReader& in) {
+        const auto msgId = in.id("msgId");
+        if (!in.ok()) return std::nullopt;
+        Line line{logPath(me.clanId) + "/" + msgId, {}};
         auto doc = backend.documents().get(line.path);
         if (!doc || !doc->is_object()) return std::nullopt;
         if (backend::integerField(*doc, "actionNum", -1, line.path) != kMessageKind) return std::nullopt;
@@ -118,10 +113,10 @@ struct Chat {
         return line;
     }
 
-    Json sendMsgToClan(const Json& p, const Caller& me) {
-        const auto msg = textArg(p, "msg");
-        if (!msg) return res(kMsgBadInput);
-        const std::string kept = cutToGraphemes(*msg, kMaxChatGraphemes, kMaxChatBytes);
+    Json sendMsgToClan(backend::PayloadReader& in, const Caller& me) {
+        const auto msg = in.text("msg");
+        if (!in.ok()) return res(kMsgBadInput);
+        const std::string kept = cutToGraphemes(msg, kMaxChatGraphemes, kMaxChatBytes);
         if (QString::fromStdString(kept).trimmed().isEmpty()) return res(kMsgBadInput);
         const auto added = addLogLine(
             backend, me.clanId,
@@ -133,13 +128,12 @@ struct Chat {
 
     // One reaction per member and message: a new one replaces the member's earlier one, none takes
     // it back. The message's counts and the member's reaction change in this call's transaction.
-    Json setReaction(const Json& p, const Caller& me) {
-        std::optional<std::string> reaction;
-        if (const auto it = p.find("reaction"); it != p.end() && !it->is_null()) {
-            if (!it->is_string() || !isOneReaction(it->get<std::string>())) return res(kMsgBadInput);
-            reaction = it->get<std::string>();
-        }
-        auto line = message(me, p);
+    Json setReaction(backend::PayloadReader& in, const Caller& me) {
+        // None (or null): the member's reaction goes.
+        const auto reaction = in.maybeText("reaction");
+        if (reaction && !isOneReaction(*reaction)) in.refuse("reaction", "is not one reaction");
+        if (!in.ok()) return res(kMsgBadInput);
+        auto line = message(me, in);
         if (!line || line->deleted()) return res(kMsgNotFound);
         const std::string minePath = line->path + "/Reactions/" + me.uid;
         std::optional<std::string> old;
@@ -176,8 +170,8 @@ struct Chat {
         return res(kOk);
     }
 
-    Json getReactionsToMsg(const Json& p, const Caller& me) {
-        const auto line = message(me, p);
+    Json getReactionsToMsg(backend::PayloadReader& in, const Caller& me) {
+        const auto line = message(me, in);
         if (!line) return res(kMsgNotFound);
         Json reactions = Json::array();
         for (const auto& doc : backend.documents().list(line->path + "/Reactions")) {
@@ -195,8 +189,8 @@ struct Chat {
 
     // The author deletes their own message; the leader and co-leaders any. The line stays, marked
     // with the deleter's name, and its text is gone from what the members can read.
-    Json clearClanMsg(const Json& p, const Caller& me) {
-        const auto line = message(me, p);
+    Json clearClanMsg(backend::PayloadReader& in, const Caller& me) {
+        const auto line = message(me, in);
         if (!line) return res(kMsgNotFound);
         if (line->deleted()) return res(kOk);
         const bool author = textField(line->data, "memberId", line->path) == me.uid;
@@ -207,8 +201,8 @@ struct Chat {
 
     // A report keeps the message as it was, for whoever reviews it; a member's second report of the
     // same message replaces the first.
-    Json reportClanMsg(const Json& p, const Caller& me) {
-        const auto line = message(me, p);
+    Json reportClanMsg(backend::PayloadReader& in, const Caller& me) {
+        const auto line = message(me, in);
         if (!line || line->deleted()) return res(kMsgNotFound);
         const std::string msgId = line->path.substr(line->path.rfind('/') + 1);
         must(backend.documents().set(
@@ -226,7 +220,7 @@ struct Chat {
     }
 };
 
-using Method = Json (Chat::*)(const Json&, const Caller&);
+using Method = Json (Chat::*)(backend::PayloadReader&, const Caller&);
 
 } // namespace
 
@@ -341,16 +335,17 @@ void registerChatFunctions(backend::Backend& backend, const FunctionOptions& opt
                 return backend::CallResult::failure(backend::errc::unauthenticated, "UNAUTHENTICATED");
             return backend::readingRecords([&] {
                 if (chat->overLimit(name, context.uid)) return res(kOperationLimit);
-                const Json p = payload.is_object() ? payload : Json::object();
+                backend::PayloadReader in(payload);
+                const auto sent = in.id("clanId");
                 // A clan id that names no clan is refused by the caller's check below.
-                if (const auto sent = textArg(p, "clanId"); byLogLock && sent && backend::isValidId(*sent)) {
+                if (byLogLock && in.ok()) {
                     auto& store = chat->backend.store();
                     store.orderByLocks();
-                    store.lockKey(logLock(*sent));
+                    store.lockKey(logLock(sent));
                 }
-                auto who = chat->caller(p, context.uid);
+                auto who = chat->caller(in.ok() ? sent : std::string(), context.uid);
                 if (const auto* code = std::get_if<std::int64_t>(&who)) return res(*code);
-                return ((*chat).*method)(p, std::get<Caller>(who));
+                return ((*chat).*method)(in, std::get<Caller>(who));
             });
         });
     };

@@ -7,6 +7,7 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
+#include "backend/payloadreader.h"
 #include "backend/storedrecords.h"
 #include "clans/clanhelper.h"
 #include "clans/clanrecords.h"
@@ -202,35 +203,14 @@ StoredClan clanFrom(const Json& doc, const std::string& where) {
     return c;
 }
 
-std::optional<std::string> textArg(const Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
-std::optional<std::int64_t> intArg(const Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_number_integer()) return std::nullopt;
-    if (it->is_number_unsigned() && it->get<std::uint64_t>() > std::uint64_t(INT64_MAX)) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-
-// A clan id from a client: it becomes a path segment, so it passes the id check first.
-std::optional<std::string> clanIdArg(const Json& payload, const char* key) {
-    auto id = textArg(payload, key);
-    if (!id || !backend::isValidId(*id)) return std::nullopt;
-    return id;
-}
-
-// A display name as sent: plain text of bounded size, cut at a character boundary.
-std::optional<std::string> loginArg(const Json& payload) {
-    auto lgn = textArg(payload, "lgn");
-    if (!lgn) return std::nullopt;
-    if (lgn->size() > kMaxLoginBytes) {
+// A display name as sent: plain text, cut at a character boundary to a bounded size.
+std::string readLogin(backend::PayloadReader& in) {
+    auto lgn = in.text("lgn");
+    if (lgn.size() > kMaxLoginBytes) {
         std::size_t cut = kMaxLoginBytes;
-        while (cut > 0 && (static_cast<unsigned char>((*lgn)[cut]) & 0xC0) == 0x80)
+        while (cut > 0 && (static_cast<unsigned char>(lgn[cut]) & 0xC0) == 0x80)
             --cut;
-        lgn->resize(cut);
+        lgn.resize(cut);
     }
     return lgn;
 }
@@ -241,29 +221,23 @@ struct Look {
     std::int64_t name1 = 0, name2 = 0, open = 0;
 };
 
-std::optional<Look> lookArg(const Json& payload) {
+Look readLook(backend::PayloadReader& in) {
     Look look;
-    const char* badgeKeys[] = {"badge1", "badge2", "badge3"};
-    const char* kitKeys[] = {"kit1", "kit2"};
-    for (std::size_t i = 0; i < 3; ++i) {
-        auto w = textArg(payload, badgeKeys[i]);
-        if (!w || !parsePackedWord(*w)) return std::nullopt;
-        look.badge[i] = *w; // kept exactly as sent
-    }
-    for (std::size_t i = 0; i < 2; ++i) {
-        auto w = textArg(payload, kitKeys[i]);
-        if (!w || !parsePackedWord(*w)) return std::nullopt;
-        look.kit[i] = *w;
-    }
-    const auto n1 = intArg(payload, "name1");
-    const auto n2 = intArg(payload, "name2");
-    const auto open = intArg(payload, "open");
-    if (!n1 || !n2 || !open || !ClanHelper::validWordIndex(*n1) || !ClanHelper::validWordIndex(*n2) ||
-        (*open != 0 && *open != 1))
-        return std::nullopt;
-    look.name1 = *n1;
-    look.name2 = *n2;
-    look.open = *open;
+    const auto word = [&](const char* key) {
+        auto w = in.text(key);
+        if (!parsePackedWord(w)) in.refuse(key, "is not a packed word");
+        return w; // kept exactly as sent
+    };
+    const auto nameWord = [&](const char* key) {
+        const auto n = in.integer(key);
+        if (!ClanHelper::validWordIndex(n)) in.refuse(key, "is out of range");
+        return n;
+    };
+    look.badge = {word("badge1"), word("badge2"), word("badge3")};
+    look.kit = {word("kit1"), word("kit2")};
+    look.name1 = nameWord("name1");
+    look.name2 = nameWord("name2");
+    look.open = in.integer("open", {0, 1});
     return look;
 }
 
@@ -419,9 +393,10 @@ struct Functions {
     }
 
     Json createClan(const Json& p, const std::string& uid) {
-        const auto look = lookArg(p);
-        const auto lgn = loginArg(p);
-        if (!look || !lgn) return res(kBadInput);
+        backend::PayloadReader in(p);
+        const auto look = readLook(in);
+        const auto lgn = readLogin(in);
+        if (!in.ok()) return res(kBadInput);
         // Ordered by locks (see registerFunctions): the player's, before his membership is read.
         lockPlayer(uid);
         if (membership(uid)) return res(kCreateAlreadyInClan);
@@ -432,30 +407,31 @@ struct Functions {
         do
             clan.id = freshClanId(rng);
         while (backend.documents().get(clanPath(clan.id)));
-        clan.badge = look->badge;
-        clan.kit = look->kit;
-        clan.name1 = look->name1;
-        clan.name2 = look->name2;
-        clan.open = look->open;
-        clan.members.push_back({uid, *lgn, kLeader, now(), 0, now(), 0, 0, 0});
+        clan.badge = look.badge;
+        clan.kit = look.kit;
+        clan.name1 = look.name1;
+        clan.name2 = look.name2;
+        clan.open = look.open;
+        clan.members.push_back({uid, lgn, kLeader, now(), 0, now(), 0, 0, 0});
         saveClan(clan);
         creates.push_back(now());
         doc["creates"] = creates;
         doc["clanId"] = clan.id;
         backend.documents().set(memberPath(uid), doc);
-        log(clan, Json{{"actionNum", kLogCreated}, {"lgn1", *lgn}});
+        log(clan, Json{{"actionNum", kLogCreated}, {"lgn1", lgn}});
         return withClan(clan, uid);
     }
 
     Json changeClanInfo(const Json& p, const std::string& uid) {
-        const auto id = clanIdArg(p, "clanId");
-        const auto look = lookArg(p);
-        const auto lgn = loginArg(p);
-        if (!id || !look || !lgn) return res(kBadInput);
+        backend::PayloadReader in(p);
+        const auto id = in.id("clanId");
+        const auto look = readLook(in);
+        readLogin(in); // sent with every change, and checked as sent; the log names the member's own
+        if (!in.ok()) return res(kBadInput);
         const auto mine = membership(uid);
         if (!mine) return res(kNotInClan);
-        if (*mine != *id) return res(kInfoOtherClan);
-        auto clan = loadClan(*id);
+        if (*mine != id) return res(kInfoOtherClan);
+        auto clan = loadClan(id);
         if (!clan) return res(kNotInClan);
         auto* me = clan->member(uid);
         if (!me) return res(kNotInClan);
@@ -463,11 +439,11 @@ struct Functions {
         clan->updates = within(clan->updates, now(), kDayMs);
         if (std::int64_t(clan->updates.size()) >= options.updatesPerDay) return res(kUpdateLimit);
         clan->updates.push_back(now());
-        clan->badge = look->badge;
-        clan->kit = look->kit;
-        clan->name1 = look->name1;
-        clan->name2 = look->name2;
-        clan->open = look->open;
+        clan->badge = look.badge;
+        clan->kit = look.kit;
+        clan->name1 = look.name1;
+        clan->name2 = look.name2;
+        clan->open = look.open;
         me->lastActiveDate = now();
         saveClan(*clan);
         log(*clan, Json{{"actionNum", kLogLook}, {"lgn1", me->lgn}});
@@ -475,8 +451,9 @@ struct Functions {
     }
 
     Json getMyClan(const Json& p, const std::string& uid) {
+        backend::PayloadReader in(p);
+        const auto version = in.maybeInteger("version");
         if (options.maintenance) return res(kMaintenance);
-        const auto version = intArg(p, "version");
         if (options.minVersion > 0 && (!version || *version < options.minVersion)) return res(kUpdateApp);
         const auto mine = membership(uid);
         if (!mine) return res(kNotInClan);
@@ -510,9 +487,10 @@ struct Functions {
     }
 
     Json getClanOnListByClanId(const Json& p) {
-        const auto id = clanIdArg(p, "clanId");
-        if (!id) return res(kJoinNotFound);
-        const auto clan = loadClan(*id);
+        backend::PayloadReader in(p);
+        const auto id = in.id("clanId");
+        if (!in.ok()) return res(kJoinNotFound);
+        const auto clan = loadClan(id);
         if (!clan) return res(kJoinNotFound);
         Json out = listEntry(*clan);
         out["res"] = kOk;
@@ -557,23 +535,25 @@ struct Functions {
     }
 
     Json joinClan(const Json& p, const std::string& uid) {
-        const auto id = clanIdArg(p, "clanId");
-        const auto lgn = loginArg(p);
-        if (!lgn) return res(kBadInput);
-        if (!id) return res(kJoinNotFound);
+        backend::PayloadReader in(p);
+        const auto lgn = readLogin(in);
+        const bool named = in.ok();
+        const auto id = in.id("clanId");
+        if (!named) return res(kBadInput);
+        if (!in.ok()) return res(kJoinNotFound);
         // Ordered by locks (see registerFunctions): both clans the join writes, in the order of
         // their ids so that two players trading places wait for each other rather than deadlock,
         // then the player. Which clan he leaves is read before the locks and again under them.
         const auto left = membership(uid);
-        std::vector<std::string> clans{*id};
-        if (left && *left != *id) clans.push_back(*left);
+        std::vector<std::string> clans{id};
+        if (left && *left != id) clans.push_back(*left);
         std::sort(clans.begin(), clans.end());
         for (const auto& c : clans)
             backend.store().lockKey(clanLock(c));
         lockPlayer(uid);
         if (membership(uid) != left)
             throw backend::StoreConflict("the player's clan changed while his join waited for it");
-        auto clan = loadClan(*id);
+        auto clan = loadClan(id);
         if (!clan) return res(kJoinNotFound);
         if (clan->member(uid)) return res(kJoinAlreadyMember);
         if (clan->open != 0) return res(kJoinClosed);
@@ -585,25 +565,26 @@ struct Functions {
         if (const auto old = membership(uid)) {
             if (auto previous = loadClan(*old)) {
                 const auto* m = previous->member(uid);
-                removeMember(*previous, uid, Json{{"actionNum", kLogLeft}, {"lgn1", m ? m->lgn : *lgn}});
+                removeMember(*previous, uid, Json{{"actionNum", kLogLeft}, {"lgn1", m ? m->lgn : lgn}});
             }
         }
-        clan->members.push_back({uid, *lgn, kMember, now(), 0, now(), 0, 0, 0});
+        clan->members.push_back({uid, lgn, kMember, now(), 0, now(), 0, 0, 0});
         saveClan(*clan);
         joins.push_back(now());
         doc = membershipDoc(uid);
         doc["joins"] = joins;
-        doc["clanId"] = *id;
+        doc["clanId"] = id;
         backend.documents().set(memberPath(uid), doc);
-        log(*clan, Json{{"actionNum", kLogJoined}, {"lgn1", *lgn}});
+        log(*clan, Json{{"actionNum", kLogJoined}, {"lgn1", lgn}});
         return res(kOk);
     }
 
     Json leaveClan(const Json& p, const std::string& uid) {
+        backend::PayloadReader in(p);
+        const auto sent = in.text("clientClanId");
         const auto mine = membership(uid);
         if (!mine) return res(kLeaveNotInClan);
-        const auto sent = textArg(p, "clientClanId");
-        if (!sent || *sent != *mine) return res(kLeaveOtherClan);
+        if (!in.ok() || sent != *mine) return res(kLeaveOtherClan);
         auto clan = loadClan(*mine);
         if (!clan || !clan->member(uid)) {
             setMembership(uid, std::nullopt);
@@ -615,50 +596,54 @@ struct Functions {
     }
 
     // The caller's own clan by the id the client sent; a code when it is not that.
-    std::variant<StoredClan, std::int64_t> ownClan(const Json& p, const std::string& uid,
+    // (`sent` is the id read from the payload, empty when it sent none.)
+    std::variant<StoredClan, std::int64_t> ownClan(const std::string& sent, const std::string& uid,
                                                    std::int64_t otherClan) {
         const auto mine = membership(uid);
         if (!mine) return kNotInClan;
-        const auto id = clanIdArg(p, "clanId");
-        if (!id || *id != *mine) return otherClan;
+        if (sent.empty() || sent != *mine) return otherClan;
         auto clan = loadClan(*mine);
         if (!clan || !clan->member(uid)) return kNotInClan;
         return std::move(*clan);
     }
 
     Json donatePointsToClan(const Json& p, const std::string& uid) {
-        auto own = ownClan(p, uid, kOtherClan);
+        backend::PayloadReader in(p);
+        const auto id = in.id("clanId");
+        const auto points = in.integer("pointsToAdd", {.min = 1});
+        auto own = ownClan(id, uid, kOtherClan);
         if (auto* code = std::get_if<std::int64_t>(&own)) return res(*code);
         auto& clan = std::get<StoredClan>(own);
-        const auto points = intArg(p, "pointsToAdd");
-        if (!points || *points <= 0) return res(kDonateBadAmount);
+        if (!in.ok()) return res(kDonateBadAmount);
         const std::string proPath = "proPlayers/" + uid;
         const auto pro = backend.documents().get(proPath);
         if (!pro) return res(kDonateNoProPlayer);
         const auto balance = backend::integerField(*pro, "points", 0, proPath);
-        if (balance < *points) return res(kDonateShort);
+        if (balance < points) return res(kDonateShort);
         // Both writes belong to this call's one transaction: the points move whole or not at all.
-        backend.documents().set(proPath, Json{{"points", balance - *points}}, true);
+        backend.documents().set(proPath, Json{{"points", balance - points}}, true);
         auto* me = clan.member(uid);
-        me->donated += *points;
+        me->donated += points;
         me->lastActiveDate = now();
-        clan.clanPoints += *points;
+        clan.clanPoints += points;
         saveClan(clan);
-        log(clan, Json{{"actionNum", kLogDonated}, {"lgn1", me->lgn}, {"donated", *points}});
+        log(clan, Json{{"actionNum", kLogDonated}, {"lgn1", me->lgn}, {"donated", points}});
         return withClan(clan, uid);
     }
 
     Json upgradeClan(const Json& p, const std::string& uid) {
-        auto own = ownClan(p, uid, kOtherClan);
+        backend::PayloadReader in(p);
+        const auto id = in.id("clanId");
+        const auto num = in.integer("upgradeNum", {1, 4});
+        const auto level = in.integer("currentUpgradeLvlOnClient");
+        auto own = ownClan(id, uid, kOtherClan);
         if (auto* code = std::get_if<std::int64_t>(&own)) return res(*code);
         auto& clan = std::get<StoredClan>(own);
         auto* me = clan.member(uid);
         if (me->role != kLeader && me->role != kCoLeader) return res(kUpgradeNoPermission);
-        const auto num = intArg(p, "upgradeNum");
-        const auto level = intArg(p, "currentUpgradeLvlOnClient");
-        if (!num || *num < 1 || *num > 4 || !level) return res(kUpgradeBadNumber);
-        auto& stored = clan.upgrade[std::size_t(*num - 1)];
-        if (*level != stored) return res(kUpgradeStale);
+        if (!in.ok()) return res(kUpgradeBadNumber);
+        auto& stored = clan.upgrade[std::size_t(num - 1)];
+        if (level != stored) return res(kUpgradeStale);
         static constexpr std::array<std::int64_t, 10> kPrices{60,   140,  300,  550,   1800,
                                                               2800, 4000, 5600, 11000, 14000};
         if (stored >= std::int64_t(kPrices.size())) return res(kUpgradeMaxed);
@@ -668,31 +653,33 @@ struct Functions {
         ++stored;
         me->lastActiveDate = now();
         saveClan(clan);
-        log(clan, Json{{"actionNum", kLogUpgradeFirst + *num - 1}, {"lgn1", me->lgn}});
+        log(clan, Json{{"actionNum", kLogUpgradeFirst + num - 1}, {"lgn1", me->lgn}});
         return withClan(clan, uid);
     }
 
     Json changeClanRole(const Json& p, const std::string& uid) {
-        auto own = ownClan(p, uid, kRoleBad);
+        backend::PayloadReader in(p);
+        const auto id = in.id("clanId");
+        const auto target = in.text("memberId");
+        const auto role = in.integer("role");
+        if (role != kMember && role != kCoLeader && role != kLeader) in.refuse("role", "is no role");
+        auto own = ownClan(id, uid, kRoleBad);
         if (auto* code = std::get_if<std::int64_t>(&own)) return res(*code);
         auto& clan = std::get<StoredClan>(own);
-        const auto target = textArg(p, "memberId");
-        const auto role = intArg(p, "role");
-        if (!target || !role || (*role != kMember && *role != kCoLeader && *role != kLeader))
-            return res(kRoleBad);
+        if (!in.ok()) return res(kRoleBad);
         auto* me = clan.member(uid);
         if (me->role != kLeader) return res(kRoleNotLeader);
-        if (*target == uid) return res(kRoleBad);
-        auto* other = clan.member(*target);
+        if (target == uid) return res(kRoleBad);
+        auto* other = clan.member(target);
         if (!other) return res(kRoleTargetMissing);
-        if (*role == kLeader) {
+        if (role == kLeader) {
             // Handing over: the old leader stays on as a co-leader.
             other->role = kLeader;
             me->role = kCoLeader;
             log(clan, Json{{"actionNum", kLogRoleLeader}, {"lgn1", me->lgn}, {"lgn2", other->lgn}});
         } else {
-            other->role = *role;
-            log(clan, Json{{"actionNum", *role == kCoLeader ? kLogRoleCoLeader : kLogRoleMember},
+            other->role = role;
+            log(clan, Json{{"actionNum", role == kCoLeader ? kLogRoleCoLeader : kLogRoleMember},
                            {"lgn1", me->lgn},
                            {"lgn2", other->lgn}});
         }
@@ -702,21 +689,23 @@ struct Functions {
     }
 
     Json kickClanMember(const Json& p, const std::string& uid) {
-        auto own = ownClan(p, uid, kKickOtherClan);
+        backend::PayloadReader in(p);
+        const auto id = in.id("clanId");
+        const auto target = in.text("memberId");
+        auto own = ownClan(id, uid, kKickOtherClan);
         if (auto* code = std::get_if<std::int64_t>(&own)) return res(*code);
         auto& clan = std::get<StoredClan>(own);
-        const auto target = textArg(p, "memberId");
-        if (!target) return res(kKickTargetMissing);
-        if (*target == uid) return res(kKickSelf);
+        if (!in.ok()) return res(kKickTargetMissing);
+        if (target == uid) return res(kKickSelf);
         auto* me = clan.member(uid);
-        const auto* other = clan.member(*target);
+        const auto* other = clan.member(target);
         if (!other) return res(kKickTargetMissing);
         // The leader removes anyone else, a co-leader only members.
         const bool allowed = me->role == kLeader || (me->role == kCoLeader && other->role == kMember);
         if (!allowed) return res(kKickNoPermission);
         me->lastActiveDate = now(); // saved with the clan by the removal
         const std::string lgn1 = me->lgn, lgn2 = other->lgn;
-        removeMember(clan, *target, Json{{"actionNum", kLogKicked}, {"lgn1", lgn1}, {"lgn2", lgn2}});
+        removeMember(clan, target, Json{{"actionNum", kLogKicked}, {"lgn1", lgn1}, {"lgn2", lgn2}});
         return withClan(clan, uid);
     }
 };

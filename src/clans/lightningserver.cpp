@@ -3,6 +3,7 @@
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
 #include "backend/optionreader.h"
+#include "backend/payloadreader.h"
 #include "packs/packdao.h"
 
 #include <QDateTime>
@@ -79,12 +80,6 @@ Json packsJson(const std::vector<RoundPack>& packs) {
     return list;
 }
 
-std::optional<std::int64_t> integerOf(const Json& payload, const char* key) {
-    if (!payload.is_object()) return std::nullopt;
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
 } // namespace
 
 void readOptions(backend::OptionReader& reader, ServerOptions& options) {
@@ -145,7 +140,9 @@ void registerFunctions(backend::Backend& backend, const ServerOptions& options,
 
     // Anyone may ask; the answer names no player.
     backend.functions().add("checkLightingRound", [s](const Json& payload, const backend::CallerContext&) {
-        const std::int64_t version = integerOf(payload, "version").value_or(0);
+        // An app that sends no version (or no number) is as old as any.
+        backend::PayloadReader in(payload);
+        const std::int64_t version = in.integerOr("version", 0);
         Json res{{"hasNeverVersion", version < s->minVersion}, {"inLightingRound", false}};
         if (version >= s->minVersion) {
             if (const auto round = s->solo.at(s->clock()); round && !round->packs.empty()) {
@@ -160,11 +157,10 @@ void registerFunctions(backend::Backend& backend, const ServerOptions& options,
 
     backend.functions().add(
         "checkClanLightingRound", [s](const Json& payload, const backend::CallerContext& caller) {
+            backend::PayloadReader in(payload);
+            const auto clanId = in.id("clanId");
             if (caller.uid.empty()) return backend::CallResult::success(Json{{"res", kClanRoundNotSignedIn}});
-            const auto clanId = payload.is_object() ? payload.find("clanId") : payload.end();
-            if (!payload.is_object() || clanId == payload.end() || !clanId->is_string() ||
-                !backend::isValidId(clanId->get_ref<const std::string&>()) || !s->isMember ||
-                !s->isMember(caller.uid, clanId->get<std::string>()))
+            if (!in.ok() || !s->isMember || !s->isMember(caller.uid, clanId))
                 return backend::CallResult::success(Json{{"res", kClanRoundNotMember}});
             Json packs{{"roundId", ""}, {"remaining", 0}, {"packs", Json::array()}};
             if (const auto round = s->clan.at(s->clock())) {

@@ -3,6 +3,7 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
+#include "backend/payloadreader.h"
 #include "base/logging.h"
 #include "cards/carddao.h"
 #include "draft/draftsummary.h"
@@ -18,6 +19,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <unordered_set>
 
 namespace zorv::draftmaster {
@@ -41,17 +43,6 @@ HttpResponse refuse(int status, const std::string& why) {
     return HttpResponse{status, json{{"error", why}}.dump()};
 }
 
-std::optional<std::int64_t> intOf(const json& o, const char* key) {
-    const auto it = o.find(key);
-    if (it == o.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-std::optional<std::string> textOf(const json& o, const char* key) {
-    const auto it = o.find(key);
-    if (it == o.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
-}
-
 std::int64_t systemMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(
                std::chrono::system_clock::now().time_since_epoch())
@@ -73,8 +64,8 @@ std::optional<json> bodyOf(const HttpRequest& request, HttpResponse& refusal) {
 }
 
 // The caller is the signed-in user; a body that names someone else is refused.
-bool namesCaller(const json& body, const HttpRequest& request) {
-    const auto uid = textOf(body, "uid");
+bool namesCaller(backend::PayloadReader& in, const HttpRequest& request) {
+    const auto uid = in.maybeText("uid");
     return !uid || *uid == request.uid;
 }
 
@@ -160,12 +151,17 @@ HttpResponse RankedServer::addToQueue(const HttpRequest& request) {
     HttpResponse refusal;
     const auto body = bodyOf(request, refusal);
     if (!body) return refusal;
-    if (!namesCaller(*body, request)) return refuse(403, "the body names another player");
-    const auto key = textOf(*body, "responseKey");
-    if (!key || !backend::isValidId(*key)) return refuse(400, "no response key");
+    backend::PayloadReader in(*body);
+    const bool caller = namesCaller(in, request);
+    const auto key = in.id("responseKey");
+    const bool keyed = in.ok();
+    // An app that sends no version (or no number) is as old as any.
+    const auto version = in.integerOr("version", 0);
+
+    if (!caller) return refuse(403, "the body names another player");
+    if (!keyed) return refuse(400, "no response key");
     sweep();
     if (m_settings.maintenance) return answer({{"maintenance", 1}, {"okVersion", 1}});
-    const auto version = intOf(*body, "version").value_or(0);
     if (version < m_settings.lowestVersion) return answer({{"maintenance", 0}, {"okVersion", 0}});
 
     backend::StoreTransaction unit(m_backend.store());
@@ -185,7 +181,7 @@ HttpResponse RankedServer::addToQueue(const HttpRequest& request) {
         break;
     }
     if (!partner) {
-        docs.set(kQueue + request.uid, json{{"responseKey", *key}, {"version", version}, {"since", now}});
+        docs.set(kQueue + request.uid, json{{"responseKey", key}, {"version", version}, {"since", now}});
         return answer({{"maintenance", 0}, {"okVersion", 1}});
     }
     docs.remove(kQueue + partner->id);
@@ -211,7 +207,7 @@ HttpResponse RankedServer::addToQueue(const HttpRequest& request) {
     docs.set(kOpen + matchId, json{{"since", now}});
     docs.set(kResp + partner->data.value("responseKey", std::string()),
              json{{"matchId", matchId}, {"num", 1}, {"uid", uid2}, {"players", json::array({uid1})}});
-    docs.set(kResp + *key,
+    docs.set(kResp + key,
              json{{"matchId", matchId}, {"num", 2}, {"uid", uid1}, {"players", json::array({uid2})}});
     return answer({{"maintenance", 0}, {"okVersion", 1}});
 }
@@ -220,11 +216,14 @@ HttpResponse RankedServer::cancelAddToQueue(const HttpRequest& request) {
     HttpResponse refusal;
     const auto body = bodyOf(request, refusal);
     if (!body) return refusal;
-    if (!namesCaller(*body, request)) return refuse(403, "the body names another player");
+    backend::PayloadReader in(*body);
+    const bool caller = namesCaller(in, request);
+    // Only the search it names: a newer search of the same player stays queued.
+    const auto key = in.textOr("responseKey", "");
+    if (!caller) return refuse(403, "the body names another player");
     backend::StoreTransaction unit(m_backend.store());
     const auto entry = m_backend.documents().get(kQueue + request.uid);
-    // Only the search it names: a newer search of the same player stays queued.
-    if (entry && entry->value("responseKey", std::string()) == textOf(*body, "responseKey").value_or(""))
+    if (in.ok() && entry && entry->value("responseKey", std::string()) == key)
         m_backend.documents().remove(kQueue + request.uid);
     return answer({{"ok", 1}});
 }
@@ -244,25 +243,32 @@ HttpResponse RankedServer::startMatch(const HttpRequest& request) {
     HttpResponse refusal;
     const auto body = bodyOf(request, refusal);
     if (!body) return refusal;
-    if (!namesCaller(*body, request)) return refuse(403, "the body names another player");
-    const auto matchId = textOf(*body, "matchId");
-    const auto num = intOf(*body, "num");
-    if (!matchId || !backend::isValidId(*matchId) || !num) return refuse(400, "no match or seat");
+    backend::PayloadReader in(*body);
+    const bool caller = namesCaller(in, request);
+    const auto matchId = in.id("matchId");
+    const auto num = in.integer("num");
+    const bool seated = in.ok();
+    // No name: the one the caller signed in with.
+    std::string name = in.textOr("name", "");
+    const auto badge = in.integerOr("badgeId", 0);
+
+    if (!caller) return refuse(403, "the body names another player");
+    if (!seated) return refuse(400, "no match or seat");
+    if (!in.ok()) return refuse(400, in.fault());
     backend::StoreTransaction unit(m_backend.store());
-    const auto match = m_backend.documents().get(kMatch + *matchId);
+    const auto match = m_backend.documents().get(kMatch + matchId);
     if (!match) return refuse(404, "no such match");
-    if (match->value(seatKey("uid", *num), std::string()) != request.uid)
+    if (match->value(seatKey("uid", num), std::string()) != request.uid)
         return refuse(403, "the caller does not sit in that seat");
     const auto p = player(request.uid);
-    std::string name = textOf(*body, "name").value_or("");
     if (name.empty())
         name = m_backend.auth().user(request.uid) ? m_backend.auth().user(request.uid)->displayName : "";
-    m_backend.documents().set(kMatch + *matchId,
-                              json{{seatKey("name", *num), name},
-                                   {seatKey("badgeId", *num), intOf(*body, "badgeId").value_or(0)},
-                                   {seatKey("uid", *num), request.uid},
-                                   {seatKey("eloRating", *num), p.eloRating},
-                                   {seatKey("form", *num), p.form}},
+    m_backend.documents().set(kMatch + matchId,
+                              json{{seatKey("name", num), name},
+                                   {seatKey("badgeId", num), badge},
+                                   {seatKey("uid", num), request.uid},
+                                   {seatKey("eloRating", num), p.eloRating},
+                                   {seatKey("form", num), p.form}},
                               true);
     return answer({{"eloRating", p.eloRating}, {"form", p.form}});
 }
@@ -271,45 +277,47 @@ HttpResponse RankedServer::sendSquad(const HttpRequest& request) {
     HttpResponse refusal;
     const auto body = bodyOf(request, refusal);
     if (!body) return refusal;
-    const auto matchId = textOf(*body, "matchId");
-    const auto num = intOf(*body, "num");
-    if (!matchId || !backend::isValidId(*matchId) || !num) return refuse(400, "no match or seat");
-    std::vector<std::int64_t> squad;
-    if (const auto it = body->find("squad"); it != body->end() && it->is_array())
-        for (const auto& id : *it) {
-            if (!id.is_number_integer()) return refuse(400, "a squad holds card ids");
-            squad.push_back(id.get<std::int64_t>());
-        }
+    backend::PayloadReader in(*body);
+    const auto matchId = in.id("matchId");
+    const auto num = in.integer("num");
+    const bool seated = in.ok();
+    // None: the side sends an empty squad, which the score refuses. The body's bound bounds it.
+    const auto squad = in.integersOr("squad", {}, std::numeric_limits<std::size_t>::max());
+    const auto managerId = in.integerOr("managerId", 0);
+    // The seconds the side says it took; never more than the clock has run.
+    const auto sentTime = in.integerOr("time", kDraftSeconds);
+
+    if (!seated) return refuse(400, "no match or seat");
+    if (!in.ok()) return refuse(400, in.fault());
     sweep();
     backend::StoreTransaction unit(m_backend.store());
-    auto match = m_backend.documents().get(kMatch + *matchId);
+    auto match = m_backend.documents().get(kMatch + matchId);
     if (!match) return refuse(404, "no such match");
-    if (match->value(seatKey("uid", *num), std::string()) != request.uid)
+    if (match->value(seatKey("uid", num), std::string()) != request.uid)
         return refuse(403, "the caller does not sit in that seat");
     // A retried call whose first answer was lost: the squad is in already. A side the server
     // decided without its squad stays decided.
-    if (match->contains(seatKey("squad", *num)))
-        return match->value(seatKey("abandoned", *num), false) ? refuse(409, "the match is over")
-                                                               : answer({{"ok", 1}});
+    if (match->contains(seatKey("squad", num)))
+        return match->value(seatKey("abandoned", num), false) ? refuse(409, "the match is over")
+                                                              : answer({{"ok", 1}});
     if (match->value("finished", false)) return refuse(409, "the match is over");
     const auto cat = catalogue();
     const auto seed = match->value("seed", std::int64_t(-1));
     auto offer = checkedDraftLine(cat->lines, seed, *cat->cards);
     if (const auto* problem = std::get_if<QString>(&offer)) return refuse(409, problem->toStdString());
     const QString formation = QString::fromStdString(match->value("formation", std::string()));
-    const auto managerId = intOf(*body, "managerId").value_or(0);
     const auto scored = scoreSquad(*cat, std::get<draft::OneDraftDrawer>(offer), formation, squad, managerId);
     if (!scored.refusal.empty()) return refuse(400, scored.refusal);
     const auto elapsed = std::max<std::int64_t>(0, (m_clock() - match->value("startTime", m_clock())) / 1000);
-    const auto sent = std::max<std::int64_t>(0, intOf(*body, "time").value_or(kDraftSeconds));
+    const auto sent = std::max<std::int64_t>(0, sentTime);
     const auto time = std::min<std::int64_t>({sent, elapsed, kDraftSeconds});
-    const json fields{{seatKey("squad", *num), squad},
-                      {seatKey("time", *num), time},
-                      {seatKey("managerId", *num), managerId},
-                      {seatKey("overall", *num), scored.overall}};
-    m_backend.documents().set(kMatch + *matchId, fields, true);
+    const json fields{{seatKey("squad", num), squad},
+                      {seatKey("time", num), time},
+                      {seatKey("managerId", num), managerId},
+                      {seatKey("overall", num), scored.overall}};
+    m_backend.documents().set(kMatch + matchId, fields, true);
     match->update(fields);
-    if (match->contains("squad1") && match->contains("squad2")) finish(*matchId, *match);
+    if (match->contains("squad1") && match->contains("squad2")) finish(matchId, *match);
     return answer({{"ok", 1}});
 }
 

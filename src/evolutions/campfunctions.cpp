@@ -1,6 +1,7 @@
 #include "evolutions/campfunctions.h"
 
 #include "backend/backend.h"
+#include "backend/payloadreader.h"
 #include "backend/storedrecords.h"
 
 #include <chrono>
@@ -21,12 +22,6 @@ struct Camp {
         return collection(uid) + "/" + std::to_string(group);
     }
     static Json answer(Result res) { return Json{{"res", static_cast<std::int64_t>(res)}}; }
-    static std::optional<std::int64_t> groupOf(const Json& payload) {
-        if (!payload.is_object()) return std::nullopt;
-        const auto it = payload.find("groupId");
-        if (it == payload.end() || !it->is_number_integer()) return std::nullopt;
-        return it->get<std::int64_t>();
-    }
 
     Json list(const CallerContext& caller) {
         if (caller.uid.empty()) return answer(kNotSignedIn);
@@ -45,8 +40,9 @@ struct Camp {
     }
 
     Json start(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto group = in.maybeInteger("groupId");
         if (caller.uid.empty()) return answer(kNotSignedIn);
-        const auto group = groupOf(payload);
         if (!group || !table.count(*group)) return answer(kUnknownGroup);
         const auto path = document(caller.uid, *group);
         if (backend.documents().get(path)) return answer(kAlreadyStarted);
@@ -55,11 +51,12 @@ struct Camp {
     }
 
     Json claim(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto group = in.maybeInteger("groupId");
+        // Anything but true claims at the trained level.
+        const bool speedUp = in.flagOr("withSpeedUp", false);
         if (caller.uid.empty()) return answer(kNotSignedIn);
-        const auto group = groupOf(payload);
         if (!group || !table.count(*group)) return answer(kUnknownGroup);
-        const auto flag = payload.find("withSpeedUp");
-        const bool speedUp = flag != payload.end() && flag->is_boolean() && flag->get<bool>();
         const auto path = document(caller.uid, *group);
         const auto stored = backend.documents().get(path);
         if (!stored) return answer(kNotStarted);

@@ -1,4 +1,6 @@
 #include "market/marketserver.h"
+
+#include "backend/payloadreader.h"
 #include "backend/serverclock.h"
 #include "market/marketstore.h"
 
@@ -29,27 +31,28 @@ constexpr std::size_t kLongestGuid = 64;
 // "checkPrices" asks for a wish list, never for the catalogue.
 constexpr std::size_t kMostPricesAsked = 200;
 
-std::optional<std::int64_t> integer(const Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_number_integer()) return std::nullopt;
+// A stored record's whole number; nothing when it holds none.
+std::optional<std::int64_t> storedInteger(const Json& record, const char* key) {
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_number_integer()) return std::nullopt;
     return it->get<std::int64_t>();
 }
 
-std::optional<std::string> text(const Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_string()) return std::nullopt;
+std::optional<std::string> storedText(const Json& record, const char* key) {
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_string()) return std::nullopt;
     return it->get<std::string>();
 }
 
-// The kind a payload names: a card when absent; nothing for anything else.
-std::optional<std::string> kindOf(const Json& payload) {
-    const auto it = payload.find("kind");
-    if (it == payload.end() || it->is_null()) return std::string(kCardKind);
-    if (!it->is_string()) return std::nullopt;
-    const auto kind = it->get<std::string>();
-    if (kind != kCardKind && kind != kBadgeKind) return std::nullopt;
+// The kind a payload names: a card when absent.
+std::string readKind(backend::PayloadReader& in) {
+    auto kind = in.textOr("kind", kCardKind);
+    if (kind != kCardKind && kind != kBadgeKind) in.refuse("kind", "is not a card or a badge");
     return kind;
 }
+
+// A market identity: a UUID or a decimal row id; anything longer is not one of ours.
+constexpr backend::TextRule kGuid{.minLength = 1, .maxLength = kLongestGuid};
 
 Json res(std::int64_t code) {
     return Json{{"res", code}};
@@ -66,33 +69,37 @@ public:
         , m_options(std::move(options)) {}
 
     Json putOnSale(const Json& payload, const std::string& uid) {
-        const auto kind = kindOf(payload);
-        const auto itemId = integer(payload, "itemId");
-        const auto guid = text(payload, "itemGuid");
-        const auto price = integer(payload, "price");
-        if (uid.empty() || !kind || !price) return res(sell::kRefused);
+        backend::PayloadReader in(payload);
+        const auto kind = readKind(in);
+        const auto price = in.integer("price");
+        const bool offered = in.ok();
+        // An item the caller cannot name is not found, once the market is open.
+        const auto itemId = in.integer("itemId");
+        const auto guid = in.text("itemGuid", kGuid);
+
+        if (uid.empty() || !offered) return res(sell::kRefused);
         if (m_options.maintenance) return res(sell::kMaintenance);
-        if (!itemId || !guid || guid->empty() || guid->size() > kLongestGuid) return res(sell::kNotFound);
+        if (!in.ok()) return res(sell::kNotFound);
         PriceBounds bounds;
         std::optional<MarketCardFacts> facts;
-        if (*kind == kCardKind) {
-            facts = factsOf(*itemId);
+        if (kind == kCardKind) {
+            facts = factsOf(itemId);
             if (!facts) return res(sell::kNotFound);
             if (facts->event) return res(sell::kEvent);
             if (facts->challengeReward || !facts->tradeable) return res(sell::kUntradeable);
             if (facts->overall > maximumOf(uid)) return res(sell::kWrongLevel);
             bounds = cardPriceBounds(facts->price);
         } else {
-            if (!clubExists(*itemId)) return res(sell::kNotFound);
+            if (!clubExists(itemId)) return res(sell::kNotFound);
             bounds = badgePriceBounds();
         }
-        if (*price < bounds.min) return res(sell::kPriceTooLow);
-        if (*price > bounds.max) return res(sell::kPriceTooHigh);
+        if (price < bounds.min) return res(sell::kPriceTooLow);
+        if (price > bounds.max) return res(sell::kPriceTooHigh);
 
         auto& store = m_store;
-        if (const auto existing = store.listing(uid, *kind, *guid))
+        if (const auto existing = store.listing(uid, kind, guid))
             return res(existing->buyer ? sell::kUsed : sell::kAlreadyListed);
-        if (store.addMarketCount(uid, usedKey(*kind, *guid), 0) > 0) return res(sell::kUsed);
+        if (store.addMarketCount(uid, usedKey(kind, guid), 0) > 0) return res(sell::kUsed);
         const auto mine = store.listingsOf(uid);
         if (static_cast<std::int64_t>(mine.size()) >= m_options.maxListings) return res(sell::kTooMany);
         if (facts && facts->overall == maximumOf(uid)) {
@@ -104,7 +111,7 @@ public:
         }
         if (store.addMarketCount(uid, dayKey("listed"), 0) >= m_options.maxListedPerDay)
             return res(sell::kTooManyToday);
-        if (!store.addListing({uid, *kind, *guid, *itemId, *price, std::nullopt, 0}))
+        if (!store.addListing({uid, kind, guid, itemId, price, std::nullopt, 0}))
             return res(sell::kAlreadyListed);
         store.addMarketCount(uid, dayKey("listed"), 1);
         trade::countTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::PUT_ON_SALE, now());
@@ -112,9 +119,13 @@ public:
     }
 
     Json buyItem(const Json& payload, const std::string& uid) {
-        const auto requestId = text(payload, "requestId");
-        if (uid.empty() || (requestId && (requestId->empty() || requestId->size() > kLongestGuid)))
-            return res(buy::kRefused, 0);
+        backend::PayloadReader in(payload);
+        // Without one, every call is a purchase of its own.
+        const auto requestId = in.maybeText("requestId", kGuid);
+        const bool asked = in.ok();
+        // A request already answered is answered again, whatever else the repeat carries.
+        const auto order = readOrder(in);
+        if (uid.empty() || !asked) return res(buy::kRefused, 0);
         auto& store = m_store;
         if (requestId) {
             // A purchase taken back stays taken back, whatever the first answer was. One the cancel
@@ -122,7 +133,7 @@ public:
             // the price it is to be charged.
             if (const auto cancelled = store.marketReceipt(uid, cancelKey(*requestId))) {
                 const auto answer = Json::parse(*cancelled, nullptr, false);
-                if (!answer.is_object() || integer(answer, "res") != reversal::kCollected)
+                if (!answer.is_object() || storedInteger(answer, "res") != reversal::kCollected)
                     return res(buy::kNoOffer, 0);
             }
             if (const auto first = store.marketReceipt(uid, *requestId)) {
@@ -130,52 +141,45 @@ public:
                 if (answer.is_object()) return withoutSale(std::move(answer));
             }
         }
-        const Json answer = settle(payload, uid);
+        const Json answer = settle(order, uid);
         if (requestId) store.keepMarketReceipt(uid, *requestId, answer.dump());
         return withoutSale(answer);
     }
 
     Json cancelPurchase(const Json& payload, const std::string& uid) {
-        const auto requestId = text(payload, "requestId");
-        if (uid.empty() || !requestId || requestId->empty() || requestId->size() > kLongestGuid)
-            return res(reversal::kRefused);
+        backend::PayloadReader in(payload);
+        const auto requestId = in.text("requestId", kGuid);
+        if (uid.empty() || !in.ok()) return res(reversal::kRefused);
         auto& store = m_store;
-        if (const auto done = store.marketReceipt(uid, cancelKey(*requestId))) {
+        if (const auto done = store.marketReceipt(uid, cancelKey(requestId))) {
             auto answer = Json::parse(*done, nullptr, false);
             if (answer.is_object()) return answer;
         }
-        const Json answer = reverse(*requestId, uid);
-        store.keepMarketReceipt(uid, cancelKey(*requestId), answer.dump());
+        const Json answer = reverse(requestId, uid);
+        store.keepMarketReceipt(uid, cancelKey(requestId), answer.dump());
         return answer;
     }
 
     Json findBestPrice(const Json& payload) {
-        const auto kind = kindOf(payload);
-        const auto itemId = integer(payload, "itemId");
-        if (!kind || !itemId) return res(0);
-        const auto best = m_store.bestListing(*kind, *itemId);
-        return res(best ? best->price : makerPrice(*kind, *itemId).value_or(0));
+        backend::PayloadReader in(payload);
+        const auto kind = readKind(in);
+        const auto itemId = in.integer("itemId");
+        if (!in.ok()) return res(0);
+        const auto best = m_store.bestListing(kind, itemId);
+        return res(best ? best->price : makerPrice(kind, itemId).value_or(0));
     }
 
     Json checkPrices(const Json& payload) {
-        const auto kind = kindOf(payload);
-        const auto it = payload.find("cardIds");
+        backend::PayloadReader in(payload);
+        const auto kind = readKind(in);
+        const auto ids = in.integers("cardIds", kMostPricesAsked);
         Json data = Json::array();
-        if (!kind || it == payload.end() || !it->is_array() || it->size() > kMostPricesAsked)
-            return Json{{"data", data}};
+        if (!in.ok()) return Json{{"data", data}};
         // One statement for the whole list, not one round trip per card.
-        std::vector<std::int64_t> ids;
-        for (const auto& id : *it)
-            if (id.is_number_integer()) ids.push_back(id.get<std::int64_t>());
-        const auto best = m_store.bestListings(*kind, ids);
-        for (const auto& id : *it) {
-            if (!id.is_number_integer()) {
-                data.push_back(0);
-                continue;
-            }
-            const auto found = best.find(id.get<std::int64_t>());
-            data.push_back(found != best.end() ? found->second.price
-                                               : makerPrice(*kind, id.get<std::int64_t>()).value_or(0));
+        const auto best = m_store.bestListings(kind, ids);
+        for (const auto id : ids) {
+            const auto found = best.find(id);
+            data.push_back(found != best.end() ? found->second.price : makerPrice(kind, id).value_or(0));
         }
         return Json{{"data", data}};
     }
@@ -192,36 +196,38 @@ public:
     }
 
     Json takeFromSale(const Json& payload, const std::string& uid) {
-        const auto kind = kindOf(payload);
-        const auto guid = text(payload, "itemGuid");
-        if (uid.empty() || !kind || !guid) return res(closing::kRefused);
+        backend::PayloadReader in(payload);
+        const auto kind = readKind(in);
+        const auto guid = in.text("itemGuid");
+        if (uid.empty() || !in.ok()) return res(closing::kRefused);
         auto& store = m_store;
-        const auto listed = store.listing(uid, *kind, *guid);
+        const auto listed = store.listing(uid, kind, guid);
         // Nothing listed under this identity: the item is off the market, as asked.
         if (!listed) return res(closing::kDone);
         // A sold listing is the seller's to collect, forced or not.
-        if (listed->buyer || !store.removeListing(uid, *kind, *guid, false)) return res(closing::kSoldOrGone);
+        if (listed->buyer || !store.removeListing(uid, kind, guid, false)) return res(closing::kSoldOrGone);
         return res(closing::kDone);
     }
 
     Json finalizeSell(const Json& payload, const std::string& uid) {
-        const auto kind = kindOf(payload);
-        const auto guid = text(payload, "itemGuid");
-        if (uid.empty() || !kind || !guid) return res(closing::kRefused, 0);
+        backend::PayloadReader in(payload);
+        const auto kind = readKind(in);
+        const auto guid = in.text("itemGuid");
+        if (uid.empty() || !in.ok()) return res(closing::kRefused, 0);
         auto& store = m_store;
-        const auto listed = store.listing(uid, *kind, *guid);
+        const auto listed = store.listing(uid, kind, guid);
         if (!listed) {
-            const auto paid = store.addMarketCount(uid, paidKey(*kind, *guid), 0);
+            const auto paid = store.addMarketCount(uid, paidKey(kind, guid), 0);
             if (paid <= 0) return res(closing::kSoldOrGone, 0);
             auto again = res(closing::kCollected, paid);
-            again["saleId"] = store.addMarketCount(uid, saleKey(*kind, *guid), 0);
+            again["saleId"] = store.addMarketCount(uid, saleKey(kind, guid), 0);
             return again;
         }
         if (!listed->buyer) return res(closing::kNotSold, 0);
-        store.removeListing(uid, *kind, *guid, true);
-        store.addMarketCount(uid, paidKey(*kind, *guid), listed->price);
-        store.addMarketCount(uid, usedKey(*kind, *guid), 1);
-        store.addMarketCount(uid, saleKey(*kind, *guid), listed->seq);
+        store.removeListing(uid, kind, guid, true);
+        store.addMarketCount(uid, paidKey(kind, guid), listed->price);
+        store.addMarketCount(uid, usedKey(kind, guid), 1);
+        store.addMarketCount(uid, saleKey(kind, guid), listed->seq);
         auto paid = res(closing::kDone, listed->price);
         paid["saleId"] = listed->seq;
         return paid;
@@ -245,15 +251,16 @@ private:
             return res(reversal::kReversed);
         }
         const auto first = Json::parse(*receipt, nullptr, false);
-        if (!first.is_object() || integer(first, "res") != buy::kBought) return res(reversal::kReversed);
+        if (!first.is_object() || storedInteger(first, "res") != buy::kBought)
+            return res(reversal::kReversed);
         const auto sale = first.find(kSaleField);
         if (sale == first.end() || !sale->is_object()) return res(reversal::kRefused);
         if (!sale->value("maker", false)) {
-            const auto seller = text(*sale, "seller");
-            const auto kind = text(*sale, "kind");
-            const auto guid = text(*sale, "guid");
-            const auto itemId = integer(*sale, "itemId");
-            const auto price = integer(*sale, "price");
+            const auto seller = storedText(*sale, "seller");
+            const auto kind = storedText(*sale, "kind");
+            const auto guid = storedText(*sale, "guid");
+            const auto itemId = storedInteger(*sale, "itemId");
+            const auto price = storedInteger(*sale, "price");
             if (!seller || !kind || !guid || !itemId || !price) return res(reversal::kRefused);
             const auto listed = store.listing(*seller, *kind, *guid);
             if (!listed || listed->buyer != uid) return res(reversal::kCollected);
@@ -262,34 +269,44 @@ private:
             store.addListing({*seller, *kind, *guid, *itemId, *price, std::nullopt, 0});
         }
         // The purchase leaves the count of the day it was made.
-        store.addMarketCount(uid, text(*sale, "day").value_or(dayKey("bought")), -1);
+        store.addMarketCount(uid, storedText(*sale, "day").value_or(dayKey("bought")), -1);
         trade::uncountTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
         return res(reversal::kReversed);
     }
 
-    Json settle(const Json& payload, const std::string& uid) {
-        const auto kind = kindOf(payload);
-        const auto itemId = integer(payload, "itemId");
-        const auto accepted = integer(payload, "price");
-        const auto coins = integer(payload, "coins");
-        if (!kind || !itemId || !accepted || !coins) return res(buy::kRefused, 0);
+    // A purchase as the buyer asks for it: the item, the price it accepts and the coins it holds.
+    struct Order {
+        std::string kind;
+        std::int64_t itemId, accepted, coins;
+        bool read;
+    };
+    static Order readOrder(backend::PayloadReader& in) {
+        auto kind = readKind(in);
+        Order order{std::move(kind), in.integer("itemId"), in.integer("price"), in.integer("coins"), false};
+        order.read = in.ok();
+        return order;
+    }
+
+    Json settle(const Order& order, const std::string& uid) {
+        const auto& [kind, itemId, accepted, coins, read] = order;
+        if (!read) return res(buy::kRefused, 0);
         if (m_options.maintenance) return res(buy::kMaintenance, 0);
-        if (*kind == kCardKind) {
-            const auto facts = factsOf(*itemId);
+        if (kind == kCardKind) {
+            const auto facts = factsOf(itemId);
             if (!facts) return res(buy::kNotFound, 0);
             if (facts->event) return res(buy::kEvent, 0);
             if (facts->challengeReward || !facts->tradeable) return res(buy::kUntradeable, 0);
             if (facts->overall > maximumOf(uid)) return res(buy::kWrongLevel, 0);
-        } else if (!clubExists(*itemId)) {
+        } else if (!clubExists(itemId)) {
             return res(buy::kNotFound, 0);
         }
         auto& store = m_store;
-        const auto best = store.bestListing(*kind, *itemId);
-        if (!best) return fromMarketMaker(*kind, *itemId, *accepted, *coins, uid);
+        const auto best = store.bestListing(kind, itemId);
+        if (!best) return fromMarketMaker(kind, itemId, accepted, coins, uid);
         if (best->seller == uid) return res(buy::kOwnListing, best->price);
         // The offer the buyer saw is gone and the cheapest left asks more.
-        if (best->price > *accepted) return res(buy::kNewBestPrice, best->price);
-        if (*coins < best->price) return res(buy::kNotEnoughCoins, best->price);
+        if (best->price > accepted) return res(buy::kNewBestPrice, best->price);
+        if (coins < best->price) return res(buy::kNotEnoughCoins, best->price);
         if (store.addMarketCount(uid, dayKey("bought"), 0) >= m_options.maxBoughtPerDay)
             return res(buy::kLimit, 0);
         // Inside the unit of work: a second buyer of the same listing finds it sold (or, on a
@@ -341,7 +358,7 @@ private:
     std::int64_t maximumOf(const std::string& uid) {
         if (m_options.traderLevel) return trade::marketMaximum(m_options.traderLevel(uid));
         const auto doc = m_backend.documents().get("TradeLevels/" + uid);
-        return trade::marketMaximum(doc ? integer(*doc, "level").value_or(0) : 0);
+        return trade::marketMaximum(doc ? storedInteger(*doc, "level").value_or(0) : 0);
     }
 
     std::int64_t now() const { return backend::secondsNow(m_options.clock); }

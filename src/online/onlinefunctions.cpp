@@ -1,4 +1,5 @@
 #include "online/onlinefunctions.h"
+#include "backend/payloadreader.h"
 #include "backend/serverclock.h"
 #include "online/payloadfields.h"
 
@@ -251,12 +252,18 @@ public:
     }
 
     CallResult queue(const QueueKind& kind, const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        // An app that sends no version (or no number) is as old as any.
+        const auto version = in.integerOr("version", 0);
+        const auto key = in.id("responseKey");
+        const auto draw = in.integerOr("rand", 0);
+        const auto rating = in.integerOr("ovr", 0);
+
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (m_options.maintenance) return CallResult::success(answer(res::kMaintenance));
-        if (m_options.minVersion > 0 && integer(payload, "version") < m_options.minVersion)
+        if (m_options.minVersion > 0 && version < m_options.minVersion)
             return CallResult::success(answer(res::kUpgrade));
-        const auto key = id(payload, "responseKey");
-        if (!key) return refused(errc::invalidArgument, "responseKey");
+        if (!in.ok()) return in.refusal();
         // No turn for every caller. The unit reads afresh at each statement and orders itself by
         // locks: the caller's own (his calls one at a time) and each waiting player's, tried
         // without waiting, so a pairing passes over one another caller is taking.
@@ -266,7 +273,7 @@ public:
         // Read once for the key's bookkeeping and for the check below: under his lock only a
         // pairing can change it, by taking it away.
         const auto waiting = m_backend.documents().get(waitingPath(kind, caller.uid));
-        if (!holdsKey(kind, *key, caller.uid, {}, &waiting))
+        if (!holdsKey(kind, key, caller.uid, {}, &waiting))
             return refused(errc::permissionDenied, "responseKey");
         // Searching again while still waiting: the old entry is his to replace only once no
         // pairing is taking it. (Held to the end of the unit; the next caller deciding to wait may
@@ -277,13 +284,12 @@ public:
         // other's entry is committed, both wait; pairLeftovers pairs them a moment later. A turn
         // for deciding to wait would cost every caller who finds nobody (most of them) a wait on
         // one lock that every server shares.
-        if (pairWithWaiting(kind, *key, caller.uid, now)) return CallResult::success(answer(res::kOk));
-        m_backend.documents().set(waitingPath(kind, caller.uid), Json{{"responseKey", *key},
-                                                                      {"rand", integer(payload, "rand")},
-                                                                      {"ovr", integer(payload, "ovr")},
-                                                                      {"since", now}});
+        if (pairWithWaiting(kind, key, caller.uid, now)) return CallResult::success(answer(res::kOk));
+        m_backend.documents().set(
+            waitingPath(kind, caller.uid),
+            Json{{"responseKey", key}, {"rand", draw}, {"ovr", rating}, {"since", now}});
         if (&kind == &kFriendly && m_options.generatedOpponentAfterMs >= 0)
-            scheduleGeneratedOpponent(caller.uid, *key);
+            scheduleGeneratedOpponent(caller.uid, key);
         return CallResult::success(answer(res::kOk));
     }
 
@@ -450,9 +456,10 @@ public:
     }
 
     CallResult cancel(const QueueKind& kind, const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto key = in.id("responseKey");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        const auto key = id(payload, "responseKey");
-        if (!key) return refused(errc::invalidArgument, "responseKey");
+        if (!in.ok()) return in.refusal();
         // A pairing taking this entry holds its lock: the cancel waits for it, then reads its outcome.
         m_backend.store().orderByLocks();
         m_backend.store().lockKey(playerLock(kind, caller.uid), kPlayerTurnWaitMs);
@@ -460,10 +467,10 @@ public:
         auto& docs = m_backend.documents();
         const std::string path = waitingPath(kind, caller.uid);
         const auto entry = docs.get(path);
-        const bool removed = entry && text(*entry, "responseKey") == *key;
+        const bool removed = entry && text(*entry, "responseKey") == key;
         if (removed) {
             docs.remove(path);
-            releaseKey(kind, *key, caller.uid);
+            releaseKey(kind, key, caller.uid);
         }
         return CallResult::success(Json{{"res", res::kOk}, {"removed", removed}});
     }
@@ -495,9 +502,11 @@ public:
     }
 
     CallResult claimCode(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        // The code the device holds, to keep; one it cannot keep (none, or no code) gets a fresh one.
+        std::string code = upper(in.textOr("code", ""));
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         auto& docs = m_backend.documents();
-        std::string code = upper(text(payload, "code").value_or(""));
         const auto owner = [&](const std::string& c) -> std::optional<std::string> {
             const auto doc = docs.get("InviteCodes/" + c);
             return doc ? text(*doc, "uid") : std::nullopt;
@@ -536,13 +545,18 @@ public:
     }
 
     CallResult invite(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const std::string code = upper(in.text("code"));
+        if (in.ok() && !isCodeForm(code)) in.refuse("code", "is not an invite code");
+        const auto key = in.id("responseKey");
+        std::string name = in.textOr("name", "");
+        const auto badge = in.integerOr("badgeId", 0);
+        const auto withPro = in.flagOr("withPro", false);
+
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        const std::string code = upper(text(payload, "code").value_or(""));
-        if (!isCodeForm(code)) return refused(errc::invalidArgument, "code");
-        const auto key = id(payload, "responseKey");
-        if (!key) return refused(errc::invalidArgument, "responseKey");
+        if (!in.ok()) return in.refusal();
         const std::string invitation = "Invitations/" + code + "/Friendly/" + caller.uid;
-        if (!holdsKey(kFriendly, *key, caller.uid, invitation))
+        if (!holdsKey(kFriendly, key, caller.uid, invitation))
             return refused(errc::permissionDenied, "responseKey");
         auto& docs = m_backend.documents();
         Json players = Json::array({caller.uid});
@@ -551,77 +565,89 @@ public:
             if (uid == caller.uid) return CallResult::success(answer(res::kOwnCode));
             if (uid) players.push_back(*uid);
         }
-        std::string name = text(payload, "name").value_or("");
         if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
-        const auto withPro = payload.find("withPro");
-        docs.set(invitation,
-                 Json{{"responseKey", *key},
-                      {"uid", caller.uid},
-                      {"name", name},
-                      {"badgeId", integer(payload, "badgeId")},
-                      {"withPro", withPro != payload.end() && withPro->is_boolean() && withPro->get<bool>()},
-                      {"timestamp", backend::serverTimestamp()},
-                      {"players", players}});
+        docs.set(invitation, Json{{"responseKey", key},
+                                  {"uid", caller.uid},
+                                  {"name", name},
+                                  {"badgeId", badge},
+                                  {"withPro", withPro},
+                                  {"timestamp", backend::serverTimestamp()},
+                                  {"players", players}});
         return CallResult::success(withServersProPlayer(answer(res::kOk), payload, caller.uid));
     }
 
     CallResult accept(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto inviter = in.id("uid1");
+        const auto key = in.id("responseKey");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        const auto inviter = id(payload, "uid1");
-        const auto key = id(payload, "responseKey");
-        if (!inviter || !key || *inviter == caller.uid) return refused(errc::invalidArgument, "uid1");
-        if (!holdsKey(kFriendly, *key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
+        if (!in.ok()) return in.refusal();
+        if (inviter == caller.uid) return refused(errc::invalidArgument, "uid1");
+        if (!holdsKey(kFriendly, key, caller.uid)) return refused(errc::permissionDenied, "responseKey");
         const auto code = codeOf(caller.uid);
         if (!code) return refused(errc::failedPrecondition, "no invite code");
         auto& docs = m_backend.documents();
-        const std::string path = "Invitations/" + *code + "/Friendly/" + *inviter;
+        const std::string path = "Invitations/" + *code + "/Friendly/" + inviter;
         const auto invitation = docs.get(path);
         if (!invitation) return refused(errc::notFound, "invitation");
         const auto inviterKey = text(*invitation, "responseKey");
         if (!inviterKey || !backend::isValidId(*inviterKey)) return refused(errc::dataLoss, "invitation");
         // The peer's "seed" is not used: the server draws every match's.
         const auto matchId =
-            docs.add(kFriendly.matches, Json{{"seed", seed()}, {"players", {*inviter, caller.uid}}});
+            docs.add(kFriendly.matches, Json{{"seed", seed()}, {"players", {inviter, caller.uid}}});
         if (!matchId) return refused(errc::internal, "match");
         docs.set(std::string(kFriendly.responses) + "/" + *inviterKey,
-                 Json{{"matchId", *matchId}, {"num", 1}, {"uid", caller.uid}, {"players", {*inviter}}});
-        docs.set(std::string(kFriendly.responses) + "/" + *key,
-                 Json{{"matchId", *matchId}, {"num", 2}, {"uid", *inviter}, {"players", {caller.uid}}});
+                 Json{{"matchId", *matchId}, {"num", 1}, {"uid", caller.uid}, {"players", {inviter}}});
+        docs.set(std::string(kFriendly.responses) + "/" + key,
+                 Json{{"matchId", *matchId}, {"num", 2}, {"uid", inviter}, {"players", {caller.uid}}});
         docs.remove(path);
         return CallResult::success(
             withServersProPlayer(Json{{"res", res::kOk}, {"matchId", *matchId}}, payload, caller.uid));
     }
 
     CallResult reject(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto inviter = in.id("uid");
+        // What the invitation was for: a friendly unless it says a trade.
+        const std::string kind = in.textOr("kind", "Friendly");
+        if (kind != "Friendly" && kind != "Trades") in.refuse("kind", "is not Friendly or Trades");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        const auto inviter = id(payload, "uid");
-        const std::string kind = text(payload, "kind").value_or("Friendly");
-        if (!inviter || (kind != "Friendly" && kind != "Trades"))
-            return refused(errc::invalidArgument, "uid");
+        if (!in.ok()) return in.refusal();
         const auto code = codeOf(caller.uid);
         if (!code) return refused(errc::failedPrecondition, "no invite code");
         auto& docs = m_backend.documents();
-        const std::string path = "Invitations/" + *code + "/" + kind + "/" + *inviter;
+        const std::string path = "Invitations/" + *code + "/" + kind + "/" + inviter;
         const auto invitation = docs.get(path);
         if (!invitation) return CallResult::success(answer(res::kOk));
         const auto key = text(*invitation, "responseKey");
         // Each purpose answers where its inviting side listens.
         const std::string responses = kind == "Friendly" ? kFriendly.responses : "TResp3";
         if (key && backend::isValidId(*key))
-            docs.set(responses + "/" + *key, Json{{"reject", true}, {"players", {*inviter}}});
+            docs.set(responses + "/" + *key, Json{{"reject", true}, {"players", {inviter}}});
         docs.remove(path);
         return CallResult::success(answer(res::kOk));
     }
 
     CallResult sendPart(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const std::string kindName = in.text("kind");
+        if (in.ok() && kindName != "friendly" && kindName != "draft")
+            in.refuse("kind", "is not friendly or draft");
+        const auto matchId = in.id("matchId");
+        const bool named = in.ok();
+        const Json* squad = in.value("squad");
+        const auto bytes = squad ? backend::bytesOf(*squad) : std::nullopt;
+        if (!bytes) in.refuse("squad", "is not a squad's bytes");
+        const auto name = in.text("nam", {.minLength = 1, .maxLength = kMaxNameLength});
+        const auto badge = in.integerOr("badge", 0);
+        const auto kit = in.integerOr("kit", 0);
+        const auto kitCd = in.integerOr("kitCd", 0);
+
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        const std::string kindName = text(payload, "kind").value_or("");
-        if (kindName != "friendly" && kindName != "draft") return refused(errc::invalidArgument, "kind");
+        if (!named) return in.refusal();
         const QueueKind& kind = kindName == "friendly" ? kFriendly : kDraft;
-        const auto matchId = id(payload, "matchId");
-        if (!matchId) return refused(errc::invalidArgument, "matchId");
         auto& docs = m_backend.documents();
-        const std::string path = std::string(kind.matches) + "/" + *matchId;
+        const std::string path = std::string(kind.matches) + "/" + matchId;
         const auto match = docs.get(path);
         if (!match) return refused(errc::notFound, "match");
         const auto players = match->find("players");
@@ -633,20 +659,16 @@ public:
         if (side == 0) return refused(errc::permissionDenied, "not in this match");
         const std::string n = std::to_string(side);
         if (match->contains("nam" + n)) return refused(errc::failedPrecondition, "side already sent");
-        const auto squad = payload.find("squad");
-        const auto bytes = squad != payload.end() ? backend::bytesOf(*squad) : std::nullopt;
-        if (!bytes) return refused(errc::invalidArgument, "squad");
+        if (!in.ok()) return in.refusal();
         const QByteArray buffer(bytes->data(), static_cast<qsizetype>(bytes->size()));
         const auto fault =
             squadBufferFault(kind.queue == std::string("friendly") ? SquadKind::Friendly : SquadKind::Draft,
                              buffer, m_options.catalogues);
         if (fault) return refused(errc::invalidArgument, fault->toStdString());
-        std::string name = text(payload, "nam").value_or("");
-        if (name.empty() || name.size() > kMaxNameLength) return refused(errc::invalidArgument, "nam");
         Json part{{"nam" + n, name},
-                  {"badge" + n, integer(payload, "badge")},
-                  {"kit" + n, integer(payload, "kit")},
-                  {"kitCd" + n, integer(payload, "kitCd")},
+                  {"badge" + n, badge},
+                  {"kit" + n, kit},
+                  {"kitCd" + n, kitCd},
                   {"squad" + n, backend::bytesValue(*bytes)}};
         // The pro card plays as the server rates it, whatever the sender's device holds.
         if (&kind == &kFriendly && friendlyProSlots(buffer) > 0) {

@@ -1,4 +1,5 @@
 #include "backend/backend.h"
+#include "backend/payloadreader.h"
 #include "backend/serverclock.h"
 #include "backend/storedrecords.h"
 #include "proplayer/proplayer.h"
@@ -20,21 +21,6 @@ std::string playerPath(const std::string& uid) {
 }
 std::string careerPath(const std::string& uid) {
     return "proPlayerCareer/" + uid;
-}
-
-// A sent number as an integer or its decimal text; clients of either form are served.
-std::optional<std::int64_t> numberFrom(const Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    if (it == payload.end()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    if (it->is_string()) return wordFromText(it->get_ref<const std::string&>());
-    return std::nullopt;
-}
-
-// Present but neither null nor a number: a malformed request, not an absent part.
-bool malformedOptional(const Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    return it != payload.end() && !it->is_null() && !numberFrom(payload, key);
 }
 
 const char* const kTreeKeys[6] = {"skillTree1", "skillTree2", "skillTree3",
@@ -73,32 +59,31 @@ struct Career {
                     {"expBonus", bonus.exp}};
     }
 
+    // The claim as sent; numbers come as integers or as their decimal text (clients of either
+    // form are served). The part is absent (or null) for a task that wins none.
+    static ClaimRequest readClaim(backend::PayloadReader& in) {
+        constexpr bool orNumber = true;
+        ClaimRequest request;
+        request.guid = in.text("guid");
+        request.skipped = in.flag("skipped");
+        request.points = in.word("points", orNumber);
+        request.exp = in.word("exp", orNumber);
+        request.parts1 = in.word("parts1", orNumber);
+        request.inventory = {in.word("inventoryParts1", orNumber), in.word("inventoryParts2", orNumber)};
+        request.partTypeId = in.maybeWord("partTypeId", orNumber);
+        request.itemIndex = in.maybeWord("itemIndex", orNumber);
+        return request;
+    }
+
     Json claimTask(const Json& payload, const backend::CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto request = readClaim(in);
         if (caller.uid.empty()) return claimAnswer(kClaimRefused, std::nullopt, {});
         auto player = loadPlayer(caller.uid);
         auto career = loadCareer(caller.uid);
         allowance(career, now()); // the day's count as answered, even for a refusal
-        const auto guid = payload.find("guid");
-        const auto skipped = payload.find("skipped");
-        const auto points = numberFrom(payload, "points");
-        const auto exp = numberFrom(payload, "exp");
-        const auto parts1 = numberFrom(payload, "parts1");
-        const auto inv1 = numberFrom(payload, "inventoryParts1");
-        const auto inv2 = numberFrom(payload, "inventoryParts2");
-        if (!player || guid == payload.end() || !guid->is_string() || skipped == payload.end() ||
-            !skipped->is_boolean() || !points || !exp || !parts1 || !inv1 || !inv2 ||
-            malformedOptional(payload, "partTypeId") || malformedOptional(payload, "itemIndex"))
-            return claimAnswer(kClaimRefused, player, career);
+        if (!player || !in.ok()) return claimAnswer(kClaimRefused, player, career);
 
-        ClaimRequest request;
-        request.partTypeId = numberFrom(payload, "partTypeId");
-        request.itemIndex = numberFrom(payload, "itemIndex");
-        request.points = *points;
-        request.exp = *exp;
-        request.skipped = skipped->get<bool>();
-        request.guid = guid->get<std::string>();
-        request.parts1 = *parts1;
-        request.inventory = {*inv1, *inv2};
         const ClanTaskBonus clan = options.clanBonus ? options.clanBonus(caller.uid) : ClanTaskBonus{};
 
         auto afterPlayer = *player;
@@ -123,15 +108,13 @@ struct Career {
     }
 
     Json buySkill(const Json& payload, const backend::CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto branch = in.integer("branchNum");
+        const auto node = in.integer("nodeNum");
         const auto player = caller.uid.empty() ? std::nullopt : loadPlayer(caller.uid);
-        const auto branch = payload.find("branchNum");
-        const auto node = payload.find("nodeNum");
-        if (!player || branch == payload.end() || !branch->is_number_integer() || node == payload.end() ||
-            !node->is_number_integer())
-            return Json{{"res", kSkillRefused}, {"skillPoints", 0}};
+        if (!player || !in.ok()) return Json{{"res", kSkillRefused}, {"skillPoints", 0}};
         auto career = loadCareer(caller.uid);
-        const auto res =
-            buySkillNode(*player, career, branch->get<std::int64_t>(), node->get<std::int64_t>());
+        const auto res = buySkillNode(*player, career, branch, node);
         if (res == kSkillBought) backend.documents().set(careerPath(caller.uid), storedCareerJson(career));
         return Json{{"res", res}, {"skillPoints", skillPoints(*player, career)}};
     }

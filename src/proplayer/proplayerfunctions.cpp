@@ -1,6 +1,7 @@
 #include "proplayer/proplayerfunctions.h"
 
 #include "backend/backend.h"
+#include "backend/payloadreader.h"
 #include "backend/storedrecords.h"
 #include "evolutions/campfunctions.h"
 #include "proplayer/careerflow.h"
@@ -72,12 +73,6 @@ StoredProPlayer fromJson(const Json& doc, const std::string& where) {
     return storedProPlayerFrom(doc, where);
 }
 
-std::optional<std::int64_t> integerFrom(const Json& payload, const char* key) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-
 struct Functions {
     backend::Backend& backend;
     FunctionOptions options;
@@ -117,8 +112,10 @@ struct Functions {
     }
 
     Json getWithClan(const Json& payload, const backend::CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        // An app that sends no version (or no number) is as old as any.
+        const auto version = in.integerOr("version", 0);
         if (options.maintenance) return Json{{"res", -1}};
-        const auto version = integerFrom(payload, "version").value_or(0);
         if (version < options.minVersion) return Json{{"res", -2}};
         if (caller.uid.empty()) return Json{{"res", 1}};
         const auto stored = load(caller.uid);
@@ -212,17 +209,17 @@ struct Functions {
     }
 
     Json buyItem(const Json& payload, const backend::CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto kind = in.integer("partTypeId");
+        const auto index = in.integer("itemIndex");
+        const auto parts1 = in.word("parts1");
+        const auto inv1 = in.word("inventoryParts1");
+        const auto inv2 = in.word("inventoryParts2");
         auto stored = caller.uid.empty() ? std::nullopt : load(caller.uid);
-        const auto kind = integerFrom(payload, "partTypeId");
-        const auto index = integerFrom(payload, "itemIndex");
-        const auto parts1 = wordFrom(payload, "parts1");
-        const auto inv1 = wordFrom(payload, "inventoryParts1");
-        const auto inv2 = wordFrom(payload, "inventoryParts2");
-        if (!stored || !kind || !index || !parts1 || !inv1 || !inv2)
-            return refusal(kBuyRefused, stored, caller.uid);
+        if (!stored || !in.ok()) return refusal(kBuyRefused, stored, caller.uid);
         auto after = *stored;
         auto offer = currentOffer(caller.uid, *stored);
-        const auto res = buy(after, offer, *kind, *index, *parts1, {*inv1, *inv2});
+        const auto res = buy(after, offer, kind, index, parts1, {inv1, inv2});
         if (res == kNotOffered) return withOffer(refusal(res, stored, caller.uid), offer);
         if (res != kBought) return refusal(res, stored, caller.uid);
         store(caller.uid, after, &offer);
@@ -230,30 +227,31 @@ struct Functions {
     }
 
     Json sellItem(const Json& payload, const backend::CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto kind = in.integer("partTypeId");
+        const auto index = in.integer("itemIndex");
         auto stored = caller.uid.empty() ? std::nullopt : load(caller.uid);
-        const auto kind = integerFrom(payload, "partTypeId");
-        const auto index = integerFrom(payload, "itemIndex");
-        if (!stored || !kind || !index) return refusal(kSellRefused, stored, caller.uid);
+        if (!stored || !in.ok()) return refusal(kSellRefused, stored, caller.uid);
         auto after = *stored;
-        if (sell(after, *kind, *index) != kSold) return refusal(kSellRefused, stored, caller.uid);
+        if (sell(after, kind, index) != kSold) return refusal(kSellRefused, stored, caller.uid);
         store(caller.uid, after);
         return Json{{"res", kSold}, {"points", after.points}};
     }
 
     Json saveAvatar(const Json& payload, const backend::CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto colors = in.word("colors");
+        const auto infos = in.word("infos");
+        const auto parts1 = in.word("parts1");
+        const auto parts2 = in.word("parts2");
+        const auto inv1 = in.word("inventoryParts1");
+        const auto inv2 = in.word("inventoryParts2");
         if (caller.uid.empty()) return Json{{"res", false}};
         auto stored = load(caller.uid);
         auto after = stored.value_or(StoredProPlayer{options.startingPoints, 0, {}, {}});
         if (!stored) // nothing owned yet: the default kit only
             after.avatar.partsLong1 = ProPlayer::makeDefault(true)->serialize().partsLong1;
-        const auto colors = wordFrom(payload, "colors");
-        const auto infos = wordFrom(payload, "infos");
-        const auto parts1 = wordFrom(payload, "parts1");
-        const auto parts2 = wordFrom(payload, "parts2");
-        const auto inv1 = wordFrom(payload, "inventoryParts1");
-        const auto inv2 = wordFrom(payload, "inventoryParts2");
-        if (!colors || !infos || !parts1 || !parts2 || !inv1 || !inv2 ||
-            !save(after, {*colors, *parts1, *parts2, *infos}, {*inv1, *inv2}))
+        if (!in.ok() || !save(after, {colors, parts1, parts2, infos}, {inv1, inv2}))
             return Json{{"res", false}};
         store(caller.uid, after);
         return Json{{"res", true}, {"record", record(caller.uid, after)}};

@@ -2,6 +2,7 @@
 
 #include "backend/backend.h"
 #include "backend/optionreader.h"
+#include "backend/payloadreader.h"
 #include "cards/carddao.h"
 #include "cards/catalogue.h"
 #include "quizzes/voting.h"
@@ -81,17 +82,11 @@ std::string collection(const char* kind, std::int64_t item) {
     return std::string(kind) + "/" + std::to_string(item) + "/votes";
 }
 
-std::optional<std::int64_t> integerField(const Json& payload, const char* key) {
-    if (!payload.is_object()) return std::nullopt;
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-
-std::optional<std::vector<std::int64_t>> integersField(const Json& payload, const char* key) {
-    if (!payload.is_object()) return std::nullopt;
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_array()) return std::nullopt;
+// A stored vote's list of whole numbers; nothing when it holds none.
+std::optional<std::vector<std::int64_t>> storedIntegers(const Json& record, const char* key) {
+    if (!record.is_object()) return std::nullopt;
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_array()) return std::nullopt;
     std::vector<std::int64_t> out;
     for (const Json& v : *it) {
         if (!v.is_number_integer()) return std::nullopt;
@@ -99,6 +94,9 @@ std::optional<std::vector<std::int64_t>> integersField(const Json& payload, cons
     }
     return out;
 }
+
+// The most goal counts a who-wins vote sends: two a match, and no group plays more matches.
+constexpr std::size_t kMostScores = 256;
 
 Json res(Result r) {
     return Json{{"res", static_cast<std::int64_t>(r)}};
@@ -222,20 +220,30 @@ struct Voting {
     Options options;
     Clock clock;
 
-    std::optional<PredictorItem> squad(const Json& payload) const {
-        const auto id = integerField(payload, "squadId");
+    // The item a payload names (nothing when it names none) as it stands now.
+    std::optional<PredictorItem> squad(const std::optional<std::int64_t>& id) const {
         return id ? items->squad(*id, clock()) : std::nullopt;
     }
-    std::optional<WhoWinItem> group(const Json& payload) const {
-        const auto id = integerField(payload, "groupId");
+    std::optional<WhoWinItem> group(const std::optional<std::int64_t>& id) const {
         return id ? items->group(*id, clock()) : std::nullopt;
     }
 
-    std::optional<Json> refusal(const Json& payload) const {
+    // An app that sends no version (or no number) is as old as any.
+    std::optional<Json> refusal(const std::optional<std::int64_t>& version) const {
         if (options.maintenance) return Json{{"maintenance", true}};
-        const auto version = integerField(payload, "version");
         if (!version || *version < options.minimumVersion) return Json{{"wrongVersion", true}};
         return std::nullopt;
+    }
+
+    // A reward claim's name on the device, when it sends one; `read` is false for one that is no
+    // name of 1 to 64 bytes.
+    struct Claim {
+        std::optional<std::string> requestId;
+        bool read;
+    };
+    static Claim readClaim(backend::PayloadReader& in) {
+        auto requestId = in.maybeText("requestId", {.minLength = 1, .maxLength = 64});
+        return Claim{std::move(requestId), in.ok()};
     }
 
     std::optional<Json> vote(const char* kind, std::int64_t item, const std::string& uid) {
@@ -247,13 +255,14 @@ struct Voting {
 
     // ---- predictor ----
     std::optional<std::int64_t> hits(const PredictorItem& s, const Json& vote) const {
-        const auto mine = integersField(vote, "cardIds");
+        const auto mine = storedIntegers(vote, "cardIds");
         if (!mine) return std::nullopt;
         return predictorHits(*mine, s.answer);
     }
 
     Json predictorList(const Json& payload, const CallerContext& caller) {
-        if (auto r = refusal(payload)) return *r;
+        backend::PayloadReader in(payload);
+        if (auto r = refusal(in.maybeInteger("version"))) return *r;
         const auto now = clock();
         Json list = Json::array();
         for (const auto& s : items->listed(now).squads) {
@@ -270,20 +279,21 @@ struct Voting {
     }
 
     Json predictorVote(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto squadId = in.maybeInteger("squadId");
+        const auto cardIds = in.integers("cardIds", 11);
+        const auto playerIds = in.integers("playerIds", 11);
+        const auto badge = in.integer("badgeId");
+        const auto name = in.text("name");
+
         if (caller.uid.empty()) return res(kNotSignedIn);
-        const auto s = squad(payload);
+        const auto s = squad(squadId);
         if (!s) return res(kUnknownItem);
         const auto now = clock();
         if (now >= s->endTime) return res(kClosed);
-        const auto cardIds = integersField(payload, "cardIds");
-        const auto playerIds = integersField(payload, "playerIds");
-        const auto badge = integerField(payload, "badgeId");
-        const auto name = payload.find("name");
-        if (!cardIds || cardIds->size() != 11 || !playerIds || playerIds->size() != cardIds->size() ||
-            !badge || name == payload.end() || !name->is_string())
-            return res(kBadVote);
+        if (!in.ok() || cardIds.size() != 11 || playerIds.size() != cardIds.size()) return res(kBadVote);
         std::set<std::int64_t> seen;
-        for (const std::int64_t id : *cardIds) {
+        for (const std::int64_t id : cardIds) {
             if (id == 0) continue;
             if (!seen.insert(id).second || !std::binary_search(s->allowed.begin(), s->allowed.end(), id))
                 return res(kBadVote);
@@ -291,10 +301,10 @@ struct Voting {
         backend::StoreTransaction unit(backend.store());
         const std::string path = collection("predictorVotes", s->id) + "/" + caller.uid;
         if (backend.documents().get(path)) return res(kAlreadyVoted);
-        backend.documents().set(path, Json{{"cardIds", *cardIds},
-                                           {"playerIds", *playerIds},
-                                           {"name", name->get<std::string>().substr(0, 40)},
-                                           {"badgeId", *badge},
+        backend.documents().set(path, Json{{"cardIds", cardIds},
+                                           {"playerIds", playerIds},
+                                           {"name", name.substr(0, 40)},
+                                           {"badgeId", badge},
                                            {"at", now}});
         return res(kAccepted);
     }
@@ -335,7 +345,8 @@ struct Voting {
     }
 
     Json predictorBoard(const Json& payload, const CallerContext& caller) {
-        const auto s = squad(payload);
+        backend::PayloadReader in(payload);
+        const auto s = squad(in.maybeInteger("squadId"));
         if (!s) return res(kUnknownItem);
         return board("predictorVotes", s->id, clock() >= s->endTime, "p" + std::to_string(s->id), false,
                      caller, [&](const Json& v) { return hits(*s, v); });
@@ -343,16 +354,12 @@ struct Voting {
 
     template <typename Reward>
     Json reward(const char* kind, std::int64_t item, bool closed, const std::string& rewardItem,
-                const Json& payload, const CallerContext& caller, Reward packFor) {
+                const Claim& claim, const CallerContext& caller, Reward packFor) {
         if (caller.uid.empty()) return res(kNotSignedIn);
         // The device's name for this claim, kept with the reward: asking again under it is the
         // same claim, answered as the first time.
-        std::optional<std::string> requestId;
-        if (const auto it = payload.find("requestId"); payload.is_object() && it != payload.end()) {
-            if (!it->is_string() || it->get<std::string>().empty() || it->get<std::string>().size() > 64)
-                return res(kBadVote);
-            requestId = it->get<std::string>();
-        }
+        if (!claim.read) return res(kBadVote);
+        const auto& requestId = claim.requestId;
         if (!closed) return res(kStillOpen);
         backend::StoreTransaction unit(backend.store());
         const auto mine = vote(kind, item, caller.uid);
@@ -371,9 +378,12 @@ struct Voting {
     }
 
     Json predictorReward(const Json& payload, const CallerContext& caller) {
-        const auto s = squad(payload);
+        backend::PayloadReader in(payload);
+        const auto squadId = in.maybeInteger("squadId");
+        const auto claim = readClaim(in);
+        const auto s = squad(squadId);
         if (!s) return res(kUnknownItem);
-        return reward("predictorVotes", s->id, clock() >= s->endTime, "p" + std::to_string(s->id), payload,
+        return reward("predictorVotes", s->id, clock() >= s->endTime, "p" + std::to_string(s->id), claim,
                       caller, [&](const Json& v) -> std::optional<std::string> {
                           const auto h = hits(*s, v);
                           const auto pack = h ? PredictorManager::rewardFor(*h) : std::nullopt;
@@ -383,13 +393,14 @@ struct Voting {
 
     // ---- who wins ----
     std::optional<std::int64_t> points(const WhoWinItem& g, const Json& vote) const {
-        const auto mine = integersField(vote, "scores");
+        const auto mine = storedIntegers(vote, "scores");
         if (!mine) return std::nullopt;
         return whoWinScore(*mine, g.realScores);
     }
 
     Json whoWinList(const Json& payload, const CallerContext& caller) {
-        if (auto r = refusal(payload)) return *r;
+        backend::PayloadReader in(payload);
+        if (auto r = refusal(in.maybeInteger("version"))) return *r;
         const auto now = clock();
         Json list = Json::array();
         for (const auto& g : items->listed(now).groups) {
@@ -412,41 +423,43 @@ struct Voting {
     }
 
     Json whoWinVote(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto groupId = in.maybeInteger("groupId");
+        const auto scores = in.integers("scores", kMostScores, {0, 99});
+        const auto badge = in.integer("badgeId");
+        const auto name = in.text("name");
+
         if (caller.uid.empty()) return res(kNotSignedIn);
-        const auto g = group(payload);
+        const auto g = group(groupId);
         if (!g) return res(kUnknownItem);
         const auto now = clock();
         if (now >= g->endTime) return res(kClosed);
-        const auto scores = integersField(payload, "scores");
-        const auto badge = integerField(payload, "badgeId");
-        const auto name = payload.find("name");
-        if (!scores || scores->size() != g->matches.size() / 2 * 2 || !badge || name == payload.end() ||
-            !name->is_string() ||
-            std::any_of(scores->begin(), scores->end(), [](std::int64_t v) { return v < 0 || v > 99; }))
-            return res(kBadVote);
+        if (!in.ok() || scores.size() != g->matches.size() / 2 * 2) return res(kBadVote);
         backend::StoreTransaction unit(backend.store());
         const std::string path = collection("whoWinVotes", g->id) + "/" + caller.uid;
         if (backend.documents().get(path)) return res(kAlreadyVoted);
-        backend.documents().set(path, Json{{"scores", *scores},
-                                           {"name", name->get<std::string>().substr(0, 40)},
-                                           {"badgeId", *badge},
-                                           {"at", now}});
+        backend.documents().set(
+            path, Json{{"scores", scores}, {"name", name.substr(0, 40)}, {"badgeId", badge}, {"at", now}});
         return res(kAccepted);
     }
 
     Json whoWinBoard(const Json& payload, const CallerContext& caller) {
-        const auto g = group(payload);
+        backend::PayloadReader in(payload);
+        const auto g = group(in.maybeInteger("groupId"));
         if (!g) return res(kUnknownItem);
         return board("whoWinVotes", g->id, clock() >= g->endTime, "w" + std::to_string(g->id), true, caller,
                      [&](const Json& v) { return points(*g, v); });
     }
 
     Json whoWinReward(const Json& payload, const CallerContext& caller) {
-        const auto g = group(payload);
+        backend::PayloadReader in(payload);
+        const auto groupId = in.maybeInteger("groupId");
+        const auto claim = readClaim(in);
+        const auto g = group(groupId);
         if (!g) return res(kUnknownItem);
         const auto matchCount = static_cast<std::int64_t>(g->matches.size() / 2);
-        return reward("whoWinVotes", g->id, clock() >= g->endTime, "w" + std::to_string(g->id), payload,
-                      caller, [&](const Json& v) -> std::optional<std::string> {
+        return reward("whoWinVotes", g->id, clock() >= g->endTime, "w" + std::to_string(g->id), claim, caller,
+                      [&](const Json& v) -> std::optional<std::string> {
                           const auto p = points(*g, v);
                           const auto pack = p ? WhoWinRewardManager::rewardFor(*p, matchCount) : std::nullopt;
                           return pack ? std::optional<std::string>(pack->toStdString()) : std::nullopt;

@@ -1,6 +1,7 @@
 #include "rewards/rewardfunctions.h"
 
 #include "backend/backend.h"
+#include "backend/payloadreader.h"
 #include "backend/storedrecords.h"
 
 #include <algorithm>
@@ -57,13 +58,13 @@ struct Rewards {
     }
 
     Json claimDay(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto asked = in.integer("day");
         if (caller.uid.empty()) return answer(kNotSignedIn);
         const auto day = today();
         const auto [next, last] = cycle(caller.uid);
         if (last == day) return answer(kAlreadyClaimed);
-        const auto it = payload.is_object() ? payload.find("day") : payload.end();
-        if (it == payload.end() || !it->is_number_integer() || it->get<std::int64_t>() != next)
-            return answer(kWrongDay);
+        if (!in.ok() || asked != next) return answer(kWrongDay);
         // One write holds both the claim and the move of the cycle.
         backend.documents().set(cycleDoc(caller.uid),
                                 Json{{"rewardDay", next % kCycleDays + 1}, {"lastDay", day}});
@@ -74,13 +75,11 @@ struct Rewards {
     }
 
     Json redeem(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        std::string code = in.text("code", {.minLength = 1, .maxLength = kMaxCodeLength});
         if (caller.uid.empty()) return answer(kNotSignedIn);
-        const auto it = payload.is_object() ? payload.find("code") : payload.end();
-        if (it == payload.end() || !it->is_string()) return answer(kInvalidCode);
-        std::string code = it->get<std::string>();
-        if (code.empty() || code.size() > kMaxCodeLength ||
-            !std::all_of(code.begin(), code.end(),
-                         [](unsigned char c) { return std::isalnum(c) && c < 128; }))
+        if (!in.ok() || !std::all_of(code.begin(), code.end(),
+                                     [](unsigned char c) { return std::isalnum(c) && c < 128; }))
             return answer(kInvalidCode);
         std::transform(code.begin(), code.end(), code.begin(),
                        [](unsigned char c) { return std::toupper(c); });

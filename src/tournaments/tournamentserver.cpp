@@ -4,6 +4,7 @@
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
 #include "backend/optionreader.h"
+#include "backend/payloadreader.h"
 #include "base/javarandom.h"
 #include "cards/carddao.h"
 #include "match/matchsimulator.h"
@@ -34,6 +35,7 @@ using backend::CallerContext;
 using backend::CallResult;
 using backend::Json;
 namespace errc = backend::errc;
+using backend::PayloadReader;
 using online::payload::integer;
 using online::payload::text;
 
@@ -55,20 +57,6 @@ constexpr std::int64_t kAverageOverall = 75;
 constexpr std::int64_t kMaxSeed = 100000;
 
 enum Status : std::int64_t { Ready = 0, Waiting = 1, Watched1 = 2, Watched2 = 3, Watched3 = 4, Finished = 5 };
-
-std::optional<std::vector<std::int64_t>> integers(const Json& payload, const char* key, std::size_t limit,
-                                                  std::int64_t low, std::int64_t high) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_array() || it->size() > limit) return std::nullopt;
-    std::vector<std::int64_t> out;
-    for (const auto& v : *it) {
-        if (!v.is_number_integer()) return std::nullopt;
-        const auto n = v.get<std::int64_t>();
-        if (n < low || n > high) return std::nullopt;
-        out.push_back(n);
-    }
-    return out;
-}
 
 std::int64_t endOfWeek(std::int64_t now) {
     // The epoch was a Thursday: Monday 00:00 UTC is 4 days past each multiple of a week.
@@ -255,11 +243,14 @@ public:
     // ----- the functions -----
 
     CallResult list(const Json& payload, const CallerContext& caller) {
+        PayloadReader in(payload);
+        const auto version = in.integerOr("version", 0);
         if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "sign in first");
         if (auto refused = unchecked()) return *refused;
         sweep();
         if (m_options.maintenance) return CallResult::success(Json{{"maintenance", true}});
-        if (m_options.minVersion > 0 && integer(payload, "version").value_or(0) < m_options.minVersion)
+        // An app that does not say its version is as old as any.
+        if (m_options.minVersion > 0 && (!in.ok() || version < m_options.minVersion))
             return CallResult::success(Json{{"wrongVersion", true}});
         const auto t = now();
         const auto closes = m_options.closesAt > 0 ? m_options.closesAt : endOfWeek(t);
@@ -287,15 +278,25 @@ public:
         return CallResult::failure(errc::failedPrecondition, kNoCatalogue);
     }
 
-    std::optional<CallResult> gates(const Json& payload, const CallerContext& caller) const {
+    // The fields every call on a room starts with.
+    struct RoomCall {
+        std::int64_t version;
+        std::int64_t num;
+        bool read;
+    };
+    static RoomCall readRoomCall(PayloadReader& in) {
+        RoomCall call{in.integerOr("tournamentVersion", -1), in.integer("tournamentNum"), false};
+        call.read = in.ok();
+        return call;
+    }
+
+    std::optional<CallResult> gates(const RoomCall& call, const CallerContext& caller) const {
         if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "sign in first");
         if (auto refused = unchecked()) return *refused;
         if (m_options.maintenance)
             return CallResult::success(Json{{"maintenance", true}, {"res", res::kRefused}});
-        if (integer(payload, "tournamentVersion").value_or(-1) != m_options.tournamentVersion)
+        if (!call.read || call.version != m_options.tournamentVersion || !isOpen(call.num))
             return CallResult::success(online::payload::answer(res::kRefused));
-        const auto num = integer(payload, "tournamentNum");
-        if (!num || !isOpen(*num)) return CallResult::success(online::payload::answer(res::kRefused));
         return std::nullopt;
     }
 
@@ -307,38 +308,41 @@ public:
     }
 
     CallResult check(const Json& payload, const CallerContext& caller) {
-        if (auto refused = gates(payload, caller)) return *refused;
+        PayloadReader in(payload);
+        const auto call = readRoomCall(in);
+        if (auto refused = gates(call, caller)) return *refused;
         sweep();
-        const auto num = *integer(payload, "tournamentNum");
         return CallResult::success(
-            online::payload::answer(seated(caller.uid, num) ? res::kNotFinished : res::kOk));
+            online::payload::answer(seated(caller.uid, call.num) ? res::kNotFinished : res::kOk));
     }
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
-        if (auto refused = gates(payload, caller)) return *refused;
+        PayloadReader in(payload);
+        const auto call = readRoomCall(in);
+        const auto formation = in.text("formation", {.minLength = 1, .maxLength = kMaxNameLength});
+        auto name = in.text("teamName");
+        // Eleven cards: a slot left empty makes a squad no device can rebuild.
+        const auto players = in.integers("players", kSquadSlots,
+                                         {online::kProCardId, std::numeric_limits<std::int32_t>::max()});
+        const auto flag = in.integer("flag");
+        const auto kit = in.integerOr("kitId", 0);
+        const auto kitCd = in.integerOr("kitCdId", 0);
+        const auto buffer = in.integersOr(
+            "evolutionBuffer", {}, kMaxEvolutionBuffer,
+            {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()});
+
+        if (auto refused = gates(call, caller)) return *refused;
         // Rooms fill one entrant at a time on every server and request thread.
         m_backend.store().lockKey("tour:queue");
         sweep();
-        const auto num = *integer(payload, "tournamentNum");
+        const auto num = call.num;
         if (seated(caller.uid, num)) return CallResult::success(online::payload::answer(res::kNotFinished));
-        const auto formation = text(payload, "formation");
-        auto name = text(payload, "teamName");
-        // Eleven cards: a slot left empty makes a squad no device can rebuild.
-        const auto players = integers(payload, "players", kSquadSlots, online::kProCardId,
-                                      std::numeric_limits<std::int32_t>::max());
-        const auto flag = integer(payload, "flag");
-        const auto buffer =
-            integers(payload, "evolutionBuffer", kMaxEvolutionBuffer,
-                     std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
-        if (!formation || formation->empty() || formation->size() > kMaxNameLength || !name || !players ||
-            players->size() != kSquadSlots || !flag)
+        if (!in.ok() || players.size() != kSquadSlots || std::count(players.begin(), players.end(), 0) > 0)
             return CallResult::success(online::payload::answer(res::kRefused));
-        if (name->size() > kMaxNameLength) name->resize(kMaxNameLength);
-        if (std::count(players->begin(), players->end(), 0) > 0)
-            return CallResult::success(online::payload::answer(res::kRefused));
+        if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
         // The pro card plays as this server rates the caller's pro player, once per squad; the
         // pro values the client sends are never read.
-        const auto proCards = std::count(players->begin(), players->end(), online::kProCardId);
+        const auto proCards = std::count(players.begin(), players.end(), online::kProCardId);
         std::optional<Json> pro;
         std::int64_t proOverall = 0;
         if (proCards > 1) return CallResult::success(online::payload::answer(res::kRefused));
@@ -352,11 +356,10 @@ public:
         // Every rule the entry screen checks, from this server's own catalogue; without it only
         // tests of the room mechanics come this far (see unchecked()).
         if (m_options.catalogue.complete() &&
-            !meetsEntryRule(m_options.catalogue, num, *formation, *players, pro,
-                            buffer.value_or(std::vector<std::int64_t>{})))
+            !meetsEntryRule(m_options.catalogue, num, formation, players, pro, buffer))
             return CallResult::success(online::payload::answer(res::kRefused));
         std::int64_t overallSum = 0;
-        for (const auto id : *players) {
+        for (const auto id : players) {
             if (id == online::kProCardId) {
                 overallSum += proOverall;
                 continue;
@@ -370,14 +373,14 @@ public:
             overallSum += *overall;
         }
         Json seat{{"u", caller.uid},
-                  {"n", *name},
-                  {"f", *formation},
-                  {"p", *players},
-                  {"c", *flag},
-                  {"k", integer(payload, "kitId").value_or(0)},
-                  {"k2", integer(payload, "kitCdId").value_or(0)},
+                  {"n", name},
+                  {"f", formation},
+                  {"p", players},
+                  {"c", flag},
+                  {"k", kit},
+                  {"k2", kitCd},
                   {"i", true},
-                  {"ev", buffer.value_or(std::vector<std::int64_t>{})},
+                  {"ev", buffer},
                   {"seed", draw(kMaxSeed)},
                   {"o", overallSum / static_cast<std::int64_t>(kSquadSlots)}};
         if (pro) seat.update(online::proEntryFields(*pro, seatProKeys()));
@@ -400,19 +403,20 @@ public:
     }
 
     CallResult round(const Json& payload, const CallerContext& caller) {
-        if (auto refused = gates(payload, caller)) return *refused;
-        const auto num = *integer(payload, "tournamentNum");
-        const auto reached = integer(payload, "currentRound");
+        PayloadReader in(payload);
+        const auto call = readRoomCall(in);
+        const auto reached = in.integer("currentRound", {.min = 1, .max = 4});
+        if (auto refused = gates(call, caller)) return *refused;
+        const auto num = call.num;
         const auto e = entry(caller.uid, num);
-        if (!reached || *reached < 1 || *reached > 4 || !e)
-            return CallResult::success(online::payload::answer(res::kRefused));
+        if (!in.ok() || !e) return CallResult::success(online::payload::answer(res::kRefused));
         const auto status = integer(*e, "s").value_or(Ready);
         const auto room = e->value("r", std::string());
         const auto info = m_backend.documents().get(kRoomInfo + "/" + room);
         // Rounds are watched only once the room is scored, and only forwards.
         if (!info || !info->value("scored", false) || status == Finished)
             return CallResult::success(online::payload::answer(res::kRefused));
-        const std::int64_t next = *reached + 1;
+        const std::int64_t next = reached + 1;
         if (next <= status) return CallResult::success(online::payload::answer(res::kOk));
         setEntry(caller.uid, num, next, room);
         if (next == Finished && info->value("winner", std::string()) == caller.uid) {

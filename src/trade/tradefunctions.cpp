@@ -3,6 +3,7 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
+#include "backend/payloadreader.h"
 #include "backend/store.h"
 #include "online/payloadfields.h"
 #include "trade/traderlevelfunctions.h"
@@ -34,25 +35,11 @@ const char* const kMatches = "TMatch";
 const char* const kResponses = "TResp3";
 const char* const kInboxes = "Trade3";
 
+using backend::PayloadReader;
 using online::payload::answer;
 using online::payload::id;
 using online::payload::integer;
 using online::payload::text;
-
-// A list of at most `limit` integers within [low, high]; nothing for anything else.
-std::optional<std::vector<std::int64_t>> integers(const Json& payload, const char* key, std::size_t limit,
-                                                  std::int64_t low, std::int64_t high) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_array() || it->size() > limit) return std::nullopt;
-    std::vector<std::int64_t> out;
-    for (const auto& v : *it) {
-        if (!v.is_number_integer()) return std::nullopt;
-        const auto n = v.get<std::int64_t>();
-        if (n < low || n > high) return std::nullopt;
-        out.push_back(n);
-    }
-    return out;
-}
 
 std::vector<std::int64_t> sorted(std::vector<std::int64_t> v) {
     std::sort(v.begin(), v.end());
@@ -83,9 +70,12 @@ public:
 
     std::int64_t clock() const { return backend::secondsNow(m_options.clock); }
 
-    std::optional<CallResult> gates(const Json& payload) const {
+    // An app that sends no version (or no number) is as old as any.
+    static std::int64_t versionOf(PayloadReader& in) { return in.integerOr("version", 0); }
+
+    std::optional<CallResult> gates(std::int64_t version) const {
         if (m_options.maintenance) return CallResult::success(answer(kMaintenance));
-        if (m_options.minVersion > 0 && integer(payload, "version").value_or(0) < m_options.minVersion)
+        if (m_options.minVersion > 0 && version < m_options.minVersion)
             return CallResult::success(answer(kUpgrade));
         return std::nullopt;
     }
@@ -119,8 +109,10 @@ public:
     }
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
+        PayloadReader in(payload);
+        const auto version = versionOf(in);
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        if (auto gate = gates(payload)) return *gate;
+        if (auto gate = gates(version)) return *gate;
         std::lock_guard lock(m_lock);
         // One pairing at a time on every server and request thread: two callers never take the
         // same waiting player.
@@ -148,18 +140,19 @@ public:
     }
 
     CallResult cancel(const Json& payload, const CallerContext& caller) {
+        PayloadReader in(payload);
+        const auto key = in.id("response");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        const auto key = id(payload, "response");
-        if (!key) return refused(errc::invalidArgument, "response");
+        if (!in.ok()) return in.refusal();
         std::lock_guard lock(m_lock);
         m_backend.store().lockKey("trade:queue");
         auto& docs = m_backend.documents();
         const std::string path = std::string(kQueue) + "/trade/entries/" + caller.uid;
         const auto entry = docs.get(path);
-        const bool removed = entry && text(*entry, "responseKey") == *key;
+        const bool removed = entry && text(*entry, "responseKey") == key;
         if (removed) docs.remove(path);
         // Only the caller's own response goes; one that already names a trade stays for the other.
-        const std::string response = std::string(kResponses) + "/" + *key;
+        const std::string response = std::string(kResponses) + "/" + key;
         if (const auto doc = docs.get(response); doc && !doc->contains("matchId")) {
             const auto players = doc->value("players", Json::array());
             if (players.is_array() && !players.empty() && players[0] == caller.uid) docs.remove(response);
@@ -178,56 +171,63 @@ public:
     }
 
     CallResult invite(const Json& payload, const CallerContext& caller) {
+        PayloadReader in(payload);
+        const auto version = versionOf(in);
+        const auto code = in.text("code", {.minLength = 6, .maxLength = 6, .id = true});
+        std::string name = in.textOr("name", "");
+        const auto badge = in.integerOr("badgeId", 0);
+
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        if (auto gate = gates(payload)) return *gate;
-        const auto code = id(payload, "code");
-        if (!code || code->size() != 6) return refused(errc::invalidArgument, "code");
-        const auto invitee = codeOwner(*code);
+        if (auto gate = gates(version)) return *gate;
+        if (!in.ok()) return in.refusal();
+        const auto invitee = codeOwner(code);
         if (invitee == caller.uid) return refused(errc::invalidArgument, "own code");
+        if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+
         std::lock_guard lock(m_lock);
         const auto key = newResponse(caller.uid);
         if (!key) return refused(errc::internal, "response");
-        std::string name = text(payload, "name").value_or("");
-        if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
         Json players = Json::array({caller.uid});
         if (invitee) players.push_back(*invitee);
-        m_backend.documents().set("Invitations/" + *code + "/Trades/" + caller.uid,
+        m_backend.documents().set("Invitations/" + code + "/Trades/" + caller.uid,
                                   Json{{"responseKey", *key},
                                        {"uid", caller.uid},
                                        {"name", name},
-                                       {"badgeId", integer(payload, "badgeId").value_or(0)},
+                                       {"badgeId", badge},
                                        {"timestamp", backend::serverTimestamp()},
                                        {"players", players}});
         return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
     }
 
     CallResult accept(const Json& payload, const CallerContext& caller) {
+        PayloadReader in(payload);
+        const auto inviter = in.id("uid1");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        const auto inviter = id(payload, "uid1");
-        if (!inviter || *inviter == caller.uid) return refused(errc::invalidArgument, "uid1");
+        if (!in.ok()) return in.refusal();
+        if (inviter == caller.uid) return refused(errc::invalidArgument, "uid1");
         // The caller's own code, as the server bound it; the payload's "code" is not trusted.
         const auto code = codeOf(caller.uid);
         if (!code) return refused(errc::failedPrecondition, "no invite code");
         std::lock_guard lock(m_lock);
         auto& docs = m_backend.documents();
-        const std::string path = "Invitations/" + *code + "/Trades/" + *inviter;
+        const std::string path = "Invitations/" + *code + "/Trades/" + inviter;
         const auto invitation = docs.get(path);
         if (!invitation) return CallResult::success(answer(kInvitationGone));
         const auto inviterKey = id(*invitation, "responseKey");
         if (!inviterKey) return refused(errc::dataLoss, "invitation");
         const auto key = newResponse(caller.uid);
-        if (!key || !pair(*inviter, *inviterKey, caller.uid, *key)) return refused(errc::internal, "match");
+        if (!key || !pair(inviter, *inviterKey, caller.uid, *key)) return refused(errc::internal, "match");
         docs.remove(path);
         // The inviter's name as the invitation holds it, for the accepting side's waiting box.
         return CallResult::success(
             Json{{"res", kOk}, {"responseKey", *key}, {"name", text(*invitation, "name").value_or("")}});
     }
 
-    std::optional<Match> matchOf(const Json& payload, const char* key, const std::string& uid) {
-        const auto matchId = id(payload, key);
-        if (!matchId) return std::nullopt;
+    // The trade `matchId` names when `uid` is in it (an id the payload did not carry is empty).
+    std::optional<Match> matchOf(const std::string& matchId, const std::string& uid) {
+        if (!backend::isValidId(matchId)) return std::nullopt;
         Match m;
-        m.path = std::string(kMatches) + "/" + *matchId;
+        m.path = std::string(kMatches) + "/" + matchId;
         const auto data = m_backend.documents().get(m.path);
         if (!data) return std::nullopt;
         m.data = *data;
@@ -253,50 +253,81 @@ public:
     }
 
     CallResult hello(const Json& payload, const CallerContext& caller) {
+        PayloadReader in(payload);
+        const auto tradeKey = in.id("tradeKey");
+        const auto named = in.maybeText("opponentUid");
+        const auto name = in.text("name", {.minLength = 1, .maxLength = kMaxNameLength});
+        const auto wishes =
+            in.integers("wishlist", kMaxWishList, {0, std::numeric_limits<std::uint32_t>::max()});
+        const auto badge = in.integerOr("badgeId", 0);
+
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         std::lock_guard lock(m_lock);
-        const auto m = matchOf(payload, "tradeKey", caller.uid);
+        const auto m = matchOf(tradeKey, caller.uid);
         if (!m) return refused(errc::permissionDenied, "not in this trade");
         const auto other = *m->other(caller.uid);
-        if (const auto named = text(payload, "opponentUid"); named && *named != other)
-            return refused(errc::invalidArgument, "opponentUid");
+        if (named && *named != other) return refused(errc::invalidArgument, "opponentUid");
         const std::string sent = "hello_" + caller.uid;
         if (m->data.contains(sent)) return refused(errc::failedPrecondition, "greeted already");
-        std::string name = text(payload, "name").value_or("");
-        if (name.empty() || name.size() > kMaxNameLength) return refused(errc::invalidArgument, "name");
-        const auto wishes =
-            integers(payload, "wishlist", kMaxWishList, 0, std::numeric_limits<std::uint32_t>::max());
-        if (!wishes) return refused(errc::invalidArgument, "wishlist");
+        if (!in.ok()) return in.refusal();
+
         m_backend.documents().set(m->path, Json{{sent, true}}, true);
         const auto seq = nextSeq(*m, other);
-        const auto added = m_backend.documents().add(
-            inbox(*m, other), Json{{"name", name},
-                                   {"badgeId", integer(payload, "badgeId").value_or(0)},
-                                   {"wishlist", *wishes},
-                                   {"seq", seq},
-                                   {"players", {other}}});
+        const auto added = m_backend.documents().add(inbox(*m, other), Json{{"name", name},
+                                                                            {"badgeId", badge},
+                                                                            {"wishlist", wishes},
+                                                                            {"seq", seq},
+                                                                            {"players", {other}}});
         if (!added) return refused(errc::internal, "inbox");
         return CallResult::success(answer(kOk));
     }
 
     CallResult message(const Json& payload, const CallerContext& caller) {
+        PayloadReader in(payload);
+        const auto tradeKey = in.id("tradeKey");
+        const auto numbers =
+            in.integers("m", kMaxMessageNumbers, {0, std::numeric_limits<std::uint32_t>::max()});
+
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         std::lock_guard lock(m_lock);
-        const auto m = matchOf(payload, "tradeKey", caller.uid);
+        const auto m = matchOf(tradeKey, caller.uid);
         if (!m) return refused(errc::permissionDenied, "not in this trade");
         if (!m->data.contains("hello_" + caller.uid)) return refused(errc::failedPrecondition, "greet first");
-        const auto numbers =
-            integers(payload, "m", kMaxMessageNumbers, 0, std::numeric_limits<std::uint32_t>::max());
-        if (!numbers || numbers->size() < 4) return refused(errc::invalidArgument, "m");
+        if (!in.ok()) return in.refusal();
+        if (numbers.size() < 4) return refused(errc::invalidArgument, "m");
         const auto other = *m->other(caller.uid);
         const auto seq = nextSeq(*m, other);
         const auto added =
-            m_backend.documents().add(inbox(*m, other), Json{{"m", *numbers},
+            m_backend.documents().add(inbox(*m, other), Json{{"m", numbers},
                                                              {"seq", seq},
                                                              {"timestamp", backend::serverTimestamp()},
                                                              {"players", {other}}});
         if (!added) return refused(errc::internal, "inbox");
         return CallResult::success(answer(kOk));
+    }
+
+    // What a trader declares when checking a trade, as sent.
+    struct Offer {
+        std::vector<std::int64_t> give, get;
+        std::int64_t giveCoins = 0, getCoins = 0, balance = 0;
+        // The copies offered, by their market identity.
+        std::vector<std::string> guids;
+        std::int64_t best = 0, atBest = 0;
+        bool read = false;
+    };
+    static Offer readOffer(PayloadReader& in) {
+        constexpr auto maxId = std::int64_t(std::numeric_limits<std::uint32_t>::max());
+        Offer o;
+        o.give = in.integers("cardIds", kMaxOfferCards, {0, maxId});
+        o.get = in.integers("oppCardsIds", kMaxOfferCards, {0, maxId});
+        o.giveCoins = in.integerOr("offerCoins", 0, {0, kMaxTradeCoins});
+        o.getCoins = in.integerOr("oppCoins", 0, {0, kMaxTradeCoins});
+        o.balance = in.integerOr("coins", 0);
+        o.guids = in.textsOr("cardGuids", kMaxOfferCards, {.maxLength = kMaxGuidLength});
+        o.best = in.integerOr("bestOverall", 0);
+        o.atBest = in.integerOr("howManyWithBestOverall", 0);
+        o.read = in.ok();
+        return o;
     }
 
     // The caller's declaration, or the check's refusal.
@@ -305,25 +336,17 @@ public:
         std::int64_t giveCoins = 0, getCoins = 0;
     };
 
-    std::variant<Declaration, std::int64_t> declaration(const Json& payload, const Match& m,
+    std::variant<Declaration, std::int64_t> declaration(const Offer& offer, const Match& m,
                                                         const std::string& uid) {
-        constexpr auto maxId = std::int64_t(std::numeric_limits<std::uint32_t>::max());
-        const auto give = integers(payload, "cardIds", kMaxOfferCards, 0, maxId);
-        const auto get = integers(payload, "oppCardsIds", kMaxOfferCards, 0, maxId);
-        const auto giveCoins = integer(payload, "offerCoins").value_or(0);
-        const auto getCoins = integer(payload, "oppCoins").value_or(0);
-        const auto balance = integer(payload, "coins").value_or(0);
-        if (!give || !get || giveCoins < 0 || giveCoins > kMaxTradeCoins || getCoins < 0 ||
-            getCoins > kMaxTradeCoins || giveCoins > balance)
-            return check::kRefused;
+        if (!offer.read || offer.giveCoins > offer.balance) return check::kRefused;
         const std::int64_t cap = std::min(tradeMaximum(levelOf(m.first)), tradeMaximum(levelOf(m.second)));
         std::int64_t bestReceived = 0;
         std::int64_t atBestReceived = 0;
-        for (const auto* list : {&*give, &*get})
+        for (const auto* list : {&offer.give, &offer.get})
             for (const auto cardId : *list) {
                 const auto overall = m_options.overallOf ? m_options.overallOf(cardId) : std::nullopt;
                 if (!overall || *overall > cap) return check::kRefused;
-                if (list == &*get) {
+                if (list == &offer.get) {
                     if (*overall > bestReceived) {
                         bestReceived = *overall;
                         atBestReceived = 0;
@@ -331,27 +354,17 @@ public:
                     if (*overall == bestReceived) ++atBestReceived;
                 }
             }
-        // The copies themselves, by their market identity: a second copy of a listed card is free.
-        const auto guids = payload.find("cardGuids");
-        if (guids != payload.end()) {
-            if (!guids->is_array() || guids->size() > kMaxOfferCards) return check::kRefused;
-            for (const auto& guid : *guids) {
-                if (!guid.is_string() || guid.get<std::string>().size() > kMaxGuidLength)
-                    return check::kRefused;
-                if (m_options.listedOnMarket && !guid.get<std::string>().empty() &&
-                    m_options.listedOnMarket(uid, guid.get<std::string>()))
-                    return check::kOnMarket;
-            }
-        }
+        // A second copy of a card listed on the market is free to trade.
+        if (m_options.listedOnMarket)
+            for (const auto& guid : offer.guids)
+                if (!guid.empty() && m_options.listedOnMarket(uid, guid)) return check::kOnMarket;
         // Copies at the caller's best overall may not pile up through trades.
-        const auto best = integer(payload, "bestOverall").value_or(0);
-        const auto atBest = integer(payload, "howManyWithBestOverall").value_or(0);
-        if (atBestReceived > 0 && bestReceived >= best) {
+        if (atBestReceived > 0 && bestReceived >= offer.best) {
             const auto after =
-                atBestReceived + (bestReceived == best ? std::max<std::int64_t>(atBest, 0) : 0);
+                atBestReceived + (bestReceived == offer.best ? std::max<std::int64_t>(offer.atBest, 0) : 0);
             if (after > m_options.maxCopiesAtBest) return check::kTooManyAtMaximum;
         }
-        return Declaration{*give, *get, giveCoins, getCoins};
+        return Declaration{offer.give, offer.get, offer.giveCoins, offer.getCoins};
     }
 
     static Json toJson(const std::string& uid, const Declaration& d, std::int64_t at) {
@@ -385,16 +398,21 @@ public:
     }
 
     CallResult confirm(const Json& payload, const CallerContext& caller) {
+        PayloadReader in(payload);
+        const auto tradeId = in.id("tradeId");
+        // A declaration that cannot be read fails the trade, as one that breaks a rule does.
+        const auto offer = readOffer(in);
+
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         std::lock_guard lock(m_lock);
-        auto m = matchOf(payload, "tradeId", caller.uid);
+        auto m = matchOf(tradeId, caller.uid);
         if (!m) return refused(errc::permissionDenied, "not in this trade");
         expire(*m);
         const auto outcome = text(m->data, "outcome");
         // A repeated call learns the recorded result; it never settles twice.
         if (outcome)
             return CallResult::success(answer(outcome == "completed" ? check::kPassed : check::kMismatch));
-        const auto declared = declaration(payload, *m, caller.uid);
+        const auto declared = declaration(offer, *m, caller.uid);
         if (const auto* code = std::get_if<std::int64_t>(&declared)) {
             settle(*m, "failed");
             return CallResult::success(answer(*code));
@@ -418,9 +436,11 @@ public:
     }
 
     CallResult outcome(const Json& payload, const CallerContext& caller) {
+        PayloadReader in(payload);
+        const auto tradeId = in.id("tradeId");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         std::lock_guard lock(m_lock);
-        auto m = matchOf(payload, "tradeId", caller.uid);
+        auto m = matchOf(tradeId, caller.uid);
         if (!m) return refused(errc::permissionDenied, "not in this trade");
         // A trade nobody checked within the window is over too: asking after a restart settles it.
         if (!m->data.contains("check") && !m->data.contains("outcome") &&

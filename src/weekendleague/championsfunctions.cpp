@@ -1,4 +1,5 @@
 #include "weekendleague/championsfunctions.h"
+#include "backend/payloadreader.h"
 #include "backend/serverclock.h"
 #include "weekendleague/championslog.h"
 
@@ -89,9 +90,11 @@ bool mayPlay(const CardState& s) {
     return s.injury < 1 && s.red != 1 && s.yellows != 2;
 }
 
-std::optional<std::vector<std::int64_t>> integers(const Json& payload, const char* key, std::size_t maxSize) {
-    const auto it = payload.find(key);
-    if (it == payload.end() || !it->is_array() || it->size() > maxSize) return std::nullopt;
+// A stored record's list of at most `maxSize` whole numbers; nothing for anything else.
+std::optional<std::vector<std::int64_t>> storedIntegers(const Json& record, const char* key,
+                                                        std::size_t maxSize) {
+    const auto it = record.find(key);
+    if (it == record.end() || !it->is_array() || it->size() > maxSize) return std::nullopt;
     std::vector<std::int64_t> out;
     for (const auto& v : *it) {
         if (!v.is_number_integer()) return std::nullopt;
@@ -110,7 +113,7 @@ std::vector<std::int64_t> sorted(std::vector<std::int64_t> v) {
 std::optional<Json> squadGate(const Json& record, const std::vector<std::int64_t>& squad) {
     const bool started = field(record, "wins") + field(record, "loses") > 0;
     // The squad the league began with, as the server stored it.
-    const auto locked = integers(record, "squad", 23);
+    const auto locked = storedIntegers(record, "squad", 23);
     if (started && locked && sorted(squad) != *locked) return Json{{"res", queueres::kSquadChanged}};
     const auto states = cardStates(record);
     Json squadMap = Json::object();
@@ -148,12 +151,16 @@ public:
         return *doc;
     }
 
+    // The device's name for a mutating call, when it sends one.
+    static std::optional<std::string> readRequestId(backend::PayloadReader& in) {
+        return in.maybeText("requestId", {.id = true});
+    }
     // Runs a mutating call once per request id: a repeat gets the first answer.
     template <typename F>
-    CallResult once(const char* function, const Json& payload, const CallerContext& caller, F body) {
+    CallResult once(const char* function, const std::optional<std::string>& requestId,
+                    const CallerContext& caller, F body) {
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         std::lock_guard lock(m_lock);
-        const auto requestId = id(payload, "requestId");
         std::string path;
         if (requestId) {
             path = "ChampRequests/" + caller.uid + "/" + function + "/" + *requestId;
@@ -171,18 +178,24 @@ public:
     // --- the queue --------------------------------------------------------------------------
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
-        // One pairing at a time on every server and request thread (taken before anything is
-        // read): two callers never take the same waiting player.
+        backend::PayloadReader in(payload);
+        const auto requestId = readRequestId(in);
+        // An app that sends no version (or no number) is as old as any.
+        const auto version = in.integerOr("version", 0);
+        const auto squad = in.integers("squad", 23);
+        // One pairing at a time on every server and request thread (taken before anything
+        // stored is read): two callers never take the same waiting player.
         if (!caller.uid.empty()) m_backend.store().lockKey(kQueueLock);
-        return once("queue", payload, caller, [&] { return queueLocked(payload, caller.uid); });
+        return once("queue", requestId, caller, [&] { return queueLocked(in, version, squad, caller.uid); });
     }
 
-    CallResult queueLocked(const Json& payload, const std::string& uid) {
+    CallResult queueLocked(const backend::PayloadReader& in, std::int64_t version,
+                           const std::vector<std::int64_t>& squad, const std::string& uid) {
         if (m_options.maintenance) return CallResult::success(Json{{"res", queueres::kMaintenance}});
-        if (m_options.minVersion > 0 && field(payload, "version") < m_options.minVersion)
+        if (m_options.minVersion > 0 && version < m_options.minVersion)
             return CallResult::success(Json{{"res", queueres::kUpgrade}});
-        const auto squad = integers(payload, "squad", 23);
-        if (!squad || squad->size() != 23) return refused(errc::invalidArgument, "squad");
+        if (!in.ok()) return in.refusal();
+        if (squad.size() != 23) return refused(errc::invalidArgument, "squad");
         Json record = league(uid);
         if (field(record, "wins") + field(record, "loses") >= kMaxMatches)
             return CallResult::success(Json{{"res", queueres::kLeagueOver}});
@@ -196,7 +209,7 @@ public:
             record.erase("pendingSquad");
             docs().set(leaguePath(uid), record);
         }
-        if (auto gate = squadGate(record, *squad)) return CallResult::success(*gate);
+        if (auto gate = squadGate(record, squad)) return CallResult::success(*gate);
 
         const std::string key = docs().add("CRespKeys", Json::object()).value_or("");
         if (key.empty()) return refused(errc::internal, "response");
@@ -207,7 +220,7 @@ public:
         for (const auto& entry : docs().list("ChampQueue")) {
             if (entry.id == uid) continue;
             const auto otherKey = text(entry.data, "responseKey");
-            const auto otherSquad = integers(entry.data, "squad", 23);
+            const auto otherSquad = storedIntegers(entry.data, "squad", 23);
             if (t - field(entry.data, "since", t) > kQueueLifetimeSeconds || !otherKey ||
                 !backend::isValidId(*otherKey) || !otherSquad || otherSquad->size() != 23) {
                 docs().remove(entry.path);
@@ -215,12 +228,12 @@ public:
             }
             docs().remove(entry.path);
             docs().remove("ChampQueue/" + uid);
-            pair({entry.id, *otherKey, *otherSquad}, {uid, key, *squad});
+            pair({entry.id, *otherKey, *otherSquad}, {uid, key, squad});
             return CallResult::success(answer);
         }
         // The entry keeps the squad that passed the gates: the match plays that squad and no other.
         docs().set("ChampQueue/" + uid,
-                   Json{{"responseKey", key}, {"rand", rand}, {"since", t}, {"squad", *squad}});
+                   Json{{"responseKey", key}, {"rand", rand}, {"since", t}, {"squad", squad}});
         if (m_options.generatedOpponentAfterMs >= 0) scheduleGeneratedOpponent(uid, key);
         return CallResult::success(answer);
     }
@@ -283,7 +296,7 @@ public:
         const auto entry = docs().get("ChampQueue/" + uid);
         if (!entry || text(*entry, "responseKey") != key) return;
         if (!m_options.cards || !m_options.formations) return;
-        const auto queued = integers(*entry, "squad", 23);
+        const auto queued = storedIntegers(*entry, "squad", 23);
         docs().remove("ChampQueue/" + uid);
         if (!queued || queued->size() != 23) return;
         const std::string bot = kBotPrefix + std::to_string(seed());
@@ -313,22 +326,50 @@ public:
     }
 
     CallResult cancel(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto key = in.id("responseKey");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        const auto key = id(payload, "responseKey");
-        if (!key) return refused(errc::invalidArgument, "responseKey");
+        if (!in.ok()) return in.refusal();
         m_backend.store().lockKey(kQueueLock);
         std::lock_guard lock(m_lock);
         const std::string path = "ChampQueue/" + caller.uid;
         const auto entry = docs().get(path);
-        const bool removed = entry && text(*entry, "responseKey") == *key;
+        const bool removed = entry && text(*entry, "responseKey") == key;
         if (removed) docs().remove(path);
         return CallResult::success(Json{{"res", removed ? 1 : 0}});
     }
 
     // --- the squads and the match -----------------------------------------------------------
 
+    // A side of a match as its player sends it.
+    struct SentSide {
+        std::string matchId;
+        bool named;
+        std::int64_t num;
+        std::vector<std::int64_t> ids, buffer;
+        std::string formation, name;
+        std::int64_t badge, kit, kitCd;
+    };
+    static SentSide readSide(backend::PayloadReader& in) {
+        SentSide side;
+        side.matchId = in.id("matchId");
+        side.named = in.ok();
+        side.num = in.integerOr("num", 0);
+        side.ids = in.integers("squad", 23);
+        side.buffer = in.integersOr("evolutionBuffer", {}, kMaxBufferLength);
+        side.formation = in.text("formation");
+        side.name = in.text("name", {.minLength = 1, .maxLength = kMaxNameLength});
+        side.badge = in.integerOr("badgeId", 0);
+        side.kit = in.integerOr("kitId", 0);
+        side.kitCd = in.integerOr("kitCdId", 0);
+        return side;
+    }
+
     CallResult addSquad(const Json& payload, const CallerContext& caller) {
-        return once("squad", payload, caller, [&] { return addSquadLocked(payload, caller.uid); });
+        backend::PayloadReader in(payload);
+        const auto requestId = readRequestId(in);
+        const auto sent = readSide(in);
+        return once("squad", requestId, caller, [&] { return addSquadLocked(in, sent, caller.uid); });
     }
 
     // A squad as the server plays it; id -1 is the caller's pro card as this server rates it, at most once.
@@ -377,10 +418,11 @@ public:
         return squad;
     }
 
-    CallResult addSquadLocked(const Json& payload, const std::string& uid) {
-        const auto matchId = id(payload, "matchId");
-        if (!matchId) return refused(errc::invalidArgument, "matchId");
-        const std::string path = "CMatch/" + *matchId;
+    CallResult addSquadLocked(const backend::PayloadReader& in, const SentSide& sent,
+                              const std::string& uid) {
+        const auto& ids = sent.ids;
+        if (!sent.named) return in.refusal();
+        const std::string path = "CMatch/" + sent.matchId;
         const auto match = docs().get(path);
         if (!match) return refused(errc::notFound, "match");
         int side = 0;
@@ -389,11 +431,11 @@ public:
             for (std::size_t i = 0; i < players->size() && i < 2; ++i)
                 if ((*players)[i].is_string() && (*players)[i].get<std::string>() == uid) side = int(i) + 1;
         if (side == 0) return refused(errc::permissionDenied, "not in this match");
-        if (field(payload, "num") != side) return refused(errc::invalidArgument, "num");
+        if (sent.num != side) return refused(errc::invalidArgument, "num");
         const std::string n = std::to_string(side);
         if (match->contains("squad" + n)) return refused(errc::failedPrecondition, "side already sent");
-        const auto ids = integers(payload, "squad", 23);
-        if (!ids || ids->size() != 23) return refused(errc::invalidArgument, "squad");
+        if (!in.ok()) return in.refusal();
+        if (ids.size() != 23) return refused(errc::invalidArgument, "squad");
         const Json record = league(uid);
         if (field(record, "wins") + field(record, "loses") >= kMaxMatches) {
             docs().set(path, Json{{"res" + n, queueres::kLeagueOver}}, true);
@@ -401,35 +443,27 @@ public:
         }
         // Only the squad queued for this match plays, and only while the league still lets it: a
         // device cannot swap in other cards, a suspended starter or another league's squad here.
-        if (text(record, "pending") != *matchId)
+        if (text(record, "pending") != sent.matchId)
             return refused(errc::failedPrecondition, "not the pending match");
-        if (integers(record, "pendingSquad", 23) != ids || squadGate(record, *ids))
+        if (storedIntegers(record, "pendingSquad", 23) != ids || squadGate(record, ids))
             return refused(errc::failedPrecondition, "squad: not the squad queued for this match");
-        const auto buffer = payload.contains("evolutionBuffer")
-                                ? integers(payload, "evolutionBuffer", kMaxBufferLength)
-                                : std::optional<std::vector<std::int64_t>>(std::vector<std::int64_t>{});
-        if (!buffer) return refused(errc::invalidArgument, "evolutionBuffer");
-        const auto formationName = text(payload, "formation");
-        if (!formationName) return refused(errc::invalidArgument, "formation");
         // The pro card plays as this server rates it, whatever the sender's device holds.
         std::optional<Json> pro;
-        if (std::find(ids->begin(), ids->end(), online::kProCardId) != ids->end()) {
+        if (std::find(ids.begin(), ids.end(), online::kProCardId) != ids.end()) {
             pro = m_options.proEntry ? m_options.proEntry(uid) : std::nullopt;
             if (!pro) return refused(errc::invalidArgument, "squad: no pro player");
         }
         std::string fault;
-        if (!buildSquad(*formationName, *ids, *buffer,
+        if (!buildSquad(sent.formation, ids, sent.buffer,
                         pro ? online::proCardOfEntry(m_options.proCard, *pro) : nullptr, fault))
             return refused(errc::invalidArgument, fault);
-        std::string name = text(payload, "name").value_or("");
-        if (name.empty() || name.size() > kMaxNameLength) return refused(errc::invalidArgument, "name");
-        Json part{{"name" + n, name},
-                  {"badgeId" + n, field(payload, "badgeId")},
-                  {"kitId" + n, field(payload, "kitId")},
-                  {"kitCdId" + n, field(payload, "kitCdId")},
-                  {"formation" + n, *formationName},
-                  {"squad" + n, *ids},
-                  {"evolutionBuffer" + n, *buffer},
+        Json part{{"name" + n, sent.name},
+                  {"badgeId" + n, sent.badge},
+                  {"kitId" + n, sent.kit},
+                  {"kitCdId" + n, sent.kitCd},
+                  {"formation" + n, sent.formation},
+                  {"squad" + n, ids},
+                  {"evolutionBuffer" + n, sent.buffer},
                   {"form" + n, field(record, "form")}};
         if (pro) part["pro" + n] = online::proEntryFields(*pro, champProKeys());
         docs().set(path, part, true);
@@ -548,7 +582,9 @@ public:
     // --- finishing and the tables -----------------------------------------------------------
 
     CallResult finish(const Json& payload, const CallerContext& caller) {
-        return once("finish", payload, caller, [&] {
+        backend::PayloadReader in(payload);
+        const auto requestId = readRequestId(in);
+        return once("finish", requestId, caller, [&] {
             Json record = league(caller.uid);
             const std::int64_t played = field(record, "wins") + field(record, "loses");
             if (played == 0 && record.contains("lastFinish"))
@@ -564,11 +600,12 @@ public:
     }
 
     CallResult top100(const Json& payload, const CallerContext& caller) {
+        backend::PayloadReader in(payload);
+        const auto today = in.flag("today");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        const auto today = payload.find("today");
-        if (today == payload.end() || !today->is_boolean()) return refused(errc::invalidArgument, "today");
+        if (!in.ok()) return in.refusal();
         std::lock_guard lock(m_lock);
-        const std::int64_t day = championsDayNumber(now()) - (today->get<bool>() ? 0 : 1);
+        const std::int64_t day = championsDayNumber(now()) - (today ? 0 : 1);
         auto rows = docs().list("ChampDays/" + std::to_string(day) + "/players");
         std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
             return field(a.data, "orderNum") > field(b.data, "orderNum");

@@ -208,11 +208,20 @@ TEST_F(TournamentServerTest, GatesAndRefusals) {
     emptySlot["players"][4] = 0;
     auto negativeCard = entry();
     negativeCard["players"][4] = -2;
-    const std::vector<Case> cases = {
-        {"unknown card", badCard, res::kRefused},      {"short squad", shortSquad, res::kRefused},
-        {"stale version", stale, res::kRefused},       {"closed tournament", closed, res::kRefused},
-        {"no formation", noFormation, res::kRefused},  {"empty slot", emptySlot, res::kRefused},
-        {"negative card", negativeCard, res::kRefused}};
+    // A field sent malformed is refused, never seated as if it had been left out.
+    auto textInBuffer = entry();
+    textInBuffer["evolutionBuffer"] = {1, "2"};
+    auto textKit = entry();
+    textKit["kitId"] = "7";
+    const std::vector<Case> cases = {{"a text in the evolution buffer", textInBuffer, res::kRefused},
+                                     {"a kit that is no number", textKit, res::kRefused},
+                                     {"unknown card", badCard, res::kRefused},
+                                     {"short squad", shortSquad, res::kRefused},
+                                     {"stale version", stale, res::kRefused},
+                                     {"closed tournament", closed, res::kRefused},
+                                     {"no formation", noFormation, res::kRefused},
+                                     {"empty slot", emptySlot, res::kRefused},
+                                     {"negative card", negativeCard, res::kRefused}};
     for (const auto& c : cases)
         EXPECT_EQ(call("addToQueueTournaments", c.payload, ann)["res"], c.res) << c.name;
     EXPECT_FALSE(server.documents().get("TourEntries/" + ann)) << "nothing seated";

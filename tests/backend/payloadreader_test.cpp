@@ -1,0 +1,160 @@
+#include "backend/payloadreader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using zorv::backend::FieldRange;
+using zorv::backend::Json;
+using zorv::backend::PayloadReader;
+namespace errc = zorv::backend::errc;
+
+namespace {
+
+// One field of each type, read required and strict about extras, as a function declares it.
+using Read = std::function<void(PayloadReader&)>;
+
+struct Kind {
+    const char* name;
+    Read read;
+    Json good;
+};
+
+const Kind kKinds[] = {
+    {"integer", [](PayloadReader& in) { in.integer("f", {.min = 1, .max = 9}); }, 5},
+    {"flag", [](PayloadReader& in) { in.flag("f"); }, true},
+    {"text", [](PayloadReader& in) { in.text("f", {.minLength = 1, .maxLength = 4}); }, "abc"},
+    {"id", [](PayloadReader& in) { in.id("f"); }, "ab_1-C"},
+    {"integers", [](PayloadReader& in) { in.integers("f", 3, {.min = 0, .max = 9}); }, Json::array({0, 9})},
+    {"texts", [](PayloadReader& in) { in.textsOr("f", 2, {.maxLength = 2}); }, Json::array({"", "ab"})},
+    {"word", [](PayloadReader& in) { in.word("f"); }, "-9223372036854775808"},
+    {"word or number", [](PayloadReader& in) { in.word("f", true); }, -7},
+};
+
+struct Bad {
+    const char* kind;
+    const char* what;
+    Json payload;
+    const char* fault;
+};
+
+} // namespace
+
+TEST(PayloadReader, EachBadFieldIsOneInvalidArgumentNamingTheField) {
+    const Bad cases[] = {
+        {"integer", "missing", Json::object(), "\"f\" is missing"},
+        {"integer", "a text", {{"f", "5"}}, "\"f\" is not a whole number"},
+        {"integer", "a fraction", {{"f", 5.0}}, "\"f\" is not a whole number"},
+        {"integer", "below", {{"f", 0}}, "\"f\" is out of range"},
+        {"integer", "above", {{"f", 10}}, "\"f\" is out of range"},
+        {"integer", "past 64 bits", {{"f", std::uint64_t(1) << 63}}, "\"f\" is out of range"},
+        {"integer", "extra", {{"f", 5}, {"g", 1}}, "\"g\" is not a field of this call"},
+        {"flag", "missing", Json::object(), "\"f\" is missing"},
+        {"flag", "a number", {{"f", 1}}, "\"f\" is not true or false"},
+        {"flag", "extra", {{"f", true}, {"g", 1}}, "\"g\" is not a field of this call"},
+        {"text", "missing", Json::object(), "\"f\" is missing"},
+        {"text", "a number", {{"f", 3}}, "\"f\" is not a text"},
+        {"text", "too short", {{"f", ""}}, "\"f\" is out of range"},
+        {"text", "too long", {{"f", "abcde"}}, "\"f\" is out of range"},
+        {"text", "extra", {{"f", "a"}, {"g", 1}}, "\"g\" is not a field of this call"},
+        {"id", "missing", Json::object(), "\"f\" is missing"},
+        {"id", "a list", {{"f", Json::array()}}, "\"f\" is not a text"},
+        {"id", "a path", {{"f", "a/b"}}, "\"f\" is not an id"},
+        {"id", "empty", {{"f", ""}}, "\"f\" is not an id"},
+        {"id", "extra", {{"f", "a"}, {"g", 1}}, "\"g\" is not a field of this call"},
+        {"integers", "missing", Json::object(), "\"f\" is missing"},
+        {"integers", "an object", {{"f", Json::object()}}, "\"f\" is not a list"},
+        {"integers", "a text inside", {{"f", {1, "2"}}}, "\"f\" is not a whole number"},
+        {"integers", "too many", {{"f", {1, 2, 3, 4}}}, "\"f\" is out of range"},
+        {"integers", "one out of range", {{"f", {1, 10}}}, "\"f\" is out of range"},
+        {"integers", "extra", {{"f", {1}}, {"g", 1}}, "\"g\" is not a field of this call"},
+        {"word", "missing", Json::object(), "\"f\" is missing"},
+        {"word", "a number", {{"f", 12}}, "\"f\" is not a word"},
+        {"word", "not decimal", {{"f", "0x12"}}, "\"f\" is not a word"},
+        {"word", "past 64 bits", {{"f", "9223372036854775808"}}, "\"f\" is not a word"},
+        {"word", "empty", {{"f", ""}}, "\"f\" is not a word"},
+        {"word", "extra", {{"f", "1"}, {"g", 1}}, "\"g\" is not a field of this call"},
+        {"word or number", "a fraction", {{"f", 1.5}}, "\"f\" is not a word"},
+        {"word or number", "a list", {{"f", {1}}}, "\"f\" is not a word"},
+        {"word or number", "past 64 bits", {{"f", std::uint64_t(1) << 63}}, "\"f\" is out of range"},
+        {"texts", "a text", {{"f", "a"}}, "\"f\" is not a list"},
+        {"texts", "a number inside", {{"f", {"a", 1}}}, "\"f\" is not a text"},
+        {"texts", "too many", {{"f", {"a", "b", "c"}}}, "\"f\" is out of range"},
+        {"texts", "one too long", {{"f", {"abc"}}}, "\"f\" is out of range"},
+        {"texts", "extra", {{"f", {"a"}}, {"g", 1}}, "\"g\" is not a field of this call"},
+    };
+    for (const Bad& c : cases) {
+        const auto* kind = std::find_if(std::begin(kKinds), std::end(kKinds),
+                                        [&](const Kind& k) { return std::string(k.name) == c.kind; });
+        ASSERT_NE(kind, std::end(kKinds)) << c.kind;
+        PayloadReader in(c.payload);
+        kind->read(in);
+        in.refuseOthers();
+        EXPECT_FALSE(in.ok()) << c.kind << ", " << c.what;
+        EXPECT_EQ(in.fault(), c.fault) << c.kind << ", " << c.what;
+        const auto answer = in.refusal();
+        ASSERT_FALSE(answer.ok());
+        EXPECT_EQ(answer.error().code, errc::invalidArgument) << c.kind << ", " << c.what;
+        EXPECT_EQ(answer.error().message, c.fault) << c.kind << ", " << c.what;
+    }
+    // The good value of every kind passes, the first fault stays the one named, and a payload
+    // that is no object is refused before any field.
+    for (const Kind& kind : kKinds) {
+        const Json good{{"f", kind.good}};
+        PayloadReader in(good);
+        kind.read(in);
+        in.refuseOthers();
+        EXPECT_TRUE(in.ok()) << kind.name << ": " << in.fault();
+
+        const Json bad{{"f", Json::array({Json::object()})}, {"g", "x"}};
+        PayloadReader twice(bad);
+        kind.read(twice);
+        twice.integer("g");
+        EXPECT_EQ(twice.fault().rfind("\"f\"", 0), 0u) << kind.name << ": " << twice.fault();
+
+        for (const Json& notObject : {Json::array({1}), Json("f"), Json(3)}) {
+            PayloadReader wrong(notObject);
+            kind.read(wrong);
+            EXPECT_EQ(wrong.fault(), "the payload is not an object") << kind.name;
+        }
+    }
+}
+
+TEST(PayloadReader, AnOptionalFieldAnswersItsDefaultOnlyWhenAbsent) {
+    const Json absent{{"other", 1}};
+    const Json null{{"n", nullptr}, {"t", nullptr}, {"b", nullptr}, {"l", nullptr}};
+    for (const Json* payload : {&absent, &null}) {
+        PayloadReader in(*payload);
+        EXPECT_EQ(in.integerOr("n", 7, {.min = 0, .max = 9}), 7);
+        EXPECT_EQ(in.textOr("t", "none", {.maxLength = 2}), "none");
+        EXPECT_TRUE(in.flagOr("b", true));
+        EXPECT_EQ(in.integersOr("l", {4}, 1), std::vector<std::int64_t>{4});
+        EXPECT_FALSE(in.maybeInteger("n"));
+        EXPECT_FALSE(in.maybeText("t"));
+        EXPECT_EQ(in.value("t"), nullptr);
+        EXPECT_TRUE(in.ok()) << in.fault();
+    }
+    // Present, it is read as strictly as a required field: a wrong value is no silent default.
+    const std::pair<Read, const char*> wrong[] = {
+        {[](PayloadReader& in) { in.integerOr("f", 7, {.max = 9}); }, "\"f\" is out of range"},
+        {[](PayloadReader& in) { in.textOr("f", "x"); }, "\"f\" is not a text"},
+        {[](PayloadReader& in) { in.flagOr("f", false); }, "\"f\" is not true or false"},
+        {[](PayloadReader& in) { in.integersOr("f", {}, 1); }, "\"f\" is not a list"},
+        {[](PayloadReader& in) { in.maybeInteger("f"); }, "\"f\" is out of range"},
+        {[](PayloadReader& in) { in.maybeText("f", {.id = true}); }, "\"f\" is not a text"},
+    };
+    const Json payload{{"f", 10}};
+    const Json huge{{"f", std::uint64_t(1) << 63}};
+    for (std::size_t i = 0; i < std::size(wrong); ++i) {
+        PayloadReader in(i == 4 ? huge : payload);
+        wrong[i].first(in);
+        EXPECT_EQ(in.fault(), wrong[i].second) << i;
+    }
+    // What the function reads itself is handed over as sent, and counts as read.
+    const Json structure{{"s", {{"a", 1}}}};
+    PayloadReader in(structure);
+    ASSERT_NE(in.value("s"), nullptr);
+    EXPECT_EQ(*in.value("s"), structure["s"]);
+    in.refuseOthers();
+    EXPECT_TRUE(in.ok()) << in.fault();
+}
