@@ -458,6 +458,12 @@ QRectF sceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
 }
 
+QString watchMatchToFullTime(ScreenHarness& harness) {
+    if (!harness.settleUntil([&] { return harness.item("scoreText") != nullptr; }, 30000)) return {};
+    if (!harness.settleUntil([&] { return harness.item("fullTimeContinue") != nullptr; }, 180000)) return {};
+    return harness.textOf("scoreText");
+}
+
 QQuickItem* loadHomeAfterFirstRun(ScreenHarness& harness) {
     QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
     if (!root) return nullptr;

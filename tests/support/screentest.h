@@ -166,6 +166,10 @@ QStringList layoutFaults(QQuickWindow& window);
 // Where an item lies in the window's scene.
 QRectF sceneRect(const QQuickItem* item);
 
+// Watches the match on screen to its final whistle, as a player sits through it, and answers the
+// score shown then ("2:1"), or an empty text when the match never showed or its whistle never came.
+QString watchMatchToFullTime(ScreenHarness& harness);
+
 // The game's main menu as a player finds it after the first run (the starter pack opened), on its
 // home screen; none when it does not load.
 QQuickItem* loadHomeAfterFirstRun(ScreenHarness& harness);
