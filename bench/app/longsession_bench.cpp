@@ -82,7 +82,9 @@ public:
             return found != nullptr;
         });
         if (!note(prefix, found != nullptr)) return false;
-        return note(prefix, m_harness.tapWhenResting([found] { return found; }));
+        // Tapped by its name: a list may make its rows again while the tap waits for them to rest.
+        const QByteArray name = found->objectName().toLatin1();
+        return tap(name.constData());
     }
     bool shows(const char* name, int timeoutMs) {
         return m_harness.settleUntil([&] { return m_harness.item(name) != nullptr; }, timeoutMs);
@@ -255,11 +257,10 @@ std::vector<Journey> journeys() {
         {"a draft",
          [](Player& p) {
              if (!(p.fromTile(2, "tile_online_draft", "draftMenu") && p.tap("tile_draft"))) return false;
-             // A draft an earlier pass left goes on where it was; a new one begins with its formation
-             // and its captain.
-             const bool resumed = !p.shows("formationRow0", 3000);
-             if (!resumed && !(p.tap("formationRow0") && p.see("playerRow0") && p.choose("playerRow0")))
-                 return false;
+             // A draft an earlier pass left is offered again: the player starts a new one, with its
+             // formation and its captain.
+             p.tapIfShown("decision1");
+             if (!(p.tap("formationRow0") && p.see("playerRow0") && p.choose("playerRow0"))) return false;
              // Every starter's place (the captain's is taken already), from the five it offers.
              int picked = 0;
              for (int slot = 0; slot < 11; ++slot) {
@@ -267,7 +268,7 @@ std::vector<Journey> journeys() {
                  if (!p.tap(name.constData())) return false;
                  if (p.shows("playerRow0", 3000) && p.choose("playerRow0")) ++picked;
              }
-             return resumed || picked == 10;
+             return picked == 10;
          }},
         {"an offline tournament",
          [](Player& p) {
@@ -282,7 +283,7 @@ std::vector<Journey> journeys() {
         {"the quizzes",
          [](Player& p) {
              if (!(p.fromTile(4, "tile_mini_games", "miniGames") && p.tap("subtile_guess_the_player") &&
-                   p.tapFirst("level")))
+                   p.tap("level0")))
                  return false;
              p.home();
              return p.fromTile(4, "tile_mini_games", "miniGames") && p.tap("subtile_club_quiz") &&
@@ -417,7 +418,8 @@ BENCHMARK(BM_LongSessionEveryModeTwice)->Iterations(1)->UseManualTime()->Unit(be
 } // namespace
 
 int main(int argc, char** argv) {
-    // The software renderer, as on the test machines: a GL driver's own pools would be measured too.
-    qputenv("QT_QUICK_BACKEND", "software");
+    // The software renderer unless another is asked for (QT_QUICK_BACKEND= draws through OpenGL, as
+    // the game does on a phone): a GL driver's own pools are then measured too.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND")) qputenv("QT_QUICK_BACKEND", "software");
     return zorv::bench::runGameBenchmarks(argc, argv, ZORV_BENCH_DATA_DIR);
 }
