@@ -6,19 +6,16 @@
 #include "app/gamemodes.h"
 #include "art/artimageprovider.h"
 #include "base/userdefaults.h"
-#include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
 
+#include "benchmain.h"
 #include "processmemory.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -60,12 +57,7 @@ void BM_StartUpToMainMenuFirstFrame(benchmark::State& state) {
         const double createdMs = double(clock.nsecsElapsed()) / 1e6;
         item->setParentItem(window.contentItem());
         item->setSize(QSizeF(390, 844));
-        bool drawn = false;
-        QObject::connect(
-            &window, &QQuickWindow::afterRendering, &window, [&] { drawn = true; }, Qt::DirectConnection);
-        window.show();
-        while (!drawn && clock.elapsed() < 30000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const bool drawn = zorv::bench::waitForFirstFrame(window);
         const double ms = double(clock.nsecsElapsed()) / 1e6;
         state.SetIterationTime(ms / 1000.0);
         state.counters["startup_ms"] = ms;
@@ -81,15 +73,5 @@ BENCHMARK(BM_StartUpToMainMenuFirstFrame)->Iterations(1)->UseManualTime()->Unit(
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ZORV_DATA_DIR")) qputenv("ZORV_DATA_DIR", ZORV_BENCH_DATA_DIR);
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("ZORV_HOME")) qputenv("ZORV_HOME", home.path().toUtf8());
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    zorv::ui::Fonts::ensureLoaded();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zorv::bench::runGameBenchmarks(argc, argv, ZORV_BENCH_DATA_DIR);
 }

@@ -23,6 +23,8 @@ MemoryKeeper::MemoryKeeper(QQmlEngine& engine, QObject* parent)
 
 void MemoryKeeper::release() {
     m_engine.collectGarbage();
+    // What the engine compiled for screens that are closed now is built again when one opens.
+    m_engine.trimComponentCache();
 #if defined(__GLIBC__)
     ::malloc_trim(0);
 #endif

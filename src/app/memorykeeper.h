@@ -9,8 +9,10 @@ namespace zorv::app {
 
 // Gives back what closed screens leave behind while the game runs: the script heap's garbage (the
 // engine collects it only when it needs room, so the models and items of every screen closed since
-// stay resident) and the allocator's free pages. Run every twenty seconds of play and when the game
-// leaves the foreground; a long session then stays at what its open screens need.
+// stay resident), the engine's compiled components of screens no longer shown (kept otherwise for
+// the whole session: a session through every mode holds every screen's) and the allocator's free
+// pages. Run every twenty seconds of play and when the game leaves the foreground; a long session
+// then stays at what its open screens need.
 class MemoryKeeper : public QObject {
     Q_OBJECT
 public:

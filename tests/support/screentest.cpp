@@ -509,6 +509,12 @@ QStringList overlappingPitchCards(QQuickItem* root) {
     return out;
 }
 
+QString watchMatchToFullTime(ScreenHarness& harness) {
+    if (!harness.settleUntil([&] { return harness.item("scoreText") != nullptr; }, 30000)) return {};
+    if (!harness.settleUntil([&] { return harness.item("fullTimeContinue") != nullptr; }, 180000)) return {};
+    return harness.textOf("scoreText");
+}
+
 QQuickItem* loadHomeAfterFirstRun(ScreenHarness& harness) {
     QQuickItem* root = harness.load(QStringLiteral("MainMenuView"), {}, QStringLiteral("Zorv.App"));
     if (!root) return nullptr;

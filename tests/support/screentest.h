@@ -174,6 +174,10 @@ QRectF sceneRect(const QQuickItem* item);
 // and their rectangles in the scene; empty when every card stands clear of the others.
 QStringList overlappingPitchCards(QQuickItem* root);
 
+// Watches the match on screen to its final whistle, as a player sits through it, and answers the
+// score shown then ("2:1"), or an empty text when the match never showed or its whistle never came.
+QString watchMatchToFullTime(ScreenHarness& harness);
+
 // The game's main menu as a player finds it after the first run (the starter pack opened), on its
 // home screen; none when it does not load.
 QQuickItem* loadHomeAfterFirstRun(ScreenHarness& harness);

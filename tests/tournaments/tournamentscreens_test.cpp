@@ -53,15 +53,6 @@ protected:
             delete item;
         harness.services().put<TournamentsContext>(nullptr);
     }
-    // Watches the match on screen to its final whistle and answers the score shown then, or an
-    // empty text when the whistle never came.
-    QString watchToFullTime() {
-        if (!harness.settleUntil([&] { return harness.item("scoreText") != nullptr; }, 30000)) return {};
-        if (!harness.settleUntil([&] { return harness.item("fullTimeContinue") != nullptr; }, 180000))
-            return {};
-        return harness.textOf("scoreText");
-    }
-
     // The tournaments list in a stack, for a signed-in player, once it has asked `fake` for the open
     // tournaments of `catalogue`; null when it never asked.
     QQuickItem* openTheListAsking(const std::shared_ptr<testing::FakeTransport>& fake,
@@ -165,7 +156,7 @@ TEST_F(TournamentScreens, TheOfflineRunIsWatchedFromItsTileToTheEnd) {
         EXPECT_TRUE(harness.textOf("playButton").endsWith(opponent.toUpper()))
             << harness.textOf("playButton").toStdString();
         ASSERT_TRUE(harness.tap("playButton"));
-        const QString score = watchToFullTime();
+        const QString score = test::watchMatchToFullTime(harness);
         ASSERT_FALSE(score.isEmpty()) << "match " << matches;
         ++matches;
         ASSERT_TRUE(harness.tap("fullTimeContinue"));
@@ -496,7 +487,7 @@ TEST_F(TournamentScreens, TheOnlineRunIsWatchedRoundByRoundToTheCup) {
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playButton") != nullptr; })) << rounds;
         ASSERT_TRUE(harness.tap("playButton"));
         // The room says the local player wins 1-0 every time, and so does the replay.
-        EXPECT_EQ(watchToFullTime(), "1:0") << "round " << rounds;
+        EXPECT_EQ(test::watchMatchToFullTime(harness), "1:0") << "round " << rounds;
         ++rounds;
         if (rounds == 4) {
             // The won final raises the cup over the match on the cups' winner card: "winner",
@@ -555,7 +546,7 @@ TEST_F(TournamentScreens, ARoomHeardAgainAfterTheStoreRestartedPlaysOn) {
     ASSERT_TRUE(harness.tap("playButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("scoreText") != nullptr; }, 30000));
     fillRoom(*fake, QStringLiteral("roomX"), catalogues.cardIds);
-    EXPECT_EQ(watchToFullTime(), "1:0");
+    EXPECT_EQ(test::watchMatchToFullTime(harness), "1:0");
     ASSERT_TRUE(harness.tap("fullTimeContinue"));
     ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("scoreText"); }));
     EXPECT_NE(harness.textOf("statusText"), base::Localization::text("tour_room_error"));

@@ -175,9 +175,8 @@ TEST_F(OfflineFriendlyJourney, AQuickMatchMeetsAGeneratedOpponentAndIsWatchedToI
         << harness.textOf("opponentTeamName").toStdString();
     EXPECT_TRUE(harness.settleUntil([&] { return !harness.item("tile_friendly_match"); }))
         << "the match covers the menu";
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("scoreText") != nullptr; }, 20000));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("fullTimeContinue") != nullptr; }, 180000));
-    const QString score = harness.textOf("scoreText");
+    const QString score = test::watchMatchToFullTime(harness);
+    ASSERT_FALSE(score.isEmpty()) << "the match never reached its final whistle";
     EXPECT_EQ(finished, 1) << "the match counts at its final whistle";
     EXPECT_EQ(score, QStringLiteral("%1:%2").arg(lastResult / 100).arg(lastResult % 100));
     // A win pays a pack shown in its dialog, which closes; then NEXT leaves for the menu.
