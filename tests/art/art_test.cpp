@@ -66,6 +66,14 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
         {"player_1019", Family::Portrait},
         {"draft2", Family::TileIcon},
         {"tournaments_menu", Family::TileIcon},
+        {"icon_crown", Family::TileIcon},
+        // The draft's prize balls and the rail of its dots, the formation pictures' pitch, the
+        // penalty keeper.
+        {"win0", Family::Scene},
+        {"win4", Family::Scene},
+        {"line", Family::Scene},
+        {"formation_pitch", Family::Scene},
+        {"goal3", Family::Scene},
         // The controls' icons, ticks, arrows and corner marks.
         {"accent_tick", Family::UiIcon},
         {"accept_tick", Family::UiIcon},

@@ -415,13 +415,14 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
         EXPECT_EQ(card1, 11);
         EXPECT_TRUE(card2 >= 100 && card2 <= 110) << card2;
     }
-    // The keeper wears the kit of the side that does not shoot.
+    // The keeper wears the kit of the side that does not shoot: the art paints him in its colour.
     QQuickItem* keeper = zorv::test::findItem(view, "standingKeeper");
     ASSERT_NE(keeper, nullptr);
     const QVariantMap keeping = myShot ? model->team2() : model->team1();
-    EXPECT_EQ(
-        keeper->property("kit").value<QColor>(),
-        PenaltyObservableObject::kitColour(keeping["kitId"].toLongLong(), keeping["kitCdId"].toLongLong()));
+    const QColor kit =
+        PenaltyObservableObject::kitColour(keeping["kitId"].toLongLong(), keeping["kitCdId"].toLongLong());
+    EXPECT_EQ(keeper->property("source").toUrl().toString(),
+              "image://art/goal0?kit=" + kit.name(QColor::HexRgb).mid(1));
     // The title flashes the side the player takes, upper-cased as a title.
     QQuickItem* title = zorv::test::findItem(chance, "penaltyTitle");
     ASSERT_NE(title, nullptr);
