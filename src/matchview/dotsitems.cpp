@@ -2,7 +2,6 @@
 
 #include "matchview/fieldrenderer.h"
 #include "matchview/matchviewcontext.h"
-#include "ui/customartitems.h"
 
 #include <QFont>
 #include <QPainter>
@@ -14,10 +13,6 @@
 namespace zorv::matchview {
 
 namespace {
-
-QColor argb(std::uint32_t value) {
-    return QColor::fromRgb((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff, (value >> 24) & 0xff);
-}
 
 void drawBall(QPainter* p, QPointF centre, double side) {
     const double r = side / 2.0;
@@ -126,112 +121,44 @@ void drawGoalKind(QPainter* p, QRectF box, const QString& kind, bool own) {
 
 // ---- pitch
 
-DotPitchItem::DotPitchItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+DotPitchLook::DotPitchLook(QObject* parent)
+    : QObject(parent) {}
 
-void DotPitchItem::setMatch(MatchObservableObject* match) {
+void DotPitchLook::setMatch(MatchObservableObject* match) {
     if (m_match == match) return;
     m_match = match;
-    update();
-    Q_EMIT matchChanged();
+    Q_EMIT changed();
 }
 
-// A painted item draws again only when asked: a new look or revision must schedule the paint, or
-// the editor's preview keeps the stadium it first drew.
-void DotPitchItem::setStadiumRevision(int revision) {
+// The context's stadium is read anew at each revision, so the editor's preview follows every
+// change it makes.
+void DotPitchLook::setStadiumRevision(int revision) {
     if (m_revision == revision) return;
     m_revision = revision;
-    update();
-    Q_EMIT matchChanged();
+    Q_EMIT changed();
 }
 
-void DotPitchItem::setStadiumLook(const QVariantMap& look) {
+void DotPitchLook::setStadiumLook(const QVariantMap& look) {
     if (m_look == look) return;
     m_look = look;
-    update();
-    Q_EMIT matchChanged();
+    Q_EMIT changed();
 }
 
-void DotPitchItem::paint(QPainter* p) {
+StadiumLook DotPitchLook::look() const {
     StadiumLook look = m_match ? m_match->stadium() : MatchViewContext::of(this).stadiumLook();
-    if (!m_look.isEmpty()) {
-        auto colour = [&](const char* key, std::uint32_t& into) {
-            if (m_look.contains(key)) into = std::uint32_t(m_look.value(key).toLongLong() & 0xFFFFFFFF);
-        };
-        colour("linesColor", look.linesColor);
-        colour("goalsColor", look.goalsColor);
-        colour("flagColor", look.flagColor);
-        if (m_look.contains("grassPattern")) look.grassPattern = m_look.value("grassPattern").toString();
-    }
-    const QSizeF size(width(), height());
-    const double w = size.width(), h = size.height();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->fillRect(QRectF(0, 0, w, h), argb(look.grassColor));
-    if (look.grassPattern.isEmpty()) {
-        const int stripes = 12;
-        for (int i = 0; i < stripes; i += 2)
-            p->fillRect(QRectF(0, h * i / stripes, w, h / stripes), argb(look.grassStripeColor));
-    } else if (look.grassPattern != QLatin1String("pustak")) {
-        // The pattern is a mask: the second grass tone shows where it is opaque.
-        const QImage tone = ui::LayerPainter::layerImage(ui::LayerMasks::of(this), look.grassPattern,
-                                                         QSize(qCeil(w), qCeil(h)), look.grassStripeColor);
-        if (!tone.isNull()) p->drawImage(QRectF(0, 0, w, h), tone);
-    }
+    if (m_look.isEmpty()) return look;
+    auto colour = [&](const char* key, std::uint32_t& into) {
+        if (m_look.contains(key)) into = std::uint32_t(m_look.value(key).toLongLong() & 0xFFFFFFFF);
+    };
+    colour("linesColor", look.linesColor);
+    colour("goalsColor", look.goalsColor);
+    colour("flagColor", look.flagColor);
+    if (m_look.contains("grassPattern")) look.grassPattern = m_look.value("grassPattern").toString();
+    return look;
+}
 
-    // The markings run round the dots' play area.
-    const QRectF play = PitchGeometry::dotsRect(size);
-    const double line = std::max(1.0, w / 160.0);
-    p->setPen(QPen(argb(look.linesColor), line));
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(play);
-    p->drawLine(QPointF(play.left(), play.center().y()), QPointF(play.right(), play.center().y()));
-    const double circle = play.width() * 0.15;
-    p->drawEllipse(play.center(), circle, circle);
-    p->setBrush(argb(look.linesColor));
-    p->drawEllipse(play.center(), line * 1.2, line * 1.2);
-    p->setBrush(Qt::NoBrush);
-    for (int end = 0; end < 2; ++end) {
-        const bool top = end == 0;
-        const double boxW = play.width() * 0.6, boxH = play.height() * 0.16;
-        const double smallW = play.width() * 0.28, smallH = play.height() * 0.055;
-        const double y0 = top ? play.top() : play.bottom() - boxH;
-        const double y1 = top ? play.top() : play.bottom() - smallH;
-        p->drawRect(QRectF(play.center().x() - boxW / 2, y0, boxW, boxH));
-        p->drawRect(QRectF(play.center().x() - smallW / 2, y1, smallW, smallH));
-        const double spotY = top ? play.top() + play.height() * 0.11 : play.bottom() - play.height() * 0.11;
-        p->setBrush(argb(look.linesColor));
-        p->drawEllipse(QPointF(play.center().x(), spotY), line, line);
-        p->setBrush(Qt::NoBrush);
-        const double arcR = play.width() * 0.13;
-        const QRectF arc(play.center().x() - arcR, spotY - arcR, 2 * arcR, 2 * arcR);
-        if (top)
-            p->drawArc(arc, -35 * 16, -110 * 16);
-        else
-            p->drawArc(arc, 35 * 16, 110 * 16);
-        // The goal stands behind the line.
-        const double goalW = play.width() * 0.13, goalH = play.height() * 0.022;
-        p->setPen(QPen(argb(look.goalsColor), line * 1.4));
-        p->setBrush(QColor(255, 255, 255, 50));
-        p->drawRect(
-            QRectF(play.center().x() - goalW / 2, top ? play.top() - goalH : play.bottom(), goalW, goalH));
-        p->setPen(QPen(argb(look.linesColor), line));
-        p->setBrush(Qt::NoBrush);
-    }
-
-    // Corner flags: a pole with its cloth.
-    const double flagH = PitchGeometry::flagHeight(size);
-    for (const QPointF& c : PitchGeometry::flagCentres(size)) {
-        const double poleW = flagH * 0.08;
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor("#e8e8e8"));
-        p->drawRect(QRectF(c.x() - poleW / 2, c.y() - flagH / 2, poleW, flagH));
-        p->setBrush(argb(look.flagColor));
-        p->drawPolygon(QPolygonF{QPointF(c.x() + poleW / 2, c.y() - flagH / 2),
-                                 QPointF(c.x() + flagH * 0.45, c.y() - flagH * 0.32),
-                                 QPointF(c.x() + poleW / 2, c.y() - flagH * 0.12)});
-    }
+QString DotPitchLook::tintOf(std::uint32_t argb) {
+    return QStringLiteral("%1").arg(argb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
 // ---- dots
