@@ -80,25 +80,4 @@ private:
     QPointer<MatchObservableObject> m_match;
 };
 
-// The match's own icons (goal balls, cards, injury, substitution, goal kinds, tabs, the ball).
-class MatchIconItem : public QQuickPaintedItem {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-    Q_PROPERTY(QColor tint MEMBER m_tint NOTIFY nameChanged)
-public:
-    explicit MatchIconItem(QQuickItem* parent = nullptr);
-    QString name() const { return m_name; }
-    void setName(const QString& name);
-    void paint(QPainter* painter) override;
-    // Whether a name has a drawing (an empty or unknown name draws nothing).
-    Q_INVOKABLE static bool knows(const QString& name);
-Q_SIGNALS:
-    void nameChanged();
-
-private:
-    QString m_name;
-    QColor m_tint = Qt::white;
-};
-
 } // namespace zorv::matchview
