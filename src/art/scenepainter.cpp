@@ -1,6 +1,7 @@
 #include "art/scenepainter.h"
 
 #include "art/arthash.h"
+#include "art/formationplaces.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -459,51 +460,19 @@ void paintPole(QPainter& p, const QRectF& r) {
     p.drawEllipse(QPointF(pole.center().x(), pole.bottom()), w * 1.4, w * 0.4);
 }
 
-// "formation_4_4_1_1_2": the lines of a formation (defence first, adding up to ten outfield
-// players), then an optional variant number. Empty when the name is no formation.
-QList<int> formationLines(const QString& name) {
-    if (!name.startsWith(QLatin1String("formation_"))) return {};
-    const QStringList parts = name.mid(10).split(QLatin1Char('_'));
-    QList<int> lines;
-    int outfield = 0;
-    for (int i = 0; i < parts.size(); ++i) {
-        bool ok = false;
-        const int n = parts[i].toInt(&ok);
-        if (!ok || parts[i].size() != 1 || n < 1) return {};
-        if (outfield == 10) return i == parts.size() - 1 && lines.size() >= 3 ? lines : QList<int>{};
-        outfield += n;
-        if (outfield > 10) return {};
-        lines.append(n);
-    }
-    return outfield == 10 && lines.size() >= 3 ? lines : QList<int>{};
-}
-
-void paintFormation(QPainter& p, const QRectF& r, const QString& name) {
-    // Drawn over "formation_pitch", which frames its pitch in the same box of a square.
+// A formation's picture ("formation_4_3_3_2"): its eleven players where the squad's pitch puts them,
+// white shirts and the keeper's gold, drawn over "formation_pitch", which frames its pitch in the
+// same box of a square.
+void paintFormation(QPainter& p, const QRectF& r, const FormationPlaces& formation) {
     const qreal s = std::min(r.width(), r.height());
     const QRectF sq(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
     const QRectF pitch(sq.left() + s * 0.18, sq.top() + s * 0.12, s * 0.64, s * 0.76);
-    const QList<int> lines = formationLines(name);
-    const int variant = name.section(QLatin1Char('_'), -1).toInt();
-    const bool hasVariant = name.count(QLatin1Char('_')) > lines.size();
-    QList<QPointF> spots{QPointF(pitch.center().x(), pitch.bottom() - pitch.height() * 0.08)};
-    for (int i = 0; i < lines.size(); ++i) {
-        const qreal y =
-            pitch.bottom() - pitch.height() * (0.26 + 0.64 * i / std::max<qreal>(1, lines.size() - 1));
-        for (int k = 0; k < lines[i]; ++k) {
-            qreal x =
-                pitch.center().x() + (k - (lines[i] - 1) / 2.0) * pitch.width() * 0.8 / std::max(3, lines[i]);
-            // A variant pushes the wide players of a line forward, so two shapes of one formation differ.
-            qreal lift = 0;
-            if (hasVariant && lines[i] >= 3 && (k == 0 || k == lines[i] - 1))
-                lift = pitch.height() * 0.05 * variant;
-            spots.append(QPointF(x, y - lift));
-        }
-    }
     p.setPen(QPen(QColor(0x10, 0x30, 0x18), std::max<qreal>(1, s * 0.012)));
-    p.setBrush(QColor(0xf6, 0xd1, 0x0e));
-    for (const QPointF& pt : spots)
-        p.drawEllipse(pt, s * 0.038, s * 0.038);
+    for (std::size_t i = 0; i < formation.places.size(); ++i) {
+        const auto& place = formation.places[i];
+        p.setBrush(i == 10 ? QColor(0xf6, 0xc9, 0x45) : QColor(0xf4, 0xf6, 0xf8));
+        p.drawEllipse(at(pitch, place[0] / 100, place[1] / 100), s * 0.036, s * 0.036);
+    }
 }
 
 // ---- The walkout ------------------------------------------------------------------------------
@@ -1383,7 +1352,8 @@ StadiumLook stadiumOf(const QString& name) {
 const QStringList& sceneArtNames() {
     static const QStringList names = [] {
         QStringList out = kinds().keys();
-        out << QStringLiteral("formation_4_4_1_1_2");
+        for (const FormationPlaces& formation : formationPlaces())
+            out << formationPictureName(QString::fromLatin1(formation.name));
         out.sort();
         return out;
     }();
@@ -1391,11 +1361,11 @@ const QStringList& sceneArtNames() {
 }
 
 bool isSceneArt(const QString& name) {
-    return kinds().contains(name) || !formationLines(name).isEmpty();
+    return kinds().contains(name) || formationPlacesOfPicture(name);
 }
 
 QSize sceneArtSize(const QString& name) {
-    if (!formationLines(name).isEmpty()) return {96, 96};
+    if (formationPlacesOfPicture(name)) return {96, 96};
     switch (kinds().value(name, Kind::Wallpaper)) {
     case Kind::Wallpaper:
     case Kind::Stadium:
@@ -1463,8 +1433,8 @@ QSize sceneArtSize(const QString& name) {
 void paintSceneArt(QPainter& p, const QRectF& r, const QString& name, const QColor& kit) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    if (!formationLines(name).isEmpty()) {
-        paintFormation(p, r, name);
+    if (const FormationPlaces* formation = formationPlacesOfPicture(name)) {
+        paintFormation(p, r, *formation);
         p.restore();
         return;
     }

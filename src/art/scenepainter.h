@@ -24,7 +24,7 @@ inline QColor keeperKit() {
     return QColor(0x1b, 0xb3, 0x4a);
 }
 QSize sceneArtSize(const QString& name);
-// The closed names of the family (formation overlays other than the ones listed are known by shape).
+// The closed names of the family, the pictures of every formation of the catalogue among them.
 const QStringList& sceneArtNames();
 
 } // namespace zorv::art

@@ -60,8 +60,13 @@ TEST(SceneArt, MembersOfOneFamilyDifferAndStrangersStayUnknown) {
         if (name.startsWith(QLatin1String("tunel_")) || name.startsWith(QLatin1String("loading_")) ||
             QRegularExpression(QStringLiteral("^(win|goal)[0-9]$")).match(name).hasMatch())
             families << name;
-    families << QStringLiteral("formation_4_4_1_1") << QStringLiteral("formation_4_4_1_1_2")
-             << QStringLiteral("formation_4_3_3");
+    for (const QString& name : ArtPainter::allNames())
+        // "4-2-1-3" puts its players where "4-3-3 (3)" does: one shape, one picture.
+        if (name.startsWith(QLatin1String("formation_")) && name != QLatin1String("formation_pitch") &&
+            name != QLatin1String("formation_4_2_1_3"))
+            families << name;
+    EXPECT_EQ(families.count(QStringLiteral("formation_4_4_1_1_2")), 1);
+    EXPECT_EQ(families.count(QStringLiteral("formation_4_3_3_4")), 1);
     EXPECT_EQ(families.count(QStringLiteral("loading_18")), 1);
     EXPECT_EQ(families.count(QStringLiteral("win4")), 1);
     EXPECT_EQ(families.count(QStringLiteral("goal7")), 1);
