@@ -740,6 +740,9 @@ TEST_F(DraftScreensTest, TheLadderStandsWholeInThePhoneAtEveryNumberOfWins) {
             }
             EXPECT_EQ(child(ball, "light")->isVisible(), i == wins) << "the next match's ball is lit";
             EXPECT_EQ(child(label, "result")->isVisible(), i >= 1 && i <= wins);
+            // Each place shows the art's prize ball of its number of wins.
+            EXPECT_EQ(child(ball, "ballPicture")->property("source").toString(),
+                      QStringLiteral("image://art/win%1").arg(i));
         }
         const QRectF buttons = sceneRect(child(view, "ladderButtons"));
         EXPECT_GT(buttons.top(), lowest) << "below the ladder";
