@@ -19,6 +19,8 @@ Item {
     }
 
     component PitchLayer: Image {
+        // The pitch's layers: the match's panels lie over them by design.
+        readonly property bool tucked: true
         anchors.fill: parent
         fillMode: Image.Stretch
         sourceSize.width: Math.round(width)
@@ -51,6 +53,8 @@ Item {
         Item {
             required property point modelData
             required property int index
+            // The pitch's dressing: the match's panels lie over it by design.
+            readonly property bool tucked: true
             objectName: "cornerFlag" + index
             height: root.height * 0.04
             width: height * 458 / 890
