@@ -17,22 +17,33 @@ ArtImageProvider::ArtImageProvider()
 
 namespace {
 
-// "<name>?tint=rrggbb" asks for a white picture (a mask such as a skill icon) in that colour; the
-// picture itself is painted and cached once, white.
-QString splitTint(const QString& id, QColor& tint) {
+// The arguments a picture's id may carry after its name, each a colour of six hex digits; anything
+// else in them (a word, a short or long number, an unknown key) is left out, never guessed at.
+struct Arguments {
+    QColor tint; // "tint=rrggbb": a white picture (a mask such as a skill icon) in that colour
+    QColor kit;  // "kit=rrggbb": the side's kit a keeper picture wears
+};
+
+QString splitArguments(const QString& id, Arguments& args) {
     const qsizetype query = id.indexOf(QLatin1Char('?'));
     if (query < 0) return id;
     static const QRegularExpression hex(QStringLiteral("^[0-9a-fA-F]{6}$"));
-    const QString value = QUrlQuery(id.mid(query + 1)).queryItemValue(QStringLiteral("tint"));
-    if (hex.match(value).hasMatch()) tint = QColor(QLatin1Char('#') + value);
+    const QUrlQuery items(id.mid(query + 1));
+    const auto colour = [&](const QString& key) {
+        const QString value = items.queryItemValue(key);
+        return hex.match(value).hasMatch() ? QColor(QLatin1Char('#') + value) : QColor();
+    };
+    args.tint = colour(QStringLiteral("tint"));
+    args.kit = colour(QStringLiteral("kit"));
     return id.left(query);
 }
 
 } // namespace
 
 QImage ArtImageProvider::requestImage(const QString& requested, QSize* size, const QSize& requestedSize) {
-    QColor tint;
-    const QString id = splitTint(requested, tint);
+    Arguments args;
+    const QString id = splitArguments(requested, args);
+    const QColor& tint = args.tint;
     QSize wanted = requestedSize;
     if (wanted.width() <= 0 && wanted.height() <= 0) wanted = QSize(); // no size asked: natural
     const QSize natural = ArtPainter::naturalSize(id);
@@ -46,7 +57,8 @@ QImage ArtImageProvider::requestImage(const QString& requested, QSize* size, con
     // A view asking for more than a picture can be gets the largest one of the same shape.
     if (wanted.width() > 2048 || wanted.height() > 2048)
         wanted = wanted.scaled(2048, 2048, Qt::KeepAspectRatio);
-    QImage img = ArtPainter::shared().image(id, wanted);
+    // The picture is painted and cached once per kit; a tint colours a copy of the white one.
+    QImage img = ArtPainter::shared().image(id, wanted, args.kit);
     if (tint.isValid() && !img.isNull()) {
         img = img.convertToFormat(QImage::Format_ARGB32_Premultiplied); // a copy: the cache keeps white
         QPainter p(&img);
@@ -62,8 +74,8 @@ QImage ArtImageProvider::mask(const QString& name, QSize size) const {
 }
 
 bool ArtImageProvider::knowsName(const QString& name) {
-    QColor tint;
-    return ArtPainter::knowsName(splitTint(name, tint));
+    Arguments args;
+    return ArtPainter::knowsName(splitArguments(name, args));
 }
 
 void installImageProvider(QQmlEngine& engine) {

@@ -573,7 +573,7 @@ void drawNeutral(QPainter& p, const QRectF& r) {
     p.drawPath(hill);
 }
 
-void paintInto(QPainter& p, const QRectF& r, const QString& name) {
+void paintInto(QPainter& p, const QRectF& r, const QString& name, const QColor& kit = {}) {
     const ArtCatalogue& cat = ArtCatalogue::shared();
     qint64 id = 0;
     switch (ArtPainter::familyOf(name)) {
@@ -666,7 +666,7 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
         paintSkillIcon(p, r, name);
         break;
     case Family::Scene:
-        paintSceneArt(p, r, name);
+        paintSceneArt(p, r, name, kit);
         break;
     case Family::GameTile:
         paintGameTile(p, r, name);
@@ -691,14 +691,16 @@ void paintInto(QPainter& p, const QRectF& r, const QString& name) {
     }
 }
 
-QString cacheKey(const QString& name, QSize size) {
-    return name + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
+// The size stays last: the disk tier reads it back from the key.
+QString cacheKey(const QString& name, const QColor& kit, QSize size) {
+    const QString dressed = kit.isValid() ? name + QLatin1Char('#') + kit.name(QColor::HexRgb).mid(1) : name;
+    return dressed + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') +
            QString::number(size.height());
 }
 
 } // namespace
 
-QImage ArtPainter::paint(const QString& name, QSize size) {
+QImage ArtPainter::paint(const QString& name, QSize size, const QColor& kit) {
     if (!size.isValid()) size = naturalSize(name);
     if (size.isEmpty() || size.width() > kLargestSide || size.height() > kLargestSide) return {};
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
@@ -707,7 +709,7 @@ QImage ArtPainter::paint(const QString& name, QSize size) {
     try {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        paintInto(p, QRectF(0, 0, size.width(), size.height()), name);
+        paintInto(p, QRectF(0, 0, size.width(), size.height()), name, kit);
         p.end();
     } catch (const std::exception& e) {
         qCWarning(lcArt) << "painting" << name << "failed:" << e.what();
@@ -835,10 +837,10 @@ void ArtPainter::toDisk(const QString& key, const QImage& img) const {
         });
 }
 
-QImage ArtPainter::image(const QString& name, QSize size) {
+QImage ArtPainter::image(const QString& name, QSize size, const QColor& kit) {
     if (!size.isValid()) size = naturalSize(name);
     if (size.isEmpty()) return {};
-    const QString key = cacheKey(name, size);
+    const QString key = cacheKey(name, kit, size);
     QMutexLocker lock(&m_mutex);
     if (const QImage* hit = m_cache.object(key)) {
         ++m_counters.fromMemory;
@@ -858,7 +860,7 @@ QImage ArtPainter::image(const QString& name, QSize size) {
         ++m_counters.fromDisk;
     } else {
         lock.unlock(); // painting takes a while; other names may be served meanwhile
-        img = paint(name, size);
+        img = paint(name, size, kit);
         lock.relock();
         ++m_counters.painted;
         if (img.isNull()) return img;

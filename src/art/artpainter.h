@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCache>
+#include <QColor>
 #include <QHash>
 #include <QImage>
 #include <QMutex>
@@ -54,7 +55,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 9;
+    static constexpr int kVersion = 10;
 
     // Kept: the one painter behind the QML engine's image provider, which the engine calls with a
     // name only.
@@ -76,10 +77,11 @@ public:
     static QImage sheet(const QStringList& names, QSize cell = {96, 120}, int columns = 10);
 
     // Painted at `size` (natural size when invalid), kept in the memory cache and, once a disk
-    // folder is set, on disk.
-    QImage image(const QString& name, QSize size = {});
+    // folder is set, on disk. `kit` is the colour a picture drawn in a side's kit wears (the penalty
+    // keepers); an invalid one gives its own colour, and other pictures ignore it.
+    QImage image(const QString& name, QSize size = {}, const QColor& kit = {});
 
-    static QImage paint(const QString& name, QSize size);
+    static QImage paint(const QString& name, QSize size, const QColor& kit = {});
     // Draws the picture of `name` into r of any painter (sheets, menu pictures, text checks).
     static void paintOn(QPainter& p, const QRectF& r, const QString& name);
     // What an unknown name shows.

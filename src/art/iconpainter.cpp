@@ -57,7 +57,6 @@ const QHash<QString, Motif>& motifs() {
     static const QHash<QString, Motif> m = {{"draft2", Board},
                                             {"concept_squad_menu", Board},
                                             {"draft_master", Board},
-                                            {"formation_pitch", Board},
                                             {"d1", Trophy},
                                             {"d2", Trophy},
                                             {"d3", Trophy},

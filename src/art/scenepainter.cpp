@@ -1,6 +1,7 @@
 #include "art/scenepainter.h"
 
 #include "art/arthash.h"
+#include "art/formationplaces.h"
 
 #include <QHash>
 #include <QLinearGradient>
@@ -389,6 +390,24 @@ void paintPitchTop(QPainter& p, const QRectF& r, const PitchLook& look) {
     }
 }
 
+// The small pitch the formation pictures stand on, in the box of a square their dots use: grass in
+// bands with its markings, and no players of its own.
+void paintFormationPitch(QPainter& p, const QRectF& r) {
+    const qreal s = std::min(r.width(), r.height());
+    const QRectF sq(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
+    const QRectF pitch(sq.left() + s * 0.18, sq.top() + s * 0.12, s * 0.64, s * 0.76);
+    QPainterPath shape;
+    shape.addRoundedRect(pitch, s * 0.03, s * 0.03);
+    p.save();
+    p.setClipPath(shape);
+    paintPitchTop(p, pitch.adjusted(-s * 0.02, -s * 0.02, s * 0.02, s * 0.02),
+                  {QColor("#2b7a35"), QColor("#31883c"), true, false});
+    p.restore();
+    p.setPen(QPen(QColor(0x10, 0x30, 0x18), std::max<qreal>(1, s * 0.012)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+}
+
 void paintDotsStadium(QPainter& p, const QRectF& r) {
     // The stadium around the dots' pitch, from above: a roof rim, tiers of seats and the pitch well.
     p.fillRect(r, QColor(0x16, 0x19, 0x1f));
@@ -441,51 +460,19 @@ void paintPole(QPainter& p, const QRectF& r) {
     p.drawEllipse(QPointF(pole.center().x(), pole.bottom()), w * 1.4, w * 0.4);
 }
 
-// "formation_4_4_1_1_2": the lines of a formation (defence first, adding up to ten outfield
-// players), then an optional variant number. Empty when the name is no formation.
-QList<int> formationLines(const QString& name) {
-    if (!name.startsWith(QLatin1String("formation_"))) return {};
-    const QStringList parts = name.mid(10).split(QLatin1Char('_'));
-    QList<int> lines;
-    int outfield = 0;
-    for (int i = 0; i < parts.size(); ++i) {
-        bool ok = false;
-        const int n = parts[i].toInt(&ok);
-        if (!ok || parts[i].size() != 1 || n < 1) return {};
-        if (outfield == 10) return i == parts.size() - 1 && lines.size() >= 3 ? lines : QList<int>{};
-        outfield += n;
-        if (outfield > 10) return {};
-        lines.append(n);
-    }
-    return outfield == 10 && lines.size() >= 3 ? lines : QList<int>{};
-}
-
-void paintFormation(QPainter& p, const QRectF& r, const QString& name) {
-    // Drawn over "formation_pitch", which frames its pitch in the same box of a square.
+// A formation's picture ("formation_4_3_3_2"): its eleven players where the squad's pitch puts them,
+// white shirts and the keeper's gold, drawn over "formation_pitch", which frames its pitch in the
+// same box of a square.
+void paintFormation(QPainter& p, const QRectF& r, const FormationPlaces& formation) {
     const qreal s = std::min(r.width(), r.height());
     const QRectF sq(r.center().x() - s / 2, r.center().y() - s / 2, s, s);
     const QRectF pitch(sq.left() + s * 0.18, sq.top() + s * 0.12, s * 0.64, s * 0.76);
-    const QList<int> lines = formationLines(name);
-    const int variant = name.section(QLatin1Char('_'), -1).toInt();
-    const bool hasVariant = name.count(QLatin1Char('_')) > lines.size();
-    QList<QPointF> spots{QPointF(pitch.center().x(), pitch.bottom() - pitch.height() * 0.08)};
-    for (int i = 0; i < lines.size(); ++i) {
-        const qreal y =
-            pitch.bottom() - pitch.height() * (0.26 + 0.64 * i / std::max<qreal>(1, lines.size() - 1));
-        for (int k = 0; k < lines[i]; ++k) {
-            qreal x =
-                pitch.center().x() + (k - (lines[i] - 1) / 2.0) * pitch.width() * 0.8 / std::max(3, lines[i]);
-            // A variant pushes the wide players of a line forward, so two shapes of one formation differ.
-            qreal lift = 0;
-            if (hasVariant && lines[i] >= 3 && (k == 0 || k == lines[i] - 1))
-                lift = pitch.height() * 0.05 * variant;
-            spots.append(QPointF(x, y - lift));
-        }
-    }
     p.setPen(QPen(QColor(0x10, 0x30, 0x18), std::max<qreal>(1, s * 0.012)));
-    p.setBrush(QColor(0xf6, 0xd1, 0x0e));
-    for (const QPointF& pt : spots)
-        p.drawEllipse(pt, s * 0.038, s * 0.038);
+    for (std::size_t i = 0; i < formation.places.size(); ++i) {
+        const auto& place = formation.places[i];
+        p.setBrush(i == 10 ? QColor(0xf6, 0xc9, 0x45) : QColor(0xf4, 0xf6, 0xf8));
+        p.drawEllipse(at(pitch, place[0] / 100, place[1] / 100), s * 0.036, s * 0.036);
+    }
 }
 
 // ---- The walkout ------------------------------------------------------------------------------
@@ -698,6 +685,56 @@ void paintBanner(QPainter& p, const QRectF& r, bool screen) {
     p.fillPath(cloth, fold);
 }
 
+// ---- The draft's prize ladder -------------------------------------------------------------------
+
+// The prize balls "win0".."win4": a football whose metal rises with the wins, from the plain grey
+// of no win to the bright gold of four.
+void paintPrizeBall(QPainter& p, const QRectF& r, int wins) {
+    static const QColor metals[] = {QColor("#9aa3ad"), QColor("#c9873f"), QColor("#cfd6de"),
+                                    QColor("#e8c14a"), QColor("#f3dc78")};
+    const QColor base = metals[std::clamp(wins, 0, 4)];
+    const qreal d = std::min(r.width(), r.height());
+    const QRectF ball(r.center().x() - d / 2, r.center().y() - d / 2, d, d);
+    QRadialGradient g(ball.center() - QPointF(d * 0.18, d * 0.2), d * 0.7);
+    g.setColorAt(0, base.lighter(160));
+    g.setColorAt(0.55, base);
+    g.setColorAt(1, base.darker(190));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(ball);
+    // A football's patches: a centre pentagon and five half patches at the rim.
+    p.setBrush(QColor(20, 24, 28, 170));
+    auto pentagon = [&](QPointF c, qreal radius, qreal turn) {
+        QPolygonF poly;
+        for (int k = 0; k < 5; ++k) {
+            const qreal a = turn + k * 2 * kPi / 5 - kPi / 2;
+            poly << c + QPointF(std::cos(a) * radius, std::sin(a) * radius);
+        }
+        p.drawPolygon(poly);
+    };
+    pentagon(ball.center(), d * 0.14, 0);
+    p.save();
+    QPainterPath clip;
+    clip.addEllipse(ball);
+    p.setClipPath(clip);
+    for (int k = 0; k < 5; ++k) {
+        const qreal a = k * 2 * kPi / 5 - kPi / 2;
+        pentagon(ball.center() + QPointF(std::cos(a) * d * 0.46, std::sin(a) * d * 0.46), d * 0.12, kPi / 5);
+    }
+    p.restore();
+    p.setPen(QPen(base.darker(220), std::max<qreal>(1, d * 0.02)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(ball.adjusted(d * 0.01, d * 0.01, -d * 0.01, -d * 0.01));
+}
+
+// "line": the rail of the ladder's progress dots, a slate bar with round ends across the picture.
+void paintProgressRail(QPainter& p, const QRectF& r) {
+    const qreal h = r.height() * 0.22;
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor("#3a434b"));
+    p.drawRoundedRect(QRectF(r.left(), r.center().y() - h / 2, r.width(), h), h / 2, h / 2);
+}
+
 // ---- Goals and the keeper ---------------------------------------------------------------------
 
 void paintGoalBanner(QPainter& p, const QRectF& r, bool opponent) {
@@ -746,81 +783,83 @@ void paintGoalBanner(QPainter& p, const QRectF& r, bool opponent) {
     p.drawPath(pent);
 }
 
-void paintKeeper(QPainter& p, const QRectF& r) {
-    // The standing keeper seen from the penalty spot, arms spread, in a bright kit.
-    const qreal h = r.height(), cx = r.center().x();
-    const qreal unit = std::min(r.width() / 1.1, h);
-    const QColor kit(0xf2, 0xb0, 0x1e), dark(0x1c, 0x1e, 0x24), skin(0xd9, 0xa0, 0x78);
-    const qreal top = r.center().y() - unit / 2;
-    auto pt = [&](qreal x, qreal y) { return QPointF(cx + x * unit, top + y * unit); };
-    p.setPen(QPen(kit, unit * 0.09, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({pt(-0.45, 0.18), pt(-0.28, 0.3), pt(-0.12, 0.3)}));
-    p.drawPolyline(QPolygonF({pt(0.45, 0.18), pt(0.28, 0.3), pt(0.12, 0.3)}));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xf4, 0xf4, 0xf4));
-    p.drawEllipse(pt(-0.47, 0.16), unit * 0.06, unit * 0.06);
-    p.drawEllipse(pt(0.47, 0.16), unit * 0.06, unit * 0.06);
-    p.setBrush(kit);
-    p.drawRoundedRect(QRectF(pt(-0.15, 0.24), QSizeF(unit * 0.3, unit * 0.34)), unit * 0.06, unit * 0.06);
-    p.setBrush(dark);
-    p.drawRect(QRectF(pt(-0.15, 0.56), QSizeF(unit * 0.3, unit * 0.12)));
-    p.setPen(QPen(dark, unit * 0.09, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(pt(-0.09, 0.66), pt(-0.17, 0.94));
-    p.drawLine(pt(0.09, 0.66), pt(0.17, 0.94));
-    p.setPen(Qt::NoPen);
-    p.setBrush(skin);
-    p.drawEllipse(pt(0, 0.15), unit * 0.085, unit * 0.095);
+// The penalty duel's goal and keeper, in the frames the duel lays them out in: the goal in 980 x
+// 390 (the goal scene's 98 : 39, so the place grid lies inside its posts and under its bar), the
+// keepers in the pose table's 367 x 246, where a dive's glove pixel is given.
+constexpr qreal kKeeperW = 367;
+constexpr qreal kKeeperH = 246;
+constexpr qreal kGoalW = 980;
+constexpr qreal kGoalH = 390;
+constexpr qreal kGoalPost = 14;
+
+// Maps the picture's own frame onto r, so a pixel of the pose table lands at the same fraction.
+void intoFrame(QPainter& p, const QRectF& r, qreal w, qreal h) {
+    p.translate(r.topLeft());
+    p.scale(r.width() / w, r.height() / h);
 }
 
-// A diving keeper whose gloves reach (handX, handY) of a 367 x 246 picture (the pose table's
-// coordinates), body stretched back towards the middle of the goal.
-void paintDive(QPainter& p, const QRectF& r, int pose) {
+void paintGoalFrame(QPainter& p, const QRectF& r) {
+    intoFrame(p, r, kGoalW, kGoalH);
+    // The net is solid: nothing of the pitch behind the duel shows through it, so the only marks
+    // inside the goal are the places' numbers and the lines between them.
+    p.fillRect(QRectF(kGoalPost, kGoalPost, kGoalW - 2 * kGoalPost, kGoalH - kGoalPost),
+               QColor(0xd9, 0xde, 0xe3));
+    p.setPen(QPen(QColor(0xa9, 0xb2, 0xbb), 2));
+    for (qreal x = 2 * kGoalPost; x < kGoalW - kGoalPost; x += 28)
+        p.drawLine(QPointF(x, kGoalPost), QPointF(x, kGoalH));
+    for (qreal y = 2 * kGoalPost; y < kGoalH; y += 28)
+        p.drawLine(QPointF(kGoalPost, y), QPointF(kGoalW - kGoalPost, y));
+    p.setPen(QPen(QColor(0xf4, 0xf6, 0xf8), kGoalPost, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    const qreal half = kGoalPost / 2;
+    p.drawPolyline(QPolygonF({QPointF(half, kGoalH), QPointF(half, half), QPointF(kGoalW - half, half),
+                              QPointF(kGoalW - half, kGoalH)}));
+}
+
+// A keeper figure in the kit of his side: the body from the hips towards the shoulders, the arms
+// to the gloves, the legs trailing behind the hips.
+void paintKeeperFigure(QPainter& p, const QColor& kit, QPointF hips, QPointF shoulders, QPointF glove,
+                       QPointF otherGlove) {
+    const QColor skin(0xe8, 0xb9, 0x8c), gloves(0xff, 0xe0, 0x3d);
+    QPen limb(kit, 16, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.setPen(limb);
+    const QPointF back = hips - (shoulders - hips) * 0.9;
+    p.drawLine(hips, back + QPointF(-10, 8));
+    p.drawLine(hips, back + QPointF(10, -6));
+    limb.setWidth(24);
+    p.setPen(limb);
+    p.drawLine(hips, shoulders);
+    limb.setWidth(11);
+    p.setPen(limb);
+    p.drawLine(shoulders, glove);
+    p.drawLine(shoulders, otherGlove);
+    p.setPen(Qt::NoPen);
+    p.setBrush(skin);
+    p.drawEllipse(shoulders + (shoulders - hips) * 0.35, 11, 11);
+    p.setBrush(gloves);
+    p.drawEllipse(glove, 9, 9);
+    p.drawEllipse(otherGlove, 8, 8);
+}
+
+void paintKeeper(QPainter& p, const QRectF& r, const QColor& kit) {
+    intoFrame(p, r, kKeeperW, kKeeperH);
+    paintKeeperFigure(p, kit, QPointF(kKeeperW / 2, kKeeperH * 0.62), QPointF(kKeeperW / 2, kKeeperH * 0.38),
+                      QPointF(kKeeperW / 2 - 40, kKeeperH * 0.3), QPointF(kKeeperW / 2 + 40, kKeeperH * 0.3));
+}
+
+// A diving keeper whose catching glove is at (handX, handY) of the pose table's frame, the body
+// leaning from the picture's centre towards it.
+void paintDive(QPainter& p, const QRectF& r, int pose, const QColor& kit) {
     static const QPointF hands[] = {{302, 80}, {284, 74},  {316, 217}, {333, 176},
                                     {186, 13}, {334, 152}, {305, 109}};
-    const QPointF hand = hands[std::clamp(pose, 1, 7) - 1];
-    const qreal sx = r.width() / 367, sy = r.height() / 246;
-    const QPointF glove(r.left() + hand.x() * sx, r.top() + hand.y() * sy);
-    const QPointF feet(r.left() + r.width() * (hand.x() < 250 ? 0.5 : 0.22), r.top() + r.height() * 0.92);
-    auto along = [&](qreal t) { return glove + (feet - glove) * t; };
-    const QPointF shoulder = along(0.28), hip = along(0.62);
-    const QPointF dir = feet - glove;
-    const qreal len = std::hypot(dir.x(), dir.y());
-    const QPointF normal = len > 0 ? QPointF(-dir.y() / len, dir.x() / len) : QPointF(0, -1);
-    const qreal u = std::min(r.width(), r.height());
-    const QColor kit(0xf2, 0xb0, 0x1e), dark(0x1c, 0x1e, 0x24), skin(0xd9, 0xa0, 0x78);
-    p.setPen(QPen(kit, u * 0.07, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(shoulder, glove + normal * u * 0.05);
-    p.drawLine(shoulder, glove - normal * u * 0.05);
-    p.setPen(QPen(kit, u * 0.16, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(shoulder, hip);
-    p.setPen(QPen(dark, u * 0.08, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPolyline(QPolygonF({hip, along(0.82) + normal * u * 0.06, feet + normal * u * 0.08}));
-    p.drawPolyline(QPolygonF({hip, along(0.84) - normal * u * 0.04, feet - normal * u * 0.02}));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xf4, 0xf4, 0xf4));
-    p.drawEllipse(glove + normal * u * 0.05, u * 0.045, u * 0.045);
-    p.drawEllipse(glove - normal * u * 0.05, u * 0.045, u * 0.045);
-    p.setBrush(skin);
-    p.drawEllipse(shoulder + normal * u * 0.11 - (feet - glove) * 0.05, u * 0.06, u * 0.065);
-}
-
-// The goal seen from the penalty spot: posts, crossbar and net, on a strip of grass.
-void paintGoalFrame(QPainter& p, const QRectF& r) {
-    const qreal s = std::min(r.width() / 2.5, r.height());
-    const QRectF goal(r.center().x() - s * 1.22, r.center().y() - s * 0.46, s * 2.44, s * 0.92);
-    p.fillRect(QRectF(r.left(), goal.bottom() - s * 0.04, r.width(), r.bottom() - goal.bottom() + s * 0.04),
-               QColor(0x2b, 0x7a, 0x35));
-    p.fillRect(goal, QColor(0x10, 0x14, 0x18, 110));
-    p.setPen(QPen(QColor(255, 255, 255, 90), std::max<qreal>(1, s / 140)));
-    const int cols = 24, rows = 9;
-    for (int i = 1; i < cols; ++i)
-        p.drawLine(QPointF(goal.left() + goal.width() * i / cols, goal.top()),
-                   QPointF(goal.left() + goal.width() * i / cols, goal.bottom()));
-    for (int i = 1; i < rows; ++i)
-        p.drawLine(QPointF(goal.left(), goal.top() + goal.height() * i / rows),
-                   QPointF(goal.right(), goal.top() + goal.height() * i / rows));
-    p.setPen(QPen(Qt::white, s * 0.045, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-    p.drawPolyline(QPolygonF({goal.bottomLeft(), goal.topLeft(), goal.topRight(), goal.bottomRight()}));
+    const QPointF glove = hands[std::clamp(pose, 1, 7) - 1];
+    intoFrame(p, r, kKeeperW, kKeeperH);
+    const QPointF towards = glove - QPointF(kKeeperW / 2, kKeeperH * 0.6);
+    const qreal length = std::hypot(towards.x(), towards.y());
+    const QPointF unit = length > 0 ? towards / length : QPointF(0, -1);
+    const QPointF shoulders = glove - unit * std::min<qreal>(60, length * 0.5);
+    const QPointF hips = shoulders - unit * 55;
+    const QPointF other = shoulders + QPointF(-unit.y(), unit.x()) * 28 + unit * 20;
+    paintKeeperFigure(p, kit, hips, shoulders, glove, other);
 }
 
 // The two goals at the ends of the pitch seen from above, white for tinting.
@@ -1178,6 +1217,9 @@ enum class Kind {
     LightningRound,
     CollectionBadge,
     DraftMarker,
+    PrizeBall,
+    ProgressRail,
+    FormationPitch,
     Loading,
 };
 
@@ -1222,6 +1264,8 @@ const QHash<QString, Kind>& kinds() {
             {"lightning_round", Kind::LightningRound},
             {"collection_no_shadow", Kind::CollectionBadge},
             {"draft_mini", Kind::DraftMarker},
+            {"line", Kind::ProgressRail},
+            {"formation_pitch", Kind::FormationPitch},
         };
         // Every tunnel the walkout knows (one per promotion that has its own), and the generic one.
         for (const char* tunnel : {"tunel_background",
@@ -1266,6 +1310,8 @@ const QHash<QString, Kind>& kinds() {
             t.insert(QStringLiteral("goal%1").arg(i), Kind::Dive);
         for (int i = 0; i <= 18; ++i)
             t.insert(QStringLiteral("loading_%1").arg(i), Kind::Loading);
+        for (int i = 0; i <= 4; ++i)
+            t.insert(QStringLiteral("win%1").arg(i), Kind::PrizeBall);
         return t;
     }();
     return table;
@@ -1306,7 +1352,8 @@ StadiumLook stadiumOf(const QString& name) {
 const QStringList& sceneArtNames() {
     static const QStringList names = [] {
         QStringList out = kinds().keys();
-        out << QStringLiteral("formation_4_4_1_1_2");
+        for (const FormationPlaces& formation : formationPlaces())
+            out << formationPictureName(QString::fromLatin1(formation.name));
         out.sort();
         return out;
     }();
@@ -1314,11 +1361,11 @@ const QStringList& sceneArtNames() {
 }
 
 bool isSceneArt(const QString& name) {
-    return kinds().contains(name) || !formationLines(name).isEmpty();
+    return kinds().contains(name) || formationPlacesOfPicture(name);
 }
 
 QSize sceneArtSize(const QString& name) {
-    if (!formationLines(name).isEmpty()) return {96, 96};
+    if (formationPlacesOfPicture(name)) return {96, 96};
     switch (kinds().value(name, Kind::Wallpaper)) {
     case Kind::Wallpaper:
     case Kind::Stadium:
@@ -1347,7 +1394,7 @@ QSize sceneArtSize(const QString& name) {
     case Kind::Dive:
         return {367, 246}; // the pose table's frame, in which a dive's glove pixel is given
     case Kind::GoalFrame:
-        return {392, 156};
+        return {392, 156}; // the goal scene's 98 : 39
     case Kind::NavigatorBar:
         return {390, 65};
     case Kind::TopSheet:
@@ -1373,15 +1420,21 @@ QSize sceneArtSize(const QString& name) {
     case Kind::DraftMarker:
     case Kind::Loading:
         return {64, 64};
+    case Kind::PrizeBall:
+        return {128, 128};
+    case Kind::ProgressRail:
+        return {240, 24};
+    case Kind::FormationPitch:
+        return {96, 96};
     }
     return {64, 64};
 }
 
-void paintSceneArt(QPainter& p, const QRectF& r, const QString& name) {
+void paintSceneArt(QPainter& p, const QRectF& r, const QString& name, const QColor& kit) {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    if (!formationLines(name).isEmpty()) {
-        paintFormation(p, r, name);
+    if (const FormationPlaces* formation = formationPlacesOfPicture(name)) {
+        paintFormation(p, r, *formation);
         p.restore();
         return;
     }
@@ -1428,10 +1481,10 @@ void paintSceneArt(QPainter& p, const QRectF& r, const QString& name) {
         paintGoalBanner(p, r, name.endsWith(QLatin1String("_opponent")));
         break;
     case Kind::Keeper:
-        paintKeeper(p, r);
+        paintKeeper(p, r, kit.isValid() ? kit : keeperKit());
         break;
     case Kind::Dive:
-        paintDive(p, r, name.mid(4).toInt());
+        paintDive(p, r, name.mid(4).toInt(), kit.isValid() ? kit : keeperKit());
         break;
     case Kind::GoalFrame:
         paintGoalFrame(p, r);
@@ -1475,6 +1528,15 @@ void paintSceneArt(QPainter& p, const QRectF& r, const QString& name) {
         break;
     case Kind::Loading:
         paintLoadingFrame(p, r, name.mid(8).toInt());
+        break;
+    case Kind::PrizeBall:
+        paintPrizeBall(p, r, name.mid(3).toInt());
+        break;
+    case Kind::ProgressRail:
+        paintProgressRail(p, r);
+        break;
+    case Kind::FormationPitch:
+        paintFormationPitch(p, r);
         break;
     }
     p.restore();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
@@ -13,11 +14,17 @@ namespace zorv::art {
 // its layers ("boiskozcieniem", "field", "grass_lines", "dots_stadium", the formation overlays), the
 // walkout's tunnels ("tunel_*"), stage and hanging banners, the bars, sheets and shadows of the
 // screens, the goal overlays and the keeper, the loading frames "loading_0".."loading_18" and a few
-// menu pictures of the draft and the store.
+// menu pictures of the draft and the store, the draft's prize balls "win0".."win4" and the rail
+// "line" of its progress dots.
 bool isSceneArt(const QString& name);
-void paintSceneArt(QPainter& p, const QRectF& r, const QString& name);
+// `kit` dresses the penalty keepers ("goal0".."goal7") in their side's colour; the others ignore it.
+void paintSceneArt(QPainter& p, const QRectF& r, const QString& name, const QColor& kit = {});
+// The keepers' shirt when no side's kit is given.
+inline QColor keeperKit() {
+    return QColor(0x1b, 0xb3, 0x4a);
+}
 QSize sceneArtSize(const QString& name);
-// The closed names of the family (formation overlays other than the ones listed are known by shape).
+// The closed names of the family, the pictures of every formation of the catalogue among them.
 const QStringList& sceneArtNames();
 
 } // namespace zorv::art

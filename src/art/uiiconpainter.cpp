@@ -222,9 +222,11 @@ const QHash<QString, Spec>& specs() {
             {"red_card", Whole::RedCard},
             {"yellow_card", Whole::YellowCard},
             {"yellow2", Whole::SecondYellow},
+            {"redyellow", Whole::SecondYellow}, // the match's event of a second yellow
             {"ad_small", Whole::Advert},
             {"diamonds_icon", Whole::Gem},
             {"substitution_circle", Whole::Substitution},
+            {"substitution_icon", Whole::Substitution}, // the match's event of a substitution
             {"checkbox_on", Whole::CheckboxOn},
             {"checkbox_off", Whole::CheckboxOff},
             {"sound_circle_on", Whole::SliderThumb},

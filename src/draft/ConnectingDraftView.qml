@@ -20,11 +20,13 @@ Rectangle {
         id: column
         anchors.centerIn: parent
         spacing: 12
-        DraftArt {
+        Image {
             anchors.horizontalCenter: parent.horizontalCenter
             width: 60
             height: 60
-            name: "draft2"
+            source: "image://art/draft2"
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         ZorvActivityIndicatorView {
             anchors.horizontalCenter: parent.horizontalCenter

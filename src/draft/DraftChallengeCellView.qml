@@ -28,13 +28,15 @@ Rectangle {
         x: root.width * 0.7
         width: root.width * 0.25
         height: root.height
-        DraftArt {
+        Image {
             objectName: "tick"
             visible: root.completed
             anchors.centerIn: parent
             width: root.height * 0.3
             height: width
-            name: "tick"
+            source: "image://art/tick"
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         DraftPrizeItemView {
             objectName: "reward"

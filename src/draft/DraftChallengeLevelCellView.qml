@@ -38,13 +38,15 @@ Rectangle {
             x: root.width * 0.8
             width: root.width * 0.15
             height: content.height
-            DraftArt {
+            Image {
                 objectName: "stateImage"
                 visible: root.locked || root.finished
                 anchors.centerIn: parent
                 width: content.height * 0.3
                 height: width
-                name: root.locked ? "lock" : "tick"
+                source: "image://art/" + (root.locked ? "lock" : "tick")
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             ShadowText {
                 objectName: "progressCount"

@@ -60,15 +60,21 @@ StdNavigationBar {
                 width: 44
                 height: 44
                 onClicked: menu.openLeaderboard()
-                DraftArt { anchors.fill: parent; name: "crown" }
+                Image {
+                    objectName: "crownPicture"
+                    anchors.fill: parent
+                    source: "image://art/icon_crown"
+                    sourceSize.width: Math.round(width)
+                    sourceSize.height: Math.round(height)
+                }
             }
         }
 
         Repeater {
             model: [
                 { key: "draft", art: "draft2", action: "draft" },
-                { key: "rewards_online", art: "rewards_online", action: "online" },
-                { key: "rewards_offline", art: "rewards_offline", action: "offline" }
+                { key: "rewards_online", art: "draft_rewards", action: "online" },
+                { key: "rewards_offline", art: "bot_rewards", action: "offline" }
             ]
             Rectangle {
                 required property var modelData
@@ -78,12 +84,14 @@ StdNavigationBar {
                 radius: 14
                 color: tap.pressed ? "#242b30" : "#1c2326"
                 border.color: "#3a434b"
-                DraftArt {
+                Image {
                     x: 14
                     anchors.verticalCenter: parent.verticalCenter
                     width: parent.height * 0.75
                     height: width
-                    name: modelData.art
+                    source: "image://art/" + modelData.art
+                    sourceSize.width: Math.round(width)
+                    sourceSize.height: Math.round(height)
                 }
                 Text {
                     x: parent.height + 10

@@ -14,25 +14,31 @@ Item {
 
     readonly property real ballWidth: Math.min(width, height * 0.6) * ballSize
 
-    DraftArt {
+    Image {
         objectName: "light"
         visible: root.showLight
-        name: "light_draft"
+        source: "image://art/light_draft"
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
         width: root.width
         height: root.height * 0.75
         anchors.horizontalCenter: parent.horizontalCenter
     }
-    DraftArt {
+    Image {
         id: ball
         objectName: "ballPicture"
-        name: root.img
+        source: "image://art/" + root.img
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
         width: root.ballWidth
         height: root.ballWidth
         anchors.horizontalCenter: parent.horizontalCenter
         y: root.height * 0.75 - height
     }
-    DraftArt {
-        name: "shadow"
+    Image {
+        source: "image://art/shadow"
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
         width: root.ballWidth
         height: root.ballWidth * 0.2
         anchors.horizontalCenter: parent.horizontalCenter

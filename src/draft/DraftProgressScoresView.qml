@@ -39,11 +39,13 @@ Item {
         Item {
             width: root.width
             height: 0.06 * root.width
-            DraftArt {
+            Image {
                 anchors.fill: parent
                 anchors.leftMargin: root.width * 0.1
                 anchors.rightMargin: root.width * 0.1
-                name: "line"
+                source: "image://art/line"
+                sourceSize.width: Math.round(width)
+                sourceSize.height: Math.round(height)
             }
             Row {
                 Repeater {
@@ -52,12 +54,14 @@ Item {
                         required property int index
                         width: root.positions[index] * root.width
                         height: 0.06 * root.width
-                        DraftArt {
+                        Image {
                             objectName: "dot" + parent.index
                             anchors.centerIn: parent
                             width: 0.06 * root.width
                             height: 0.06 * root.width
-                            name: parent.index < root.wins ? "draft_circle_on" : "draft_circle_off"
+                            source: "image://art/" + (parent.index < root.wins ? "draft_circle_on" : "draft_circle_off")
+                            sourceSize.width: Math.round(width)
+                            sourceSize.height: Math.round(height)
                         }
                     }
                 }

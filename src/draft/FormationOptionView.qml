@@ -24,7 +24,6 @@ Item {
         width: root.diagramWidth
         height: root.diagramHeight
         formationName: root.formation
-        places: DraftFaces.fieldPlaces(root.formation)
         opacity: root.opacity1
     }
 

@@ -17,13 +17,15 @@ Rectangle {
         id: left
         width: root.width * 0.35
         height: root.height
-        DraftArt {
+        Image {
             id: ball
             anchors.horizontalCenter: parent.horizontalCenter
             y: root.height * 0.1
             width: root.height * 0.5
             height: width
-            name: root.reward.img
+            source: "image://art/" + root.reward.img
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         Text {
             anchors.top: ball.bottom

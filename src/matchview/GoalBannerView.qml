@@ -54,11 +54,13 @@ Item {
                 font: Fonts.dinBold(Math.max(1, root.height * 0.16))
             }
         }
-        MatchIconItem {
+        Image {
             anchors.verticalCenter: parent.verticalCenter
             height: root.height * 0.36
             width: height
-            name: "ball_scored"
+            source: "image://art/ball_scored"
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
     }
 }

@@ -19,11 +19,15 @@ Item {
         height: root.height
         layoutDirection: Qt.RightToLeft
         visible: root.forFirstTeam
-        MatchIconItem {
+        Image {
             anchors.verticalCenter: parent.verticalCenter
             width: root.height * 0.5
             height: root.height * 0.5
-            name: root.icon
+            // An event without a picture (a missed chance) shows none.
+            source: root.icon ? "image://art/" + root.icon : ""
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         MatchCardView {
             height: root.height
@@ -54,11 +58,15 @@ Item {
         width: root.width * 0.45
         height: root.height
         visible: !root.forFirstTeam
-        MatchIconItem {
+        Image {
             anchors.verticalCenter: parent.verticalCenter
             width: root.height * 0.5
             height: root.height * 0.5
-            name: root.icon
+            // An event without a picture (a missed chance) shows none.
+            source: root.icon ? "image://art/" + root.icon : ""
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         MatchCardView {
             height: root.height

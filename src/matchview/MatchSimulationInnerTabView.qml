@@ -69,13 +69,16 @@ Item {
                     width: tabBar.width / 2
                     height: tabBar.height
                     readonly property bool selected: root.currentTab === index
-                    MatchIconItem {
+                    Image {
                         anchors.horizontalCenter: parent.horizontalCenter
                         y: 6
                         width: 24
                         height: 24
-                        name: tab.modelData.icon + (tab.selected ? "_filled" : "")
-                        tint: tab.selected ? "white" : "#a0a0b0"
+                        // The art's white icon, greyed while its tab is not chosen.
+                        source: "image://art/" + tab.modelData.icon + (tab.selected ? "_filled" : "")
+                                + (tab.selected ? "" : "?tint=a0a0b0")
+                        sourceSize.width: Math.round(width)
+                        sourceSize.height: Math.round(height)
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter

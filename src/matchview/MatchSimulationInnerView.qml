@@ -146,9 +146,12 @@ Item {
         y: overDuel ? root.height * 0.625 - 5 - height / 2 : root.height - 12 - height
         width: 75
         height: 75
-        MatchIconItem {
+        Image {
             anchors.fill: parent
-            name: "tactics_icon"
+            source: "image://art/tactics_icon"
+            fillMode: Image.PreserveAspectFit
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
         }
         MouseArea {
             anchors.fill: parent

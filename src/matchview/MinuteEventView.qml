@@ -80,11 +80,14 @@ Item {
                     height: root.height * 0.55
                     card: root.info.player ?? ({})
                 }
-                MatchIconItem {
+                Image {
                     anchors.verticalCenter: parent.verticalCenter
                     width: root.height * 0.2
                     height: root.height * 0.2
-                    name: root.info.icon ?? ""
+                    source: root.info.icon ? "image://art/" + root.info.icon : ""
+                    fillMode: Image.PreserveAspectFit
+                    sourceSize.width: Math.round(width)
+                    sourceSize.height: Math.round(height)
                 }
             }
         }

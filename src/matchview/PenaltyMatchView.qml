@@ -14,19 +14,26 @@ Rectangle {
     readonly property bool hasPose: pose.goalResId !== undefined
     readonly property real keeperX: !hasPose || pose.saveNum === 3 ? 0 : (pose.flip ? -bigW * 0.18 : bigW * 0.18)
     readonly property real keeperY: hasPose ? bigH * 0.29 * (pose.verticalBias - 0.5) : 0
+    // The keepers wear the kit of the side they keep goal for: the art paints them in it.
+    readonly property string kitArgument: {
+        const kit = root.model.keeperKit
+        return "?kit=" + Qt.rgba(kit.r, kit.g, kit.b, 1).toString().substring(1)
+    }
 
     color: Colors.fromHex("#7f000000")
 
     // The goal fitted into the scene at its own proportions, which are the scene's: the place
     // grid below lies inside its frame.
-    KeeperPicture {
+    Image {
         id: goalPicture
         objectName: "goalPicture"
-        readonly property real aspect: goalPicture.aspectOf("goal")
+        readonly property real aspect: 98 / 39
         anchors.centerIn: parent
         width: Math.min(parent.width, parent.height * aspect)
         height: width / aspect
-        name: "goal"
+        source: "image://art/goal"
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
     }
     Item {
         id: inner
@@ -42,27 +49,30 @@ Rectangle {
             anchors.fill: parent
             model: root.model
         }
-        KeeperPicture {
+        Image {
             objectName: "divingKeeper"
-            kit: root.model.keeperKit
             visible: root.model.ballKicked && root.hasPose
             width: root.bigW * 0.42
             height: width * 246 / 367
             x: (inner.width - width) / 2 + root.keeperX
             y: (inner.height - height) / 2 + root.keeperY
-            name: root.hasPose ? root.pose.goalResId : ""
-            flip: root.hasPose && root.pose.flip
+            source: root.hasPose ? "image://art/" + root.pose.goalResId + root.kitArgument : ""
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
+            // A pose of the right side is its left one seen in a mirror.
+            mirror: root.hasPose && root.pose.flip
             opacity: root.model.ballKicked ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 500 } }
         }
-        KeeperPicture {
+        Image {
             objectName: "standingKeeper"
-            kit: root.model.keeperKit
             height: root.bigW * 0.27
             width: height * 367 / 246
             x: (inner.width - width) / 2
             y: (inner.height - height) / 2 + root.bigW * 0.055
-            name: "goal0"
+            source: "image://art/goal0" + root.kitArgument
+            sourceSize.width: Math.round(width)
+            sourceSize.height: Math.round(height)
             opacity: root.model.showLines ? 1 : 0
             visible: opacity > 0
             Behavior on opacity { NumberAnimation { duration: 500 } }

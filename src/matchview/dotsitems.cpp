@@ -1,237 +1,58 @@
 #include "matchview/dotsitems.h"
 
+#include "art/artpainter.h"
+
 #include "matchview/fieldrenderer.h"
 #include "matchview/matchviewcontext.h"
-#include "ui/customartitems.h"
 
 #include <QFont>
 #include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
+#include <QQuickWindow>
 
 #include <algorithm>
 
 namespace zorv::matchview {
 
-namespace {
-
-QColor argb(std::uint32_t value) {
-    return QColor::fromRgb((value >> 16) & 0xff, (value >> 8) & 0xff, value & 0xff, (value >> 24) & 0xff);
-}
-
-void drawBall(QPainter* p, QPointF centre, double side) {
-    const double r = side / 2.0;
-    p->setPen(QPen(QColor("#1b1b1b"), std::max(0.6, side / 14.0)));
-    p->setBrush(Qt::white);
-    p->drawEllipse(centre, r, r);
-    // A pentagon in the middle and five patches at the rim give the familiar stitched look.
-    p->setBrush(QColor("#1b1b1b"));
-    QPolygonF pentagon;
-    for (int i = 0; i < 5; ++i) {
-        const double a = -M_PI / 2 + i * 2 * M_PI / 5;
-        pentagon << centre + QPointF(std::cos(a), std::sin(a)) * r * 0.38;
-    }
-    p->drawPolygon(pentagon);
-    for (int i = 0; i < 5; ++i) {
-        const double a = -M_PI / 2 + M_PI / 5 + i * 2 * M_PI / 5;
-        p->drawEllipse(centre + QPointF(std::cos(a), std::sin(a)) * r * 0.82, r * 0.16, r * 0.16);
-    }
-}
-
-void drawCard(QPainter* p, QRectF box, QColor colour, double angle) {
-    p->save();
-    p->translate(box.center());
-    p->rotate(angle);
-    const double h = box.height() * 0.8, w = h * 0.68;
-    p->setPen(QPen(QColor(0, 0, 0, 90), std::max(0.5, h / 40)));
-    p->setBrush(colour);
-    p->drawRoundedRect(QRectF(-w / 2, -h / 2, w, h), w * 0.12, w * 0.12);
-    p->restore();
-}
-
-void drawCross(QPainter* p, QRectF box, QColor colour) {
-    const double s = std::min(box.width(), box.height());
-    const QPointF c = box.center();
-    p->setPen(QPen(QColor(0, 0, 0, 80), s / 30));
-    p->setBrush(Qt::white);
-    p->drawEllipse(c, s * 0.46, s * 0.46);
-    p->setPen(Qt::NoPen);
-    p->setBrush(colour);
-    p->drawRect(QRectF(c.x() - s * 0.1, c.y() - s * 0.32, s * 0.2, s * 0.64));
-    p->drawRect(QRectF(c.x() - s * 0.32, c.y() - s * 0.1, s * 0.64, s * 0.2));
-}
-
-void drawArrows(QPainter* p, QRectF box) {
-    const double s = std::min(box.width(), box.height());
-    const QPointF c = box.center();
-    auto arrow = [&](double dy, QColor colour, bool right) {
-        QPainterPath path;
-        const double y = c.y() + dy * s, len = s * 0.7, x0 = c.x() - len / 2;
-        const double tip = right ? x0 + len : x0;
-        path.moveTo(right ? x0 : x0 + len, y);
-        path.lineTo(tip, y);
-        p->setPen(QPen(colour, s * 0.1, Qt::SolidLine, Qt::RoundCap));
-        p->drawPath(path);
-        p->setPen(Qt::NoPen);
-        p->setBrush(colour);
-        const double d = right ? -1 : 1;
-        p->drawPolygon(QPolygonF{QPointF(tip + d * -s * 0.05, y), QPointF(tip + d * s * 0.15, y - s * 0.14),
-                                 QPointF(tip + d * s * 0.15, y + s * 0.14)});
-    };
-    arrow(-0.17, QColor("#56d04b"), true);
-    arrow(0.17, QColor("#f6100e"), false);
-}
-
-void drawGoalKind(QPainter* p, QRectF box, const QString& kind, bool own) {
-    const double s = std::min(box.width(), box.height());
-    const QPointF c = box.center();
-    // A goal frame with the ball in it; the kind's mark beneath.
-    p->setPen(QPen(Qt::white, s * 0.05));
-    p->setBrush(Qt::NoBrush);
-    const QRectF goal(c.x() - s * 0.42, c.y() - s * 0.4, s * 0.84, s * 0.42);
-    p->drawLine(goal.bottomLeft(), goal.topLeft());
-    p->drawLine(goal.topLeft(), goal.topRight());
-    p->drawLine(goal.topRight(), goal.bottomRight());
-    p->setPen(QPen(QColor(255, 255, 255, 90), s * 0.015));
-    for (int i = 1; i < 6; ++i)
-        p->drawLine(QPointF(goal.left() + goal.width() * i / 6, goal.top()),
-                    QPointF(goal.left() + goal.width() * i / 6, goal.bottom()));
-    drawBall(p, QPointF(c.x(), c.y() - s * 0.14), s * 0.26);
-    p->setPen(QPen(own ? QColor("#f6100e") : QColor("#08f35c"), s * 0.05, Qt::SolidLine, Qt::RoundCap));
-    p->setBrush(Qt::NoBrush);
-    const double y = c.y() + s * 0.28;
-    if (kind == QLatin1String("penalty")) {
-        p->setBrush(Qt::white);
-        p->setPen(Qt::NoPen);
-        p->drawEllipse(QPointF(c.x(), y), s * 0.05, s * 0.05);
-        p->setPen(QPen(Qt::white, s * 0.03));
-        p->setBrush(Qt::NoBrush);
-        p->drawArc(QRectF(c.x() - s * 0.25, y - s * 0.05, s * 0.5, s * 0.3), 0, 180 * 16);
-    } else if (kind == QLatin1String("corner")) {
-        p->drawArc(QRectF(c.x() - s * 0.45, y - s * 0.05, s * 0.2, s * 0.2), 0, 90 * 16);
-        p->drawLine(QPointF(c.x() - s * 0.35, y + s * 0.05), QPointF(c.x() + s * 0.1, y - s * 0.12));
-    } else if (kind == QLatin1String("freekick")) {
-        for (int i = 0; i < 3; ++i)
-            p->drawLine(QPointF(c.x() - s * 0.12 + i * s * 0.12, y - s * 0.08),
-                        QPointF(c.x() - s * 0.12 + i * s * 0.12, y + s * 0.08));
-    } else {
-        QPainterPath path;
-        path.moveTo(c.x() - s * 0.35, y + s * 0.08);
-        path.quadTo(c.x(), y - s * 0.12, c.x() + s * 0.3, y + s * 0.02);
-        p->drawPath(path);
-    }
-}
-
-} // namespace
-
 // ---- pitch
 
-DotPitchItem::DotPitchItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
+DotPitchLook::DotPitchLook(QObject* parent)
+    : QObject(parent) {}
 
-void DotPitchItem::setMatch(MatchObservableObject* match) {
+void DotPitchLook::setMatch(MatchObservableObject* match) {
     if (m_match == match) return;
     m_match = match;
-    update();
-    Q_EMIT matchChanged();
+    Q_EMIT changed();
 }
 
-// A painted item draws again only when asked: a new look or revision must schedule the paint, or
-// the editor's preview keeps the stadium it first drew.
-void DotPitchItem::setStadiumRevision(int revision) {
+// The context's stadium is read anew at each revision, so the editor's preview follows every
+// change it makes.
+void DotPitchLook::setStadiumRevision(int revision) {
     if (m_revision == revision) return;
     m_revision = revision;
-    update();
-    Q_EMIT matchChanged();
+    Q_EMIT changed();
 }
 
-void DotPitchItem::setStadiumLook(const QVariantMap& look) {
+void DotPitchLook::setStadiumLook(const QVariantMap& look) {
     if (m_look == look) return;
     m_look = look;
-    update();
-    Q_EMIT matchChanged();
+    Q_EMIT changed();
 }
 
-void DotPitchItem::paint(QPainter* p) {
+StadiumLook DotPitchLook::look() const {
     StadiumLook look = m_match ? m_match->stadium() : MatchViewContext::of(this).stadiumLook();
-    if (!m_look.isEmpty()) {
-        auto colour = [&](const char* key, std::uint32_t& into) {
-            if (m_look.contains(key)) into = std::uint32_t(m_look.value(key).toLongLong() & 0xFFFFFFFF);
-        };
-        colour("linesColor", look.linesColor);
-        colour("goalsColor", look.goalsColor);
-        colour("flagColor", look.flagColor);
-        if (m_look.contains("grassPattern")) look.grassPattern = m_look.value("grassPattern").toString();
-    }
-    const QSizeF size(width(), height());
-    const double w = size.width(), h = size.height();
-    p->setRenderHint(QPainter::Antialiasing);
-    p->fillRect(QRectF(0, 0, w, h), argb(look.grassColor));
-    if (look.grassPattern.isEmpty()) {
-        const int stripes = 12;
-        for (int i = 0; i < stripes; i += 2)
-            p->fillRect(QRectF(0, h * i / stripes, w, h / stripes), argb(look.grassStripeColor));
-    } else if (look.grassPattern != QLatin1String("pustak")) {
-        // The pattern is a mask: the second grass tone shows where it is opaque.
-        const QImage tone = ui::LayerPainter::layerImage(ui::LayerMasks::of(this), look.grassPattern,
-                                                         QSize(qCeil(w), qCeil(h)), look.grassStripeColor);
-        if (!tone.isNull()) p->drawImage(QRectF(0, 0, w, h), tone);
-    }
+    if (m_look.isEmpty()) return look;
+    auto colour = [&](const char* key, std::uint32_t& into) {
+        if (m_look.contains(key)) into = std::uint32_t(m_look.value(key).toLongLong() & 0xFFFFFFFF);
+    };
+    colour("linesColor", look.linesColor);
+    colour("goalsColor", look.goalsColor);
+    colour("flagColor", look.flagColor);
+    if (m_look.contains("grassPattern")) look.grassPattern = m_look.value("grassPattern").toString();
+    return look;
+}
 
-    // The markings run round the dots' play area.
-    const QRectF play = PitchGeometry::dotsRect(size);
-    const double line = std::max(1.0, w / 160.0);
-    p->setPen(QPen(argb(look.linesColor), line));
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(play);
-    p->drawLine(QPointF(play.left(), play.center().y()), QPointF(play.right(), play.center().y()));
-    const double circle = play.width() * 0.15;
-    p->drawEllipse(play.center(), circle, circle);
-    p->setBrush(argb(look.linesColor));
-    p->drawEllipse(play.center(), line * 1.2, line * 1.2);
-    p->setBrush(Qt::NoBrush);
-    for (int end = 0; end < 2; ++end) {
-        const bool top = end == 0;
-        const double boxW = play.width() * 0.6, boxH = play.height() * 0.16;
-        const double smallW = play.width() * 0.28, smallH = play.height() * 0.055;
-        const double y0 = top ? play.top() : play.bottom() - boxH;
-        const double y1 = top ? play.top() : play.bottom() - smallH;
-        p->drawRect(QRectF(play.center().x() - boxW / 2, y0, boxW, boxH));
-        p->drawRect(QRectF(play.center().x() - smallW / 2, y1, smallW, smallH));
-        const double spotY = top ? play.top() + play.height() * 0.11 : play.bottom() - play.height() * 0.11;
-        p->setBrush(argb(look.linesColor));
-        p->drawEllipse(QPointF(play.center().x(), spotY), line, line);
-        p->setBrush(Qt::NoBrush);
-        const double arcR = play.width() * 0.13;
-        const QRectF arc(play.center().x() - arcR, spotY - arcR, 2 * arcR, 2 * arcR);
-        if (top)
-            p->drawArc(arc, -35 * 16, -110 * 16);
-        else
-            p->drawArc(arc, 35 * 16, 110 * 16);
-        // The goal stands behind the line.
-        const double goalW = play.width() * 0.13, goalH = play.height() * 0.022;
-        p->setPen(QPen(argb(look.goalsColor), line * 1.4));
-        p->setBrush(QColor(255, 255, 255, 50));
-        p->drawRect(
-            QRectF(play.center().x() - goalW / 2, top ? play.top() - goalH : play.bottom(), goalW, goalH));
-        p->setPen(QPen(argb(look.linesColor), line));
-        p->setBrush(Qt::NoBrush);
-    }
-
-    // Corner flags: a pole with its cloth.
-    const double flagH = PitchGeometry::flagHeight(size);
-    for (const QPointF& c : PitchGeometry::flagCentres(size)) {
-        const double poleW = flagH * 0.08;
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor("#e8e8e8"));
-        p->drawRect(QRectF(c.x() - poleW / 2, c.y() - flagH / 2, poleW, flagH));
-        p->setBrush(argb(look.flagColor));
-        p->drawPolygon(QPolygonF{QPointF(c.x() + poleW / 2, c.y() - flagH / 2),
-                                 QPointF(c.x() + flagH * 0.45, c.y() - flagH * 0.32),
-                                 QPointF(c.x() + poleW / 2, c.y() - flagH * 0.12)});
-    }
+QString DotPitchLook::tintOf(std::uint32_t argb) {
+    return QStringLiteral("%1").arg(argb & 0xFFFFFF, 6, 16, QLatin1Char('0'));
 }
 
 // ---- dots
@@ -287,106 +108,11 @@ void DotSimulationItem::paint(QPainter* p) {
     if (const auto& ball = data.trackingData.ballPositionManager) {
         const QPointF c = PitchGeometry::place(*ball, t, w, h, data.mirrorX, data.mirrorY);
         const double side = PitchGeometry::ballSide(diameter / 2, ball->getZ(static_cast<float>(t)));
-        drawBall(p, c, side);
-    }
-}
-
-// ---- icons
-
-MatchIconItem::MatchIconItem(QQuickItem* parent)
-    : QQuickPaintedItem(parent) {
-    setAntialiasing(true);
-}
-
-void MatchIconItem::setName(const QString& name) {
-    if (m_name == name) return;
-    m_name = name;
-    update();
-    Q_EMIT nameChanged();
-}
-
-bool MatchIconItem::knows(const QString& name) {
-    static const QStringList names = {"ball_scored",
-                                      "ball_own_goal",
-                                      "ball_not_scored_penalty",
-                                      "yellow_card",
-                                      "redyellow",
-                                      "red_card",
-                                      "injury",
-                                      "substitution_icon",
-                                      "goal_icon_situation",
-                                      "goal_icon_penalty",
-                                      "goal_icon_corner",
-                                      "goal_icon_freekick",
-                                      "goal_icon_situation_own_goal",
-                                      "icon_pitch",
-                                      "icon_pitch_filled",
-                                      "icon_ball",
-                                      "icon_ball_filled",
-                                      "tactics_icon",
-                                      "ball"};
-    return names.contains(name);
-}
-
-void MatchIconItem::paint(QPainter* p) {
-    if (!knows(m_name)) return;
-    p->setRenderHint(QPainter::Antialiasing);
-    const double s = std::min(width(), height());
-    const QRectF box((width() - s) / 2, (height() - s) / 2, s, s);
-    const QPointF c = box.center();
-    const QString& n = m_name;
-    if (n == QLatin1String("ball") || n == QLatin1String("ball_scored")) {
-        drawBall(p, c, s * 0.9);
-    } else if (n == QLatin1String("ball_own_goal")) {
-        drawBall(p, c, s * 0.9);
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor("#f6100e"));
-        p->drawEllipse(QPointF(box.right() - s * 0.2, box.top() + s * 0.2), s * 0.18, s * 0.18);
-    } else if (n == QLatin1String("ball_not_scored_penalty")) {
-        drawBall(p, c, s * 0.9);
-        p->setPen(QPen(QColor("#f6100e"), s * 0.12, Qt::SolidLine, Qt::RoundCap));
-        p->drawLine(box.topLeft() + QPointF(s * 0.15, s * 0.15),
-                    box.bottomRight() - QPointF(s * 0.15, s * 0.15));
-        p->drawLine(box.topRight() + QPointF(-s * 0.15, s * 0.15),
-                    box.bottomLeft() + QPointF(s * 0.15, -s * 0.15));
-    } else if (n == QLatin1String("yellow_card")) {
-        drawCard(p, box, QColor("#f6d10e"), 0);
-    } else if (n == QLatin1String("red_card")) {
-        drawCard(p, box, QColor("#f6100e"), 0);
-    } else if (n == QLatin1String("redyellow")) {
-        drawCard(p, box.translated(-s * 0.1, 0), QColor("#f6d10e"), -12);
-        drawCard(p, box.translated(s * 0.1, 0), QColor("#f6100e"), 12);
-    } else if (n == QLatin1String("injury")) {
-        drawCross(p, box, QColor("#f6100e"));
-    } else if (n == QLatin1String("substitution_icon")) {
-        drawArrows(p, box);
-    } else if (n.startsWith(QLatin1String("goal_icon_"))) {
-        const bool own = n.endsWith(QLatin1String("own_goal"));
-        drawGoalKind(p, box, n.mid(10).section(QLatin1Char('_'), 0, 0), own);
-    } else if (n.startsWith(QLatin1String("icon_pitch"))) {
-        const bool filled = n.endsWith(QLatin1String("filled"));
-        const QRectF r = box.adjusted(s * 0.2, s * 0.08, -s * 0.2, -s * 0.08);
-        p->setPen(QPen(m_tint, s * 0.06));
-        p->setBrush(filled ? QColor(m_tint.red(), m_tint.green(), m_tint.blue(), 70)
-                           : QColor(Qt::transparent));
-        p->drawRect(r);
-        p->drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
-        p->drawEllipse(r.center(), s * 0.1, s * 0.1);
-    } else if (n.startsWith(QLatin1String("icon_ball"))) {
-        const bool filled = n.endsWith(QLatin1String("filled"));
-        if (filled) {
-            drawBall(p, c, s * 0.8);
-        } else {
-            p->setPen(QPen(m_tint, s * 0.06));
-            p->setBrush(Qt::NoBrush);
-            p->drawEllipse(c, s * 0.38, s * 0.38);
-            p->drawEllipse(c, s * 0.12, s * 0.12);
-        }
-    } else if (n == QLatin1String("tactics_icon")) {
-        p->setPen(Qt::NoPen);
-        p->setBrush(QColor("#108ffa"));
-        p->drawEllipse(c, s * 0.48, s * 0.48);
-        drawArrows(p, box.adjusted(s * 0.15, s * 0.15, -s * 0.15, -s * 0.15));
+        // The match's own ball, the art's picture of the name the stadium or the cup gives.
+        const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1.0;
+        const int pixels = std::max(1, qRound(side * ratio));
+        const QImage picture = art::ArtPainter::shared().image(m_match->ballImage(), QSize(pixels, pixels));
+        p->drawImage(QRectF(c.x() - side / 2, c.y() - side / 2, side, side), picture);
     }
 }
 

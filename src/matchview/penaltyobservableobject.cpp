@@ -1,7 +1,7 @@
 #include "matchview/penaltyobservableobject.h"
 
+#include "art/scenepainter.h"
 #include "base/random.h"
-#include "matchview/keeperpicture.h"
 #include "matchview/matchclock.h"
 #include "matchview/matchobservableobject.h"
 #include "matchview/matchviewcontext.h"
@@ -53,15 +53,15 @@ void PenaltyObservableObject::setMatch(MatchObservableObject* match) {
 QColor PenaltyObservableObject::kitColour(qint64 data1, qint64 data2) {
     const auto parts = ui::CustomKit::decodeParts(data1, data2);
     const auto background = parts.find(ui::KitPartType::BACKGROUND);
-    if (background == parts.end() || background->second.colors.empty()) return KeeperPicture::defaultKit();
+    if (background == parts.end() || background->second.colors.empty()) return art::keeperKit();
     return QColor::fromRgba(static_cast<QRgb>(background->second.colors.front()));
 }
 
 QColor PenaltyObservableObject::keeperKit() const {
-    if (!m_match || !m_kick) return KeeperPicture::defaultKit();
+    if (!m_match || !m_kick) return art::keeperKit();
     // The player's side is the first; when it shoots, the other side keeps goal.
     const QVariantMap side = myShot() ? m_match->team2() : m_match->team1();
-    if (!side.contains(QStringLiteral("kitId"))) return KeeperPicture::defaultKit();
+    if (!side.contains(QStringLiteral("kitId"))) return art::keeperKit();
     return kitColour(side.value(QStringLiteral("kitId")).toLongLong(),
                      side.value(QStringLiteral("kitCdId")).toLongLong());
 }

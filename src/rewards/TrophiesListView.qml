@@ -52,19 +52,14 @@ Item {
             required property var modelData
             width: grid.cellWidth
             spacing: 4
-            // The trophy's own picture when the mode names one, else the cabinet's cup.
-            TrophyIcon {
-                anchors.horizontalCenter: parent.horizontalCenter
-                visible: !trophy.modelData.trophyFile
-                width: trophy.width * 0.6
-                height: width
-            }
+            // The trophy's own picture, "t" and the tournament's number, as the cabinet names it
+            // from the number when an entry comes without its file.
             Image {
+                objectName: "trophyPicture"
                 anchors.horizontalCenter: parent.horizontalCenter
-                visible: !!trophy.modelData.trophyFile
                 width: trophy.width * 0.45
                 height: trophy.width * 0.6
-                source: trophy.modelData.trophyFile ? "image://art/" + trophy.modelData.trophyFile : ""
+                source: "image://art/" + (trophy.modelData.trophyFile || ("t" + trophy.modelData.id))
                 sourceSize.width: Math.round(width)
                 sourceSize.height: Math.round(height)
             }

@@ -263,10 +263,11 @@ Item {
         // It slides out from under the header over the pitch's corner.
         readonly property bool liesOver: true
         readonly property bool tucked: true
-        visible: root.squad.forDraft
+        // Parked under the header it is hidden outright, not only covered, until it slides out again.
+        visible: root.squad.forDraft && (root.squad.managerShown || managerSlide.running)
         anchors.right: parent.right
         y: root.squad.managerShown ? (root.isTablet ? -110 : -70) : -root.cardH - (root.isTablet ? 110 : 70)
-        Behavior on y { NumberAnimation { duration: 300; easing.type: Easing.InOutQuad } }
+        Behavior on y { NumberAnimation { id: managerSlide; duration: 300; easing.type: Easing.InOutQuad } }
         Rectangle {
             width: root.cardW + 10
             height: root.cardH

@@ -51,7 +51,6 @@ StdNavigationBar {
                             width: parent.width
                             height: parent.height - caption.height - 2
                             formationName: tile.modelData
-                            places: root.squad ? root.squad.fieldPlaces(tile.modelData) : []
                         }
                         Text {
                             id: caption

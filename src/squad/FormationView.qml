@@ -1,32 +1,28 @@
 import QtQuick
 import Zorv.Squad
 
-// A formation's drawing, made in code: a small pitch with one dot per position.
+// A formation's drawing: the art's small pitch and over it the formation's own picture, its
+// players where the formation puts them ("4-3-3 (2)" shows "formation_4_3_3_2"); both fitted into
+// the view and centred, so the players stand on the pitch.
 Item {
     id: root
 
     required property string formationName
-    property var places: []
 
-    PitchBackground {
-        id: pitch
-        name: "formation_pitch"
-        anchors.centerIn: parent
-        height: parent.height
-        width: Math.min(parent.width, height * 0.7)
+    Image {
+        objectName: "formationPitch"
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        source: "image://art/formation_pitch"
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
     }
-    Repeater {
-        model: root.places
-        Rectangle {
-            required property var modelData
-            width: pitch.width * 0.11
-            height: width
-            radius: width / 2
-            x: pitch.x + pitch.width * modelData.x - width / 2
-            y: pitch.y + pitch.height * modelData.y - height / 2
-            color: modelData.position === "GK" ? "#f6c945" : "white"
-            border.color: "#1e2228"
-            border.width: 1
-        }
+    Image {
+        objectName: "formationPicture"
+        anchors.fill: parent
+        fillMode: Image.PreserveAspectFit
+        source: "image://art/" + SquadActions.formationImageName(root.formationName)
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
     }
 }

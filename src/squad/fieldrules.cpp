@@ -1,5 +1,7 @@
 #include "squad/fieldrules.h"
 
+#include "art/formationplaces.h"
+
 namespace zorv::squad {
 
 FieldTap fieldTap(bool useSwap, bool useTrash, int selected, int slot, bool slotFilled, bool canTap) {
@@ -16,12 +18,7 @@ FieldTap fieldTap(bool useSwap, bool useTrash, int selected, int slot, bool slot
 }
 
 QString formationImageName(const QString& formationName) {
-    QString name = formationName;
-    name.replace('-', '_');
-    name.remove(' ');
-    name.replace('(', '_');
-    name.remove(')');
-    return QStringLiteral("formation_") + name;
+    return art::formationPictureName(formationName);
 }
 
 } // namespace zorv::squad

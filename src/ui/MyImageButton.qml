@@ -14,13 +14,11 @@ Item {
     implicitHeight: 60
 
     // The face is the art's round "filter_off" button, the icon sits on it.
-    Image {
+    RoundButtonFace {
         objectName: "imageButtonFace"
         anchors.centerIn: parent
         width: 50
         height: 50
-        fillMode: Image.Stretch
-        source: "image://art/filter_off"
     }
 
     Image {

@@ -1,21 +1,11 @@
 import QtQuick
 import Zorv.Ui
 
-// The round face behind the image buttons: dark slate with a lit rim.
-Rectangle {
-    radius: width / 2
-    gradient: Gradient {
-        GradientStop { position: 0; color: "#6b6b81" }
-        GradientStop { position: 1; color: "#1d1d24" }
-    }
-
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: 2
-        radius: width / 2
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#464654" }
-            GradientStop { position: 1; color: "#252531" }
-        }
-    }
+// The round face behind the image buttons: the art's "filter_off" button, as the kit's image
+// button wears it, fitted into the face's square.
+Image {
+    source: "image://art/filter_off"
+    fillMode: Image.PreserveAspectFit
+    sourceSize.width: Math.round(width)
+    sourceSize.height: Math.round(height)
 }

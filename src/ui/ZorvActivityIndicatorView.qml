@@ -20,9 +20,13 @@ Item {
         onTriggered: root.index = KitRules.nextSpinnerFrame(root.index, root.amount)
     }
 
-    SpinnerFrame {
+    // The frame's picture by its name, as the art paints every frame of the loop.
+    Image {
+        objectName: "spinnerFrame"
         anchors.fill: parent
-        frame: root.index
-        frames: root.amount + 1
+        source: "image://art/" + root.imagePrefix + root.index
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
+        smooth: true
     }
 }

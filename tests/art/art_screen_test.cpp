@@ -1,6 +1,7 @@
 // A grid of painted images loads in a view without a warning.
 #include "art/artimageprovider.h"
 #include "art/artpainter.h"
+#include "art/scenepainter.h"
 #include "screentest.h"
 #include "testsupport.h"
 #include "ui/customartitems.h"
@@ -95,6 +96,45 @@ TEST_F(ArtScreen, ProviderTintsWhitePicturesOnRequest) {
     for (const char* id :
          {"skill_icon_lion_fire?tint=zz1820", "skill_icon_lion_fire?tint=", "skill_icon_lion_fire?"})
         EXPECT_EQ(provider.requestImage(id, &size, side).convertToFormat(QImage::Format_ARGB32), white) << id;
+}
+
+// A keeper picture wears the kit its id names: painted in that colour and cached apart from the
+// keeper of another side, while an id whose colour is not six hex digits shows the keeper in his
+// own kit, never a colour read from the rest of the id.
+TEST_F(ArtScreen, ProviderDressesTheKeeperInTheKitItsIdNames) {
+    zorv::art::ArtImageProvider provider;
+    const QSize frame(367, 246);
+    const auto pixelsOf = [](const QImage& img, const QColor& colour) {
+        const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
+        int n = 0;
+        for (int y = 0; y < argb.height(); ++y)
+            for (int x = 0; x < argb.width(); ++x)
+                n += QColor(argb.pixel(x, y)) == colour && qAlpha(argb.pixel(x, y)) == 255 ? 1 : 0;
+        return n;
+    };
+    const QColor red(0xd0, 0x20, 0x20), blue(0x20, 0x40, 0xd0), own = zorv::art::keeperKit();
+    for (const char* name : {"goal0", "goal3", "goal7"}) {
+        SCOPED_TRACE(name);
+        QSize size;
+        const QString id = QString::fromLatin1(name);
+        const QImage inRed = provider.requestImage(id + "?kit=d02020", &size, frame);
+        ASSERT_EQ(size, frame);
+        EXPECT_GT(pixelsOf(inRed, red), 300);
+        EXPECT_EQ(pixelsOf(inRed, own), 0);
+        const QImage inBlue = provider.requestImage(id + "?kit=2040D0", &size, frame);
+        EXPECT_GT(pixelsOf(inBlue, blue), 300);
+        EXPECT_EQ(pixelsOf(inBlue, red), 0) << "the red keeper came back from the cache";
+        EXPECT_TRUE(zorv::art::ArtImageProvider::knowsName(id + "?kit=d02020"));
+        const QImage plain = provider.requestImage(id, &size, frame);
+        EXPECT_GT(pixelsOf(plain, own), 300);
+        for (const QString& bad : {id + "?kit=d0202", id + "?kit=d02020ff", id + "?kit=red",
+                                   id + "?kit=", id + "?kit=d0%2020", id + "?kit=zz2020&kit=d02020"}) {
+            SCOPED_TRACE(bad.toStdString());
+            const QImage shown = provider.requestImage(bad, &size, frame);
+            EXPECT_EQ(pixelsOf(shown, red), 0);
+            EXPECT_EQ(shown.isNull(), false);
+        }
+    }
 }
 
 // The skill tree's node cell shows its painted icon: white on a dark hexagon, dark on a lit one.

@@ -66,6 +66,14 @@ TEST(ArtPainter, NamesOfEveryFamilyAreKnownAndPainted) {
         {"player_1019", Family::Portrait},
         {"draft2", Family::TileIcon},
         {"tournaments_menu", Family::TileIcon},
+        {"icon_crown", Family::TileIcon},
+        // The draft's prize balls and the rail of its dots, the formation pictures' pitch, the
+        // penalty keeper.
+        {"win0", Family::Scene},
+        {"win4", Family::Scene},
+        {"line", Family::Scene},
+        {"formation_pitch", Family::Scene},
+        {"goal3", Family::Scene},
         // The controls' icons, ticks, arrows and corner marks.
         {"accent_tick", Family::UiIcon},
         {"accept_tick", Family::UiIcon},
@@ -453,22 +461,18 @@ TEST(ArtCoverage, EveryPictureTheScreensNameIsPainted) {
         }
     }
     // Put together in code: the home pages' stadiums, the tab bar's icons, the others page's sound
-    // tile in both states, the booking cards of a player's cell.
-    for (const char* name : {"stadium1",       "stadium2",
-                             "stadium3",       "stadium4",
-                             "stadium5",       "bottom_navigator",
-                             "menu_icon_1",    "menu_icon_1_filled",
-                             "menu_icon_2",    "menu_icon_2_filled",
-                             "menu_icon_3",    "menu_icon_3_filled",
-                             "menu_icon_4",    "menu_icon_4_filled",
-                             "menu_icon_5",    "menu_icon_5_filled",
-                             "icon_progress",  "icon_progress_filled",
-                             "icon_xp",        "icon_xp_filled",
-                             "icon_sound_on",  "icon_sound_off",
-                             "present3",       "about_menu",
-                             "yellow_card",    "red_card",
-                             "yellow2",        "boisko_concept",
-                             "formation_pitch"})
+    // tile in both states, the booking cards of a player's cell, and the pictures below.
+    for (const char* name :
+         {"stadium1", "stadium2", "stadium3", "stadium4", "stadium5", "bottom_navigator", "menu_icon_1",
+          "menu_icon_1_filled", "menu_icon_2", "menu_icon_2_filled", "menu_icon_3", "menu_icon_3_filled",
+          "menu_icon_4", "menu_icon_4_filled", "menu_icon_5", "menu_icon_5_filled", "icon_progress",
+          "icon_progress_filled", "icon_xp", "icon_xp_filled", "icon_sound_on", "icon_sound_off", "present3",
+          "about_menu", "yellow_card", "red_card", "yellow2", "boisko_concept", "formation_pitch",
+          // the match's event icons and its tabs, the spinner's frames, the
+          // draft's prize balls and tiles, the penalty keepers' poses
+          "redyellow", "substitution_icon", "injury", "ball_scored", "ball_own_goal",
+          "ball_not_scored_penalty", "icon_ball_filled", "icon_pitch_filled", "loading_0", "loading_18",
+          "win0", "win4", "draft_rewards", "bot_rewards", "goal1", "goal7"})
         named.append({QStringLiteral("code"), QString::fromLatin1(name)});
     // The achievements' medals, named by each achievement's kind.
     for (const auto& achievement : zorv::rewards::AchievementDao::allAchievements())

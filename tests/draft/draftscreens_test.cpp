@@ -682,8 +682,8 @@ TEST_F(DraftScreensTest, ThePrizeLadderFollowsTheRunAndLeavingCancelsASearch) {
     EXPECT_FALSE(child(view, "onlineButton")->isVisible());
     EXPECT_FALSE(child(child(view, "ball0"), "light")->isVisible());
     EXPECT_TRUE(child(child(view, "ball2"), "light")->isVisible());
-    EXPECT_EQ(child(view, "dot1")->property("name").toString(), "draft_circle_on");
-    EXPECT_EQ(child(view, "dot2")->property("name").toString(), "draft_circle_off");
+    EXPECT_EQ(child(view, "dot1")->property("source").toString(), "image://art/draft_circle_on");
+    EXPECT_EQ(child(view, "dot2")->property("source").toString(), "image://art/draft_circle_off");
     EXPECT_EQ(child(child(view, "label2"), "result")->property("text").toString(), "1:1");
     EXPECT_TRUE(child(view, "label2")->property("won").toBool()) << "won on the shoot-out";
 
@@ -740,6 +740,9 @@ TEST_F(DraftScreensTest, TheLadderStandsWholeInThePhoneAtEveryNumberOfWins) {
             }
             EXPECT_EQ(child(ball, "light")->isVisible(), i == wins) << "the next match's ball is lit";
             EXPECT_EQ(child(label, "result")->isVisible(), i >= 1 && i <= wins);
+            // Each place shows the art's prize ball of its number of wins.
+            EXPECT_EQ(child(ball, "ballPicture")->property("source").toString(),
+                      QStringLiteral("image://art/win%1").arg(i));
         }
         const QRectF buttons = sceneRect(child(view, "ladderButtons"));
         EXPECT_GT(buttons.top(), lowest) << "below the ladder";
@@ -801,7 +804,8 @@ TEST_F(DraftScreensTest, ALevelCellShowsLockCountOrTickWithItsBar) {
         const QString state = QString::fromLatin1(c.state);
         if (state == "lock" || state == "tick") {
             EXPECT_TRUE(child(cell, "stateImage")->isVisible());
-            EXPECT_EQ(child(cell, "stateImage")->property("name").toString(), state);
+            EXPECT_EQ(child(cell, "stateImage")->property("source").toString(),
+                      QStringLiteral("image://art/") + state);
             EXPECT_FALSE(child(cell, "progressCount")->isVisible());
         } else {
             EXPECT_EQ(child(cell, "progressCount")->property("text").toString(), state);

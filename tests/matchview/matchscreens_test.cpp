@@ -121,6 +121,41 @@ TEST_F(MatchScreens, EventListShowsNewestFirstWithHalfTimeRowsThinner) {
     EXPECT_TRUE(sawHalfTime);
 }
 
+// The dots pitch is the art's pictures in the stadium's colours: the lines, the goals and the
+// corner flags take the colour the stadium editor gives (its alpha as their opacity), and the grass
+// pattern its mask in the second tone; a blank pattern leaves the grass alone.
+TEST_F(MatchScreens, TheDotsPitchWearsTheStadiumsColoursOnTheArtsPictures) {
+    QQuickItem* view = harness.load("DotPitchView",
+                                    {{"stadiumLook", QVariantMap{{"linesColor", qint64(0xFF123456)},
+                                                                 {"goalsColor", qint64(0xFFABCDEF)},
+                                                                 {"flagColor", qint64(0x80FF0000)},
+                                                                 {"grassPattern", "grass_squares"}}}},
+                                    "Zorv.Matchview");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    view->setSize({220, 328});
+    harness.settle(50);
+    const auto sourceOf = [&](QQuickItem* item) { return item->property("source").toUrl().toString(); };
+    EXPECT_EQ(sourceOf(zorv::test::findItem(view, "pitchField")), "image://art/field");
+    EXPECT_EQ(sourceOf(zorv::test::findItem(view, "pitchLines")), "image://art/grass_lines?tint=123456");
+    EXPECT_EQ(sourceOf(zorv::test::findItem(view, "pitchGoals")), "image://art/goals?tint=abcdef");
+    QQuickItem* pattern = zorv::test::findItem(view, "pitchPattern");
+    EXPECT_TRUE(pattern->isVisible());
+    EXPECT_TRUE(sourceOf(pattern).startsWith("image://art/grass_squares?tint="))
+        << sourceOf(pattern).toStdString();
+    for (int i = 0; i < 4; ++i) {
+        QQuickItem* flag = zorv::test::findItem(view, ("cornerFlag" + std::to_string(i)).c_str());
+        ASSERT_NE(flag, nullptr) << i;
+        EXPECT_NEAR(flag->height(), 328 * 0.04, 0.01);
+        const auto cloth = flag->childItems().value(0);
+        EXPECT_EQ(sourceOf(cloth), "image://art/flag?tint=ff0000");
+        EXPECT_NEAR(cloth->opacity(), 128 / 255.0, 0.01);
+    }
+    view->setProperty("stadiumLook", QVariantMap{{"grassPattern", "pustak"}});
+    harness.settle(20);
+    EXPECT_FALSE(pattern->isVisible());
+    EXPECT_EQ(sourceOf(zorv::test::findItem(view, "pitchLines")), "image://art/grass_lines?tint=ffffff");
+}
+
 TEST_F(MatchScreens, HeaderShowsScoreAndMinute) {
     auto* model = playedModel(12345, [](auto& m) { return m.goal1() + m.goal2() > 0; });
     QQuickItem* view =
@@ -415,13 +450,14 @@ TEST_F(MatchScreens, AnInteractiveChanceIsPlayedAsAPenaltyDuel) {
         EXPECT_EQ(card1, 11);
         EXPECT_TRUE(card2 >= 100 && card2 <= 110) << card2;
     }
-    // The keeper wears the kit of the side that does not shoot.
+    // The keeper wears the kit of the side that does not shoot: the art paints him in its colour.
     QQuickItem* keeper = zorv::test::findItem(view, "standingKeeper");
     ASSERT_NE(keeper, nullptr);
     const QVariantMap keeping = myShot ? model->team2() : model->team1();
-    EXPECT_EQ(
-        keeper->property("kit").value<QColor>(),
-        PenaltyObservableObject::kitColour(keeping["kitId"].toLongLong(), keeping["kitCdId"].toLongLong()));
+    const QColor kit =
+        PenaltyObservableObject::kitColour(keeping["kitId"].toLongLong(), keeping["kitCdId"].toLongLong());
+    EXPECT_EQ(keeper->property("source").toUrl().toString(),
+              "image://art/goal0?kit=" + kit.name(QColor::HexRgb).mid(1));
     // The title flashes the side the player takes, upper-cased as a title.
     QQuickItem* title = zorv::test::findItem(chance, "penaltyTitle");
     ASSERT_NE(title, nullptr);

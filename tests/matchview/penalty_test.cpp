@@ -1,4 +1,5 @@
-#include "matchview/keeperpicture.h"
+#include "art/artpainter.h"
+#include "art/scenepainter.h"
 #include "matchview/matchobservableobject.h"
 #include "matchview/penaltykick.h"
 #include "matchview/penaltyobservableobject.h"
@@ -126,9 +127,11 @@ TEST(PenaltyRulesTest, RecordedPenaltyPoints) {
 }
 
 TEST(PenaltyRulesTest, EveryDiveHoldsItsGloveAtThePosePixel) {
-    // The glove is drawn in yellow at the pose's hand, in the 367 x 246 frame.
+    // The art draws the glove in yellow at the pose's hand, in the 367 x 246 frame; the screen shows
+    // a flipped pose mirrored.
     for (const auto& pose : GoalkeeperPose::allPoses()) {
-        const QImage img = KeeperPicture::render(pose.goalResId, {367, 246}, pose.flip);
+        const QImage painted = art::ArtPainter::paint(pose.goalResId, {367, 246});
+        const QImage img = pose.flip ? painted.mirrored(true, false) : painted;
         const QColor c = img.pixelColor(*pose.handX, *pose.handY);
         EXPECT_GT(c.red(), 200) << pose.goalResId.toStdString() << (pose.flip ? " flipped" : "");
         EXPECT_GT(c.green(), 180) << pose.goalResId.toStdString();
@@ -136,7 +139,7 @@ TEST(PenaltyRulesTest, EveryDiveHoldsItsGloveAtThePosePixel) {
     }
 }
 
-// Every keeper picture wears the kit it is given, and the kit's colour is read from a side's two
+// Every keeper picture of the art wears the kit it is given, and the kit's colour is read from a side's two
 // stored words: its background's colour.
 TEST(PenaltyRulesTest, TheKeeperWearsTheKitOfHisSide) {
     const auto countOf = [](const QImage& img, const QColor& colour) {
@@ -147,14 +150,13 @@ TEST(PenaltyRulesTest, TheKeeperWearsTheKitOfHisSide) {
         return n;
     };
     const auto kitPixels = [&](const QString& name, const QColor& kit) {
-        return countOf(KeeperPicture::render(name, {367, 246}, false, kit), kit);
+        return countOf(art::ArtPainter::paint(name, {367, 246}, kit), kit);
     };
     const QColor red(0xd0, 0x20, 0x20);
     for (int i = 0; i <= 7; ++i) {
         const QString name = QStringLiteral("goal%1").arg(i);
         EXPECT_GT(kitPixels(name, red), 300) << name.toStdString();
-        EXPECT_EQ(countOf(KeeperPicture::render(name, {367, 246}, false, red), KeeperPicture::defaultKit()),
-                  0)
+        EXPECT_EQ(countOf(art::ArtPainter::paint(name, {367, 246}, red), art::keeperKit()), 0)
             << name.toStdString() << ": no green left";
     }
 

@@ -1,6 +1,8 @@
+#include "art/artpainter.h"
 #include "base/paths.h"
 #include "cards/catalogue.h"
 #include "squad/bestsquad.h"
+#include "squad/fieldrules.h"
 #include "squad/formation.h"
 #include "squad/managers.h"
 #include "testsupport.h"
@@ -60,6 +62,8 @@ TEST(ShippedFormationsTest, PositionsAgreeWithTheCoordinateTable) {
         SCOPED_TRACE(formation->formationName().toStdString());
         const auto field = FieldSquadGenerator::makeFieldCards(*formation);
         ASSERT_EQ(field.size(), 11u) << "no row in the coordinate table";
+        // The picker shows the art's picture of the same shape.
+        EXPECT_TRUE(art::ArtPainter::knowsName(formationImageName(formation->formationName())));
         double deepestAttackingMid = 0, highestHolder = 100;
         for (const FieldCard& place : field) {
             const Zone* zone = nullptr;

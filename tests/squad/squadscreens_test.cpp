@@ -1,4 +1,5 @@
 #include "../fixtures/club/clubworld.h"
+#include "art/artpainter.h"
 #include "base/localization.h"
 #include "cards/catalogue.h"
 #include "cardviews/cardsource.h"
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <array>
 
@@ -630,6 +632,41 @@ TEST_F(SquadScreensTest, TheFormationPickerCoversTheSquadScreenAndItsTileSetsThe
     harness.settle(300);
     EXPECT_EQ(harness.item("formationPicker"), nullptr);
     EXPECT_EQ(harness.textOf("formationButton"), QStringLiteral("3-5-2"));
+}
+
+// Each tile of the picker shows the art's picture of its formation over the art's small pitch, by
+// the name the formation's code gives, and two formations show two different pictures.
+TEST_F(SquadScreensTest, TheFormationPickerShowsEachFormationsPicture) {
+    QQuickItem* view = harness.load("MySquadView", {}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    ASSERT_TRUE(harness.tap("formationButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("formationPicker") != nullptr; }));
+    const struct {
+        const char* formation;
+        const char* picture;
+    } cases[] = {
+        {"3-1-4-2", "formation_3_1_4_2"}, {"3-4-3", "formation_3_4_3"}, {"3-5-2", "formation_3_5_2"}};
+    QSet<QByteArray> shown;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formation);
+        QQuickItem* tile = harness.item((std::string("formationTile ") + c.formation).c_str());
+        ASSERT_NE(tile, nullptr);
+        QQuickItem* pitch = zorv::test::findItem(tile, "formationPitch");
+        QQuickItem* picture = zorv::test::findItem(tile, "formationPicture");
+        ASSERT_NE(pitch, nullptr);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(pitch->property("source").toUrl().toString(), "image://art/formation_pitch");
+        EXPECT_EQ(picture->property("source").toUrl().toString(),
+                  QStringLiteral("image://art/") + QString::fromLatin1(c.picture));
+        EXPECT_TRUE(picture->isVisible());
+        EXPECT_EQ(picture->property("status").toInt(), 1) << "the picture is loaded";
+        EXPECT_GT(picture->width(), 20);
+        EXPECT_TRUE(zorv::art::ArtPainter::knowsName(QString::fromLatin1(c.picture)));
+        const QImage painted = zorv::art::ArtPainter::paint(QString::fromLatin1(c.picture), {64, 64});
+        shown.insert(QByteArray(reinterpret_cast<const char*>(painted.constBits()), painted.sizeInBytes()));
+    }
+    EXPECT_EQ(shown.size(), 3) << "two formations show one picture";
 }
 
 // The dialogs' buttons stand 100 points wide, as their screens lay them out, and not across the

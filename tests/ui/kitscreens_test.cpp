@@ -158,6 +158,18 @@ TEST_F(ScreenTest, AnImageButtonWearsTheArtsFace) {
     EXPECT_EQ(face->property("source").toString(), QStringLiteral("image://art/filter_off"));
 }
 
+// The spinner plays the art's loading frames by name, one after another, from the first.
+TEST_F(ScreenTest, TheSpinnerShowsTheArtsLoadingFramesInTurn) {
+    QQuickItem* spinner = harness.load("ZorvActivityIndicatorView", {}, QStringLiteral("Zorv.Ui"));
+    ASSERT_NE(spinner, nullptr) << harness.warnings().join('\n').toStdString();
+    QQuickItem* frame = findItem(spinner, "spinnerFrame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->property("source").toString(), QStringLiteral("image://art/loading_0"));
+    EXPECT_TRUE(harness.settleUntil(
+        [&] { return frame->property("source").toString() == QStringLiteral("image://art/loading_1"); }));
+    EXPECT_EQ(frame->property("status").toInt(), 1) << "the frame's picture is loaded";
+}
+
 // A fixture that does not compile (a typo, a missing type) is reported with its error, as the
 // screenshot tool prints it, instead of being created half-made.
 TEST_F(ScreenTest, AFixtureThatFailsToCompileReportsItsError) {

@@ -50,27 +50,4 @@ private:
     double m_fraction = 100;
 };
 
-// The game's own drawings of the draft screens: "lens_flare", the prize balls "win0".."win4",
-// "light_draft", "shadow", "line", "draft_circle_on"/"draft_circle_off", "lock", "tick",
-// "draft2" (the draft badge), "crown", "rewards_online", "rewards_offline".
-class DraftArt : public QQuickPaintedItem {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
-
-public:
-    explicit DraftArt(QQuickItem* parent = nullptr);
-    void paint(QPainter* painter) override;
-
-    QString name() const { return m_name; }
-    void setName(const QString& name);
-    static bool knows(const QString& name);
-
-Q_SIGNALS:
-    void nameChanged();
-
-private:
-    QString m_name;
-};
-
 } // namespace zorv::draft

@@ -5,10 +5,8 @@
 #include "cardviews/cardsource.h"
 #include "packs/cardservice.h"
 #include "packs/qml/packopening.h"
-#include "squad/formation.h"
 #include "squad/managers.h"
 #include "squad/qml/squadmodel.h"
-#include "squad/squadcontext.h"
 
 #include <QDebug>
 
@@ -51,18 +49,6 @@ QVariantMap DraftFaces::optionLines(qint64 clubId, qint64 leagueId, qint64 natio
     lines[QStringLiteral("nationName")] = nationName;
     lines[QStringLiteral("flagImage")] = art(QStringLiteral("f_%1").arg(nationId));
     return lines;
-}
-
-QVariantList DraftFaces::fieldPlaces(const QString& formation) const {
-    QVariantList out;
-    const auto* formations = squad::SquadContext::of(this).formations;
-    auto f = formations ? formations->find(formation) : nullptr;
-    if (!f) return out;
-    for (const squad::FieldCard& place : squad::FieldSquadGenerator::makeFieldCards(*f))
-        out << QVariantMap{{QStringLiteral("x"), place.x},
-                           {QStringLiteral("y"), place.y},
-                           {QStringLiteral("position"), place.position}};
-    return out;
 }
 
 bool DraftFaces::isNewToClub(qint64 cardId) const {

@@ -25,8 +25,6 @@ public:
     Q_INVOKABLE QVariantMap optionLines(qint64 clubId, qint64 leagueId, qint64 nationId) const;
     // A card the club holds no copy of is new.
     Q_INVOKABLE bool isNewToClub(qint64 cardId) const;
-    // The pitch places of a formation's diagram: {x, y, position}; empty for an unknown code.
-    Q_INVOKABLE QVariantList fieldPlaces(const QString& formation) const;
 };
 
 // The one squad edit the draft session leaves to the screens: a previewed card leaves its slot

@@ -292,13 +292,4 @@ QString SquadModel::slotPosition(int slot) const {
     return m_squad->formation()->positionName(slot);
 }
 
-QVariantList SquadModel::fieldPlaces(const QString& formationName) const {
-    QVariantList out;
-    auto formation = SquadContext::of(this).formations->find(formationName);
-    if (!formation) return out;
-    for (const FieldCard& f : FieldSquadGenerator::makeFieldCards(*formation))
-        out << QVariantMap{{"x", f.x}, {"y", f.y}, {"position", f.position}};
-    return out;
-}
-
 } // namespace zorv::squad

@@ -132,7 +132,6 @@ public:
     Q_INVOKABLE void clear();
     Q_INVOKABLE bool hasCardAt(int slot) const { return slot >= 0 && slot < 23 && m_squad->hasCardAt(slot); }
     Q_INVOKABLE QString slotPosition(int slot) const;
-    Q_INVOKABLE QVariantList fieldPlaces(const QString& formationName) const;
 
 Q_SIGNALS:
     void changed();
