@@ -5,21 +5,18 @@
 #include "art/artimageprovider.h"
 #include "art/artpainter.h"
 #include "base/screenservices.h"
+#include "benchmain.h"
 #include "cards/catalogue.h"
 #include "cardviews/cardsource.h"
 #include "club/clubqml.h"
 #include "packs/cardservice.h"
-#include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
 
 #include <QElapsedTimer>
-#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
-#include <QQuickStyle>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -171,15 +168,5 @@ BENCHMARK(BM_MyCardsFirstFrame5000)
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("ZORV_DATA_DIR")) qputenv("ZORV_DATA_DIR", ZORV_BENCH_DATA_DIR);
-    QTemporaryDir home;
-    if (qEnvironmentVariableIsEmpty("ZORV_HOME")) qputenv("ZORV_HOME", home.path().toUtf8());
-    QGuiApplication app(argc, argv);
-    QQuickStyle::setStyle(QStringLiteral("Basic"));
-    ui::Fonts::ensureLoaded();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zorv::bench::runGameBenchmarks(argc, argv, ZORV_BENCH_DATA_DIR);
 }
