@@ -39,13 +39,18 @@ bool PayloadReader::readInteger(const char* key, const Json& v, FieldRange range
         return false;
     }
     // An unsigned value past the signed range is past every range a field has.
-    if ((v.is_number_unsigned() &&
-         v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max())) ||
-        v.get<std::int64_t>() < range.min || v.get<std::int64_t>() > range.max) {
-        refuse(key, "is out of range");
-        return false;
+    const bool pastWord = v.is_number_unsigned() &&
+                          v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max());
+    const std::int64_t n = pastWord ? 0 : v.get<std::int64_t>();
+    if (pastWord || n < range.min || n > range.max) {
+        if (!range.clamp) {
+            refuse(key, "is out of range");
+            return false;
+        }
+        out = pastWord || n > range.max ? range.max : range.min;
+        return true;
     }
-    out = v.get<std::int64_t>();
+    out = n;
     return true;
 }
 

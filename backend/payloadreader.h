@@ -11,10 +11,13 @@
 
 namespace zorv::backend {
 
-// A whole number from `min` to `max` (2.0 is none, nor is anything past the 64-bit range).
+// A whole number from `min` to `max` (2.0 is none, nor is anything past the 64-bit range). With
+// `clamp`, a whole number outside the range reads as its nearer end instead of a fault (one past
+// the 64-bit range as `max`): for a field where too far is simply as far as it goes.
 struct FieldRange {
     std::int64_t min = std::numeric_limits<std::int64_t>::min();
     std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    bool clamp = false;
 };
 // A text of `minLength` to `maxLength` bytes; `id` asks for a document id as well (letters,
 // digits, "_" and "-", see isValidId).

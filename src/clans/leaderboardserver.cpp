@@ -1,9 +1,11 @@
 #include "clans/leaderboardserver.h"
 
 #include "backend/documentstore.h"
+#include "backend/payloadreader.h"
 #include "weekendleague/championsfunctions.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace zorv::clans::leaderboard {
@@ -138,13 +140,14 @@ Json seasonPage(backend::DocumentStore& docs, const std::vector<RankableClan>& c
     const auto ranked = rankClans(docs, clans, season.firstDay, season.lastDay);
     const auto pages = std::int64_t(ranked.size() + kPageSize - 1) / kPageSize;
 
+    // A page before the first is the first; a number too large for a signed word reads as the
+    // largest, which stands for the page past the end like any other. A page that is not a whole
+    // number is no page asked: the board answers as for none, so the reader's fault goes unanswered.
+    backend::PayloadReader in(payload);
+    const auto asked = in.maybeInteger("pageNum", {.min = 0, .clamp = true});
     std::int64_t page = 0;
-    const auto asked = payload.find("pageNum");
-    if (asked != payload.end() && asked->is_number_integer()) {
-        // A number too large for a signed word is past the end like any other.
-        page = asked->is_number_unsigned() && asked->get<std::uint64_t>() > std::uint64_t(INT64_MAX)
-                   ? pages
-                   : std::max<std::int64_t>(0, asked->get<std::int64_t>());
+    if (asked) {
+        page = *asked == std::numeric_limits<std::int64_t>::max() ? pages : *asked;
     } else if (callerClanId) {
         for (std::size_t i = 0; i < ranked.size(); ++i)
             if (clanIdOf(*ranked[i].clan) == *callerClanId) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 using zorv::backend::FieldRange;
 using zorv::backend::Json;
@@ -22,6 +23,7 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"integer", [](PayloadReader& in) { in.integer("f", {.min = 1, .max = 9}); }, 5},
+    {"clamped integer", [](PayloadReader& in) { in.integer("f", {.min = 1, .max = 9, .clamp = true}); }, 5},
     {"flag", [](PayloadReader& in) { in.flag("f"); }, true},
     {"text", [](PayloadReader& in) { in.text("f", {.minLength = 1, .maxLength = 4}); }, "abc"},
     {"id", [](PayloadReader& in) { in.id("f"); }, "ab_1-C"},
@@ -49,6 +51,10 @@ TEST(PayloadReader, EachBadFieldIsOneInvalidArgumentNamingTheField) {
         {"integer", "above", {{"f", 10}}, "\"f\" is out of range"},
         {"integer", "past 64 bits", {{"f", std::uint64_t(1) << 63}}, "\"f\" is out of range"},
         {"integer", "extra", {{"f", 5}, {"g", 1}}, "\"g\" is not a field of this call"},
+        // Clamping loosens the range only: the field is still required and still a whole number.
+        {"clamped integer", "missing", Json::object(), "\"f\" is missing"},
+        {"clamped integer", "a fraction", {{"f", 5.0}}, "\"f\" is not a whole number"},
+        {"clamped integer", "a text", {{"f", "50"}}, "\"f\" is not a whole number"},
         {"flag", "missing", Json::object(), "\"f\" is missing"},
         {"flag", "a number", {{"f", 1}}, "\"f\" is not true or false"},
         {"flag", "extra", {{"f", true}, {"g", 1}}, "\"g\" is not a field of this call"},
@@ -118,6 +124,32 @@ TEST(PayloadReader, EachBadFieldIsOneInvalidArgumentNamingTheField) {
             EXPECT_EQ(wrong.fault(), "the payload is not an object") << kind.name;
         }
     }
+}
+
+TEST(PayloadReader, AClampedWholeNumberOutsideItsRangeReadsAsTheNearerEnd) {
+    const std::pair<Json, std::int64_t> cases[] = {
+        {5, 5},
+        {1, 1},
+        {9, 9},
+        {0, 1},
+        {-40, 1},
+        {10, 9},
+        {std::uint64_t(1) << 63, 9},
+        {std::numeric_limits<std::uint64_t>::max(), 9},
+        {std::numeric_limits<std::int64_t>::min(), 1},
+    };
+    for (const auto& [sent, read] : cases) {
+        const Json payload{{"f", sent}};
+        PayloadReader in(payload);
+        EXPECT_EQ(in.integer("f", {.min = 1, .max = 9, .clamp = true}), read) << sent.dump();
+        EXPECT_EQ(in.maybeInteger("f", {.min = 1, .max = 9, .clamp = true}), read) << sent.dump();
+        EXPECT_TRUE(in.ok()) << sent.dump() << ": " << in.fault();
+    }
+    // Unbounded, a number past 64 bits reads as the largest word.
+    const Json huge{{"f", std::uint64_t(1) << 63}};
+    PayloadReader in(huge);
+    EXPECT_EQ(in.integer("f", {.clamp = true}), std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(in.ok()) << in.fault();
 }
 
 TEST(PayloadReader, AnOptionalFieldAnswersItsDefaultOnlyWhenAbsent) {
