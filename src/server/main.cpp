@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,18 +166,12 @@ const std::vector<Flag>& flags() {
     };
     return all;
 }
-} // namespace
 
-// The backend server for several devices on one network, or several servers on one PostgreSQL:
-//   zorv_backend_server [--config server.json] [--data folder | --postgres "host=... dbname=..."]
-//                       [--port 8765] [--http-port 8766] [--listen 0.0.0.0] [--projects a,b] [--neutral]
-//                       [--workers n] [--trusted-proxies 127.0.0.1,10.0.0.0/8]
-int main(int argc, char* argv[]) {
-    startWithoutThreadCaches(argv);
-    ServerApplication app(argc, argv);
-    raiseDescriptorLimit();
-    QCoreApplication::setApplicationName(QStringLiteral("zorv_backend_server"));
+using zorv::backend::ServerConfig;
 
+// The configuration file (or the defaults) under the command line's flags; none, the refusal
+// logged, when the file or a flag's value is refused. `--help` answers and ends here.
+std::optional<ServerConfig> configuration(const QCoreApplication& app) {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("Cloud backend server of Zorv Games 25"));
     parser.addHelpOption();
@@ -192,107 +187,133 @@ int main(int argc, char* argv[]) {
     parser.addOptions(options);
     parser.process(app);
 
-    using zorv::backend::ServerConfig;
     std::string error;
     auto config = parser.isSet(configOption) ? ServerConfig::load(parser.value(configOption), error)
                                              : ServerConfig::fromJson(zorv::backend::Json::object(), error);
     if (!config) {
         qCritical().noquote() << "Configuration refused:" << QString::fromStdString(error);
-        return 2;
+        return std::nullopt;
     }
     for (const Flag& flag : flags()) {
         const QString name = QString::fromLatin1(flag.name);
         if (!parser.isSet(name)) continue;
         if (const std::string problem = flag.apply(*config, parser.value(name)); !problem.empty()) {
             qCritical().noquote() << QString::fromStdString(problem);
-            return 2;
+            return std::nullopt;
         }
     }
-    // The shipped content (the card catalogue), before any mode reads it.
-    if (!config->dataDir.empty()) zorv::base::Paths::setBundleDir(QString::fromStdString(config->dataDir));
+    return config;
+}
+
+// The shipped content (the card catalogue) and the folders of the content the server hands out,
+// before any mode reads them.
+void findContent(ServerConfig& config) {
+    if (!config.dataDir.empty()) zorv::base::Paths::setBundleDir(QString::fromStdString(config.dataDir));
     if (const std::string problem = zorv::backend::shippedCatalogueProblem(); !problem.empty())
         qWarning().noquote() << "No card catalogue (" + QString::fromStdString(problem) +
                                     "): tournament calls are refused, as entries cannot be checked against "
                                     "their rules, and so are weekend league squads";
-    const QString folder = QString::fromStdString(config->sqliteFolder);
-    if (config->settings.contentDir.empty())
-        config->settings.contentDir = QDir(folder).filePath(QStringLiteral("content")).toStdString();
-    if (config->settings.testContentDir.empty())
-        config->settings.testContentDir = QDir(folder).filePath(QStringLiteral("content-test")).toStdString();
+    const QString folder = QString::fromStdString(config.sqliteFolder);
+    if (config.settings.contentDir.empty())
+        config.settings.contentDir = QDir(folder).filePath(QStringLiteral("content")).toStdString();
+    if (config.settings.testContentDir.empty())
+        config.settings.testContentDir = QDir(folder).filePath(QStringLiteral("content-test")).toStdString();
+}
 
+// The stores of one host: on PostgreSQL one session of its own for all its projects, hearing other
+// servers' writes through the process's `changes`; on SQLite a file per project in the folder.
+zorv::backend::BackendHost::StoreFactory
+openStores(const ServerConfig& config, const std::shared_ptr<zorv::backend::PgChangeHub>& changes) {
+    if (changes) {
+        auto session = zorv::backend::PgStore::openSession(config.postgres);
+        return [session, changes](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
+            return std::make_unique<zorv::backend::PgStore>(session, projectId, changes);
+        };
+    }
+    const std::string base = config.sqliteFolder;
+    return [base](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
+        return std::make_unique<zorv::backend::BackendDatabase>(
+            (std::filesystem::path(base) / zorv::backend::BackendHost::fileNameFor(projectId)).string());
+    };
+}
+
+// The server with its request threads, each with a host of its own on the configured store; none,
+// the fault logged, when the store cannot be opened. `config` outlives the server: every host's
+// functions read it.
+std::unique_ptr<zorv::backend::BackendServer> openServer(ServerConfig& config) {
     // A player's counts (his clan calls of the last minute) are the process's, over every request
     // thread that serves one of his connections.
-    config->settings.shared = std::make_shared<zorv::backend::SharedState>();
-    // Each request thread gets a host of its own: on PostgreSQL one connection for all its
-    // projects. A SQLite store tells only its own process's listeners of a write, so it gets one.
-    const bool postgres = config->storeKind == "postgres";
-    zorv::backend::ServerLimits limits = config->limits;
+    config.settings.shared = std::make_shared<zorv::backend::SharedState>();
+    // A SQLite store tells only its own process's listeners of a write, so it gets one thread.
+    const bool postgres = config.storeKind == "postgres";
+    zorv::backend::ServerLimits limits = config.limits;
     if (!postgres) limits.workers = 1;
     shareArenas(limits.workerCount());
-    // The process hears other servers' writes on one connection of its own, not on every request
-    // thread's: PostgreSQL sends each change once per process.
-    std::shared_ptr<zorv::backend::PgChangeHub> changes;
-    if (postgres) {
-        try {
-            changes = std::make_shared<zorv::backend::PgChangeHub>(config->postgres);
-        } catch (const std::exception& e) {
-            qCritical().noquote() << "Cannot open the store:" << e.what();
-            return 1;
-        }
-    }
-    const auto makeHost = [&config, postgres, changes]() {
-        zorv::backend::BackendHost::StoreFactory stores;
-        if (postgres) {
-            auto session = zorv::backend::PgStore::openSession(config->postgres);
-            stores = [session,
-                      changes](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
-                return std::make_unique<zorv::backend::PgStore>(session, projectId, changes);
-            };
-        } else {
-            const std::string base = config->sqliteFolder;
-            stores = [base](const std::string& projectId) -> std::unique_ptr<zorv::backend::Store> {
-                return std::make_unique<zorv::backend::BackendDatabase>(
-                    (std::filesystem::path(base) / zorv::backend::BackendHost::fileNameFor(projectId))
-                        .string());
-            };
-        }
-        auto host = std::make_unique<zorv::backend::BackendHost>(stores, config->settings);
-        host->setAllowedProjects(config->projects);
-        host->setInstaller([&config](zorv::backend::Backend& backend) {
-            zorv::backend::installServerFunctions(backend, *config);
-        });
-        return host;
-    };
-    zorv::backend::BackendServer::HealthCheck health;
-    if (postgres)
-        health = [probe = std::make_shared<zorv::backend::PgProbe>(config->postgres)] {
-            return probe->check();
-        };
-
-    std::unique_ptr<zorv::backend::BackendServer> server;
     try {
-        server = std::make_unique<zorv::backend::BackendServer>(makeHost, limits, health);
+        // The process hears other servers' writes on one connection of its own, not on every
+        // request thread's: PostgreSQL sends each change once per process.
+        std::shared_ptr<zorv::backend::PgChangeHub> changes;
+        zorv::backend::BackendServer::HealthCheck health;
+        if (postgres) {
+            changes = std::make_shared<zorv::backend::PgChangeHub>(config.postgres);
+            health = [probe = std::make_shared<zorv::backend::PgProbe>(config.postgres)] {
+                return probe->check();
+            };
+        }
+        const auto makeHost = [&config, changes]() {
+            auto host =
+                std::make_unique<zorv::backend::BackendHost>(openStores(config, changes), config.settings);
+            host->setAllowedProjects(config.projects);
+            host->setInstaller([&config](zorv::backend::Backend& backend) {
+                zorv::backend::installServerFunctions(backend, config);
+            });
+            return host;
+        };
+        return std::make_unique<zorv::backend::BackendServer>(makeHost, limits, health);
     } catch (const std::exception& e) {
         qCritical().noquote() << "Cannot open the store:" << e.what();
-        return 1;
+        return nullptr;
     }
-    const QHostAddress address(QString::fromStdString(config->listen));
-    if (address.isNull() || config->port < 0 || config->port > 65535 ||
-        !server->listen(address, static_cast<quint16>(config->port))) {
-        qCritical().noquote() << "Cannot listen on" << QString::fromStdString(config->listen) << config->port;
-        return 1;
+}
+
+// Listens for the game's WebSocket and, when it has a port, HTTP; false, the fault logged, when a
+// port or the address cannot be had.
+bool startListening(zorv::backend::BackendServer& server, const ServerConfig& config) {
+    const QHostAddress address(QString::fromStdString(config.listen));
+    if (address.isNull() || config.port < 0 || config.port > 65535 ||
+        !server.listen(address, static_cast<quint16>(config.port))) {
+        qCritical().noquote() << "Cannot listen on" << QString::fromStdString(config.listen) << config.port;
+        return false;
     }
-    if (config->httpPort > 0 &&
-        (config->httpPort > 65535 || !server->listenHttp(address, static_cast<quint16>(config->httpPort)))) {
-        qCritical().noquote() << "Cannot listen for HTTP on" << QString::fromStdString(config->listen)
-                              << config->httpPort;
-        return 1;
+    if (config.httpPort > 0 &&
+        (config.httpPort > 65535 || !server.listenHttp(address, static_cast<quint16>(config.httpPort)))) {
+        qCritical().noquote() << "Cannot listen for HTTP on" << QString::fromStdString(config.listen)
+                              << config.httpPort;
+        return false;
     }
-    qInfo().noquote() << "Backend listening on" << address.toString() + ":" + QString::number(server->port())
-                      << (config->httpPort > 0 ? "and HTTP " + QString::number(server->httpPort())
-                                               : QString())
+    qInfo().noquote() << "Backend listening on" << address.toString() + ":" + QString::number(server.port())
+                      << (config.httpPort > 0 ? "and HTTP " + QString::number(server.httpPort()) : QString())
                       << "with its store in"
-                      << (config->storeKind == "postgres" ? QStringLiteral("PostgreSQL") : folder) << "on"
-                      << server->workerCount() << "request threads";
+                      << (config.storeKind == "postgres" ? QStringLiteral("PostgreSQL")
+                                                         : QString::fromStdString(config.sqliteFolder))
+                      << "on" << server.workerCount() << "request threads";
+    return true;
+}
+} // namespace
+
+// The backend server for several devices on one network, or several servers on one PostgreSQL:
+//   zorv_backend_server [--config server.json] [--data folder | --postgres "host=... dbname=..."]
+//                       [--port 8765] [--http-port 8766] [--listen 0.0.0.0] [--projects a,b] [--neutral]
+//                       [--workers n] [--trusted-proxies 127.0.0.1,10.0.0.0/8]
+int main(int argc, char* argv[]) {
+    startWithoutThreadCaches(argv);
+    ServerApplication app(argc, argv);
+    raiseDescriptorLimit();
+    QCoreApplication::setApplicationName(QStringLiteral("zorv_backend_server"));
+    auto config = configuration(app);
+    if (!config) return 2;
+    findContent(*config);
+    const auto server = openServer(*config);
+    if (!server || !startListening(*server, *config)) return 1;
     return QCoreApplication::exec();
 }
