@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Controls
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Cardviews
 import Zorv.Squad
 import Zorv.Sbc
 
@@ -17,7 +18,6 @@ Item {
     property StackView navigation: null
     property bool showRequirements: false
     property bool showWarning: false
-    property bool showCards: false
 
     signal backRequested
 
@@ -26,15 +26,6 @@ Item {
             root.navigation.pop();
         else
             root.backRequested();
-    }
-
-    function openPicker(slot) {
-        if (slot < 0)
-            return;
-        cardPicker.slot = slot;
-        cardPicker.cardName = "";
-        cardPicker.reload();
-        root.showCards = true;
     }
 
     // The challenge's own saved squad: owned cards by inventory id, no bench, saved on every edit.
@@ -49,49 +40,39 @@ Item {
         squad: squadModel
     }
 
-    SBCCardPickerModel {
-        id: cardPicker
-        field: root.sbcField
-    }
-
-    FieldWithScoreView {
+    // The club's cards off the market, listed on the tapped slot's position under the filter
+    // state the run keeps for this challenge, narrowed to what its requirements ask for.
+    FieldWithSelectorView {
+        id: pitch
         objectName: "pitch"
         visible: !field.finished
         anchors.fill: parent
         squad: squadModel
+        title: root.title
         useTrash: true
         useSwap: true
         showChemistryButton: true
         emptyCardIcon: "empty_card_sbc"
         statsMode: false
         backgroundImage: "boiskozcieniem"
+        filters: {
+            // Set again on every change of the squad, so the preset holds after the player
+            // switched it off in the list.
+            void field.requirementItems;
+            return root.code !== "" ? field.presetFilters(CardFilterStates.forScreen("sbc_" + root.code)) : null;
+        }
         onBackRequested: root.goBack()
-        onCardClicked: slot => root.openPicker(slot)
     }
 
     StdButtonTightStyle {
         objectName: "finishButton"
-        visible: !field.finished && field.canFinish && !root.showCards
+        visible: !field.finished && field.canFinish && !pitch.showCards
         anchors.top: parent.top
         anchors.right: parent.right
         anchors.topMargin: 35
         anchors.rightMargin: 5
         text: L10n.text("finish").toUpperCase()
         onClicked: root.showRequirements = true
-    }
-
-    Loader {
-        objectName: "pickerLoader"
-        anchors.fill: parent
-        active: root.showCards && !field.finished
-        sourceComponent: SBCCardPickerView {
-            picker: cardPicker
-            onBackRequested: root.showCards = false
-            onPicked: row => {
-                cardPicker.pick(row);
-                root.showCards = false;
-            }
-        }
     }
 
     Loader {

@@ -4,6 +4,7 @@
 #include "base/screenservices.h"
 #include "rewards/rewarditem.h"
 #include "sbc/challengelist.h"
+#include "sbc/presetfilters.h"
 #include "sbc/sbcservice.h"
 
 #include <QPointer>
@@ -393,194 +394,20 @@ bool SBCFieldModel::finishChallenge() {
     return true;
 }
 
+cardviews::CardFiltersInfo* SBCFieldModel::presetFilters(cardviews::CardFiltersInfo* filters) const {
+    if (!filters) return nullptr;
+    FilterCatalogues catalogues;
+    if (SBCService* service = serviceOf(this)) {
+        const SBCCatalogues c = service->catalogues();
+        catalogues = {&c.nationDao, &c.leagueDao, &c.clubDao};
+    }
+    applyFilterPreset(*filters, m_filter, catalogues);
+    return filters;
+}
+
 QString SBCFieldModel::leavingWarning() const {
     SBCService* service = serviceOf(this);
     return m_squad && service ? service->leavingWarning(*m_squad) : QString();
-}
-
-// --- Card picker ---------------------------------------------------------------------------------
-
-SBCCardPickerModel::SBCCardPickerModel(QObject* parent)
-    : QAbstractListModel(parent) {}
-
-void SBCCardPickerModel::setField(SBCFieldModel* field) {
-    if (field == m_field) return;
-    if (m_field) disconnect(m_field, nullptr, this, nullptr);
-    m_field = field;
-    if (m_field) {
-        connect(m_field, &QObject::destroyed, this, [this] { m_field = nullptr; });
-        connect(m_field, &SBCFieldModel::challengeChanged, this, [this] {
-            readPreset();
-            Q_EMIT filterChanged();
-            reload();
-        });
-    }
-    readPreset();
-    Q_EMIT filterChanged();
-    reload();
-}
-
-void SBCCardPickerModel::readPreset() {
-    m_chips.clear();
-    if (!m_field) return;
-    // Read when the challenge is set, not on every change of the squad: the player's own
-    // switches stand for the rest of the visit.
-    const CardFilterPreset& preset = m_field->filterPreset();
-    if (SBCService* service = serviceOf(this)) {
-        const SBCCatalogues c = service->catalogues();
-        if (preset.nation)
-            m_chips.push_back({QStringLiteral("nation"),
-                               base::Localization::text(SBCHelper::nationName(c.nationDao, *preset.nation))});
-        if (preset.league)
-            m_chips.push_back(
-                {QStringLiteral("league"), SBCHelper::leagueNameInDao(*preset.league, c.leagueDao)});
-        if (preset.club)
-            m_chips.push_back({QStringLiteral("club"), SBCHelper::clubShortName(c.clubDao, *preset.club)});
-    }
-    if (preset.cardType)
-        m_chips.push_back({QStringLiteral("kind"), cards::findPresentation(*preset.cardType).name});
-    if (preset.genderOption != CardFilterPreset::Gender::ANY)
-        m_chips.push_back(
-            {QStringLiteral("gender"), preset.genderOption == CardFilterPreset::Gender::ONLY_WOMEN
-                                           ? base::Localization::text(QStringLiteral("women"))
-                                           : base::Localization::text(QStringLiteral("men"))});
-}
-
-void SBCCardPickerModel::setSlot(int slot) {
-    if (slot == m_slot) return;
-    m_slot = slot;
-    Q_EMIT filterChanged();
-    reload();
-}
-
-void SBCCardPickerModel::setCardName(const QString& name) {
-    if (name == m_cardName) return;
-    m_cardName = name;
-    Q_EMIT filterChanged();
-    reload();
-}
-
-QVariantList SBCCardPickerModel::chips() const {
-    QVariantList out;
-    const auto squad = m_field ? m_field->squad() : nullptr;
-    if (squad && m_slot >= 0 && m_slot < squad::SquadBuilder::kStartingSlots)
-        out << QVariantMap{{QStringLiteral("key"), QStringLiteral("position")},
-                           {QStringLiteral("label"), squad->formation()->positionName(m_slot)},
-                           {QStringLiteral("on"), m_positionOn}};
-    for (const Chip& chip : m_chips)
-        out << QVariantMap{{QStringLiteral("key"), chip.key},
-                           {QStringLiteral("label"), chip.label},
-                           {QStringLiteral("on"), chip.on}};
-    return out;
-}
-
-bool SBCCardPickerModel::chipOn(const QString& key) const {
-    for (const Chip& chip : m_chips)
-        if (chip.key == key) return chip.on;
-    return false;
-}
-
-void SBCCardPickerModel::toggleChip(const QString& key) {
-    if (key == QLatin1String("position")) m_positionOn = !m_positionOn;
-    for (Chip& chip : m_chips)
-        if (chip.key == key) chip.on = !chip.on;
-    Q_EMIT filterChanged();
-    reload();
-}
-
-bool SBCCardPickerModel::keeps(const cards::SBCard& card) const {
-    const CardFilterPreset& preset = m_field->filterPreset();
-    if (preset.nation && chipOn(QStringLiteral("nation")) && card.sbNationId() != *preset.nation)
-        return false;
-    if (preset.league && chipOn(QStringLiteral("league")) && card.sbLeagueId() != *preset.league)
-        return false;
-    if (preset.club && chipOn(QStringLiteral("club")) && card.sbClubId() != *preset.club) return false;
-    if (preset.cardType && chipOn(QStringLiteral("kind")) && card.sbCardType() != *preset.cardType)
-        return false;
-    if (preset.genderOption != CardFilterPreset::Gender::ANY && chipOn(QStringLiteral("gender")) &&
-        card.sbMale() != (preset.genderOption == CardFilterPreset::Gender::ONLY_MEN))
-        return false;
-    return true;
-}
-
-void SBCCardPickerModel::reload() {
-    std::vector<std::shared_ptr<const cards::SBCard>> rows;
-    const auto squad = m_field ? m_field->squad() : nullptr;
-    const auto& context = squad::SquadContext::of(this);
-    if (squad && context.ownedCards) {
-        const std::set<std::int64_t> inSquad = squad->playerIds();
-        const QString position = m_positionOn && m_slot >= 0 && m_slot < squad::SquadBuilder::kStartingSlots
-                                     ? squad->formation()->positionName(m_slot)
-                                     : QString();
-        for (const auto& card : context.ownedCards()) {
-            if (context.isOnSale && context.isOnSale(*card)) continue;
-            if (inSquad.count(card->sbPlayerId())) continue;
-            if (!position.isEmpty() && card->sbPosition() != position) continue;
-            if (!m_cardName.isEmpty() && !card->sbPlayerName().contains(m_cardName, Qt::CaseInsensitive))
-                continue;
-            if (!keeps(*card)) continue;
-            rows.push_back(card);
-        }
-        std::stable_sort(rows.begin(), rows.end(),
-                         [](const auto& a, const auto& b) { return a->sbOverall() > b->sbOverall(); });
-        if (rows.size() > size_t(kMaxRows)) rows.resize(kMaxRows);
-    }
-    beginResetModel();
-    m_rows = std::move(rows);
-    m_faces.assign(m_rows.size(), std::nullopt);
-    endResetModel();
-    Q_EMIT countChanged();
-}
-
-bool SBCCardPickerModel::pick(int row) {
-    const auto squad = m_field ? m_field->squad() : nullptr;
-    if (!squad || row < 0 || row >= count() || m_slot < 0 || m_slot >= squad::SquadBuilder::kTotalSlots)
-        return false;
-    const bool placed = squad->setCard(m_slot, *m_rows[size_t(row)]);
-    reload();
-    return placed;
-}
-
-int SBCCardPickerModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : count();
-}
-
-QVariant SBCCardPickerModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= count()) return {};
-    const auto& card = *m_rows[size_t(index.row())];
-    switch (role) {
-    case NameRole:
-        return card.sbPlayerName();
-    case OverallRole:
-        return int(card.sbOverall());
-    case PositionRole:
-        return card.sbPosition();
-    case LookRole: {
-        using cards::CardType;
-        const CardType type = card.sbCardType();
-        if (card.sbIsIcon()) return QStringLiteral("icon");
-        if (card.sbIsHero()) return QStringLiteral("hero");
-        if (type == CardType::RARE_GOLD || type == CardType::NONRARE_GOLD) return QStringLiteral("gold");
-        if (type == CardType::RARE_SILVER || type == CardType::NONRARE_SILVER)
-            return QStringLiteral("silver");
-        if (type == CardType::RARE_BRONZE || type == CardType::NONRARE_BRONZE)
-            return QStringLiteral("bronze");
-        return QStringLiteral("special");
-    }
-    case InventoryIdRole:
-        return QVariant::fromValue(card.sbInventoryId().value_or(0));
-    case FaceRole: {
-        auto& face = m_faces[size_t(index.row())];
-        if (!face) face = squad::cardFaceOf(card, this);
-        return *face;
-    }
-    }
-    return {};
-}
-
-QHash<int, QByteArray> SBCCardPickerModel::roleNames() const {
-    return {{NameRole, "name"}, {OverallRole, "overall"},         {PositionRole, "position"},
-            {LookRole, "look"}, {InventoryIdRole, "inventoryId"}, {FaceRole, "face"}};
 }
 
 } // namespace zorv::sbc

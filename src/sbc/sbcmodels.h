@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardviews/cardfilters.h"
 #include "sbc/challenge.h"
 #include "squad/qml/squadmodel.h"
 
@@ -168,6 +169,11 @@ public:
     // What the starters take with them out of the club when the challenge consumes them (an
     // evolution under way), for the confirmation; empty when nothing.
     Q_INVOKABLE QString leavingWarning() const;
+    // Narrows the card list's filter state to what the challenge's requirements ask for (nation,
+    // league, club, kind, gender) and hands the same state back, so a binding can set it again
+    // whenever the squad changes; the player's other choices stay.
+    Q_INVOKABLE zorv::cardviews::CardFiltersInfo*
+    presetFilters(zorv::cardviews::CardFiltersInfo* filters) const;
 
 Q_SIGNALS:
     void changed();
@@ -183,64 +189,6 @@ private:
     QMetaObject::Connection m_squadConnection;
     CardFilterPreset m_filter;
     bool m_finished = false;
-};
-
-// The owned cards offered for one slot of a challenge's pitch: cards on sale and players already
-// in the squad left out, best first. The challenge's preset (nation, league, club, kind, gender)
-// and the slot's position narrow it as chips the player can switch off; a chip's state stands for
-// the rest of the visit.
-class SBCCardPickerModel : public QAbstractListModel {
-    Q_OBJECT
-    QML_ELEMENT
-    Q_PROPERTY(zorv::sbc::SBCFieldModel* field READ field WRITE setField NOTIFY filterChanged)
-    Q_PROPERTY(int slot READ slot WRITE setSlot NOTIFY filterChanged)
-    Q_PROPERTY(QString cardName READ cardName WRITE setCardName NOTIFY filterChanged)
-    Q_PROPERTY(QVariantList chips READ chips NOTIFY filterChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
-public:
-    static constexpr int kMaxRows = 200;
-    enum Role { NameRole = Qt::UserRole + 1, OverallRole, PositionRole, LookRole, InventoryIdRole, FaceRole };
-    explicit SBCCardPickerModel(QObject* parent = nullptr);
-
-    SBCFieldModel* field() const { return m_field; }
-    void setField(SBCFieldModel* field);
-    int slot() const { return m_slot; }
-    void setSlot(int slot);
-    QString cardName() const { return m_cardName; }
-    void setCardName(const QString& name);
-    QVariantList chips() const;
-    int count() const { return int(m_rows.size()); }
-
-    Q_INVOKABLE void toggleChip(const QString& key);
-    // Puts the card of `row` into the slot; false when the squad refuses it.
-    Q_INVOKABLE bool pick(int row);
-    Q_INVOKABLE void reload();
-
-    int rowCount(const QModelIndex& parent = {}) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QHash<int, QByteArray> roleNames() const override;
-
-Q_SIGNALS:
-    void filterChanged();
-    void countChanged();
-
-private:
-    struct Chip {
-        QString key;
-        QString label;
-        bool on = true;
-    };
-    void readPreset();
-    bool keeps(const cards::SBCard& card) const;
-    bool chipOn(const QString& key) const;
-    SBCFieldModel* m_field = nullptr;
-    int m_slot = -1;
-    QString m_cardName;
-    std::vector<Chip> m_chips;
-    bool m_positionOn = true;
-    std::vector<std::shared_ptr<const cards::SBCard>> m_rows;
-    // Each row's card face, read the first time the row shows.
-    mutable std::vector<std::optional<QVariantMap>> m_faces;
 };
 
 } // namespace zorv::sbc

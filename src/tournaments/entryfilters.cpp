@@ -2,40 +2,11 @@
 
 #include "cards/card.h"
 #include "cards/inventory.h"
-#include "cards/reference.h"
-
-#include <memory>
 
 namespace zorv::tournaments {
 
-namespace {
-
-// The catalogue's record of the id, or a record holding only the id.
-template <typename Record, typename Dao>
-std::shared_ptr<const Record> recordOf(const Dao* dao, std::int64_t id) {
-    if (dao)
-        if (auto found = dao->findById(id)) return found;
-    auto bare = std::make_shared<Record>();
-    bare->id = id;
-    return bare;
-}
-
-} // namespace
-
 QString tournamentFiltersKey(std::int64_t num) {
     return QStringLiteral("tournaments_") + QString::number(num);
-}
-
-void applyFilterPreset(cardviews::CardFiltersInfo& filters, const sbc::CardFilterPreset& preset,
-                       const FilterCatalogues& catalogues) {
-    if (preset.nation) filters.setNation(recordOf<cards::Nation>(catalogues.nations, *preset.nation));
-    if (preset.league) filters.setLeague(recordOf<cards::League>(catalogues.leagues, *preset.league));
-    if (preset.club) filters.setClub(recordOf<cards::Club>(catalogues.clubs, *preset.club));
-    if (preset.cardType) filters.setCardType(preset.cardType);
-    if (preset.genderOption == sbc::CardFilterPreset::Gender::ONLY_WOMEN)
-        filters.setGenderOption(cardviews::GenderOption::ONLY_WOMEN);
-    if (preset.genderOption == sbc::CardFilterPreset::Gender::ONLY_MEN)
-        filters.setGenderOption(cardviews::GenderOption::ONLY_MEN);
 }
 
 cardviews::CardFiltersInfo* tournamentFilters(const ActiveTournament& tournament,

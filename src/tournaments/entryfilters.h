@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardviews/cardfilters.h"
-#include "sbc/requirement.h"
+#include "sbc/presetfilters.h"
 #include "tournaments/tournamentdefs.h"
 
 #include <QString>
@@ -9,28 +9,16 @@
 #include <cstdint>
 
 namespace zorv::cards {
-class NationDao;
-class LeagueDao;
-class ClubDao;
 class SBCard;
 } // namespace zorv::cards
 
 namespace zorv::tournaments {
 
-// Where the entry pitch's filters find the nation, league and club a requirement names by id. Any
-// may be missing; an id that no catalogue knows still narrows the list, by the id alone.
-struct FilterCatalogues {
-    const cards::NationDao* nations = nullptr;
-    const cards::LeagueDao* leagues = nullptr;
-    const cards::ClubDao* clubs = nullptr;
-};
+using sbc::applyFilterPreset;
+using sbc::FilterCatalogues;
 
 // The filter cache's key of a tournament's pitch: "tournaments_" and the tournament's number.
 QString tournamentFiltersKey(std::int64_t num);
-
-// Writes into `filters` what one requirement's narrowing set; what it left unset stays as it was.
-void applyFilterPreset(cardviews::CardFiltersInfo& filters, const sbc::CardFilterPreset& preset,
-                       const FilterCatalogues& catalogues);
 
 // The filters of the tournament's pitch kept in `cache`, each of its requirements' narrowing applied
 // in turn. The same object for the same number as long as the cache lives (the game's, for the

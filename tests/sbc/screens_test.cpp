@@ -16,6 +16,9 @@
 
 #include "base/localization.h"
 #include "cards/catalogue.h"
+#include "cardviews/cardfilters.h"
+#include "cardviews/cardsource.h"
+#include "club/clubqml.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -92,7 +95,6 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"WarningDialogView", R"({"title": "Finish?", "description": "Cards leave", "okText": "YES"})"},
         Smoke{"SimpleSearchView", "{}"}, Smoke{"SBCFieldView", R"({"code": "gold"})"},
         Smoke{"SBCFieldView", R"({"code": "the_challenger", "showRequirements": true})"},
-        Smoke{"SBCFieldView", R"({"code": "the_challenger", "showCards": true})"},
         Smoke{"SBCRewardScreen", R"({"code": "gold"})"}));
 
 // The cell's name and status stand out from the picture and the status colour by their shadow.
@@ -240,6 +242,15 @@ protected:
             return owned && owned->onSale;
         };
         harness.services().put(&context);
+        clubServices.cardService = &cardService;
+        clubServices.cardDao = shipped().cardDao.get();
+        clubServices.nationDao = shipped().nationDao.get();
+        clubServices.leagueDao = shipped().leagueDao.get();
+        clubServices.clubDao = shipped().clubDao.get();
+        clubServices.myPacksDao = &myPacks;
+        harness.services().put(&clubServices);
+        harness.services().put(&cardSource);
+        harness.services().put(&filterStates);
 
         // Eleven players of one nation, one of another, and one more of the first nation on sale.
         std::set<std::int64_t> players;
@@ -278,33 +289,107 @@ protected:
         service.addSBCs(bag);
     }
     void TearDown() override {
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        harness.services().put<zorv::club::ClubServices>(nullptr);
+        harness.services().put<zorv::cardviews::CardSource>(nullptr);
+        harness.services().put<zorv::cardviews::FilterStates>(nullptr);
         harness.services().put<zorv::squad::SquadContext>(nullptr);
         SBCScreenTest::TearDown();
     }
 
+    // Taps a slot of the pitch and waits for the My Cards list it opens.
+    QQuickItem* openSlot(int slot) {
+        if (!harness.tapWhenResting(
+                [&] { return harness.item(("fieldSlot" + std::to_string(slot)).c_str()); }))
+            return nullptr;
+        QQuickItem* list = nullptr;
+        harness.settleUntil([&] { return (list = harness.item("slotMyCards")) != nullptr; });
+        return list;
+    }
+    // The list's filter state; the position cleared as the player does in its filter bar, so any
+    // of the club's cards fits any slot.
+    zorv::cardviews::CardFiltersInfo* anyPosition(QQuickItem* list) { return clearFilter(list, "position"); }
+    // Switches one of the list's filters off as its chooser does: the state, then the list.
+    static zorv::cardviews::CardFiltersInfo* clearFilter(QQuickItem* list, const char* which) {
+        auto* filters = list->property("filters").value<zorv::cardviews::CardFiltersInfo*>();
+        if (!filters) return nullptr;
+        filters->clearFilter(QString::fromLatin1(which));
+        QMetaObject::invokeMethod(list->property("model").value<QObject*>(), "refresh");
+        return filters;
+    }
+    // The inventory ids the list's grid shows, in its order.
+    static QList<qint64> listedIds(QQuickItem* list) {
+        QList<qint64> ids;
+        QObject* model = list->property("model").value<QObject*>();
+        auto* cards = model ? model->property("cards").value<QAbstractItemModel*>() : nullptr;
+        if (!cards) return ids;
+        const int role = cards->roleNames().key("inventoryId");
+        for (int row = 0; row < cards->rowCount(); ++row)
+            ids << cards->index(row, 0).data(role).toLongLong();
+        return ids;
+    }
+    // Taps the listed card and waits for the list to close.
+    bool pick(QQuickItem* list, qint64 inventoryId) {
+        return harness.tapWhenResting([&] {
+            return zorv::test::cellWith(list, "inventoryId", inventoryId);
+        }) && harness.settleUntil([&] { return harness.item("slotMyCards") == nullptr; });
+    }
+    // Fills the eleven starter slots by hand with the best listed card of each.
+    void fillStarters() {
+        for (int slot = 0; slot < 11; ++slot) {
+            SCOPED_TRACE(slot);
+            QQuickItem* list = openSlot(slot);
+            ASSERT_NE(list, nullptr);
+            ASSERT_NE(anyPosition(list), nullptr);
+            ASSERT_TRUE(harness.settleUntil([&] { return listedIds(list).size() == 12 - slot; }));
+            const QList<qint64> ids = listedIds(list);
+            ASSERT_TRUE(pick(list, ids.front()));
+        }
+    }
+
     std::int64_t onSale = 0;
+    zorv::club::ClubServices clubServices;
+    zorv::cardviews::CardSource cardSource{{shipped().cardDao.get(), shipped().nationDao.get(),
+                                            shipped().leagueDao.get(), shipped().clubDao.get()}};
+    // The filter states the game keeps for the run.
+    zorv::cardviews::FiltersCache runFilters;
+    zorv::cardviews::FilterStates filterStates{&runFilters};
 };
 
 TEST_F(SBCPitchFlowTest, FillingThePitchFromTheClubAndFinishingPaysOnce) {
     QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_card"}}, "Zorv.Sbc");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     auto* field = view->findChild<SBCFieldModel*>();
-    auto* picker = view->findChild<SBCCardPickerModel*>();
-    ASSERT_TRUE(field && picker);
+    ASSERT_TRUE(field);
     EXPECT_FALSE(field->allRequirementsFulfilled());
 
-    // The player switches the position chip off once; the choice stands for every slot.
-    picker->setSlot(0);
-    picker->toggleChip("position");
+    // An empty starter slot opens My Cards under the challenge's own filter state, on the slot's
+    // position with no name search.
+    QQuickItem* list = openSlot(0);
+    ASSERT_NE(list, nullptr);
+    auto* filters = list->property("filters").value<zorv::cardviews::CardFiltersInfo*>();
+    ASSERT_EQ(filters, &runFilters.findFilters(QStringLiteral("sbc_flow_card")));
+    EXPECT_EQ(filters->position().value_or(QString()), field->squadModel()->slotPosition(0));
+    EXPECT_TRUE(filters->cardName().isEmpty());
+    QMetaObject::invokeMethod(list, "close");
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("slotMyCards") == nullptr; }));
+
+    // Every slot lists the club's cards off the market and without the squad's players.
     for (int slot = 0; slot < 11; ++slot) {
-        picker->setSlot(slot);
-        ASSERT_GT(picker->count(), 0) << slot;
-        for (int row = 0; row < picker->count(); ++row)
-            EXPECT_NE(picker->data(picker->index(row), SBCCardPickerModel::InventoryIdRole).toLongLong(),
-                      onSale);
-        EXPECT_TRUE(picker->pick(0));
+        SCOPED_TRACE(slot);
+        list = openSlot(slot);
+        ASSERT_NE(list, nullptr);
+        anyPosition(list);
+        EXPECT_TRUE(harness.settleUntil([&] { return listedIds(list).size() == 12 - slot; }))
+            << "twelve cards not on sale, less those on the pitch";
+        const QList<qint64> ids = listedIds(list);
+        EXPECT_FALSE(ids.contains(onSale)) << "the card on the market is not offered";
+        ASSERT_FALSE(ids.isEmpty());
+        ASSERT_TRUE(pick(list, ids.back()));
+        ASSERT_TRUE(field->squadModel()->hasCardAt(slot));
+        EXPECT_EQ(field->squad()->cardAt(slot)->inventoryId(), ids.back());
     }
-    EXPECT_EQ(picker->count(), 1) << "twelve cards not on sale, eleven on the pitch";
     EXPECT_TRUE(field->allRequirementsFulfilled());
     EXPECT_EQ(field->rewardKind(), "card");
 
@@ -324,8 +409,8 @@ TEST_F(SBCPitchFlowTest, FillingThePitchFromTheClubAndFinishingPaysOnce) {
 }
 
 // As a player does it: open the challenge from its list, tap each slot of the pitch and a card in
-// the picker, FINISH, EXCHANGE, YES, and the reward screen shows what was paid.
-TEST_F(SBCPitchFlowTest, FromTheListThroughThePickerToTheReward) {
+// the list it opens, FINISH, EXCHANGE, YES, and the reward screen shows what was paid.
+TEST_F(SBCPitchFlowTest, FromTheListThroughTheSlotListsToTheReward) {
     QQuickItem* stack = harness.loadInStack("SBCListView", "Zorv.Sbc");
     ASSERT_NE(stack, nullptr) << harness.warnings().join('\n').toStdString();
     QQuickItem* list = stack->property("currentItem").value<QQuickItem*>();
@@ -338,19 +423,7 @@ TEST_F(SBCPitchFlowTest, FromTheListThroughThePickerToTheReward) {
     ASSERT_TRUE(harness.tap("sbcCell0"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pitch") != nullptr; }));
     harness.settle(600); // the cards spread out
-    for (int slot = 0; slot < 11; ++slot) {
-        SCOPED_TRACE(slot);
-        ASSERT_TRUE(harness.tap(("fieldSlot" + std::to_string(slot)).c_str()));
-        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") != nullptr; }));
-        if (slot == 0 && harness.item("chip_position")) {
-            // The position chip off once: any of the club's cards fits any slot.
-            ASSERT_TRUE(harness.tap("chip_position"));
-            harness.settle(200);
-        }
-        ASSERT_TRUE(harness.tap("pickerTile0"));
-        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerTile0") == nullptr; }));
-        harness.settle(400);
-    }
+    fillStarters();
     ASSERT_TRUE(harness.tap("finishButton"));
     harness.settle(300);
     ASSERT_TRUE(harness.tap("exchangeButton"));
@@ -365,39 +438,6 @@ TEST_F(SBCPitchFlowTest, FromTheListThroughThePickerToTheReward) {
         << "the eleven left; the one on sale, one more and the reward stay";
 }
 
-// The slot's card list draws each tile as the club's other card lists do: a card view over the
-// owned copy of its row, and a tap on a tile puts that copy in the slot.
-TEST_F(SBCPitchFlowTest, ThePickerTilesShowTheOwnedCopiesAndATapPlacesOne) {
-    QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_card"}}, "Zorv.Sbc");
-    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    auto* field = view->findChild<SBCFieldModel*>();
-    auto* picker = view->findChild<SBCCardPickerModel*>();
-    ASSERT_TRUE(field && picker);
-    QMetaObject::invokeMethod(view, "openPicker", Q_ARG(QVariant, 0));
-    picker->toggleChip("position");
-    ASSERT_GT(picker->count(), 1);
-    for (int row : {0, 1}) {
-        QQuickItem* card = nullptr;
-        ASSERT_TRUE(harness.settleUntil([&] {
-            QQuickItem* tile = zorv::test::findItem(view, ("pickerTile" + std::to_string(row)).c_str());
-            card = tile ? zorv::test::findItem(tile, "pickerCard") : nullptr;
-            return card != nullptr;
-        })) << row;
-        EXPECT_TRUE(card->property("valid").toBool()) << row;
-        const QVariantMap face = card->property("face").toMap();
-        const QModelIndex index = picker->index(row);
-        EXPECT_EQ(face.value("inventoryId").toLongLong(),
-                  index.data(SBCCardPickerModel::InventoryIdRole).toLongLong());
-        EXPECT_EQ(face.value("overall").toInt(), index.data(SBCCardPickerModel::OverallRole).toInt());
-        EXPECT_FALSE(face.value("miniCardImage").toString().isEmpty());
-    }
-    const qint64 chosen = picker->index(1).data(SBCCardPickerModel::InventoryIdRole).toLongLong();
-    ASSERT_TRUE(harness.tapWhenResting([&] { return zorv::test::findItem(view, "pickerTile1"); }));
-    ASSERT_TRUE(harness.settleUntil([&] { return !view->property("showCards").toBool(); }));
-    ASSERT_FALSE(field->squad()->startingInventoryIds().empty());
-    EXPECT_EQ(field->squad()->startingInventoryIds().front(), chosen);
-}
-
 // A starter with an evolution under way: the exchange's confirmation says so before the finish.
 TEST_F(SBCPitchFlowTest, TheConfirmationNamesWhatALeavingStarterTakesWithIt) {
     std::int64_t evolving = 0;
@@ -408,14 +448,8 @@ TEST_F(SBCPitchFlowTest, TheConfirmationNamesWhatALeavingStarterTakesWithIt) {
                              {}});
     QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_card"}}, "Zorv.Sbc");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    auto* picker = view->findChild<SBCCardPickerModel*>();
     auto* field = view->findChild<SBCFieldModel*>();
-    picker->setSlot(0);
-    picker->toggleChip("position");
-    for (int slot = 0; slot < 11; ++slot) {
-        picker->setSlot(slot);
-        ASSERT_TRUE(picker->pick(0));
-    }
+    fillStarters();
     ASSERT_TRUE(field->allRequirementsFulfilled());
     QQuickItem* exchange = zorv::test::findItem(view, "exchangeDialog");
     QQuickItem* note = zorv::test::findItem(view, "warningNote");
@@ -434,22 +468,27 @@ TEST_F(SBCPitchFlowTest, TheConfirmationNamesWhatALeavingStarterTakesWithIt) {
     EXPECT_EQ(note->property("text").toString(), "Evolution lost");
 }
 
-TEST_F(SBCPitchFlowTest, ThePresetNarrowsThePickerUntilThePlayerSwitchesItOff) {
+// A nation requirement opens the lists on that nation; the player may switch it off in the list,
+// and the next change of the squad sets it again.
+TEST_F(SBCPitchFlowTest, ThePresetNarrowsTheListAndIsSetAgainAfterTheSquadChanges) {
     QQuickItem* view = harness.load("SBCFieldView", {{"code", "flow_nation"}}, "Zorv.Sbc");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-    auto* picker = view->findChild<SBCCardPickerModel*>();
     auto* field = view->findChild<SBCFieldModel*>();
-    picker->setSlot(3);
-    picker->toggleChip("position");
     ASSERT_EQ(field->filterPreset().nation, nation);
-    EXPECT_EQ(picker->count(), 11); // the twelfth of the nation is on sale
-    picker->toggleChip("nation");
-    EXPECT_EQ(picker->count(), 12);
-    // Another slot and a redraw keep the player's choice.
-    picker->setSlot(4);
-    harness.settle(50);
-    EXPECT_EQ(picker->count(), 12);
-    EXPECT_EQ(field->filterPreset().nation, nation);
+    QQuickItem* list = openSlot(3);
+    ASSERT_NE(list, nullptr);
+    auto* filters = anyPosition(list);
+    ASSERT_NE(filters, nullptr);
+    ASSERT_TRUE(filters->nation());
+    EXPECT_EQ(filters->nation()->id, nation);
+    EXPECT_TRUE(harness.settleUntil([&] { return listedIds(list).size() == 11; }))
+        << "the twelfth of the nation is on sale";
+    clearFilter(list, "nation");
+    ASSERT_TRUE(harness.settleUntil([&] { return listedIds(list).size() == 12; }));
+    const QList<qint64> ids = listedIds(list);
+    ASSERT_TRUE(pick(list, ids.front()));
+    ASSERT_TRUE(filters->nation()) << "the squad changed: the preset is set again";
+    EXPECT_EQ(filters->nation()->id, nation);
 }
 
 TEST_F(SBCPitchFlowTest, AGroupWhoseChildrenAreDonePaysOnTheFirstTapOnly) {

@@ -26,6 +26,9 @@
 namespace zorv::squad {
 namespace {
 
+using zorv::test::cellWith;
+using zorv::test::listedFaces;
+
 // The shipped catalogues and a club of owned copies of the first hundred men's cards.
 struct ClubFixture {
     std::unique_ptr<FormationDao> formations = FormationDao::loadShipped();
@@ -298,24 +301,6 @@ TEST_F(SquadScreensTest, PickerLeavesOutPlayersInTheSquadAndCardsOnSale) {
     picker.setPosition("GK");
     for (int i = 0; i < picker.count(); ++i)
         EXPECT_EQ(picker.index(i).data(CardPickerModel::PositionRole).toString(), "GK");
-}
-
-// What a card list shows: the faces of its cells, as the player sees them.
-QVariantList listedFaces(QQuickItem* list) {
-    QVariantList faces;
-    for (int i = 0;; ++i) {
-        QQuickItem* cell = zorv::test::findItem(list, QStringLiteral("cardCell%1").arg(i));
-        if (!cell) return faces;
-        faces.push_back(cell->parentItem()->property("face"));
-    }
-}
-
-QQuickItem* cellWith(QQuickItem* list, const char* key, qint64 value) {
-    for (int i = 0;; ++i) {
-        QQuickItem* cell = zorv::test::findItem(list, QStringLiteral("cardCell%1").arg(i));
-        if (!cell) return nullptr;
-        if (cell->parentItem()->property("face").toMap().value(key).toLongLong() == value) return cell;
-    }
 }
 
 // The squad's own club as the card lists read it: the copies of a small club on the temporary

@@ -950,4 +950,21 @@ QStringList layoutFaults(QQuickWindow& window) {
     return faults;
 }
 
+QVariantList listedFaces(QQuickItem* list) {
+    QVariantList faces;
+    for (int i = 0;; ++i) {
+        QQuickItem* cell = findItem(list, QStringLiteral("cardCell%1").arg(i));
+        if (!cell) return faces;
+        faces.push_back(cell->parentItem()->property("face"));
+    }
+}
+
+QQuickItem* cellWith(QQuickItem* list, const char* key, qint64 value) {
+    for (int i = 0;; ++i) {
+        QQuickItem* cell = findItem(list, QStringLiteral("cardCell%1").arg(i));
+        if (!cell) return nullptr;
+        if (cell->parentItem()->property("face").toMap().value(key).toLongLong() == value) return cell;
+    }
+}
+
 } // namespace zorv::test

@@ -124,6 +124,11 @@ QQuickItem* findVisibleItem(QQuickItem* root, QAnyStringView name);
 // twins); with `visibleOnly`, only those whose item and ancestors are visible, whatever their
 // opacity (a row that fades in is counted from its first frame).
 QList<QQuickItem*> findItems(QQuickItem* root, QAnyStringView name, bool visibleOnly = false);
+
+// What a card list shows: the faces of its cells ("cardCell0" on), as the player sees them.
+QVariantList listedFaces(QQuickItem* list);
+// The card list's cell whose face has `value` under `key`, or null.
+QQuickItem* cellWith(QQuickItem* list, const char* key, qint64 value);
 // The item named `name` at or below `root` through its objects as well as its visual tree: a
 // popup's contents belong to the item that declares it but lie on the window's overlay, and a
 // repeater's rows lie below it without being its objects. Each item is searched first through its
