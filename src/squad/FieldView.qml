@@ -48,17 +48,20 @@ Item {
     // in its cell, its chemistry mark standing out of its top right corner) and its position label
     // under it, laid out as the cells below lay them out.
     function cardsMeet(places, w, h, scale) {
-        const cellW = w * 0.235 * scale;
-        const cellH = h * 0.176 * scale;
-        const cardW = Math.min(cellW, cellH * 0.9174311926605505);
-        const cardH = cardW / 0.9174311926605505;
+        const cellW = w * StarterCell.widthShare * scale;
+        const cellH = h * StarterCell.heightShare * scale;
+        const cardW = StarterCell.cardWidth(cellW, cellH);
+        const cardH = cardW / StarterCell.cardAspect;
+        const labelW = cellW * StarterCell.labelWidthShare, labelH = cellH * StarterCell.labelHeightShare;
         const boxes = [];
         for (let i = 0; i < places.length; ++i) {
             const x = Math.max(2, Math.min(w - cellW * 1.08, w * places[i].x - cellW / 2));
             const y = h * places[i].y - cellH / 2;
             const left = x + (cellW - cardW) / 2;
             boxes.push({ l: left, r: left + cardW * 1.06, t: y + cellH - cardH - cardW * 0.06, b: y + cellH, slot: i });
-            boxes.push({ l: x + cellW * 0.275, r: x + cellW * 0.725, t: y + cellH * 0.915, b: y + cellH * 1.145, slot: i });
+            const labelX = x + cellW * StarterCell.labelCentreX - labelW / 2;
+            const labelY = y + cellH * StarterCell.labelCentreY - labelH / 2;
+            boxes.push({ l: labelX, r: labelX + labelW, t: labelY, b: labelY + labelH, slot: i });
         }
         for (let a = 0; a < boxes.length; ++a)
             for (let b = a + 1; b < boxes.length; ++b) {
@@ -155,8 +158,8 @@ Item {
 
             objectName: "fieldSlot" + slot
             visible: starter
-            width: root.width * 0.235 * root.cellScale
-            height: root.height * 0.176 * root.cellScale
+            width: root.width * StarterCell.widthShare * root.cellScale
+            height: root.height * StarterCell.heightShare * root.cellScale
             // Wide midfields (3-4-3's LM and RM) would put a card's edge, or the mark standing
             // out of its top right corner, past the pitch's sides: the card keeps inside them.
             x: Math.max(2, Math.min(root.width - width * 1.08,

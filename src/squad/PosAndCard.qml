@@ -1,6 +1,7 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Squad
 
 // A starter cell: the card and, under it, its slot's position label.
 Item {
@@ -28,10 +29,10 @@ Item {
 
     Rectangle {
         objectName: "slotLabel"
-        width: root.width * 0.45
-        height: root.height * 0.23
-        x: root.width * 0.5 - width / 2
-        y: root.height * 1.03 - height / 2
+        width: root.width * StarterCell.labelWidthShare
+        height: root.height * StarterCell.labelHeightShare
+        x: root.width * StarterCell.labelCentreX - width / 2
+        y: root.height * StarterCell.labelCentreY - height / 2
         radius: 3
         color: root.isAlternativePos ? "white" : "#3b3a42"
         Text {
@@ -45,8 +46,8 @@ Item {
         objectName: "slotCard"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        width: Math.min(parent.width, parent.height * 0.9174311926605505)
-        height: width / 0.9174311926605505
+        width: StarterCell.cardWidth(parent.width, parent.height)
+        height: width / StarterCell.cardAspect
         filled: root.filled
         name: root.name
         overall: root.overall

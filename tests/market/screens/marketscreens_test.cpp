@@ -109,6 +109,21 @@ protected:
         return wish.itemAt(0);
     }
 
+    // A wish list of `card` alone on `clock`'s time, refreshed once to an offer at twice the
+    // card's price, its twenty seconds' cooldown begun; null when the refresh never came back.
+    std::unique_ptr<market::MarketWishObservableObject>
+    refreshedWishList(market::MarketClock& clock, const std::shared_ptr<const cards::Card>& card) {
+        harness.services().put(&clock);
+        storage::StateService().setWishList({card->id});
+        auto list = std::make_unique<market::MarketWishObservableObject>(&harness.engine());
+        list->loadItems();
+        fake->answers = {json{{"data", {card->price * 2}}}};
+        list->refreshPrices();
+        if (!harness.settleUntil([&] { return list->property("remainingSeconds").toInt() == 20; }))
+            return nullptr;
+        return list;
+    }
+
     test::TradeClub club;
     std::shared_ptr<test::FakeMarketTransport> fake;
     market::PendingPurchaseSettler settler{market::PendingPurchaseSettler::onEventLoop()};
@@ -604,14 +619,9 @@ TEST_F(MarketScreensTest, AWishListCardOpensInTheCardDetailThatBuysOrRemovesIt) 
 TEST_F(MarketScreensTest, TheWishListsCooldownRunsOnTheClockOfItsEngine) {
     std::int64_t now = 1'000'000;
     market::MarketClock clock{[&now] { return now; }};
-    harness.services().put(&clock);
     const auto card = tradeableCard();
-    storage::StateService().setWishList({card->id});
-    market::MarketWishObservableObject first(&harness.engine());
-    first.loadItems();
-    fake->answers = {json{{"data", {card->price * 2}}}};
-    first.refreshPrices();
-    ASSERT_TRUE(harness.settleUntil([&] { return first.property("remainingSeconds").toInt() == 20; }));
+    const auto first = refreshedWishList(clock, card);
+    ASSERT_TRUE(first);
     now += 5;
     market::MarketWishObservableObject later(&harness.engine());
     later.loadItems();
@@ -629,14 +639,9 @@ TEST_F(MarketScreensTest, TheWishListsCooldownRunsOnTheClockOfItsEngine) {
 TEST_F(MarketScreensTest, EachGameKeepsItsOwnWishListPricesAndCooldown) {
     std::int64_t now = 1'000'000;
     market::MarketClock clock{[&now] { return now; }};
-    harness.services().put(&clock);
     const auto card = tradeableCard();
-    storage::StateService().setWishList({card->id});
-    market::MarketWishObservableObject first(&harness.engine());
-    first.loadItems();
-    fake->answers = {json{{"data", {card->price * 2}}}};
-    first.refreshPrices();
-    ASSERT_TRUE(harness.settleUntil([&] { return first.property("remainingSeconds").toInt() == 20; }));
+    const auto first = refreshedWishList(clock, card);
+    ASSERT_TRUE(first);
 
     market::MarketServices otherServices = services;
     otherServices.wishPrices = std::make_shared<market::WishListPrices>();
