@@ -5,12 +5,12 @@ import Zorv.Storage
 import Zorv.Ui
 import Zorv.Menus
 
-// The mini-games page: rows of two tiles; pack and play first explains itself in a dialog.
+// The mini-games page: four rows of two tiles; pack and play first explains itself in a dialog.
 Item {
     id: root
 
     property real tileWidth: 0.4
-    property real tileHeight: 0.13
+    property real tileHeight: 0.16
     property bool showBottomModal: false
     property bool startPackAndPlay: false
 

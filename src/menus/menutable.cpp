@@ -199,8 +199,8 @@ std::vector<MenuTile> buildTiles() {
     t.push_back(same("others", "about", K::OneMenuAction,
                      act({0.69, 0.76, 0.31, 0.18}, "about", "about_menu", "about")));
 
-    // The mini-games sub-menu: rows of two tiles, 0.4 of the page wide.
-    const TileRect sub{0, 0, 0.4, 0.13};
+    // The mini-games sub-menu: four rows of two tiles, 0.4 of the page wide and 0.16 high.
+    const TileRect sub{0, 0, 0.4, 0.16};
     t.push_back(same("minigames", "pack_and_play", K::OneSubMenuActionShortStyle,
                      act(sub, "menu_pack_and_play", "packandplay", "packAndPlay")));
     t.push_back(same("minigames", "guess_the_player", K::OneSubMenuNewStyleShort,
@@ -217,11 +217,6 @@ std::vector<MenuTile> buildTiles() {
                      push(sub, "menu_memory_game", "green_link_memory", "memoryGame")));
     t.push_back(same("minigames", "which_team", K::OneSubMenuNewStyleShort,
                      push(sub, "menu_which_team_is_it", "icon_which_team_is_it", "whichTeam")));
-    // Our own two tiles: the voting quizzes.
-    t.push_back(same("minigames", "predictor", K::OneSubMenuNewStyleShort,
-                     push(sub, "menu_predictor", "icon_crown", "predictor")));
-    t.push_back(same("minigames", "who_wins", K::OneSubMenuNewStyleShort,
-                     push(sub, "menu_who_wins", "tournaments_menu", "whoWins")));
     return t;
 }
 
@@ -447,16 +442,6 @@ std::vector<Destination> buildDestinations() {
         {QStringLiteral("whichTeam"),
          QStringLiteral("feature_which_team"),
          QStringLiteral("TeamGuesserLevelListView"),
-         QStringLiteral("Zorv.Quizzes"),
-         {}},
-        {QStringLiteral("predictor"),
-         QStringLiteral("feature_predictor"),
-         QStringLiteral("PredictorListView"),
-         QStringLiteral("Zorv.Quizzes"),
-         {}},
-        {QStringLiteral("whoWins"),
-         QStringLiteral("feature_who_wins"),
-         QStringLiteral("WhoWinListView"),
          QStringLiteral("Zorv.Quizzes"),
          {}},
         {QStringLiteral("packAndPlayGame"),

@@ -57,7 +57,7 @@ TEST(MenuTiles, EachPageDrawsItsTilesInOrderForBothCheckAnswers) {
         {"minigames",
          true,
          {"menu_pack_and_play", "guess_the_player", "club_quiz", "menu_calendar_birthdays", "game_2048",
-          "duel_fut_quiz", "menu_memory_game", "menu_which_team_is_it", "menu_predictor", "menu_who_wins"}},
+          "duel_fut_quiz", "menu_memory_game", "menu_which_team_is_it"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(keysOf(c.page, c.checked), c.keys) << c.page << (c.checked ? " checked" : " unchecked");

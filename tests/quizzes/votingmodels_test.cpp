@@ -52,7 +52,7 @@ voting::Content twoRounds() {
     return c;
 }
 
-// The cloud as the voting screens see it: a Game Center switch, and answers from an in-process
+// The cloud as the voting models see it: a Game Center switch, and answers from an in-process
 // backend running the voting functions (or nothing, when `down`), delivered on a later turn. With
 // `loseAnswers` the call runs on the server and its answer is lost on the way back.
 class FakeVotingTransport : public VotingTransport {
@@ -86,9 +86,9 @@ public:
     int authenticationScreens = 0;
 };
 
-class VotingScreensTest : public test::ScreenTest {
+class VotingModelsTest : public test::ScreenTest {
 protected:
-    // The screens, and the models the tests make under the harness's engine, call the fake.
+    // The models the tests make under the harness's engine call the fake.
     void SetUp() override { harness.services().put(&cloud); }
     void TearDown() override {
         harness.services().put<VotingCloud>(nullptr);
@@ -103,7 +103,7 @@ protected:
     VotingCloud cloud{fake};
 };
 
-TEST_F(VotingScreensTest, WithoutGameCenterTheListsAskForItAndCallNothing) {
+TEST_F(VotingModelsTest, WithoutGameCenterTheListsAskForItAndCallNothing) {
     fake->identified = false;
     PredictorObservableObject predictor{&harness.engine()};
     WhoWinObservableObject whoWins{&harness.engine()};
@@ -117,7 +117,7 @@ TEST_F(VotingScreensTest, WithoutGameCenterTheListsAskForItAndCallNothing) {
     EXPECT_EQ(fake->authenticationScreens, 2);
 }
 
-TEST_F(VotingScreensTest, ALoadIsBusyWhileItRunsAndAFailedOneKeepsTheList) {
+TEST_F(VotingModelsTest, ALoadIsBusyWhileItRunsAndAFailedOneKeepsTheList) {
     WhoWinObservableObject m{&harness.engine()};
     m.loadGroups();
     EXPECT_TRUE(m.inProgress());
@@ -135,7 +135,7 @@ TEST_F(VotingScreensTest, ALoadIsBusyWhileItRunsAndAFailedOneKeepsTheList) {
     EXPECT_TRUE(m.error().isEmpty()) << "a good load clears the error";
 }
 
-TEST_F(VotingScreensTest, APredictorVoteGoesFromPitchToHitsLeaderboardAndOneReward) {
+TEST_F(VotingModelsTest, APredictorVoteGoesFromPitchToHitsLeaderboardAndOneReward) {
     PredictorObservableObject m{&harness.engine()};
     m.loadSquads();
     waitLoaded(m);
@@ -182,7 +182,7 @@ TEST_F(VotingScreensTest, APredictorVoteGoesFromPitchToHitsLeaderboardAndOneRewa
     EXPECT_FALSE(rewards::RewardLedger().isClaimed(predictorRewardKey(squadId)));
 }
 
-TEST_F(VotingScreensTest, AWhoWinsPredictionIsEnteredSentScoredAndPaidOnce) {
+TEST_F(VotingModelsTest, AWhoWinsPredictionIsEnteredSentScoredAndPaidOnce) {
     WhoWinObservableObject m{&harness.engine()};
     m.loadGroups();
     waitLoaded(m);
@@ -212,7 +212,7 @@ TEST_F(VotingScreensTest, AWhoWinsPredictionIsEnteredSentScoredAndPaidOnce) {
 
 // Only the server's "taken now" pays. A reward taken before (on another device, or before a
 // reinstall) pays nothing here; a claim whose answer was lost pays on its retry, once.
-TEST_F(VotingScreensTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry) {
+TEST_F(VotingModelsTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry) {
     WhoWinObservableObject m{&harness.engine()};
     m.loadGroups();
     waitLoaded(m);
@@ -275,7 +275,7 @@ TEST_F(VotingScreensTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry
 // A reward the server gave while the device was full is owed, never lost: the screen says it
 // comes later, a second claim while still full asks the server nothing, and once the device has
 // room a claim pays it here, once; what a closed game still owes is paid at the next start.
-TEST_F(VotingScreensTest, ARewardTheFullDeviceRefusedIsOwedAndPaidOnceThereIsRoom) {
+TEST_F(VotingModelsTest, ARewardTheFullDeviceRefusedIsOwedAndPaidOnceThereIsRoom) {
     test::DeviceFaults::install();
     WhoWinObservableObject m{&harness.engine()};
     m.loadGroups();
@@ -343,169 +343,7 @@ TEST_F(VotingScreensTest, ARewardTheFullDeviceRefusedIsOwedAndPaidOnceThereIsRoo
     EXPECT_TRUE(VotingObservableBase::payOwedRewards({}).isEmpty());
 }
 
-// Who wins as a player plays it: a tap on a group opens it, the score buttons enter the real
-// results, the vote goes in; once the round is closed the list shows the points, and the group's
-// claim pays its pack and marks the reward claimed.
-TEST_F(VotingScreensTest, AWhoWinsGroupIsPredictedByTapsSentScoredAndClaimed) {
-    QQuickItem* stack = harness.loadInStack(QStringLiteral("WhoWinListView"), QStringLiteral("Zorv.Quizzes"));
-    ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
-    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
-    const auto depth = [&] { return stack->property("depth").toInt(); };
-    ASSERT_TRUE(harness.tap("group2202")) << "the open group is listed";
-    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && top()->objectName() == "whoWinGroup"; }));
-    const auto content = twoRounds();
-    const auto& real = content.groups[1].realScores;
-    ASSERT_EQ(real.size(), 6u);
-    for (int match = 0; match < 3; ++match)
-        for (int side = 1; side <= 2; ++side) {
-            const std::string at = std::to_string(match) + "_" + std::to_string(side);
-            const auto goals = real[static_cast<size_t>(2 * match + side - 1)];
-            // A first tap sets the score; a score of nothing is one up and one down.
-            ASSERT_TRUE(harness.tap(("step" + at + "up").c_str()));
-            if (goals == 0) {
-                ASSERT_TRUE(harness.tap(("step" + at + "down").c_str()));
-            }
-            for (int i = 1; i < goals; ++i)
-                ASSERT_TRUE(harness.tap(("step" + at + "up").c_str()));
-            ASSERT_TRUE(harness.settleUntil([&] {
-                return harness.textOf(("goals" + at).c_str()) == QString::number(goals);
-            })) << at
-                << ": " << harness.textOf(("goals" + at).c_str()).toStdString();
-        }
-    ASSERT_TRUE(harness.tap("sendButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("messageText") == "Your vote is in!"; }))
-        << harness.textOf("messageText").toStdString();
-
-    fake->now = 1000; // the round closes
-    ASSERT_TRUE(harness.tap("backButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 1 && !stack->property("busy").toBool(); }));
-    const auto rowResult = [&] {
-        QQuickItem* row = harness.item("group2202");
-        QQuickItem* result = row ? test::findItem(row, "rowResult") : nullptr;
-        return result ? result->property("text").toString() : QString();
-    };
-    ASSERT_TRUE(harness.settleUntil([&] { return rowResult() == "6 points"; })) << rowResult().toStdString();
-    ASSERT_TRUE(harness.tap("group2202"));
-    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && harness.item("claimButton") != nullptr; }));
-    EXPECT_EQ(harness.textOf("claimButton"), QStringLiteral("Claim 85+"));
-    ASSERT_TRUE(harness.tap("claimButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("claimButton") == "Claimed"; }))
-        << harness.textOf("claimButton").toStdString();
-    EXPECT_TRUE(rewards::RewardLedger().isClaimed(whoWinRewardKey(2202)));
-}
-
-// The status line answers an action on the group it was taken on: after a vote in one group the
-// next group opened shows no "Your vote is in!", and a closed group the player did not vote in
-// says so and asks for no pack picture.
-TEST_F(VotingScreensTest, AVoteInOneGroupLeavesTheNextGroupsStatusClear) {
-    QQuickItem* stack = harness.loadInStack(QStringLiteral("WhoWinListView"), QStringLiteral("Zorv.Quizzes"));
-    ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
-    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
-    const auto depth = [&] { return stack->property("depth").toInt(); };
-    ASSERT_TRUE(harness.tap("group2202"));
-    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 2 && top()->objectName() == "whoWinGroup"; }));
-    for (int match = 0; match < 3; ++match)
-        for (int side = 1; side <= 2; ++side)
-            ASSERT_TRUE(
-                harness.tap(("step" + std::to_string(match) + "_" + std::to_string(side) + "up").c_str()));
-    ASSERT_TRUE(harness.tap("sendButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("messageText") == "Your vote is in!"; }));
-
-    ASSERT_TRUE(harness.tap("backButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return depth() == 1 && !stack->property("busy").toBool(); }));
-    ASSERT_TRUE(harness.tap("group1202")) << "the closed round's group";
-    ASSERT_TRUE(harness.settleUntil([&] {
-        return depth() == 2 && !stack->property("busy").toBool() && harness.item("resultLine") != nullptr;
-    }));
-    EXPECT_EQ(harness.textOf("resultLine"), base::Localization::text(QStringLiteral("voting_not_voted")));
-    EXPECT_EQ(harness.item("messageText"), nullptr) << harness.textOf("messageText").toStdString();
-    QQuickItem* picture = test::findItem(top(), "rewardPackPicture");
-    ASSERT_NE(picture, nullptr);
-    EXPECT_TRUE(picture->property("source").toUrl().isEmpty()) << "no pack earned, no pack picture";
-}
-
-// The predictor as a player plays it: the tapped team of the week opens on its pitch, each place
-// tapped opens the browser of the cards it takes and a tapped card fills it; the vote goes in, and
-// once the team is closed the list and the team's screen show the hits.
-TEST_F(VotingScreensTest, APredictorTeamIsPickedByTapsSentAndShowsItsHits) {
-    QQuickItem* stack =
-        harness.loadInStack(QStringLiteral("PredictorListView"), QStringLiteral("Zorv.Quizzes"));
-    ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
-    const auto depth = [&] { return stack->property("depth").toInt(); };
-    const auto settled = [&](int d) {
-        return harness.settleUntil([&] { return depth() == d && !stack->property("busy").toBool(); });
-    };
-    ASSERT_TRUE(harness.tap("squad2102"));
-    ASSERT_TRUE(settled(2));
-    QQuickItem* screen = stack->property("currentItem").value<QQuickItem*>();
-    EXPECT_EQ(screen->objectName(), QStringLiteral("predictorSquad"));
-    auto* model = screen->property("model").value<PredictorObservableObject*>();
-    ASSERT_NE(model, nullptr);
-    ASSERT_EQ(model->selected().value("id").toLongLong(), 2102);
-
-    // Three of the server's answer and eight other players, as the model test picks them.
-    const auto& ctx = squad::SquadContext::standalone();
-    const auto content = twoRounds();
-    const auto& answer = content.squads[1].answer;
-    std::vector<std::int64_t> picks(answer.begin(), answer.begin() + 3);
-    for (const QVariant& id : model->cardsToChooseIds()) {
-        if (picks.size() == 11) break;
-        if (std::find(answer.begin(), answer.end(), id.toLongLong()) != answer.end()) continue;
-        const auto card = ctx.cardDao->cardLookup(id.toLongLong());
-        bool samePlayer = false;
-        for (const std::int64_t p : picks)
-            samePlayer = samePlayer || ctx.cardDao->cardLookup(p)->playerId == card->playerId;
-        if (!samePlayer) picks.push_back(id.toLongLong());
-    }
-    ASSERT_EQ(picks.size(), 11u);
-    for (int slot = 0; slot < 11; ++slot) {
-        SCOPED_TRACE(slot);
-        const std::string place = "fieldSlot" + std::to_string(slot);
-        ASSERT_TRUE(harness.tap(place.c_str()));
-        ASSERT_TRUE(settled(3)) << "the browser opens";
-        QQuickItem* grid = harness.item("cardGrid");
-        ASSERT_NE(grid, nullptr);
-        auto* cards = grid->property("model").value<QAbstractItemModel*>();
-        ASSERT_NE(cards, nullptr);
-        const qint64 cardId = picks[static_cast<size_t>(slot)];
-        int row = -1;
-        ASSERT_TRUE(harness.settleUntil([&] {
-            for (int r = 0; r < cards->rowCount() && row < 0; ++r)
-                if (cards->index(r, 0).data(cards->roleNames().key("cardId")).toLongLong() == cardId) row = r;
-            return row >= 0;
-        }));
-        QMetaObject::invokeMethod(grid, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 0));
-        ASSERT_TRUE(harness.tapWhenResting([&] {
-            QQuickItem* cell = nullptr;
-            QMetaObject::invokeMethod(grid, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, cell), Q_ARG(int, row));
-            return cell;
-        }));
-        ASSERT_TRUE(settled(2)) << "the browser closes with the pick";
-        ASSERT_TRUE(harness.settleUntil([&] {
-            QQuickItem* filled = harness.item(place.c_str());
-            return filled && filled->property("filled").toBool();
-        })) << "the card fills its place";
-    }
-    ASSERT_TRUE(harness.tap("sendButton"));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("messageText") == "Your vote is in!"; }))
-        << harness.textOf("messageText").toStdString();
-
-    fake->now = 1000; // the server closes the team
-    ASSERT_TRUE(harness.tap("backButton"));
-    ASSERT_TRUE(settled(1));
-    const auto rowResult = [&] {
-        QQuickItem* row = harness.item("squad2102");
-        QQuickItem* result = row ? test::findItem(row, "rowResult") : nullptr;
-        return result ? result->property("text").toString() : QString();
-    };
-    ASSERT_TRUE(harness.settleUntil([&] { return rowResult() == "3 hits"; })) << rowResult().toStdString();
-    ASSERT_TRUE(harness.tap("squad2102"));
-    ASSERT_TRUE(settled(2));
-    ASSERT_TRUE(harness.settleUntil([&] { return harness.textOf("resultLine") == "3 hits"; }))
-        << harness.textOf("resultLine").toStdString();
-}
-
-TEST_F(VotingScreensTest, AVotedSquadShowsItsLookAndItsHitsAndBuildingSavesNothing) {
+TEST_F(VotingModelsTest, AVotedSquadShowsItsLookAndItsHitsAndBuildingSavesNothing) {
     const auto& ctx = squad::SquadContext::standalone();
     const auto offered = cardsToChoose(*ctx.cardDao, PredictorSquadType::TOTW, std::nullopt);
     PredictorSquad s;
@@ -528,87 +366,6 @@ TEST_F(VotingScreensTest, AVotedSquadShowsItsLookAndItsHitsAndBuildingSavesNothi
 
     s.formation = QStringLiteral("9-0-1");
     EXPECT_EQ(makePredictorSquadBuilder(s, *ctx.cardDao, *ctx.formations), nullptr);
-}
-
-// The gift button of each voting list opens what every score pays: the predictor by hits, best
-// first; who-wins by points under one header per group size, as the payer chooses its table.
-TEST_F(VotingScreensTest, EachVotingListShowsItsRewardTable) {
-    auto* predictor = new PredictorObservableObject(&harness.engine());
-    auto* whoWins = new WhoWinObservableObject(&harness.engine());
-    const struct {
-        const char* type;
-        QObject* model;
-        QString firstRow;
-        int rows;
-        QStringList headers;
-    } cases[] = {
-        {"PredictorListView", predictor, "11 hits", 7, {}},
-        {"WhoWinListView",
-         whoWins,
-         "10 points",
-         11,
-         {QStringLiteral("Matches in the group: 8+"), QStringLiteral("Matches in the group: 4\u20137"),
-          QStringLiteral("Matches in the group: 2\u20133"), QStringLiteral("Matches in the group: 1")}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type);
-        QQuickItem* view = harness.load(c.type, {{"model", QVariant::fromValue(c.model)}}, "Zorv.Quizzes");
-        ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
-        auto* list = view->findChild<QQuickItem*>("votingRewards");
-        ASSERT_NE(list, nullptr);
-        EXPECT_FALSE(list->isVisible());
-        view->setProperty("showingRewards", true);
-        auto* rows = list->findChild<QQuickItem*>("rewardRows");
-        ASSERT_TRUE(harness.settleUntil([&] { return rows->property("count").toInt() == c.rows; }));
-        EXPECT_TRUE(list->isVisible());
-        // The headers in list order. Only the delegates near the view exist, so the list is read
-        // at the top and again at the end; a group's header text is its own, so none counts twice.
-        QStringList headers;
-        QStringList labels;
-        const auto read = [&] {
-            std::map<qreal, QString> shown;
-            for (QQuickItem* row : rows->property("contentItem").value<QQuickItem*>()->childItems())
-                for (QQuickItem* text : row->childItems()) {
-                    if (text->objectName() == QLatin1String("groupHeader") && text->isVisible())
-                        shown[row->y()] = text->property("text").toString();
-                    if (text->objectName() == QLatin1String("rowLabel"))
-                        labels << text->property("text").toString();
-                }
-            for (const auto& [y, text] : shown)
-                if (!headers.contains(text)) headers << text;
-            return headers.size() == c.headers.size();
-        };
-        read();
-        QMetaObject::invokeMethod(rows, "positionViewAtEnd");
-        harness.settleUntil(read);
-        EXPECT_EQ(headers, c.headers) << headers.join(" | ").toStdString();
-        EXPECT_TRUE(labels.contains(c.firstRow)) << labels.join(", ").toStdString();
-        delete view;
-    }
-}
-
-TEST_F(VotingScreensTest, EveryVotingScreenLoads) {
-    auto* predictor = new PredictorObservableObject(&harness.engine());
-    predictor->loadSquads();
-    waitLoaded(*predictor);
-    predictor->selectSquad(1101); // closed from the start
-    auto* whoWins = new WhoWinObservableObject(&harness.engine());
-    whoWins->loadGroups();
-    waitLoaded(*whoWins);
-    whoWins->selectGroup(2201);
-    const std::vector<std::pair<QString, QVariantMap>> screens = {
-        {"PredictorListView", {{"model", QVariant::fromValue<QObject*>(predictor)}}},
-        {"PredictorSquadView", {{"model", QVariant::fromValue<QObject*>(predictor)}}},
-        {"WhoWinListView", {{"model", QVariant::fromValue<QObject*>(whoWins)}}},
-        {"WhoWinGroupView", {{"model", QVariant::fromValue<QObject*>(whoWins)}}},
-    };
-    for (const auto& [type, props] : screens) {
-        SCOPED_TRACE(type.toStdString());
-        QQuickItem* view = harness.load(type, props, QStringLiteral("Zorv.Quizzes"));
-        ASSERT_NE(view, nullptr) << harness.warnings().join("\n").toStdString();
-        harness.settleUntil([&] { return !predictor->inProgress() && !whoWins->inProgress(); });
-        delete view;
-    }
 }
 
 } // namespace
