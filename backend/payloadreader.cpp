@@ -42,12 +42,14 @@ bool PayloadReader::readInteger(const char* key, const Json& v, FieldRange range
     const bool pastWord = v.is_number_unsigned() &&
                           v.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<std::int64_t>::max());
     const std::int64_t n = pastWord ? 0 : v.get<std::int64_t>();
-    if (pastWord || n < range.min || n > range.max) {
-        if (!range.clamp) {
+    const bool high = pastWord || n > range.max;
+    if (high || n < range.min) {
+        const auto& instead = high ? range.above : range.below;
+        if (!instead) {
             refuse(key, "is out of range");
             return false;
         }
-        out = pastWord || n > range.max ? range.max : range.min;
+        out = *instead;
         return true;
     }
     out = n;

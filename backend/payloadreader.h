@@ -11,13 +11,15 @@
 
 namespace zorv::backend {
 
-// A whole number from `min` to `max` (2.0 is none, nor is anything past the 64-bit range). With
-// `clamp`, a whole number outside the range reads as its nearer end instead of a fault (one past
-// the 64-bit range as `max`): for a field where too far is simply as far as it goes.
+// A whole number from `min` to `max` (2.0 is none, nor is anything past the 64-bit range). A whole
+// number below `min` reads as `below`, one above `max` (past the 64-bit range included) as `above`,
+// instead of a fault: the range's own end for a field where too far is simply as far as it goes,
+// or a value of the function's for one where too far stands for something (the page past the last).
 struct FieldRange {
     std::int64_t min = std::numeric_limits<std::int64_t>::min();
     std::int64_t max = std::numeric_limits<std::int64_t>::max();
-    bool clamp = false;
+    std::optional<std::int64_t> below;
+    std::optional<std::int64_t> above;
 };
 // A text of `minLength` to `maxLength` bytes; `id` asks for a document id as well (letters,
 // digits, "_" and "-", see isValidId).

@@ -5,7 +5,6 @@
 #include "weekendleague/championsfunctions.h"
 
 #include <algorithm>
-#include <limits>
 #include <map>
 
 namespace zorv::clans::leaderboard {
@@ -140,14 +139,14 @@ Json seasonPage(backend::DocumentStore& docs, const std::vector<RankableClan>& c
     const auto ranked = rankClans(docs, clans, season.firstDay, season.lastDay);
     const auto pages = std::int64_t(ranked.size() + kPageSize - 1) / kPageSize;
 
-    // A page before the first is the first; a number too large for a signed word reads as the
-    // largest, which stands for the page past the end like any other. A page that is not a whole
-    // number is no page asked: the board answers as for none, so the reader's fault goes unanswered.
+    // A page before the first is the first; a number too large for a signed word is past the end
+    // like any other, and answers as the page just past it. A page that is not a whole number is
+    // no page asked: the board answers as for none, so the reader's fault goes unanswered.
     backend::PayloadReader in(payload);
-    const auto asked = in.maybeInteger("pageNum", {.min = 0, .clamp = true});
+    const auto asked = in.maybeInteger("pageNum", {.min = 0, .below = 0, .above = pages});
     std::int64_t page = 0;
     if (asked) {
-        page = *asked == std::numeric_limits<std::int64_t>::max() ? pages : *asked;
+        page = *asked;
     } else if (callerClanId) {
         for (std::size_t i = 0; i < ranked.size(); ++i)
             if (clanIdOf(*ranked[i].clan) == *callerClanId) {

@@ -232,20 +232,12 @@ public:
         }
     }
 
-    // The answer `base` with "res" -1 and the server's pro-player record when the call carries
+    // The answer `base` with "res" -1 and the server's pro-player record when the call carried
     // avatar words that differ from it: the device then takes the server's record as its own.
-    Json withServersProPlayer(Json base, const Json& payload, const std::string& uid) {
-        static constexpr const char* kWords[] = {"infos",  "colors",          "parts1",
-                                                 "parts2", "inventoryParts1", "inventoryParts2"};
-        const bool carriesWords = std::any_of(std::begin(kWords), std::end(kWords),
-                                              [&](const char* k) { return payload.contains(k); });
+    Json withServersProPlayer(Json base, const ProPlayerWords& sent, const std::string& uid) {
         const auto record =
-            carriesWords && m_options.proRecord ? m_options.proRecord(m_backend, uid) : std::nullopt;
-        if (!record || !record->is_object()) return base;
-        const bool differs = std::any_of(std::begin(kWords), std::end(kWords), [&](const char* k) {
-            return payload.value(k, Json()) != record->value(k, Json());
-        });
-        if (!differs) return base;
+            sent.any() && m_options.proRecord ? m_options.proRecord(m_backend, uid) : std::nullopt;
+        if (!record || !record->is_object() || sent == ProPlayerWords::of(*record)) return base;
         base.update(*record);
         base["res"] = -1;
         return base;
@@ -552,6 +544,7 @@ public:
         std::string name = in.textOr("name", "");
         const auto badge = in.integerOr("badgeId", 0);
         const auto withPro = in.flagOr("withPro", false);
+        const auto proWords = ProPlayerWords::read(in);
 
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (!in.ok()) return in.refusal();
@@ -573,13 +566,14 @@ public:
                                   {"withPro", withPro},
                                   {"timestamp", backend::serverTimestamp()},
                                   {"players", players}});
-        return CallResult::success(withServersProPlayer(answer(res::kOk), payload, caller.uid));
+        return CallResult::success(withServersProPlayer(answer(res::kOk), proWords, caller.uid));
     }
 
     CallResult accept(const Json& payload, const CallerContext& caller) {
         backend::PayloadReader in(payload);
         const auto inviter = in.id("uid1");
         const auto key = in.id("responseKey");
+        const auto proWords = ProPlayerWords::read(in);
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (!in.ok()) return in.refusal();
         if (inviter == caller.uid) return refused(errc::invalidArgument, "uid1");
@@ -602,7 +596,7 @@ public:
                  Json{{"matchId", *matchId}, {"num", 2}, {"uid", inviter}, {"players", {caller.uid}}});
         docs.remove(path);
         return CallResult::success(
-            withServersProPlayer(Json{{"res", res::kOk}, {"matchId", *matchId}}, payload, caller.uid));
+            withServersProPlayer(Json{{"res", res::kOk}, {"matchId", *matchId}}, proWords, caller.uid));
     }
 
     CallResult reject(const Json& payload, const CallerContext& caller) {

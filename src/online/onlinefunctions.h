@@ -63,7 +63,8 @@ struct OnlineServerOptions {
 //      invitation from uid1, answers both sides (the inviter side 1), then removes the invitation.
 //  Both answer "res" -1 with the keys of the server's pro-player record beside it when the call
 //  carries avatar words ("infos", "colors", "parts1", "parts2", "inventoryParts1",
-//  "inventoryParts2") that differ from that record, so the device takes the server's; else res 0.
+//  "inventoryParts2", decimal texts; see ProPlayerWords) that differ from that record, so the
+//  device takes the server's; else res 0. A word of another form is refused as "invalid-argument".
 //  A response key belongs to the first caller who names it; another caller naming it is refused.
 //  It is let go once nothing can answer it: when its queue entry leaves unpaired, or at the same
 //  player's next search once no queue entry or invitation of his names it and its answer was read

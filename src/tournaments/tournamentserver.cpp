@@ -109,16 +109,6 @@ std::vector<std::pair<int, int>> scoreRoom(const std::vector<SeatStrength>& seat
     return scores;
 }
 
-bool proPlayerDiffers(const Json& payload, const Json& record) {
-    for (const char* key : {"colors", "parts1", "parts2", "infos", "inventoryParts1", "inventoryParts2"}) {
-        const auto sent = payload.find(key);
-        const auto held = record.find(key);
-        if (held == record.end()) continue;
-        if (sent == payload.end() || *sent != *held) return true;
-    }
-    return false;
-}
-
 bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamentNum,
                     const std::string& formation, const std::vector<std::int64_t>& players,
                     const std::optional<Json>& pro, const std::vector<std::int64_t>& evolutionBuffer) {
@@ -330,6 +320,8 @@ public:
         const auto buffer = in.integersOr(
             "evolutionBuffer", {}, kMaxEvolutionBuffer,
             {std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()});
+        // The device's own pro player, compared with the server's below when the squad plays it.
+        const auto proWords = online::ProPlayerWords::read(in);
 
         if (auto refused = gates(call, caller)) return *refused;
         // Rooms fill one entrant at a time on every server and request thread.
@@ -394,7 +386,7 @@ public:
         // the server's; the seat is taken either way (it plays the server's rating).
         if (pro && m_options.proRecord)
             if (auto record = m_options.proRecord(caller.uid);
-                record && record->is_object() && proPlayerDiffers(payload, *record)) {
+                record && record->is_object() && proWords != online::ProPlayerWords::of(*record)) {
                 (*record)["res"] = res::kProPlayerRecord;
                 (*record)["respKey"] = *key;
                 return CallResult::success(*record);

@@ -49,10 +49,6 @@ inline constexpr std::int64_t kProPlayerRecord = -1;
 // "points", "exp", "skillTree1".."skillTree6"); nothing when the caller has none.
 using ProRecordOf = std::function<std::optional<nlohmann::json>(const std::string& uid)>;
 
-// Whether the words a device sent of its pro player (the avatar and the inventory) differ from the
-// server's record.
-bool proPlayerDiffers(const nlohmann::json& payload, const nlohmann::json& record);
-
 // What the server knows of the game's content: the card catalogue, the formations and the
 // tournament kinds. The entry rules and the generated seats' squads come from it.
 struct TournamentCatalogue {
@@ -117,7 +113,8 @@ std::vector<std::int64_t> allTournamentNumbers();
 //      the caller's pro player, whose values the seat document carries (seatProKeys()); the pro
 //      values a client sends are never read. A room locks with its 16th seat; then the scores document
 //      TourRoom/<room>/players/s {"scores": 30 goal counts} is written, never a draw. With the pro
-//      card, words that differ from the server's pro player answer res -1 with its record.
+//      card, words (online::ProPlayerWords) that differ from the server's pro player, none sent
+//      included, answer res -1 with its record; a word that is no decimal text is refused.
 //  "increaseTournamentRound" {"tournamentVersion", "tournamentNum", "currentRound"}: moves the
 //      caller's status forward (rounds 1 to 3 watched, 4 finished); finishing as the room's winner
 //      adds a trophy of that number.

@@ -23,7 +23,8 @@ struct Kind {
 
 const Kind kKinds[] = {
     {"integer", [](PayloadReader& in) { in.integer("f", {.min = 1, .max = 9}); }, 5},
-    {"clamped integer", [](PayloadReader& in) { in.integer("f", {.min = 1, .max = 9, .clamp = true}); }, 5},
+    {"clamped integer",
+     [](PayloadReader& in) { in.integer("f", {.min = 1, .max = 9, .below = 1, .above = 9}); }, 5},
     {"flag", [](PayloadReader& in) { in.flag("f"); }, true},
     {"text", [](PayloadReader& in) { in.text("f", {.minLength = 1, .maxLength = 4}); }, "abc"},
     {"id", [](PayloadReader& in) { in.id("f"); }, "ab_1-C"},
@@ -126,30 +127,49 @@ TEST(PayloadReader, EachBadFieldIsOneInvalidArgumentNamingTheField) {
     }
 }
 
-TEST(PayloadReader, AClampedWholeNumberOutsideItsRangeReadsAsTheNearerEnd) {
-    const std::pair<Json, std::int64_t> cases[] = {
-        {5, 5},
-        {1, 1},
-        {9, 9},
-        {0, 1},
-        {-40, 1},
-        {10, 9},
-        {std::uint64_t(1) << 63, 9},
-        {std::numeric_limits<std::uint64_t>::max(), 9},
-        {std::numeric_limits<std::int64_t>::min(), 1},
+TEST(PayloadReader, AWholeNumberOutsideItsRangeReadsAsTheValueGivenForThatSide) {
+    constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr auto kMin = std::numeric_limits<std::int64_t>::min();
+    const FieldRange nearerEnd{.min = 1, .max = 9, .below = 1, .above = 9};
+    // Past the end stands for a value of its own; below the range is still a fault.
+    const FieldRange pastTheEnd{.min = 0, .above = -1};
+    struct Case {
+        FieldRange range;
+        Json sent;
+        std::optional<std::int64_t> read; // nothing: out of range
     };
-    for (const auto& [sent, read] : cases) {
-        const Json payload{{"f", sent}};
+    const Case cases[] = {
+        {nearerEnd, 5, 5},
+        {nearerEnd, 1, 1},
+        {nearerEnd, 9, 9},
+        {nearerEnd, 0, 1},
+        {nearerEnd, -40, 1},
+        {nearerEnd, 10, 9},
+        {nearerEnd, std::uint64_t(1) << 63, 9},
+        {nearerEnd, std::numeric_limits<std::uint64_t>::max(), 9},
+        {nearerEnd, kMin, 1},
+        {pastTheEnd, 0, 0},
+        // The largest word is inside an unbounded range: it reads as itself, not as past the end.
+        {pastTheEnd, kMax, kMax},
+        {pastTheEnd, std::uint64_t(1) << 63, -1},
+        {pastTheEnd, std::numeric_limits<std::uint64_t>::max(), -1},
+        {pastTheEnd, -1, std::nullopt},
+        {{.max = 9, .below = 0}, 10, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const Json payload{{"f", c.sent}};
         PayloadReader in(payload);
-        EXPECT_EQ(in.integer("f", {.min = 1, .max = 9, .clamp = true}), read) << sent.dump();
-        EXPECT_EQ(in.maybeInteger("f", {.min = 1, .max = 9, .clamp = true}), read) << sent.dump();
-        EXPECT_TRUE(in.ok()) << sent.dump() << ": " << in.fault();
+        const auto required = in.integer("f", c.range);
+        const auto maybe = in.maybeInteger("f", c.range);
+        if (c.read) {
+            EXPECT_EQ(required, *c.read) << c.sent.dump();
+            EXPECT_EQ(maybe, c.read) << c.sent.dump();
+            EXPECT_TRUE(in.ok()) << c.sent.dump() << ": " << in.fault();
+        } else {
+            EXPECT_FALSE(maybe) << c.sent.dump();
+            EXPECT_EQ(in.fault(), "\"f\" is out of range") << c.sent.dump();
+        }
     }
-    // Unbounded, a number past 64 bits reads as the largest word.
-    const Json huge{{"f", std::uint64_t(1) << 63}};
-    PayloadReader in(huge);
-    EXPECT_EQ(in.integer("f", {.clamp = true}), std::numeric_limits<std::int64_t>::max());
-    EXPECT_TRUE(in.ok()) << in.fault();
 }
 
 TEST(PayloadReader, AnOptionalFieldAnswersItsDefaultOnlyWhenAbsent) {

@@ -10,6 +10,8 @@
 
 #include <QRandomGenerator>
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 using namespace zorv;
@@ -132,7 +134,12 @@ TEST_P(ClanLeaderboardServer, TheSeasonRanksClansByTheirMembersLeagueDaysPageByP
         std::size_t clans;
     };
     for (const auto& c : std::vector<Case>{
-             {-1, 0, 10}, {1, 1, 2}, {5, 5, 0}, {Json(std::uint64_t(1) << 63), 2, 0}, {"1", 0, 10}}) {
+             {-1, 0, 10},
+             {1, 1, 2},
+             {5, 5, 0},
+             {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(), 0},
+             {Json(std::uint64_t(1) << 63), 2, 0},
+             {"1", 0, 10}}) {
         SCOPED_TRACE(c.asked.dump());
         const Json answer = page(stranger, Json{{"pageNum", c.asked}});
         EXPECT_EQ(answer["pageNum"], c.answered);

@@ -285,6 +285,21 @@ TEST_F(OnlineServerTest, InvitationsAnswerTheServersProPlayerWhenTheDevicesDiffe
         EXPECT_EQ(accepted.data()["res"], c.answersRecord ? -1 : 0) << c.what;
         EXPECT_EQ(accepted.data().value("exp", 0), c.answersRecord ? 400 : 0) << c.what;
     }
+    // A word sent as a number, not as the decimal text the game sends, is refused before the
+    // invitation or the match is written.
+    Json numeric = words;
+    numeric["colors"] = 12;
+    Json invite9{{"code", "SBBBBB"}, {"responseKey", "inv9"}, {"name", "Ann"}};
+    invite9.update(numeric);
+    const auto refusedInvite = call("startPreInvitation", invite9, ann);
+    ASSERT_FALSE(refusedInvite.ok());
+    EXPECT_EQ(refusedInvite.error().code, backend::errc::invalidArgument);
+    EXPECT_EQ(refusedInvite.error().message, "\"colors\" is not a word");
+    Json accept9{{"uid1", ann}, {"responseKey", "acc9"}};
+    accept9.update(numeric);
+    const auto refusedAccept = call("acceptInvitation", accept9, bob);
+    ASSERT_FALSE(refusedAccept.ok());
+    EXPECT_EQ(refusedAccept.error().code, backend::errc::invalidArgument);
     // A caller the server holds no pro player for keeps what he sent.
     const std::string carol = signIn("G:3", "Carol");
     Json invite{{"code", "SAAAAA"}, {"responseKey", "carolKey"}};

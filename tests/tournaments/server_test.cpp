@@ -299,6 +299,16 @@ TEST_F(TournamentServerTest, DifferentProPlayerWordsAreAnsweredWithTheServersRec
           {"inventoryParts2", "7"}},
          res::kProPlayerRecord},
         {"no words", Json::object(), res::kProPlayerRecord},
+        // The game sends each word as its decimal text: a number there is a field of the wrong
+        // form, and the entry is refused before its seat.
+        {"a word sent as a number",
+         {{"colors", "11"},
+          {"parts1", "22"},
+          {"parts2", "33"},
+          {"infos", 44},
+          {"inventoryParts1", "5"},
+          {"inventoryParts2", "6"}},
+         res::kRefused},
     };
     int n = 40;
     for (const auto& c : cases) {
@@ -311,8 +321,10 @@ TEST_F(TournamentServerTest, DifferentProPlayerWordsAreAnsweredWithTheServersRec
         e.update(c.words);
         const auto a = call("addToQueueTournaments", e, uid);
         EXPECT_EQ(a.value("res", -9), c.res) << c.name;
-        EXPECT_TRUE(a.contains("respKey")) << c.name;
-        EXPECT_TRUE(server.documents().get("TourEntries/" + uid)) << c.name << ": seated either way";
+        const bool seated = c.res != res::kRefused;
+        EXPECT_EQ(a.contains("respKey"), seated) << c.name;
+        EXPECT_EQ(server.documents().get("TourEntries/" + uid).has_value(), seated)
+            << c.name << ": seated with either pro player";
         if (c.res == res::kProPlayerRecord) {
             for (const auto& [key, value] : record.items())
                 EXPECT_EQ(a.value(key, Json()), value) << c.name << " " << key;
