@@ -92,8 +92,10 @@ ContentCache& contentCache() {
 CallResult contentFile(const std::string& folder, const Json& payload) {
     PayloadReader in(payload);
     const std::string name = in.text("name");
+    // A limit past what the server ever sends is the server's own; one below nothing is nothing.
     const std::int64_t maxBytes =
-        std::clamp<std::int64_t>(in.integerOr("maxBytes", kMaxContentFileBytes), 0, kMaxContentFileBytes);
+        in.integerOr("maxBytes", kMaxContentFileBytes,
+                     {.min = 0, .max = kMaxContentFileBytes, .below = 0, .above = kMaxContentFileBytes});
     if (!in.ok()) return in.refusal();
     if (!isPlainFileName(name)) return CallResult::failure("invalid-argument", "not a plain file name");
     const std::filesystem::path path = std::filesystem::path(folder) / name;

@@ -622,6 +622,26 @@ TEST(ContentFiles, AChangedFileIsReadAgainAndARemovedOneIsGone) {
     EXPECT_EQ(served(), "<none>");
 }
 
+// The caller's limit on a content file's size goes as far as the server's own and no further: a
+// limit past every signed 64-bit number is the server's, one below nothing refuses any file with bytes.
+TEST(ContentFiles, TheCallersLimitIsBoundedByTheServersOwn) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("kit.png")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("bytes");
+    file.close();
+    const auto answer = [&](const Json& maxBytes) {
+        const auto result =
+            contentFile(folder.path().toStdString(), {{"name", "kit.png"}, {"maxBytes", maxBytes}});
+        return result.ok() ? std::string("served") : result.error().code;
+    };
+    EXPECT_EQ(answer(std::numeric_limits<std::uint64_t>::max()), "served");
+    EXPECT_EQ(answer(5), "served");
+    EXPECT_EQ(answer(4), "out-of-range");
+    EXPECT_EQ(answer(std::numeric_limits<std::int64_t>::min()), "out-of-range");
+    EXPECT_EQ(answer("5"), "invalid-argument");
+}
+
 // The places among the threads that wait for turns: accounts that each wait as often as their
 // share lets them fill the general places, and the one kept is there for a player who waits
 // rarely (his chat line waiting a moment for his clan's log), not for one more of them.
