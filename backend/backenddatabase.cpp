@@ -4,7 +4,6 @@
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <type_traits>
 #include <variant>
@@ -140,25 +139,31 @@ std::vector<StoredDocument> BackendDatabase::documents(const std::string& parent
     return out;
 }
 
-std::vector<std::string> BackendDatabase::paths(const std::string& parent, std::size_t skip) {
-    // Newest first through the collection's index, skipping the newest: no document is read.
-    Prepared find(*this, "SELECT path FROM Documents WHERE parent = ? ORDER BY createSeq DESC, path DESC"
-                         " LIMIT -1 OFFSET ?");
+std::vector<std::string> BackendDatabase::paths(const std::string& parent, std::int64_t limit) {
+    Prepared find(*this, "SELECT path FROM Documents WHERE parent = ? ORDER BY createSeq, path LIMIT ?");
     find->bind(1, parent);
-    find->bind(2, static_cast<int64_t>(skip));
+    find->bind(2, static_cast<int64_t>(limit));
     std::vector<std::string> out;
     while (find->executeStep())
         out.push_back(find->getColumn(0).getString());
-    std::reverse(out.begin(), out.end());
     return out;
 }
 
 std::vector<std::pair<std::string, std::int64_t>>
 BackendDatabase::trimCollection(const std::string& parent, std::size_t keep,
                                 const std::string& subcollection) {
-    // As the store's own, by paths alone: a chat line's trim read and parsed its whole clan log.
+    // As the store's own, without reading a document: the count from the collection's index, then
+    // the paths of the oldest past the newest `keep` (a chat line's trim read and parsed its whole
+    // clan log).
+    std::int64_t count = 0;
+    {
+        Prepared counted(*this, "SELECT count(*) FROM Documents WHERE parent = ?");
+        counted->bind(1, parent);
+        if (counted->executeStep()) count = counted->getColumn(0).getInt64();
+    }
     std::vector<std::pair<std::string, std::int64_t>> removed;
-    for (const auto& path : paths(parent, keep)) {
+    if (count <= static_cast<std::int64_t>(keep)) return removed;
+    for (const auto& path : paths(parent, count - static_cast<std::int64_t>(keep))) {
         for (const auto& inner : paths(path + "/" + subcollection))
             if (const auto seq = removeDocument(inner)) removed.emplace_back(inner, *seq);
         if (const auto seq = removeDocument(path)) removed.emplace_back(path, *seq);

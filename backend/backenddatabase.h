@@ -49,8 +49,8 @@ protected:
 private:
     class Prepared;
     std::int64_t nextSeq();
-    // The paths of the collection's documents in creation order, past the newest `skip`.
-    std::vector<std::string> paths(const std::string& parent, std::size_t skip = 0);
+    // The paths of the collection's first `limit` documents in creation order (-1: all).
+    std::vector<std::string> paths(const std::string& parent, std::int64_t limit = -1);
 
     SQLite::Database m_db;
     // Statements prepared once for the file's life, by their text (a handful of fixed texts and
