@@ -2,6 +2,7 @@
 
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/Transaction.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <type_traits>
@@ -34,9 +35,48 @@ UserRecord userFrom(SQLite::Statement& row) {
             row.getColumn(3).getString(), row.getColumn(4).getString()};
 }
 
-const char* const kDocumentColumns = "SELECT docId, path, data, createSeq, updateSeq FROM Documents";
-const char* const kUserColumns = "SELECT uid, provider, externalId, displayName, secretHash FROM Users";
+const std::string kDocumentColumns = "SELECT docId, path, data, createSeq, updateSeq FROM Documents";
+const std::string kUserColumns = "SELECT uid, provider, externalId, displayName, secretHash FROM Users";
+const std::string kDocumentByPath = kDocumentColumns + " WHERE path = ?";
+const std::string kDocumentsByParent = kDocumentColumns + " WHERE parent = ? ORDER BY createSeq, path";
+const std::string kUserByExternalId = kUserColumns + " WHERE provider = ? AND externalId = ?";
+const std::string kUserByUid = kUserColumns + " WHERE uid = ?";
+
+// More than the fixed texts and the modes' statements: a text past them is not kept.
+constexpr std::size_t kMaxPrepared = 256;
 } // namespace
+
+// One of the kept statements for the length of one use, prepared at its first; put back reset
+// (its bindings cleared) when done, or dropped after an error.
+class BackendDatabase::Prepared {
+public:
+    Prepared(BackendDatabase& database, const std::string& sql)
+        : m_database(database) {
+        if (const auto kept = database.m_prepared.find(sql); kept != database.m_prepared.end()) {
+            m_statement = std::move(kept->second);
+            database.m_prepared.erase(kept);
+        } else {
+            m_statement = std::make_unique<SQLite::Statement>(database.m_db, sql);
+        }
+    }
+    Prepared(const Prepared&) = delete;
+    Prepared& operator=(const Prepared&) = delete;
+    ~Prepared() {
+        if (m_statement->tryReset() != SQLITE_OK || m_database.m_prepared.size() >= kMaxPrepared) return;
+        try {
+            m_statement->clearBindings();
+        } catch (const SQLite::Exception&) {
+            return;
+        }
+        m_database.m_prepared.try_emplace(m_statement->getQuery(), std::move(m_statement));
+    }
+    SQLite::Statement* operator->() { return m_statement.get(); }
+    SQLite::Statement& operator*() { return *m_statement; }
+
+private:
+    BackendDatabase& m_database;
+    std::unique_ptr<SQLite::Statement> m_statement;
+};
 
 BackendDatabase::BackendDatabase(const std::string& path)
     : m_db(prepared(path), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE) {
@@ -66,37 +106,69 @@ BackendDatabase::BackendDatabase(const std::string& path)
 }
 
 void BackendDatabase::beginWork() {
-    m_db.exec("BEGIN IMMEDIATE");
+    Prepared(*this, "BEGIN IMMEDIATE")->exec();
 }
 
 void BackendDatabase::commitWork() {
-    m_db.exec("COMMIT");
+    Prepared(*this, "COMMIT")->exec();
 }
 
 void BackendDatabase::rollbackWork() {
-    m_db.exec("ROLLBACK");
+    Prepared(*this, "ROLLBACK")->exec();
 }
 
 std::int64_t BackendDatabase::nextSeq() {
-    m_db.exec("UPDATE Counters SET value = value + 1 WHERE name = 'seq'");
-    return m_db.execAndGet("SELECT value FROM Counters WHERE name = 'seq'").getInt64();
+    Prepared next(*this, "UPDATE Counters SET value = value + 1 WHERE name = 'seq' RETURNING value");
+    if (!next->executeStep()) throw SQLite::Exception("no sequence counter", SQLITE_CORRUPT);
+    return next->getColumn(0).getInt64();
 }
 
 std::optional<StoredDocument> BackendDatabase::document(const std::string& path) {
-    SQLite::Statement find(m_db, std::string(kDocumentColumns) + " WHERE path = ?");
-    find.bind(1, path);
-    if (!find.executeStep()) return std::nullopt;
-    return documentFrom(find);
+    Prepared find(*this, kDocumentByPath);
+    find->bind(1, path);
+    if (!find->executeStep()) return std::nullopt;
+    return documentFrom(*find);
 }
 
 std::vector<StoredDocument> BackendDatabase::documents(const std::string& parent) {
-    SQLite::Statement find(m_db,
-                           std::string(kDocumentColumns) + " WHERE parent = ? ORDER BY createSeq, path");
-    find.bind(1, parent);
+    Prepared find(*this, kDocumentsByParent);
+    find->bind(1, parent);
     std::vector<StoredDocument> out;
-    while (find.executeStep())
-        out.push_back(documentFrom(find));
+    while (find->executeStep())
+        out.push_back(documentFrom(*find));
     return out;
+}
+
+std::vector<std::string> BackendDatabase::paths(const std::string& parent, std::int64_t limit) {
+    Prepared find(*this, "SELECT path FROM Documents WHERE parent = ? ORDER BY createSeq, path LIMIT ?");
+    find->bind(1, parent);
+    find->bind(2, static_cast<int64_t>(limit));
+    std::vector<std::string> out;
+    while (find->executeStep())
+        out.push_back(find->getColumn(0).getString());
+    return out;
+}
+
+std::vector<std::pair<std::string, std::int64_t>>
+BackendDatabase::trimCollection(const std::string& parent, std::size_t keep,
+                                const std::string& subcollection) {
+    // As the store's own, without reading a document: the count from the collection's index, then
+    // the paths of the oldest past the newest `keep` (a chat line's trim read and parsed its whole
+    // clan log).
+    std::int64_t count = 0;
+    {
+        Prepared counted(*this, "SELECT count(*) FROM Documents WHERE parent = ?");
+        counted->bind(1, parent);
+        if (counted->executeStep()) count = counted->getColumn(0).getInt64();
+    }
+    std::vector<std::pair<std::string, std::int64_t>> removed;
+    if (count <= static_cast<std::int64_t>(keep)) return removed;
+    for (const auto& path : paths(parent, count - static_cast<std::int64_t>(keep))) {
+        for (const auto& inner : paths(path + "/" + subcollection))
+            if (const auto seq = removeDocument(inner)) removed.emplace_back(inner, *seq);
+        if (const auto seq = removeDocument(path)) removed.emplace_back(path, *seq);
+    }
+    return removed;
 }
 
 CollectionStamp BackendDatabase::collectionStamp(const std::vector<std::string>& parents) {
@@ -104,28 +176,30 @@ CollectionStamp BackendDatabase::collectionStamp(const std::vector<std::string>&
     std::string marks;
     for (std::size_t i = 0; i < parents.size(); ++i)
         marks += i == 0 ? "?" : ", ?";
-    SQLite::Statement find(
-        m_db, "SELECT count(*), coalesce(max(updateSeq), 0) FROM Documents WHERE parent IN (" + marks + ")");
+    Prepared find(*this, "SELECT count(*), coalesce(max(updateSeq), 0) FROM Documents WHERE parent IN (" +
+                             marks + ")");
     for (std::size_t i = 0; i < parents.size(); ++i)
-        find.bind(static_cast<int>(i + 1), parents[i]);
-    if (!find.executeStep()) return {};
-    return {find.getColumn(0).getInt64(), find.getColumn(1).getInt64()};
+        find->bind(static_cast<int>(i + 1), parents[i]);
+    if (!find->executeStep()) return {};
+    return {find->getColumn(0).getInt64(), find->getColumn(1).getInt64()};
 }
 
 StoredDocument BackendDatabase::putDocument(const std::string& path, const std::string& parent,
                                             const std::string& id, const std::string& data) {
     StoreTransaction work(*this);
     const std::int64_t seq = nextSeq();
-    SQLite::Statement upsert(m_db, "INSERT INTO Documents (path, parent, docId, data, createSeq, updateSeq)"
-                                   " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT(path) DO UPDATE SET"
-                                   " data = excluded.data, updateSeq = excluded.updateSeq");
-    upsert.bind(1, path);
-    upsert.bind(2, parent);
-    upsert.bind(3, id);
-    upsert.bind(4, data);
-    upsert.bind(5, static_cast<int64_t>(seq));
-    upsert.bind(6, static_cast<int64_t>(seq));
-    upsert.exec();
+    {
+        Prepared upsert(*this, "INSERT INTO Documents (path, parent, docId, data, createSeq, updateSeq)"
+                               " VALUES (?, ?, ?, ?, ?, ?) ON CONFLICT(path) DO UPDATE SET"
+                               " data = excluded.data, updateSeq = excluded.updateSeq");
+        upsert->bind(1, path);
+        upsert->bind(2, parent);
+        upsert->bind(3, id);
+        upsert->bind(4, data);
+        upsert->bind(5, static_cast<int64_t>(seq));
+        upsert->bind(6, static_cast<int64_t>(seq));
+        upsert->exec();
+    }
     auto stored = document(path);
     work.commit();
     return *stored;
@@ -133,28 +207,32 @@ StoredDocument BackendDatabase::putDocument(const std::string& path, const std::
 
 std::optional<std::int64_t> BackendDatabase::removeDocument(const std::string& path) {
     StoreTransaction work(*this);
-    SQLite::Statement erase(m_db, "DELETE FROM Documents WHERE path = ?");
-    erase.bind(1, path);
     std::optional<std::int64_t> seq;
-    if (erase.exec() > 0) seq = nextSeq();
+    bool erased = false;
+    {
+        Prepared erase(*this, "DELETE FROM Documents WHERE path = ?");
+        erase->bind(1, path);
+        erased = erase->exec() > 0;
+    }
+    if (erased) seq = nextSeq();
     work.commit();
     return seq;
 }
 
 std::optional<UserRecord> BackendDatabase::userByExternalId(const std::string& provider,
                                                             const std::string& externalId) {
-    SQLite::Statement find(m_db, std::string(kUserColumns) + " WHERE provider = ? AND externalId = ?");
-    find.bind(1, provider);
-    find.bind(2, externalId);
-    if (!find.executeStep()) return std::nullopt;
-    return userFrom(find);
+    Prepared find(*this, kUserByExternalId);
+    find->bind(1, provider);
+    find->bind(2, externalId);
+    if (!find->executeStep()) return std::nullopt;
+    return userFrom(*find);
 }
 
 std::optional<UserRecord> BackendDatabase::userByUid(const std::string& uid) {
-    SQLite::Statement find(m_db, std::string(kUserColumns) + " WHERE uid = ?");
-    find.bind(1, uid);
-    if (!find.executeStep()) return std::nullopt;
-    return userFrom(find);
+    Prepared find(*this, kUserByUid);
+    find->bind(1, uid);
+    if (!find->executeStep()) return std::nullopt;
+    return userFrom(*find);
 }
 
 void BackendDatabase::insertUser(const UserRecord& user) {
@@ -210,27 +288,27 @@ void BackendDatabase::createTables(const std::vector<TableStatement>& statements
 }
 
 StoreRows BackendDatabase::run(const TableStatement& statement, const std::vector<StoreValue>& values) {
-    SQLite::Statement query(m_db, statement.sqlite.text());
+    Prepared query(*this, statement.sqlite.text());
     for (std::size_t i = 0; i < values.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         std::visit(
             [&](const auto& value) {
                 using T = std::decay_t<decltype(value)>;
                 if constexpr (std::is_same_v<T, std::nullptr_t>)
-                    query.bind(index);
+                    query->bind(index);
                 else if constexpr (std::is_same_v<T, std::int64_t>)
-                    query.bind(index, static_cast<int64_t>(value));
+                    query->bind(index, static_cast<int64_t>(value));
                 else
-                    query.bind(index, value);
+                    query->bind(index, value);
             },
             values[i]);
     }
     StoreRows out;
     const int changesBefore = m_db.getTotalChanges();
-    while (query.executeStep()) {
+    while (query->executeStep()) {
         StoreRow row;
-        for (int c = 0; c < query.getColumnCount(); ++c) {
-            const SQLite::Column column = query.getColumn(c);
+        for (int c = 0; c < query->getColumnCount(); ++c) {
+            const SQLite::Column column = query->getColumn(c);
             if (column.isNull())
                 row.columns.emplace_back(nullptr);
             else if (column.isInteger())

@@ -4,7 +4,9 @@
 
 #include <SQLiteCpp/Database.h>
 
+#include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace zorv::backend {
 
@@ -26,6 +28,8 @@ public:
     StoredDocument putDocument(const std::string& path, const std::string& parent, const std::string& id,
                                const std::string& data) override;
     std::optional<std::int64_t> removeDocument(const std::string& path) override;
+    std::vector<std::pair<std::string, std::int64_t>>
+    trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) override;
     std::optional<UserRecord> userByExternalId(const std::string& provider,
                                                const std::string& externalId) override;
     std::optional<UserRecord> userByUid(const std::string& uid) override;
@@ -43,9 +47,16 @@ protected:
     void rollbackWork() override;
 
 private:
+    class Prepared;
     std::int64_t nextSeq();
+    // The paths of the collection's first `limit` documents in creation order (-1: all).
+    std::vector<std::string> paths(const std::string& parent, std::int64_t limit = -1);
 
     SQLite::Database m_db;
+    // Statements prepared once for the file's life, by their text (a handful of fixed texts and
+    // the modes' table statements): preparing each again took a fifth of a SQLite server's
+    // request thread. A statement in use is out of the map until it is done.
+    std::unordered_map<std::string, std::unique_ptr<SQLite::Statement>> m_prepared;
 };
 
 } // namespace zorv::backend

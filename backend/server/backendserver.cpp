@@ -1,6 +1,7 @@
 #include "backend/server/backendserver.h"
 
 #include "backend/server/epolldispatcher.h"
+#include "backend/server/fairturns.h"
 
 #include "backend/inputchecks.h"
 #include "backend/store.h"
@@ -53,6 +54,10 @@ constexpr const char* kClient = "zorvClient";
 constexpr const char* kProxied = "zorvProxied";
 // A connection closed for not reading what it is sent goes this long after its close frame.
 constexpr int kSlowConsumerGraceMs = 1000;
+// Of a request thread's time, what a player who was idle may have used less than the players
+// whose requests are queued all along when he sends again (see FairTurns): more than a game's
+// call takes on a busy thread, so that its next call does not wait behind many accounts' backlog.
+constexpr double kIdleCreditMs = 20;
 
 QByteArray httpAnswer(int status, const std::string& body, const std::string& type = "text/plain") {
     const char* reason = status == 200   ? "OK"
@@ -242,21 +247,11 @@ private:
         bool closing = false;
     };
 
-    // Fair turns on the thread. Every request of a connection waits in the connection's queue,
-    // and the thread runs one request at a time from the connection whose player has used the
-    // least of the thread's time: each player has a virtual clock, advanced by the time each of his
-    // requests took on the thread (a lock waited for included), and a player with nothing queued
-    // who sends again starts no earlier than the request the thread ran last (so idle time is not
-    // saved up). Two hundred accounts that each keep their calls queued then each get a turn as
-    // any player does, but a player who reads one document now and then is never behind their
-    // backlog: his clock is behind theirs, so his request runs next. In the order the frames came
-    // (what the thread did before), his read waited for every call queued before it.
+    // Queues the connection for its player's turn (see FairTurns).
     void makeReady(quint64 connection, Connection& entry);
     void finishClose(quint64 connection);
     // The player a connection's time is counted for: its signed-in user, else the connection.
     static std::string playerKey(quint64 connection, const Connection& entry);
-    // Adds a request's time to its player's clock.
-    void charge(const std::string& player, double start, double milliseconds);
     void drainSoon();
 
     // Runs the request and sends its answer; false when it was parked instead (its connection's
@@ -382,14 +377,7 @@ private:
     QTimer* m_quietTimer = nullptr;
     bool m_quiet = false;
     bool m_storeLost = false;
-    // The connections with requests queued, by their player's clock, then in the order they got
-    // ready; each player's clock (milliseconds of the thread's time); the clock of the request
-    // started last.
-    std::set<std::tuple<double, quint64, quint64>> m_ready;
-    std::unordered_map<std::string, double> m_clocks;
-    double m_now = 0;
-    quint64 m_readyOrder = 0;
-    quint64 m_runs = 0;
+    FairTurns m_turns{kIdleCreditMs};
     bool m_drainPosted = false;
 };
 
@@ -874,39 +862,25 @@ std::string RequestWorker::playerKey(quint64 connection, const Connection& entry
 }
 
 void RequestWorker::makeReady(quint64 connection, Connection& entry) {
-    const auto clock = m_clocks.find(playerKey(connection, entry));
-    const double start = clock == m_clocks.end() ? m_now : std::max(clock->second, m_now);
     entry.ready = true;
-    m_ready.emplace(start, m_readyOrder++, connection);
-}
-
-void RequestWorker::charge(const std::string& player, double start, double milliseconds) {
-    double& clock = m_clocks[player];
-    clock = std::max({clock, start, m_now}) + milliseconds;
-    // Players whose clock the thread has passed start from its clock anyway: forgotten now and
-    // then, so the map holds only those who used the thread lately.
-    if (++m_runs % 4096 == 0)
-        for (auto it = m_clocks.begin(); it != m_clocks.end();)
-            it = it->second <= m_now ? m_clocks.erase(it) : std::next(it);
+    m_turns.ready(connection, playerKey(connection, entry));
 }
 
 bool RequestWorker::runNext() {
-    while (!m_ready.empty() && m_dispatcher) {
-        const auto [tag, order, connection] = *m_ready.begin();
-        m_ready.erase(m_ready.begin());
+    while (!m_turns.empty() && m_dispatcher) {
+        const auto [connection, tag] = *m_turns.take();
         auto it = m_sessions.find(connection);
         if (it == m_sessions.end()) continue;
         it->second.ready = false;
         if (it->second.queued.empty()) continue;
         const std::string player = playerKey(connection, it->second);
-        const auto clock = m_clocks.find(player);
-        const double start = std::max(m_now, clock == m_clocks.end() ? m_now : clock->second);
+        const double start = m_turns.startOf(player);
         // Another connection of the same player ran since this one got ready: it waits its turn.
         if (start > tag) {
             makeReady(connection, it->second);
             continue;
         }
-        m_now = std::max(m_now, start);
+        m_turns.begin(start);
         Parked next = std::move(it->second.queued.front());
         it->second.queued.pop_front();
         const auto began = std::chrono::steady_clock::now();
@@ -914,8 +888,9 @@ bool RequestWorker::runNext() {
             it->second.parked.push_back(std::move(next));
         else
             run(connection, next.text, next.arrived);
-        charge(player, start,
-               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        m_turns.charge(
+            player, start,
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
         it = m_sessions.find(connection);
         if (it != m_sessions.end()) {
             if (!it->second.queued.empty())
@@ -923,7 +898,7 @@ bool RequestWorker::runNext() {
             else if (it->second.closing)
                 finishClose(connection);
         }
-        if (!m_ready.empty()) drainSoon();
+        if (!m_turns.empty()) drainSoon();
         return true;
     }
     return false;
@@ -989,8 +964,9 @@ void RequestWorker::retryParked(quint64 connection) {
         const std::string player = playerKey(connection, found->second);
         const auto began = std::chrono::steady_clock::now();
         const bool done = run(connection, next.text, next.arrived);
-        charge(player, m_now,
-               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        m_turns.charge(
+            player, m_turns.now(),
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
         if (!done) return;
     }
 }

@@ -211,6 +211,8 @@ std::vector<Player> seed(std::unique_ptr<backend::Store> store, int clients) {
 struct Stats {
     std::array<std::vector<double>, kKinds> ms;
     std::array<std::map<std::string, long>, kKinds> errors;
+    // Tries answered "unavailable" and sent again: what the p99 of a kind waited for.
+    std::array<long, kKinds> retried{};
     std::vector<double> chatDelay;
     long heard = 0;
     long disconnects = 0;
@@ -336,6 +338,7 @@ private:
         if (kind >= 0 && !message.value("ok", false) && message.contains("error") &&
             message["error"].value("code", std::string()) == "unavailable" && asked.second < 5 &&
             !m_stopped) {
+            if (m_measuring) ++m_stats.retried[static_cast<std::size_t>(kind)];
             QTimer::singleShot(250, this, [this, kind, sent, asked = std::move(asked)]() mutable {
                 if (!m_closed) send(kind, std::move(asked.first), sent, asked.second + 1);
             });
@@ -1063,6 +1066,7 @@ int main(int argc, char** argv) {
             into.insert(into.end(), from.begin(), from.end());
             for (const auto& [what, n] : part.errors[static_cast<std::size_t>(k)])
                 all.errors[static_cast<std::size_t>(k)][what] += n;
+            all.retried[static_cast<std::size_t>(k)] += part.retried[static_cast<std::size_t>(k)];
         }
         all.chatDelay.insert(all.chatDelay.end(), part.chatDelay.begin(), part.chatDelay.end());
         all.heard += part.heard;
@@ -1087,7 +1091,8 @@ int main(int argc, char** argv) {
                                     : "PostgreSQL's defaults");
     std::size_t answered = 0;
     long errors = 0;
-    std::printf("%-16s %9s %8s %9s %9s  errors\n", "kind", "answered", "per s", "p50 ms", "p99 ms");
+    std::printf("%-16s %9s %8s %9s %9s %8s  errors\n", "kind", "answered", "per s", "p50 ms", "p99 ms",
+                "retried");
     for (int k = 0; k < kKinds; ++k) {
         const auto& ms = all.ms[static_cast<std::size_t>(k)];
         answered += ms.size();
@@ -1096,8 +1101,9 @@ int main(int argc, char** argv) {
             errors += n;
             errorText += what + " " + std::to_string(n) + "; ";
         }
-        std::printf("%-16s %9zu %8.0f %9.1f %9.1f  %s\n", kKindNames[static_cast<std::size_t>(k)], ms.size(),
-                    static_cast<double>(ms.size()) / elapsed, percentile(ms, 0.5), percentile(ms, 0.99),
+        std::printf("%-16s %9zu %8.0f %9.1f %9.1f %8ld  %s\n", kKindNames[static_cast<std::size_t>(k)],
+                    ms.size(), static_cast<double>(ms.size()) / elapsed, percentile(ms, 0.5),
+                    percentile(ms, 0.99), all.retried[static_cast<std::size_t>(k)],
                     errorText.empty() ? "0" : errorText.c_str());
     }
     std::printf("throughput %.0f requests/s, errors %ld, unanswered after 2 s %ld, connections lost %ld\n",

@@ -285,6 +285,9 @@ public:
         return CallResult::success(answer(res::kOk));
     }
 
+    // An entry its player cancelled while a pairing held it (see cancel).
+    static bool cancelled(const Json& entry) { return entry.contains("cancelled"); }
+
     static std::string waitingPath(const QueueKind& kind, const std::string& uid) {
         return std::string("OnlineQueue/") + kind.queue + "/entries/" + uid;
     }
@@ -308,7 +311,8 @@ public:
                 if (!entry) continue;
                 const auto otherKey = text(*entry, "responseKey");
                 const bool keyed = otherKey && backend::isValidId(*otherKey);
-                if (!keyed || now - integer(*entry, "since", now) > kQueueLifetimeSeconds) {
+                if (!keyed || cancelled(*entry) ||
+                    now - integer(*entry, "since", now) > kQueueLifetimeSeconds) {
                     docs.remove(waiting.path);
                     if (keyed) releaseKey(kind, *otherKey, waiting.id);
                     continue;
@@ -354,8 +358,14 @@ public:
                 if (!entry) continue;
                 const auto key = text(*entry, "responseKey");
                 const std::int64_t since = integer(*entry, "since", now);
-                // Expired or broken entries are the next caller's to clear, as he passes them.
+                // Expired or broken entries are the next caller's to clear, as he passes them; a
+                // cancelled one goes now, as its cancel would have taken it.
                 if (!key || !backend::isValidId(*key) || now - since > kQueueLifetimeSeconds) continue;
+                if (cancelled(*entry)) {
+                    docs.remove(listed.path);
+                    releaseKey(*kind, *key, listed.id);
+                    continue;
+                }
                 free.push_back({since, {listed.id, *key}});
             }
             std::stable_sort(free.begin(), free.end(),
@@ -452,12 +462,24 @@ public:
         const auto key = in.id("responseKey");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (!in.ok()) return in.refusal();
-        // A pairing taking this entry holds its lock: the cancel waits for it, then reads its outcome.
-        m_backend.store().orderByLocks();
-        m_backend.store().lockKey(playerLock(kind, caller.uid), kPlayerTurnWaitMs);
-        m_backend.store().lockKey(waitingLock(kind, caller.uid));
+        auto& store = m_backend.store();
+        store.orderByLocks();
+        store.lockKey(playerLock(kind, caller.uid), kPlayerTurnWaitMs);
         auto& docs = m_backend.documents();
         const std::string path = waitingPath(kind, caller.uid);
+        // A pairing taking this entry (a caller's, or the shared sweep's over the whole queue)
+        // holds its lock to the end of its unit. The cancel does not wait for it: it marks the
+        // entry, and whoever takes it next drops it instead of pairing it. The holder read it
+        // before the mark, so it either pairs it (the player is paired and told, as when the
+        // pairing came first) or leaves it, marked, for no one to pair.
+        if (!store.tryLockKey(waitingLock(kind, caller.uid))) {
+            auto entry = docs.get(path);
+            if (entry && text(*entry, "responseKey") == key) {
+                (*entry)["cancelled"] = true;
+                docs.set(path, *entry);
+            }
+            return CallResult::success(Json{{"res", res::kOk}, {"removed", false}});
+        }
         const auto entry = docs.get(path);
         const bool removed = entry && text(*entry, "responseKey") == key;
         if (removed) {

@@ -56,6 +56,8 @@ struct OnlineServerOptions {
 //      pairs the caller with the oldest waiting player of another uid, creates the match document
 //      with the server's seed and writes both responses {"matchId", "num", "uid"}; else queues.
 //  "cancelAddToQueueFriendly" / "cancelAddToQueryDraft" {"responseKey", "rand"}: leaves the queue.
+//      {"removed"} says whether this call took the entry out; one that a pairing is taking at the
+//      moment is marked instead, so that it is paired by that pairing or by none.
 //  "claimInviteCode" {"code"} -> {"code"}: binds a code to the caller, or a fresh one when taken.
 //  "startPreInvitation" {"code", "responseKey", "name", "badgeId", "withPro"}: writes the
 //      invitation "Invitations"/code/"Friendly"/caller.

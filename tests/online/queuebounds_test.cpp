@@ -3,6 +3,7 @@
 // reads as much as his first ones did.
 #include "testsupport.h"
 
+#include "backend/pgstore.h"
 #include "contracthosts.h"
 #include "online/onlinecloud.h"
 #include "online/onlinefunctions.h"
@@ -168,6 +169,71 @@ TEST_P(QueueBounds, TheGameSendsACallAnsweredUnavailableAgain) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 5000));
     EXPECT_TRUE(answer->has_value()) << "answered on its third try";
     EXPECT_EQ(busyCalls, 3);
+}
+
+// A cancel does not wait for a pairing that is taking the player at that moment (a caller's, or
+// the sweep's over the whole queue): it is answered at once, and the player is paired by that
+// pairing, both sides told, or by nobody afterwards.
+TEST_P(QueueBounds, ACancelMeetingAPairingLeavesThePlayerPairedAndToldOrNeverPaired) {
+    auto carolsDevice = client();
+    auto davesDevice = client();
+    const QString carol = signIn(*carolsDevice, QStringLiteral("G:carol"));
+    const QString dave = signIn(*davesDevice, QStringLiteral("G:dave"));
+    ASSERT_FALSE(carol.isEmpty() || dave.isEmpty());
+    const std::string annsEntry = "OnlineQueue/friendly/entries/" + ann.toStdString();
+    const auto search = [](const std::string& key) { return Json{{"responseKey", key}, {"version", 999}}; };
+    const auto cancelOf = [](const std::string& key) { return Json{{"responseKey", key}}; };
+    const auto uidIn = [this](const std::string& path) {
+        const auto answer = doc(path);
+        return answer ? answer->value("uid", std::string()) : std::string();
+    };
+
+    // Carol's search races Ann's cancel, each round sent first by turns; Dave searches after them.
+    for (int round = 0; round < 40; ++round) {
+        SCOPED_TRACE(round);
+        const std::string a = "a" + std::to_string(round), c = "c" + std::to_string(round),
+                          d = "d" + std::to_string(round);
+        call(*device, ann, QStringLiteral("addToQueueFriendly"), search(a));
+        std::optional<backend::CallResult> searched, cancelled;
+        const auto carolSearches = [&] {
+            carolsDevice->callFunction(project, {}, QStringLiteral("addToQueueFriendly"), search(c), carol,
+                                       [&](const backend::CallResult& r) { searched = r; });
+        };
+        if (round % 2 == 0) carolSearches();
+        device->callFunction(project, {}, QStringLiteral("cancelAddToQueueFriendly"), cancelOf(a), ann,
+                             [&](const backend::CallResult& r) { cancelled = r; });
+        if (round % 2 == 1) carolSearches();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return searched && cancelled; }, 5000));
+        ASSERT_TRUE(searched->ok() && cancelled->ok());
+        if (doc("FResp/" + a)) {
+            EXPECT_EQ(uidIn("FResp/" + a), carol.toStdString());
+            EXPECT_EQ(uidIn("FResp/" + c), ann.toStdString()) << "both sides are told";
+        } else {
+            EXPECT_FALSE(doc("FResp/" + c));
+            call(*carolsDevice, carol, QStringLiteral("cancelAddToQueueFriendly"), cancelOf(c));
+        }
+        call(*davesDevice, dave, QStringLiteral("addToQueueFriendly"), search(d));
+        EXPECT_NE(uidIn("FResp/" + d), ann.toStdString()) << "a cancelled search is never paired";
+        call(*davesDevice, dave, QStringLiteral("cancelAddToQueueFriendly"), cancelOf(d));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !doc(annsEntry); }, 5000)) << "nothing of hers waits";
+    }
+
+    if (GetParam() != Host::ServerPostgres) return;
+    // A pairing holds Ann's entry: her cancel is answered meanwhile, and the entry is nobody's to
+    // pair once it lets go.
+    call(*device, ann, QStringLiteral("addToQueueFriendly"), search("held"));
+    backend::PgStore pairing(test::sharedCluster().connection().toStdString(), project.toStdString());
+    pairing.begin();
+    pairing.orderByLocks();
+    ASSERT_TRUE(pairing.tryLockKey("online:friendly:" + ann.toStdString()));
+    const Json answer = call(*device, ann, QStringLiteral("cancelAddToQueueFriendly"), cancelOf("held"));
+    EXPECT_EQ(answer.value("removed", true), false) << "the pairing has it";
+    pairing.rollback();
+    call(*davesDevice, dave, QStringLiteral("addToQueueFriendly"), search("afterHeld"));
+    EXPECT_FALSE(doc("FResp/held"));
+    EXPECT_FALSE(doc("FResp/afterHeld"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !doc(annsEntry); }, 5000)) << "dropped, not paired";
+    EXPECT_FALSE(doc("FRespKeys/held")) << "and its key let go";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, QueueBounds, test::kEveryHost, test::HostName{});
