@@ -76,8 +76,13 @@ TEST_F(EvolutionJourney, TheCardChooserHasOneBarWhoseBackClosesIt) {
     ASSERT_NE(stack, nullptr);
     harness.settle(300);
     typeSearch("Intro to Stat");
+    const QString listTitle = harness.textOf("barTitle");
     ASSERT_TRUE(harness.tap("evoGroup1"));
-    harness.settle(500);
+    // The evolution is pushed: its bar and its card place are read once its own title shows.
+    harness.settleUntil([&] {
+        const QString title = harness.textOf("barTitle");
+        return harness.item("evoChooseCardPicture") && !title.isEmpty() && title != listTitle;
+    });
     const QString groupTitle = harness.textOf("barTitle");
     ASSERT_NE(harness.item("evoChooseCardPicture"), nullptr);
     EXPECT_EQ(harness.item("evoChooseCardPicture")->property("source").toString(),
@@ -106,8 +111,8 @@ TEST_F(EvolutionJourney, TheCardChooserHasOneBarWhoseBackClosesIt) {
     QQuickItem* back = zorv::test::findVisibleItem(harness.item("evoChooser"), "backButton");
     ASSERT_NE(back, nullptr);
     ASSERT_TRUE(zorv::test::tapItem(back));
-    harness.settleUntil([&] { return harness.item("evoChooser") == nullptr; });
-    harness.settle(200);
+    harness.settleUntil(
+        [&] { return harness.item("evoChooser") == nullptr && harness.textOf("barTitle") == groupTitle; });
     EXPECT_EQ(harness.item("evoChooser"), nullptr) << "the back arrow leaves the chooser open";
     EXPECT_NE(harness.item("evoChooseCard"), nullptr) << "the back arrow left the evolution too";
     EXPECT_EQ(harness.textOf("barTitle"), groupTitle);
