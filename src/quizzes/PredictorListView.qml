@@ -27,7 +27,7 @@ StdNavigationBar {
 
     function remainingText(seconds) {
         const h = Math.floor(seconds / 3600)
-        return h >= 24 ? L10n.format("voting_days_left", [Math.floor(h / 24)])
+        return h >= 24 ? L10n.formatCount("voting_days_left", Math.floor(h / 24))
                        : L10n.format("voting_time_left", [h, Math.floor(seconds % 3600 / 60)])
     }
 
@@ -81,6 +81,7 @@ StdNavigationBar {
                     color: "#ffffff"
                 }
                 ShadowText {
+                    objectName: "rowRemaining"
                     text: row.modelData.open ? root.remainingText(row.modelData.remaining)
                                              : L10n.text("voting_closed")
                     font: Fonts.dinRegular(14)

@@ -88,7 +88,8 @@ StdNavigationBar {
                     color: "#ffffff"
                 }
                 ShadowText {
-                    text: L10n.format("who_wins_matches", [row.modelData.matchCount]) + " \u00b7 "
+                    objectName: "rowMatches"
+                    text: L10n.formatCount("who_wins_matches", row.modelData.matchCount) + " \u00b7 "
                           + (row.modelData.open ? L10n.text("voting_open") : L10n.text("voting_closed"))
                     font: Fonts.dinRegular(14)
                     color: row.modelData.open ? "#8fd3ff" : "#878f9b"

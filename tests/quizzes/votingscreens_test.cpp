@@ -57,8 +57,8 @@ voting::Content twoRounds() {
 // `loseAnswers` the call runs on the server and its answer is lost on the way back.
 class FakeVotingTransport : public VotingTransport {
 public:
-    FakeVotingTransport() {
-        voting::registerFunctions(backend, twoRounds(), voting::Options{}, [this] { return now; });
+    explicit FakeVotingTransport(voting::Content content = twoRounds()) {
+        voting::registerFunctions(backend, std::move(content), voting::Options{}, [this] { return now; });
         uid = backend.auth().signInWithGameCenter("G:1", "Ann").user->uid;
     }
     bool playerIdentified() override { return identified; }
@@ -585,6 +585,38 @@ TEST_F(VotingScreensTest, EachVotingListShowsItsRewardTable) {
         EXPECT_TRUE(labels.contains(c.firstRow)) << labels.join(", ").toStdString();
         delete view;
     }
+}
+
+// A week's round on its last full day, with a group of a single match: the lists read "1 day left"
+// and "1 match", as the player sees them on the rows.
+TEST_F(VotingScreensTest, TheListsCountOneDayAndOneMatchInTheSingular) {
+    const auto& ctx = squad::SquadContext::standalone();
+    const auto catalogue =
+        voting::roundCatalogue(*ctx.cardDao, *ctx.formations, firstDivisionClubs(), {1, 2, 3, 4, 5, 6});
+    const std::int64_t week = 7 * 86400;
+    voting::Content content = voting::roundContent(catalogue, 2, voting::Schedule{0, 42}, week);
+    content.groups.front().matches.resize(2); // two teams, one match
+    content.groups.front().realScores.resize(2);
+    auto oneDay = std::make_shared<FakeVotingTransport>(std::move(content));
+    oneDay->now = week - 30 * 3600;
+    VotingCloud oneDayCloud{oneDay};
+    harness.services().put(&oneDayCloud);
+    const struct {
+        const char* screen;
+        const char* line;
+        const char* text;
+    } cases[] = {{"PredictorListView", "rowRemaining", "1 day left"},
+                 {"WhoWinListView", "rowMatches", "1 match \u00b7 Open"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.screen);
+        QQuickItem* stack =
+            harness.loadInStack(QString::fromLatin1(c.screen), QStringLiteral("Zorv.Quizzes"));
+        ASSERT_NE(stack, nullptr) << harness.warnings().join("\n").toStdString();
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item(c.line) != nullptr; }));
+        EXPECT_EQ(harness.textOf(c.line).toStdString(), c.text);
+        delete stack;
+    }
+    harness.services().put(&cloud);
 }
 
 TEST_F(VotingScreensTest, EveryVotingScreenLoads) {
