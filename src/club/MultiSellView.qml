@@ -202,8 +202,8 @@ Rectangle {
             width: root.width
             isDisplayed: root.showConfirm
             title: L10n.text("multi_sell")
-            desciption: root.chosen < 0 ? "" : L10n.format("do_you_really_want_to_sell",
-                                                           [model.categories[root.chosen].count])
+            desciption: root.chosen < 0 ? "" : L10n.formatCount("do_you_really_want_to_sell",
+                                                                model.categories[root.chosen].count)
             coins: root.chosen < 0 ? -1 : model.categories[root.chosen].coins
             decisionText1: L10n.text("cancel").toUpperCase()
             decisionText2: L10n.text("sell").toUpperCase()

@@ -464,7 +464,7 @@ Rectangle {
             title: L10n.text("multi_sell")
             desciption: {
                 const note = root.showMultiSellDialog ? model.leavingWarning(true) : "";
-                const question = L10n.format("do_you_really_want_to_sell", [model.checkedCount]);
+                const question = L10n.formatCount("do_you_really_want_to_sell", model.checkedCount);
                 return note === "" ? question : question + "\n\n" + note;
             }
             coins: model.checkedCoins

@@ -70,18 +70,26 @@ StdNavigationBar {
                 anchors.rightMargin: 8
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 3
+                // A claimable row is narrower by its CLAIM button: the texts shrink to stay whole
+                // ("from a pack" and "from 10 packs" must both read to the end).
                 Text {
+                    objectName: "achievementName_" + row.modelData.code
                     width: parent.width
                     text: row.modelData.name
                     color: "white"
                     font: Fonts.dinBold(17)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     elide: Text.ElideRight
                 }
                 Text {
+                    objectName: "achievementDescription_" + row.modelData.code
                     width: parent.width
                     text: row.modelData.description
                     color: "#c8cbd6"
                     font: Fonts.dinRegular(14)
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: 10
                     elide: Text.ElideRight
                 }
                 Item {

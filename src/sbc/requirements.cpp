@@ -112,8 +112,11 @@ TallyRequirement::TallyRequirement(QString key, QVariantList args, Compare compa
     , m_threshold(threshold)
     , m_suffix(suffix) {}
 
+// A count of one has its own wording where the table gives one ("Min. 1 player from England").
 QString TallyRequirement::plainText() const {
-    return Localization::format(m_key, m_args, kRequirementsTable);
+    const QString one = m_key + QStringLiteral("_one");
+    const bool singular = m_threshold == 1 && Localization::has(one, kRequirementsTable);
+    return Localization::format(singular ? one : m_key, m_args, kRequirementsTable);
 }
 
 QString TallyRequirement::description(const SquadBuilder* squad) const {
@@ -432,8 +435,9 @@ MinCardsWithOverallGreater::MinCardsWithOverallGreater(std::int64_t overall, std
     , cardsCount(cardsCount) {}
 
 QString MinCardsWithOverallGreater::description(const SquadBuilder* squad) const {
-    const QString pattern = Localization::text(
-        Localization::text(QStringLiteral("req_min_overall_of"), QStringLiteral("LocalizableRequirements")));
+    const QString key =
+        QString::fromLatin1(cardsCount == 1 ? "req_min_overall_of_one" : "req_min_overall_of");
+    const QString pattern = Localization::text(Localization::text(key, kRequirementsTable));
     QString text =
         Localization::formatPattern(pattern, {QVariant::fromValue(overall), QVariant::fromValue(cardsCount)});
     if (squad) text += SBCHelper::currentValueSuffix(tally(*squad));

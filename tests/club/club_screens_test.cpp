@@ -369,6 +369,24 @@ TEST_F(ClubScreens, TheBadgeCollectionOpensABadgeAndItsPriceCheck) {
     EXPECT_EQ(root->property("badgeIndex").toInt(), -1);
 }
 
+// The multi-sell question counts what a tapped tile sells: the one bronze card in the singular, the
+// silver tile's three items in the plural.
+TEST_F(ClubScreens, TheMultiSellQuestionCountsTheItemsInTheSingularForOne) {
+    ASSERT_NE(harness.load(QStringLiteral("MultiSellView"), {}, QStringLiteral("Zorv.Club")), nullptr);
+    const struct {
+        const char* tile;
+        const char* question;
+    } cases[] = {{"multiSellTile0", "Do you really want to sell 1 item?"},
+                 {"multiSellTile2", "Do you really want to sell 3 items?"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(harness.tap(c.tile)) << c.tile;
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("decision1") != nullptr; })) << c.tile;
+        EXPECT_EQ(harness.item("confirm")->property("desciption").toString().toStdString(), c.question);
+        ASSERT_TRUE(harness.tap("decision1"));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("decision1") == nullptr; }));
+    }
+}
+
 TEST_F(ClubScreens, MyCardsListsTheClubAndSellsTickedCardsThroughTheProgressDialog) {
     QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
     ASSERT_NE(root, nullptr);

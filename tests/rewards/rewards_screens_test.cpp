@@ -16,6 +16,7 @@
 #include "storage/stateservice.h"
 #include "ui/ontheflyobservable.h"
 
+#include <QMetaObject>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -341,6 +342,35 @@ TEST_F(RewardScreens, ACompletedAchievementIsClaimedOnceFromItsCell) {
     EXPECT_FALSE(again.claim(QStringLiteral("pack_open_100"))) << "not completed";
     EXPECT_EQ(storedPacks().size(), 1u);
     EXPECT_TRUE(again.rows().front().toMap().value("claimed").toBool());
+}
+
+// A completed row is narrower by its CLAIM button; every name and description still reads to its
+// end there, scrolled to row by row as the player scrolls the list.
+TEST_F(RewardScreens, EveryAchievementReadsWholeBesideItsClaimButton) {
+    for (const AchievementType type : allAchievementTypes())
+        AchievementTypeProgressDao().setCount(rawValue(type), 1000000);
+    QQuickItem* screen =
+        harness.load(QStringLiteral("AchievementListView"), {}, QStringLiteral("Zorv.Rewards"));
+    ASSERT_NE(screen, nullptr) << harness.warnings().join('\n').toStdString();
+    auto* list = harness.item("achievementList");
+    ASSERT_NE(list, nullptr);
+    int claimable = 0;
+    const auto& all = AchievementDao::allAchievements();
+    for (int i = 0; i < static_cast<int>(all.size()); ++i) {
+        QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 0));
+        const QString code = all[static_cast<size_t>(i)]->code;
+        ASSERT_TRUE(harness.settleUntil([&] {
+            return harness.item(qPrintable("achievementName_" + code)) != nullptr;
+        })) << code.toStdString();
+        if (harness.item(qPrintable("claim_" + code))) ++claimable;
+        for (const char* part : {"achievementName_", "achievementDescription_"}) {
+            QQuickItem* text = harness.item(qPrintable(QLatin1String(part) + code));
+            ASSERT_NE(text, nullptr) << part << code.toStdString();
+            EXPECT_FALSE(text->property("truncated").toBool())
+                << code.toStdString() << ": " << text->property("text").toString().toStdString();
+        }
+    }
+    EXPECT_GT(claimable, 40) << "the counted achievements wait for their claim";
 }
 
 } // namespace

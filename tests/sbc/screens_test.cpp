@@ -408,6 +408,40 @@ TEST_F(SBCPitchFlowTest, FillingThePitchFromTheClubAndFinishingPaysOnce) {
     EXPECT_NE(view->findChild<QQuickItem*>("walkoutStage"), nullptr);
 }
 
+// FINISH lists the requirements as the player reads them: a count of one in the singular, a larger
+// count in the plural.
+TEST_F(SBCPitchFlowTest, TheRequirementsSayOnePlayerAndThreePlayers) {
+    const struct {
+        const char* code;
+        const char* line;
+    } cases[] = {{"stanashley", "Min. 1 player from England (0)"},
+                 {"pelbelet", "Min. 1 player from "},
+                 {"foundations3_4", "Max. 3 players from the same nation (0)"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        // Each challenge on a screen of its own, as the list pushes it.
+        for (QQuickItem* item : harness.window().contentItem()->childItems())
+            delete item;
+        ASSERT_NE(harness.load("SBCFieldView", {{"code", c.code}}, "Zorv.Sbc"), nullptr);
+        ASSERT_TRUE(harness.tap("finishButton"));
+        QQuickItem* dialog = nullptr;
+        ASSERT_TRUE(
+            harness.settleUntil([&] { return (dialog = harness.item("requirementsDialog")) != nullptr; }));
+        // The lines are the dialog's drawn rows (a Repeater's rows are children of the scene only).
+        QStringList lines;
+        std::function<void(QQuickItem*)> read = [&](QQuickItem* item) {
+            if (item->property("finished").isValid() && item->property("description").isValid())
+                lines << item->property("description").toString();
+            for (QQuickItem* child : item->childItems())
+                read(child);
+        };
+        read(dialog);
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const QString& line) {
+            return line.startsWith(QString::fromUtf8(c.line));
+        })) << lines.join(" | ").toStdString();
+    }
+}
+
 // As a player does it: open the challenge from its list, tap each slot of the pitch and a card in
 // the list it opens, FINISH, EXCHANGE, YES, and the reward screen shows what was paid.
 TEST_F(SBCPitchFlowTest, FromTheListThroughTheSlotListsToTheReward) {
