@@ -33,10 +33,9 @@ Column {
         font.pixelSize: Math.max(1, 0.1 * root.height)
         text: root.hasPart && root.part.desc ? String(root.part.desc).toUpperCase() : ""
     }
-    // A bought (emptied) offer has no price: neither figure nor points mark.
+    // A bought (emptied) offer keeps the points mark beside a price with no figure.
     Row {
         objectName: "shopItemPriceRow"
-        visible: root.hasPart
         anchors.horizontalCenter: parent.horizontalCenter
         height: 0.2 * root.height
         spacing: 5

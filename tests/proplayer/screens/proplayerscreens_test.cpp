@@ -843,8 +843,11 @@ TEST_F(ProShopScreen, BuyingFromTheShopAndTheDailyRefresh) {
     EXPECT_EQ(view->property("toastText").toString(), base::Localization::text("You have bought the item"));
     EXPECT_FALSE(shop->parts()[1]);
     EXPECT_FALSE(harness.item("shopItem1")->property("part").toMap().value("present").toBool());
-    EXPECT_EQ(test::findVisibleItem(harness.item("shopItem1"), "shopItemPriceRow"), nullptr)
-        << "the emptied offer shows no price mark";
+    // The emptied offer keeps its points mark beside a price with no figure.
+    EXPECT_NE(test::findVisibleItem(harness.item("shopItem1"), "pricePointsPicture"), nullptr);
+    QQuickItem* price = test::findItem(harness.item("shopItem1"), "shopItemPrice");
+    ASSERT_TRUE(price);
+    EXPECT_EQ(price->property("text").toString(), QString());
     const auto owned = cache->proPlayerInventory().getParts();
     EXPECT_EQ(std::count_if(owned.begin(), owned.end(), [&](const PartPtr& p) { return p && *p == *second; }),
               1)
