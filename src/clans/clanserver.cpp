@@ -483,6 +483,13 @@ struct Functions {
                                 {"wins", standing.results.wins},
                                 {"scored", standing.results.scored},
                                 {"diff", standing.results.diff}});
+        // Each member's row shows the share of those figures the member brought in.
+        for (auto& member : out["clan"]["members"]) {
+            const auto it = standing.members.find(member.value("memberId", std::string()));
+            const leaderboard::ClanResults share =
+                it == standing.members.end() ? leaderboard::ClanResults{} : it->second;
+            member.update(Json{{"wins", share.wins}, {"scored", share.scored}, {"diff", share.diff}});
+        }
         return out;
     }
 

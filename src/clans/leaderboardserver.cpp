@@ -84,10 +84,12 @@ std::vector<RankedClan> rankClans(backend::DocumentStore& docs, const std::vecto
                 if (m.joinDate >= dayEndMs) continue; // joined after this day
                 const auto it = results.find(m.uid);
                 if (it == results.end()) continue;
-                r.results.wins += it->second.wins;
-                r.results.loses += it->second.loses;
-                r.results.scored += it->second.scored;
-                r.results.diff += it->second.diff;
+                for (ClanResults* sum : {&r.results, &r.members[m.uid]}) {
+                    sum->wins += it->second.wins;
+                    sum->loses += it->second.loses;
+                    sum->scored += it->second.scored;
+                    sum->diff += it->second.diff;
+                }
             }
     }
     ranked.erase(
@@ -107,7 +109,8 @@ ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<Rank
     const ClanSeason season = clanSeasonAt(floorDiv(nowMs, 1000));
     const auto ranked = rankClans(docs, clans, season.firstDay, season.lastDay);
     for (std::size_t i = 0; i < ranked.size(); ++i)
-        if (clanIdOf(*ranked[i].clan) == clanId) return {std::int64_t(i) + 1, ranked[i].results};
+        if (clanIdOf(*ranked[i].clan) == clanId)
+            return {std::int64_t(i) + 1, ranked[i].results, ranked[i].members};
     return {};
 }
 
@@ -124,7 +127,7 @@ ClanStanding SeasonStandings::standing(backend::Store& store, backend::DocumentS
         const auto ranked = rankClans(docs, all, season.firstDay, season.lastDay);
         m_byClan.clear();
         for (std::size_t i = 0; i < ranked.size(); ++i)
-            m_byClan[clanIdOf(*ranked[i].clan)] = {std::int64_t(i) + 1, ranked[i].results};
+            m_byClan[clanIdOf(*ranked[i].clan)] = {std::int64_t(i) + 1, ranked[i].results, ranked[i].members};
         m_kept = true;
         m_firstDay = season.firstDay;
         m_stamp = stamp;

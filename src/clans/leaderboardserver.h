@@ -60,6 +60,8 @@ struct ClanResults {
 struct RankedClan {
     const RankableClan* clan = nullptr;
     ClanResults results;
+    // What each member (by uid) brought into `results`, so the member list adds up to the clan's.
+    std::unordered_map<std::string, ClanResults> members;
 };
 
 // The clans whose members played in the league days firstDay..lastDay, best first: wins, then goal
@@ -74,6 +76,7 @@ std::vector<RankedClan> rankClans(backend::DocumentStore& docs, const std::vecto
 struct ClanStanding {
     std::int64_t rank = 0;
     ClanResults results;
+    std::unordered_map<std::string, ClanResults> members; // each member's share, by uid
 };
 ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<RankableClan>& clans,
                             const std::string& clanId, std::int64_t nowMs);

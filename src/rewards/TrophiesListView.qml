@@ -54,9 +54,11 @@ Item {
             spacing: 4
             // The trophy's own picture, "t" and the tournament's number, as the cabinet names it
             // from the number when an entry comes without its file.
+            // A trophy not yet won stands dimmed, so a first win shows in the cabinet.
             Image {
                 objectName: "trophyPicture"
                 anchors.horizontalCenter: parent.horizontalCenter
+                opacity: trophy.modelData.cnt > 0 ? 1 : 0.35
                 width: trophy.width * 0.45
                 height: trophy.width * 0.6
                 source: "image://art/" + (trophy.modelData.trophyFile || ("t" + trophy.modelData.id))
@@ -64,12 +66,13 @@ Item {
                 sourceSize.height: Math.round(height)
             }
             Text {
+                objectName: "trophyName"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
-                text: (trophy.modelData.trophyName || "") + (trophy.modelData.cnt > 1 ? " x" + trophy.modelData.cnt : "")
+                text: (trophy.modelData.trophyName || "") + (trophy.modelData.cnt > 0 ? " x" + trophy.modelData.cnt : "")
                 color: "white"
                 font: Fonts.dinRegular(14)
             }

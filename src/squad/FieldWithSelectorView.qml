@@ -64,7 +64,6 @@ Item {
     }
 
     function openList(slot) {
-        console.info("On click");
         root.chosenIndex = slot;
         root.presetFilters(slot);
         cardPicker.reload();

@@ -281,6 +281,14 @@ TEST_P(ClanJourney, MyClanShowsTheSeasonsStandingAndADonationTheServersBalance) 
     EXPECT_EQ(harness.textOf("rankValue"), "#1");
     EXPECT_EQ(harness.item("winsBox")->property("str").toString(), "7");
     EXPECT_EQ(harness.item("goalsBox")->property("str").toString(), "18:12");
+    // The member list adds up to the clan: Ann's row carries her week.
+    const auto memberRows = [&] {
+        QStringList rows;
+        for (auto* results : test::findItems(stack, "memberResults"))
+            rows << results->property("text").toString();
+        return rows;
+    };
+    EXPECT_TRUE(memberRows().contains(QStringLiteral("7 (18:12)"))) << memberRows().join(" | ").toStdString();
 
     ASSERT_TRUE(harness.tap("sideMenuButton"));
     ASSERT_TRUE(harness.tap("sideRow_donate"));
@@ -295,6 +303,8 @@ TEST_P(ClanJourney, MyClanShowsTheSeasonsStandingAndADonationTheServersBalance) 
     EXPECT_EQ(proState.getPoints(), 500 - amount);
     EXPECT_TRUE(harness.settleUntil([&] { return !shown("donateClanPointsDialog"); }));
     EXPECT_EQ(harness.textOf("rankValue"), "#1") << "the donation's answer keeps the standing";
+    EXPECT_TRUE(memberRows().contains(QStringLiteral("7 (18:12)")))
+        << "and the members' shares of it: " << memberRows().join(" | ").toStdString();
     harness.settle(300);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }

@@ -151,6 +151,43 @@ TEST_F(RewardScreens, EveryScreenDraws) {
     }
 }
 
+// The cabinet tells a won trophy from one not won yet: a single win shows its count and lights its
+// cup as more wins do; a trophy never won stands dimmed without a count.
+TEST_F(RewardScreens, TheCabinetShowsEveryWonTrophyWithItsCount) {
+    const auto trophy = [](int id, const char* name, int cnt) {
+        return QVariantMap{
+            {"id", id}, {"trophyFile", QStringLiteral("t%1").arg(id)}, {"trophyName", name}, {"cnt", cnt}};
+    };
+    const QVariantMap model{
+        {"inProgress", false},
+        {"error", QString()},
+        {"trophies", QVariantList{trophy(1, "Never", 0), trophy(2, "Once", 1), trophy(3, "Thrice", 3)}}};
+    QQuickItem* root =
+        harness.load(QStringLiteral("TrophiesListView"), {{"model", model}}, QStringLiteral("Zorv.Rewards"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(100);
+    const struct {
+        const char* name;
+        const char* shown;
+        bool lit;
+    } cases[] = {{"Never", "Never", false}, {"Once", "Once x1", true}, {"Thrice", "Thrice x3", true}};
+    const auto names = test::findItems(root, "trophyName", true);
+    const auto pictures = test::findItems(root, "trophyPicture", true);
+    ASSERT_EQ(names.size(), 3);
+    ASSERT_EQ(pictures.size(), 3);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QQuickItem* cell = nullptr;
+        for (auto* n : names)
+            if (n->property("text").toString().startsWith(QLatin1String(c.name))) cell = n->parentItem();
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(test::findItem(cell, "trophyName")->property("text").toString(),
+                  QString::fromLatin1(c.shown));
+        const double opacity = test::findItem(cell, "trophyPicture")->opacity();
+        EXPECT_EQ(opacity >= 1.0, c.lit) << opacity;
+    }
+}
+
 TEST_F(RewardScreens, DailyRewardIsPaidOnceADayAndTheCycleMovesOn) {
     DailyRewardObservableObject daily(&harness.engine());
     int claims = 0;

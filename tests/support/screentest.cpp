@@ -30,11 +30,14 @@ ScreenHarness* g_current = nullptr;
 QtMessageHandler g_previous = nullptr;
 
 bool isScreenWarning(QtMsgType type, const QMessageLogContext& context, const QString& text, bool wired) {
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    // A screen's console line without a category of the game's own prints in every player's run:
+    // the game switches only its zorv.* categories off.
+    if (category == "qml" || category == "js") return true;
     if (type == QtDebugMsg || type == QtInfoMsg) return false;
     // Over the game's own set a stand-in is a wiring fault; a test's own set may leave kinds out.
     if (wired && text.endsWith(QLatin1String("it shows the stand-in"))) return true;
-    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
-    if (category == "qml" || category == "js" || category.startsWith("qt.qml")) return true;
+    if (category.startsWith("qt.qml")) return true;
     // A screen asked the art for a picture it has none of: it shows the placeholder in its place.
     if (category == "zorv.art" && text.startsWith(QLatin1String("no picture for"))) return true;
     // A component that cannot be built says so without naming its file.

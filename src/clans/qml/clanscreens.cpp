@@ -129,6 +129,15 @@ void MainClanObservableObject::applyStoredRecord(ClanData record) {
         record.wins = m_clan->wins();
         record.scored = m_clan->scored();
         record.diff = m_clan->diff();
+        // So are the members' shares of it, which their rows show.
+        if (record.members)
+            for (ClanMemberData& m : *record.members)
+                for (const auto& p : m_clan->players())
+                    if (p->memberId == QString::fromStdString(m.memberId.value_or(std::string()))) {
+                        m.wins = p->wins;
+                        m.scored = p->scored;
+                        m.diff = p->diff;
+                    }
     }
     applyRecord(record);
 }
