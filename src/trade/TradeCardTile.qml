@@ -1,10 +1,12 @@
 import QtQuick
 import Zorv.Base
 import Zorv.Ui
+import Zorv.Squad
 
-// One card of an offer or of the chooser: rating, position and name on a gold plate, with the
-// reaction on it in its corner (none on the chooser's and the wish list's cards).
-Rectangle {
+// One card of an offer or of the chooser, drawn as the card itself in its own look (a silver 72
+// on silver, a special card on its own plate), with the reaction on it in its corner (none on the
+// chooser's and the wish list's cards).
+Item {
     id: root
 
     required property var card
@@ -15,41 +17,15 @@ Rectangle {
     objectName: "tradeCardTile"
     width: 64
     height: 88
-    radius: 6
-    gradient: Gradient {
-        GradientStop { position: 0; color: root.card.overall >= 85 ? "#f3d77a" : "#d9c27a" }
-        GradientStop { position: 1; color: root.card.overall >= 85 ? "#b08a2e" : "#9c8848" }
-    }
-    border.color: "#fff3c4"
-    border.width: 1
 
-    Column {
+    SBCardView {
+        objectName: "tradeCardFace"
         anchors.fill: parent
-        anchors.margins: 4
-        spacing: 2
-        Text {
-            text: root.card.overall
-            color: "#2b2110"
-            font: Fonts.dinBold(22)
-        }
-        Text {
-            text: root.card.position
-            color: "#2b2110"
-            font: Fonts.dinRegular(11)
-        }
-        Item { width: 1; height: 14 }
-        Text {
-            width: parent.width
-            text: root.card.name
-            textFormat: Text.PlainText
-            color: "#2b2110"
-            font: Fonts.dinBold(11)
-            // A long name shrinks to the plate's width rather than lose its end.
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: 7
-            elide: Text.ElideRight
-            horizontalAlignment: Text.AlignHCenter
-        }
+        filled: true
+        name: root.card.name || ""
+        overall: root.card.overall || 0
+        position: root.card.position || ""
+        look: root.card.look || "gold"
     }
     // The reaction, from the colour emoji font the game ships: liked, not liked, not judged yet.
     Rectangle {

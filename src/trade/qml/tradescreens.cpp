@@ -4,6 +4,8 @@
 #include "cards/carddao.h"
 #include "online/playedplayerdao.h"
 #include "packs/cardservice.h"
+#include "squad/qml/squadmodel.h"
+#include "squad/sbcardimpl.h"
 #include "storage/gameenvironmentdata.h"
 #include "trade/pendingtrades.h"
 #include "trade/tradecontext.h"
@@ -34,7 +36,9 @@ QVariantMap cardMap(const cards::Card& card, std::int64_t inventoryId) {
             {QStringLiteral("name"), card.name},
             {QStringLiteral("overall"), qint64(card.overall)},
             {QStringLiteral("position"), card.position.value_or(QString())},
-            {QStringLiteral("price"), qint64(card.price)}};
+            {QStringLiteral("price"), qint64(card.price)},
+            // The tile draws the card in its own look.
+            {QStringLiteral("look"), squad::cardLook(*squad::SBCardImpl::initFromCard(card))}};
 }
 } // namespace
 

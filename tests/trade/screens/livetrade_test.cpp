@@ -16,6 +16,8 @@
 #include "evolutions/planedevolutionsdao.h"
 #include "online/playedplayerdao.h"
 #include "packs/cardservice.h"
+#include "squad/qml/squadmodel.h"
+#include "squad/sbcardimpl.h"
 #include "storage/gameenvironmentdata.h"
 #include "trade/pendingtrades.h"
 #include "trade/qml/tradescreens.h"
@@ -221,6 +223,10 @@ TEST_F(LiveTradeScreenTest, BothTradersAcceptAndTheCardsAndCoinsMove) {
     ASSERT_TRUE(harness.tapWhenResting([&] { return test::findItem(chooser, "cardCell0"); }));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ownCardsChooser") == nullptr; }));
     ASSERT_EQ(model->property("myCards").toList().size(), 1);
+    // An offered card carries its own look for its tile to draw.
+    EXPECT_EQ(model->property("myCards").toList().front().toMap().value("look").toString(),
+              squad::cardLook(*squad::SBCardImpl::initFromCard(
+                  *packs::ownedCopy(cardService.myCards().at(*mine))->card)));
     QMetaObject::invokeMethod(model, "editCoins", Q_ARG(QString, QStringLiteral("500")));
     ASSERT_TRUE(harness.settleUntil([&] {
         return model->property("secondCards").toList().size() == 1 && bobSession.secondCards().size() == 1;

@@ -132,8 +132,8 @@ TEST_F(TradeScreensTest, TheFailuresOkLeavesTheTrade) {
 // The player takes his own cards back and judges the partner's with the arrows: each row shows
 // only its own controls.
 TEST_F(TradeScreensTest, OwnTilesOfferRemovalAndThePartnersOfferArrows) {
-    const QVariantMap card{{"cardId", 8712},   {"inventoryId", 7}, {"overall", 87},
-                           {"position", "ST"}, {"name", "Tester"}, {"emoji", ""}};
+    const QVariantMap card{{"cardId", 8712},   {"inventoryId", 7}, {"overall", 72},   {"position", "ST"},
+                           {"name", "Tester"}, {"emoji", ""},      {"look", "silver"}};
     for (const bool mine : {true, false}) {
         auto* row = harness.load("OfferRow", {{"cards", QVariantList{card}}, {"mine", mine}, {"width", 380}},
                                  "Zorv.Trade");
@@ -144,6 +144,11 @@ TEST_F(TradeScreensTest, OwnTilesOfferRemovalAndThePartnersOfferArrows) {
         ASSERT_TRUE(remove && arrows);
         EXPECT_EQ(remove->isVisible(), mine);
         EXPECT_EQ(arrows->isVisible(), !mine);
+        // The tile is the card itself in its own look, not a gold plate for every card.
+        auto* face = test::findItem(row, "tradeCardFace");
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->property("look").toString(), QStringLiteral("silver"));
+        EXPECT_EQ(face->property("overall").toInt(), 72);
         delete row;
     }
 }
