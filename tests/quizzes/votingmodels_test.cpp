@@ -97,6 +97,27 @@ protected:
     template <typename Model> void waitLoaded(Model& m) {
         ASSERT_TRUE(harness.settleUntil([&] { return !m.inProgress(); }));
     }
+    // Both who-wins groups of the open round predicted with their real scores and voted, then the
+    // round closed (the clock past its end) and the list loaded again.
+    void predictBothGroupsExactlyAndCloseTheRound(WhoWinObservableObject& m) {
+        m.loadGroups();
+        waitLoaded(m);
+        const auto content = twoRounds();
+        for (const std::int64_t group : {2201, 2202}) {
+            ASSERT_TRUE(m.selectGroup(group));
+            const auto& real = std::find_if(content.groups.begin(), content.groups.end(), [&](const auto& g) {
+                                   return g.id == group;
+                               })->realScores;
+            for (size_t match = 0; match < real.size() / 2; ++match)
+                ASSERT_TRUE(m.setPrediction(static_cast<int>(match), static_cast<int>(real[2 * match]),
+                                            static_cast<int>(real[2 * match + 1])));
+            m.sendVote();
+            ASSERT_TRUE(harness.settleUntil([&] { return m.selected().value("voted").toBool(); }));
+        }
+        fake->now = 1000;
+        m.loadGroups();
+        waitLoaded(m);
+    }
 
     test::TempHome home;
     std::shared_ptr<FakeVotingTransport> fake = std::make_shared<FakeVotingTransport>();
@@ -214,23 +235,8 @@ TEST_F(VotingModelsTest, AWhoWinsPredictionIsEnteredSentScoredAndPaidOnce) {
 // reinstall) pays nothing here; a claim whose answer was lost pays on its retry, once.
 TEST_F(VotingModelsTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry) {
     WhoWinObservableObject m{&harness.engine()};
-    m.loadGroups();
-    waitLoaded(m);
-    const auto content = twoRounds();
-    for (const std::int64_t group : {2201, 2202}) {
-        ASSERT_TRUE(m.selectGroup(group));
-        const auto& real = std::find_if(content.groups.begin(), content.groups.end(), [&](const auto& g) {
-                               return g.id == group;
-                           })->realScores;
-        for (size_t match = 0; match < real.size() / 2; ++match)
-            ASSERT_TRUE(m.setPrediction(static_cast<int>(match), static_cast<int>(real[2 * match]),
-                                        static_cast<int>(real[2 * match + 1])));
-        m.sendVote();
-        ASSERT_TRUE(harness.settleUntil([&] { return m.selected().value("voted").toBool(); }));
-    }
-    fake->now = 1000;
-    m.loadGroups();
-    waitLoaded(m);
+    predictBothGroupsExactlyAndCloseTheRound(m);
+    if (HasFatalFailure()) return;
     QStringList paid;
     QObject::connect(&m, &WhoWinObservableObject::rewardPaid, [&](const QString& pack) { paid << pack; });
 
@@ -278,23 +284,8 @@ TEST_F(VotingModelsTest, OnlyTheServersTakenNowPaysAndALostAnswerPaysOnTheRetry)
 TEST_F(VotingModelsTest, ARewardTheFullDeviceRefusedIsOwedAndPaidOnceThereIsRoom) {
     test::DeviceFaults::install();
     WhoWinObservableObject m{&harness.engine()};
-    m.loadGroups();
-    waitLoaded(m);
-    const auto content = twoRounds();
-    for (const std::int64_t group : {2201, 2202}) {
-        ASSERT_TRUE(m.selectGroup(group));
-        const auto& real = std::find_if(content.groups.begin(), content.groups.end(), [&](const auto& g) {
-                               return g.id == group;
-                           })->realScores;
-        for (size_t match = 0; match < real.size() / 2; ++match)
-            ASSERT_TRUE(m.setPrediction(static_cast<int>(match), static_cast<int>(real[2 * match]),
-                                        static_cast<int>(real[2 * match + 1])));
-        m.sendVote();
-        ASSERT_TRUE(harness.settleUntil([&] { return m.selected().value("voted").toBool(); }));
-    }
-    fake->now = 1000;
-    m.loadGroups();
-    waitLoaded(m);
+    predictBothGroupsExactlyAndCloseTheRound(m);
+    if (HasFatalFailure()) return;
     QStringList paid;
     QObject::connect(&m, &WhoWinObservableObject::rewardPaid, [&](const QString& pack) { paid << pack; });
     const QString owed = base::Localization::text(QStringLiteral("voting_reward_owed"));
