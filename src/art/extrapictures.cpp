@@ -529,10 +529,10 @@ void paintCollectionGround(QPainter& p, const Square& q) {
     middle.addEllipse(c, q.s * 0.3, q.s * 0.3);
     p.save();
     p.setClipPath(disc.subtracted(middle));
-    p.setOpacity(0.35);
-    for (int i = 0; i < 8; ++i) {
-        const qreal a = 2 * kPi * i / 8 - kPi / 2;
-        paintMetalCard(p, c + QPointF(std::cos(a), std::sin(a)) * q.s * 0.4, q.s * 0.24, i * 45 + 90,
+    p.setOpacity(0.6);
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = 2 * kPi * i / 10 - kPi / 2;
+        paintMetalCard(p, c + QPointF(std::cos(a), std::sin(a)) * q.s * 0.385, q.s * 0.15, i * 36,
                        i % 2 ? kSilver : kGoldMetal);
     }
     p.restore();
