@@ -25,13 +25,15 @@ run-server: build
 	@bash tools/run-server.sh
 
 # The format check, the QML dependency check (a binding that reads a value for nothing, which the
-# QML compiler drops) and qmllint over every QML module; each fails on any finding (.qmllint.ini
-# names the qmllint categories that are off, and why). All run, and -k 0 lists every module's
-# findings, so one run shows everything to mend.
+# QML compiler drops), the QML drawing check (a picture drawn in code instead of the art's; the
+# drawings that are no picture are listed in tools/qml-drawings-allowed.txt) and qmllint over every
+# QML module; each fails on any finding (.qmllint.ini names the qmllint categories that are off,
+# and why). All run, and -k 0 lists every module's findings, so one run shows everything to mend.
 lint: build
 	@status=0; \
 	bash tools/check-format.sh || status=1; \
 	python3 tools/check-qml-dependencies.py || status=1; \
+	python3 tools/check-qml-drawings.py || status=1; \
 	cmake --build --preset default -j $(JOBS) --target all_qmllint -- -k 0 || status=1; \
 	exit $$status
 

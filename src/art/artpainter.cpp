@@ -175,6 +175,28 @@ void drawLeague(QPainter& p, const QRectF& r, qint64 id, const ArtCatalogue::Lea
 
 void drawChemistry(QPainter& p, const QRectF& r, const QString& name) {
     const QRectF c = r.adjusted(r.width() * 0.08, r.height() * 0.08, -r.width() * 0.08, -r.height() * 0.08);
+    if (name.startsWith(QLatin1String("person_chemistry_"))) {
+        // A member of a chemistry group: head and shoulders, lit green when the member counts.
+        const bool on = name.endsWith(QLatin1String("_on"));
+        const QColor fill = on ? QColor(0x3c, 0xd0, 0x5a) : QColor(0x4a, 0x4f, 0x58);
+        const QColor rim = on ? QColor(0x1e, 0x5b, 0x2a) : QColor(0x22, 0x25, 0x2b);
+        const qreal s = qMin(c.width(), c.height());
+        const QPointF mid = c.center();
+        QPainterPath person;
+        person.addEllipse(QPointF(mid.x(), mid.y() - s * 0.2), s * 0.2, s * 0.2);
+        QPainterPath body;
+        body.moveTo(mid.x() - s * 0.4, mid.y() + s * 0.48);
+        body.cubicTo(mid.x() - s * 0.4, mid.y() + s * 0.06, mid.x() - s * 0.2, mid.y() + s * 0.02, mid.x(),
+                     mid.y() + s * 0.02);
+        body.cubicTo(mid.x() + s * 0.2, mid.y() + s * 0.02, mid.x() + s * 0.4, mid.y() + s * 0.06,
+                     mid.x() + s * 0.4, mid.y() + s * 0.48);
+        body.closeSubpath();
+        person = person.united(body);
+        p.setPen(QPen(rim, qMax<qreal>(1, s * 0.06)));
+        p.setBrush(fill);
+        p.drawPath(person);
+        return;
+    }
     if (name.startsWith(QLatin1String("chemistry_dot_"))) {
         const bool on = name.endsWith(QLatin1String("on"));
         p.setPen(QPen(QColor(0x1e, 0x5b, 0x2a), r.width() * 0.08));
@@ -343,9 +365,10 @@ Family ArtPainter::familyOf(const QString& name) {
         return (id == 0 || cat.clubs.contains(id)) ? Family::ClubBadge : Family::Unknown;
     if (idAfter(name, QStringLiteral("l_"), id))
         return cat.leagues.contains(id) ? Family::LeagueLogo : Family::Unknown;
-    static const QStringList chemistry = {"chem_circle",  "chem_circle0",     "chem_circle1",
-                                          "chem_circle2", "chem_circle3",     "chem_circle_wrong",
-                                          "chemistry",    "chemistry_dot_on", "chemistry_dot_off"};
+    static const QStringList chemistry = {"chem_circle",         "chem_circle0",        "chem_circle1",
+                                          "chem_circle2",        "chem_circle3",        "chem_circle_wrong",
+                                          "chemistry",           "chemistry_dot_on",    "chemistry_dot_off",
+                                          "person_chemistry_on", "person_chemistry_off"};
     if (chemistry.contains(name)) return Family::Chemistry;
     if (name == QLatin1String("0") || name == QLatin1String("0b")) return Family::PlayerPhoto;
     if (idAfter(name, QStringLiteral("player_"), id))
@@ -516,6 +539,8 @@ QStringList ArtPainter::allNames() {
                          "chemistry",
                          "chemistry_dot_on",
                          "chemistry_dot_off",
+                         "person_chemistry_on",
+                         "person_chemistry_off",
                          "0",
                          "0b"};
     names << shieldCells() << tileIconNames() << cupImageNames() << kitMaskNames() << badgeMaskNames()

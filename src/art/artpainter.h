@@ -27,7 +27,7 @@ enum class Family {
     ClubBadge,      // "club_<club id>", "club_0" (neutral)
     LeagueLogo,     // "l_<league id>"
     Chemistry,      // "chem_circle0".."chem_circle3", "chem_circle", "chem_circle_wrong", "chemistry",
-                    // "chemistry_dot_on/off"
+                    // "chemistry_dot_on/off", the group members' marks "person_chemistry_on/off"
     PlayerPhoto,    // "0", "0b": the neutral photos of a card without a player
     Portrait,       // "player_<player id>": the player's own face
     TileIcon,       // the home tiles' pictures ("draft2", "exchanges2", "tournaments_menu", ...)
@@ -55,7 +55,7 @@ enum class Family {
 class ArtPainter {
 public:
     // Raised whenever a painter changes what it draws: the disk cache keeps pictures per version.
-    static constexpr int kVersion = 10;
+    static constexpr int kVersion = 11;
 
     // Kept: the one painter behind the QML engine's image provider, which the engine calls with a
     // name only.

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include <algorithm>
 #include <cmath>
 
 namespace zorv::art {
@@ -22,6 +23,11 @@ struct Square {
 Square squareIn(const QRectF& r) {
     const qreal s = qMin(r.width(), r.height());
     return {QRectF(r.center().x() - s / 2, r.center().y() - s / 2, s, s), s};
+}
+
+QColor withAlpha(QColor c, int alpha) {
+    c.setAlpha(alpha);
+    return c;
 }
 
 QPen linePen(const QColor& c, qreal width) {
@@ -345,6 +351,225 @@ void paintMedal(QPainter& p, const Square& q, const QString& name) {
     }
 }
 
+// ---- The collections ----------------------------------------------------------------------
+
+// A player card's outline (cut top corners, a point at the foot), as the game's cards are cut.
+QPainterPath cardOutline(const QRectF& b) {
+    const qreal c = b.width() * 0.16;
+    QPainterPath card;
+    card.moveTo(b.left() + c, b.top());
+    card.lineTo(b.right() - c, b.top());
+    card.lineTo(b.right(), b.top() + c);
+    card.lineTo(b.right(), b.bottom() - b.height() * 0.14);
+    card.lineTo(b.center().x(), b.bottom());
+    card.lineTo(b.left(), b.bottom() - b.height() * 0.14);
+    card.lineTo(b.left(), b.top() + c);
+    card.closeSubpath();
+    return card;
+}
+
+// One card of a metal, centred on `centre`, `height` tall and turned by `angle` degrees, with the
+// head and shoulders of its player in the metal's dark shade.
+void paintMetalCard(QPainter& p, QPointF centre, qreal height, qreal angle, const QColor& metal) {
+    const qreal w = height * 0.72;
+    const QRectF b(-w / 2, -height / 2, w, height);
+    p.save();
+    p.translate(centre);
+    p.rotate(angle);
+    const QPainterPath card = cardOutline(b);
+    QLinearGradient g(b.topLeft(), b.bottomRight());
+    g.setColorAt(0, metal.lighter(140));
+    g.setColorAt(0.55, metal);
+    g.setColorAt(1, metal.darker(170));
+    p.setPen(QPen(metal.darker(220), qMax<qreal>(1, height * 0.03)));
+    p.setBrush(g);
+    p.drawPath(card);
+    p.setPen(Qt::NoPen);
+    p.setBrush(withAlpha(metal.darker(250), 150));
+    p.drawEllipse(QPointF(0, -height * 0.14), w * 0.16, w * 0.16);
+    p.drawPie(QRectF(-w * 0.3, -height * 0.02, w * 0.6, height * 0.4), 0, 180 * 16);
+    p.setBrush(withAlpha(Qt::white, 160));
+    p.drawRect(QRectF(-w * 0.3, height * 0.22, w * 0.6, height * 0.035));
+    p.restore();
+}
+
+const QColor kBronze(0xc0, 0x7a, 0x44);
+const QColor kSilver(0xc8, 0xcd, 0xd4);
+const QColor kGoldMetal(0xe8, 0xc1, 0x4a);
+const QColor kSpecial(0x8a, 0x4c, 0xe0);
+
+// All cards: a hand of three gold cards fanned out.
+void paintCollectionCards(QPainter& p, const Square& q) {
+    for (int i = -1; i <= 1; ++i)
+        paintMetalCard(p, q.at(0.5 + i * 0.15, 0.52 + std::abs(i) * 0.03), q.s * 0.6, i * 15, kGoldMetal);
+}
+
+// The overall ratings: a dial whose needle stands high in the green, on a dark disc.
+void paintRatingDial(QPainter& p, const Square& q) {
+    paintDisc(p, q, 220);
+    const QRectF dial(q.at(0.18, 0.24), q.at(0.82, 0.88));
+    const qreal w = q.s * 0.1;
+    const QColor steps[] = {QColor("#d44833"), QColor("#f5b800"), QColor("#08f35c")};
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(QPen(steps[i], w, Qt::SolidLine, Qt::FlatCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(dial, (180 - i * 60) * 16, -58 * 16);
+    }
+    const QPointF pivot = dial.center();
+    const qreal a = kPi * 0.22; // from the right end: high in the green
+    const QPointF tip = pivot + QPointF(std::cos(a) * q.s * 0.28, -std::sin(a) * q.s * 0.28);
+    p.setPen(linePen(Qt::white, q.s * 0.05));
+    p.drawLine(pivot, tip);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(pivot, q.s * 0.06, q.s * 0.06);
+}
+
+// The card kinds: a bronze, a silver, a gold and a special card side by side, each a little higher.
+void paintCardKinds(QPainter& p, const Square& q) {
+    const QColor metals[] = {kBronze, kSilver, kGoldMetal, kSpecial};
+    for (int i = 0; i < 4; ++i)
+        paintMetalCard(p, q.at(0.2 + i * 0.2, 0.58 - i * 0.04), q.s * 0.5, -8 + i * 6, metals[i]);
+}
+
+// The leagues: a league's emblem, a cup on a disc inside a ring with the three stars of the top
+// divisions above it.
+void paintLeagueEmblem(QPainter& p, const Square& q) {
+    p.setPen(QPen(QColor(0xe6, 0xe6, 0xea), q.s * 0.05));
+    QRadialGradient g(q.at(0.38, 0.34), q.s * 0.6);
+    g.setColorAt(0, QColor(0x3a, 0x5a, 0xb0));
+    g.setColorAt(1, QColor(0x10, 0x1c, 0x44));
+    p.setBrush(g);
+    p.drawEllipse(q.box.adjusted(q.s * 0.06, q.s * 0.06, -q.s * 0.06, -q.s * 0.06));
+    const Square inner{q.box.adjusted(q.s * 0.12, q.s * 0.16, -q.s * 0.12, -q.s * 0.08), q.s * 0.76};
+    paintCup(p, inner, kGoldMetal);
+    for (int i = 0; i < 3; ++i) {
+        const QRectF star(q.at(0.32 + i * 0.13, 0.14), q.at(0.42 + i * 0.13, 0.24));
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPolygon(starPolygon(star.center(), star.width() / 2, star.width() / 4.6));
+    }
+}
+
+// The club badges: a crest in two stripes with a ball at its heart and a gold rim.
+void paintCrest(QPainter& p, const Square& q) {
+    QPainterPath shield;
+    shield.moveTo(q.at(0.5, 0.08));
+    shield.lineTo(q.at(0.86, 0.2));
+    shield.lineTo(q.at(0.82, 0.58));
+    shield.quadTo(q.at(0.74, 0.82), q.at(0.5, 0.94));
+    shield.quadTo(q.at(0.26, 0.82), q.at(0.18, 0.58));
+    shield.lineTo(q.at(0.14, 0.2));
+    shield.closeSubpath();
+    p.save();
+    p.setClipPath(shield);
+    p.fillRect(q.box, QColor(0xc2, 0x16, 0x36));
+    for (int i = 0; i < 3; ++i)
+        p.fillRect(QRectF(q.at(0.26 + i * 0.2, 0), q.at(0.36 + i * 0.2, 1)), Qt::white);
+    p.restore();
+    p.setPen(linePen(kGoldMetal, q.s * 0.06));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shield);
+    const QPointF c = q.at(0.5, 0.5);
+    p.setPen(QPen(QColor(0x20, 0x22, 0x28), qMax<qreal>(1, q.s * 0.02)));
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, q.s * 0.15, q.s * 0.15);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x20, 0x22, 0x28));
+    p.drawPolygon(QPolygonF({c + QPointF(0, -q.s * 0.065), c + QPointF(q.s * 0.062, -q.s * 0.02),
+                             c + QPointF(q.s * 0.038, q.s * 0.053), c + QPointF(-q.s * 0.038, q.s * 0.053),
+                             c + QPointF(-q.s * 0.062, -q.s * 0.02)}));
+}
+
+// The collection menu: an open album whose pages hold cards in their pockets.
+void paintAlbum(QPainter& p, const Square& q) {
+    const QColor cover(0x1f, 0x4a, 0x9a);
+    p.setPen(Qt::NoPen);
+    p.setBrush(cover.darker(130));
+    p.drawRoundedRect(QRectF(q.at(0.06, 0.2), q.at(0.94, 0.86)), q.s * 0.04, q.s * 0.04);
+    for (int side = 0; side < 2; ++side) {
+        const qreal x0 = side ? 0.51 : 0.1;
+        QLinearGradient page(q.at(x0, 0), q.at(x0 + 0.39, 0));
+        page.setColorAt(side ? 0 : 1, QColor(0xe8, 0xec, 0xf2));
+        page.setColorAt(side ? 1 : 0, QColor(0xc0, 0xc6, 0xd0));
+        p.setBrush(page);
+        p.drawRect(QRectF(q.at(x0, 0.16), q.at(x0 + 0.39, 0.82)));
+        for (int row = 0; row < 2; ++row)
+            for (int col = 0; col < 2; ++col) {
+                const QPointF centre = q.at(x0 + 0.1 + col * 0.19, 0.32 + row * 0.33);
+                if (side == 1 && row == 1 && col == 1) {
+                    p.setPen(QPen(QColor(0x87, 0x8f, 0x9b), qMax<qreal>(1, q.s * 0.012), Qt::DashLine));
+                    p.setBrush(Qt::NoBrush);
+                    p.drawPath(cardOutline(
+                        QRectF(centre - QPointF(q.s * 0.07, q.s * 0.12), QSizeF(q.s * 0.14, q.s * 0.24))));
+                    p.setPen(Qt::NoPen);
+                    continue;
+                }
+                paintMetalCard(p, centre, q.s * 0.24, 0, (row + col + side) % 2 ? kSilver : kGoldMetal);
+            }
+    }
+    p.setBrush(cover.darker(180));
+    p.drawRect(QRectF(q.at(0.49, 0.16), q.at(0.51, 0.82)));
+}
+
+// The ground of the collection ring: a dark disc with a gold rim and the corners of a few cards
+// peeking out round its edge, calm in the middle where the ring and its figure are drawn.
+void paintCollectionGround(QPainter& p, const Square& q) {
+    const QPointF c = q.at(0.5, 0.5);
+    QRadialGradient g(c, q.s * 0.5);
+    g.setColorAt(0, QColor(0x1d, 0x2a, 0x48));
+    g.setColorAt(0.7, QColor(0x14, 0x1c, 0x34));
+    g.setColorAt(1, QColor(0x0a, 0x0f, 0x1e));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawEllipse(c, q.s * 0.48, q.s * 0.48);
+    QPainterPath disc;
+    disc.addEllipse(c, q.s * 0.47, q.s * 0.47);
+    QPainterPath middle;
+    middle.addEllipse(c, q.s * 0.3, q.s * 0.3);
+    p.save();
+    p.setClipPath(disc.subtracted(middle));
+    p.setOpacity(0.6);
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = 2 * kPi * i / 10 - kPi / 2;
+        paintMetalCard(p, c + QPointF(std::cos(a), std::sin(a)) * q.s * 0.385, q.s * 0.15, i * 36,
+                       i % 2 ? kSilver : kGoldMetal);
+    }
+    p.restore();
+    p.setPen(QPen(kGoldMetal, qMax<qreal>(1, q.s * 0.03)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c, q.s * 0.47, q.s * 0.47);
+}
+
+// The collector's medals, at a quarter, a half, three quarters and all of the catalogue: a rosette
+// in the step's metal round a face where the owned share of a disc is lit behind two cards.
+void paintCollectorMedal(QPainter& p, const Square& q, int quarters) {
+    const QColor metals[] = {kBronze, kSilver, kGoldMetal, QColor(0x5c, 0xe0, 0xf0)};
+    const QColor metal = metals[std::clamp(quarters, 1, 4) - 1];
+    QPolygonF rosette;
+    for (int i = 0; i < 32; ++i) {
+        const qreal a = 2 * kPi * i / 32;
+        const qreal rad = q.s * (i % 2 ? 0.4 : 0.47);
+        rosette << q.at(0.5, 0.5) + QPointF(std::cos(a) * rad, std::sin(a) * rad);
+    }
+    p.setPen(QPen(QColor(255, 255, 255, 200), qMax<qreal>(1, q.s / 40)));
+    p.setBrush(metal);
+    p.drawPolygon(rosette);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x1d, 0x22, 0x33));
+    const QRectF face(q.at(0.17, 0.17), q.at(0.83, 0.83));
+    p.drawEllipse(face);
+    p.setBrush(withAlpha(metal, 170));
+    p.drawPie(face.adjusted(q.s * 0.03, q.s * 0.03, -q.s * 0.03, -q.s * 0.03), 90 * 16, -quarters * 90 * 16);
+    paintMetalCard(p, q.at(0.43, 0.52), q.s * 0.34, -12, metal);
+    paintMetalCard(p, q.at(0.57, 0.5), q.s * 0.34, 10, metal);
+    if (quarters >= 4) {
+        // The full collection is crowned.
+        const Square crown{QRectF(q.at(0.3, -0.04), QSizeF(q.s * 0.4, q.s * 0.4)), q.s * 0.4};
+        paintCrown(p, crown);
+    }
+}
+
 } // namespace
 
 const QStringList& extraPictureNames() {
@@ -359,7 +584,18 @@ const QStringList& extraPictureNames() {
                            "apply_consumable_icon",
                            "badge_off",
                            "badge_on",
+                           "card_types",
+                           "cards_collection_25",
+                           "cards_collection_50",
+                           "cards_collection_75",
                            "club_style",
+                           "collection",
+                           "collection_cards",
+                           "badges",
+                           "full_cards_collection",
+                           "menu_collection",
+                           "rating",
+                           "sbc_league",
                            "compare_price_icon",
                            "favourite_star_off",
                            "favourite_star_on",
@@ -409,6 +645,24 @@ void paintExtraPicture(QPainter& p, const QRectF& r, const QString& name) {
         paintBadgeMark(p, q, name == QLatin1String("badge_on"));
     } else if (name == QLatin1String("club_style")) {
         paintClubStyle(p, q);
+    } else if (name == QLatin1String("collection_cards")) {
+        paintCollectionCards(p, q);
+    } else if (name == QLatin1String("rating")) {
+        paintRatingDial(p, q);
+    } else if (name == QLatin1String("card_types")) {
+        paintCardKinds(p, q);
+    } else if (name == QLatin1String("sbc_league")) {
+        paintLeagueEmblem(p, q);
+    } else if (name == QLatin1String("badges")) {
+        paintCrest(p, q);
+    } else if (name == QLatin1String("menu_collection")) {
+        paintAlbum(p, q);
+    } else if (name == QLatin1String("collection")) {
+        paintCollectionGround(p, q);
+    } else if (name.startsWith(QLatin1String("cards_collection_"))) {
+        paintCollectorMedal(p, q, name.mid(17).toInt() / 25);
+    } else if (name == QLatin1String("full_cards_collection")) {
+        paintCollectorMedal(p, q, 4);
     }
     p.restore();
 }

@@ -645,6 +645,137 @@ void paintWalkoutStage(QPainter& p, const QRectF& r) {
     p.restore();
 }
 
+// The stage's metals: the podium, the triangles framing the card and the side triangles share
+// them. A team-of-the-week card stands on black with a pale gold trim, as its card does.
+struct StageMetal {
+    QColor light;
+    QColor mid;
+    QColor dark;
+    QColor glow;
+};
+
+StageMetal stageMetal(const QString& name) {
+    if (name.endsWith(QLatin1String("_silver")))
+        return {QColor("#f2f5f8"), QColor("#aeb6c0"), QColor("#3c424a"), QColor("#d8e6ff")};
+    if (name.endsWith(QLatin1String("_totw")))
+        return {QColor("#eede88"), QColor("#3a3a3a"), QColor("#101010"), QColor("#f4e49a")};
+    return {QColor("#fbe08a"), QColor("#d4a63a"), QColor("#5a3c0a"), QColor("#ffd878")};
+}
+
+// The podium under the card: a round dais seen from the front, its lit top ring in the metal, its
+// front face shaded, standing on the dark floor of the stage with its reflection.
+void paintPodium(QPainter& p, const QRectF& r, const StageMetal& m) {
+    QLinearGradient floor(r.topLeft(), r.bottomLeft());
+    floor.setColorAt(0, QColor(0x14, 0x1a, 0x3a));
+    floor.setColorAt(1, QColor(0x03, 0x04, 0x0a));
+    p.fillRect(r, floor);
+    const QRectF top(at(r, 0.14, 0.1), at(r, 0.86, 0.46));
+    const qreal depth = r.height() * 0.3;
+    // The glow the dais throws on the floor.
+    QRadialGradient pool(QPointF(r.center().x(), top.bottom() + depth * 0.6), r.width() * 0.5);
+    pool.setColorAt(0, withAlpha(m.glow, 90));
+    pool.setColorAt(1, withAlpha(m.glow, 0));
+    p.fillRect(r, pool);
+    // The front face: the lower half of the top ellipse swept down by `depth`.
+    QPainterPath face;
+    face.moveTo(top.left(), top.center().y());
+    face.arcTo(top.translated(0, depth), 180, 180);
+    face.lineTo(top.right(), top.center().y());
+    face.arcTo(top, 0, -180);
+    face.closeSubpath();
+    QLinearGradient side(top.topLeft(), top.topRight());
+    side.setColorAt(0, m.dark);
+    side.setColorAt(0.45, m.mid);
+    side.setColorAt(0.55, m.light);
+    side.setColorAt(1, m.dark);
+    p.setPen(Qt::NoPen);
+    p.fillPath(face, side);
+    // A lit band round the face's middle.
+    p.setPen(QPen(withAlpha(m.light, 200), std::max<qreal>(1, r.height() * 0.02)));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(top.translated(0, depth * 0.55), 180 * 16, 180 * 16);
+    // The top: dark inside a bright ring, where the card's feet stand.
+    QRadialGradient surface(top.center(), top.width() / 2);
+    surface.setColorAt(0, m.dark.lighter(170));
+    surface.setColorAt(1, m.dark);
+    p.setPen(QPen(m.light, std::max<qreal>(1.5, r.height() * 0.035)));
+    p.setBrush(surface);
+    p.drawEllipse(top);
+    p.setPen(QPen(withAlpha(m.mid, 200), std::max<qreal>(1, r.height() * 0.015)));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(
+        top.adjusted(top.width() * 0.08, top.height() * 0.14, -top.width() * 0.08, -top.height() * 0.14));
+}
+
+QPainterPath triangleOutline(const QRectF& b) {
+    QPainterPath t;
+    t.moveTo(b.center().x(), b.top());
+    t.lineTo(b.right(), b.bottom());
+    t.lineTo(b.left(), b.bottom());
+    t.closeSubpath();
+    return t;
+}
+
+// The triangles that frame the card: nested bright outlines pointing up, the largest reaching
+// the picture's edges, clear in the middle where the card stands, glowing in the metal.
+void paintTriangles(QPainter& p, const QRectF& r, const StageMetal& m) {
+    const qreal unit = std::min(r.width(), r.height());
+    const qreal insets[] = {0.0, 0.09, 0.18};
+    for (int i = 0; i < 3; ++i) {
+        const qreal d = insets[i];
+        const QRectF b(at(r, 0.03 + d * 0.9, 0.03 + d * 1.2), at(r, 0.97 - d * 0.9, 0.97));
+        const QPainterPath t = triangleOutline(b);
+        const qreal w = unit * (i == 0 ? 0.035 : 0.022);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(withAlpha(m.glow, 70), w * 3.2, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(t);
+        QLinearGradient ink(b.topLeft(), b.bottomRight());
+        ink.setColorAt(0, m.light);
+        ink.setColorAt(0.5, m.mid);
+        ink.setColorAt(1, m.light);
+        p.setPen(QPen(QBrush(ink), w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.drawPath(t);
+    }
+    // Light gathering at the apex and along the base, where the card meets the podium.
+    QRadialGradient apex(at(r, 0.5, 0.06), unit * 0.22);
+    apex.setColorAt(0, withAlpha(m.glow, 170));
+    apex.setColorAt(1, withAlpha(m.glow, 0));
+    p.fillRect(r, apex);
+    QLinearGradient base(at(r, 0, 0.86), at(r, 0, 1));
+    base.setColorAt(0, withAlpha(m.glow, 0));
+    base.setColorAt(1, withAlpha(m.glow, 110));
+    p.fillRect(QRectF(at(r, 0.05, 0.86), at(r, 0.95, 1)), base);
+}
+
+// A side triangle of the stage, pointing right towards the card (the left one is its mirror):
+// a lit wedge of light with a bright edge.
+void paintSideTriangle(QPainter& p, const QRectF& r) {
+    QPainterPath wedge;
+    wedge.moveTo(at(r, 0.04, 0.06));
+    wedge.lineTo(at(r, 0.96, 0.5));
+    wedge.lineTo(at(r, 0.04, 0.94));
+    wedge.closeSubpath();
+    QLinearGradient fill(r.topLeft(), r.topRight());
+    fill.setColorAt(0, QColor(255, 240, 200, 10));
+    fill.setColorAt(1, QColor(255, 226, 150, 120));
+    p.setPen(Qt::NoPen);
+    p.fillPath(wedge, fill);
+    const qreal w = std::max<qreal>(1.5, std::min(r.width(), r.height()) * 0.04);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 216, 120, 80), w * 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(wedge);
+    p.setPen(QPen(QColor("#fbe08a"), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(wedge);
+    // A smaller wedge inside, for depth.
+    QPainterPath inner;
+    inner.moveTo(at(r, 0.22, 0.28));
+    inner.lineTo(at(r, 0.68, 0.5));
+    inner.lineTo(at(r, 0.22, 0.72));
+    inner.closeSubpath();
+    p.setPen(QPen(QColor(255, 240, 200, 150), w * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(inner);
+}
+
 // The hanging side banner: a cloth on a crossbar with a swallow-tailed foot; the left one is its
 // mirror image. `screen` paints the plain cloth only, white, for tinting in the kind's colour.
 QPainterPath bannerCloth(const QRectF& r) {
@@ -1195,6 +1326,9 @@ enum class Kind {
     Pole,
     Tunnel,
     WalkoutStage,
+    Podium,
+    Triangles,
+    SideTriangle,
     Banner,
     BannerScreen,
     GoalBanner,
@@ -1243,6 +1377,13 @@ const QHash<QString, Kind>& kinds() {
             {"grass_lines", Kind::Lines},
             {"dots_stadium", Kind::DotsStadium},
             {"walkout_background", Kind::WalkoutStage},
+            {"dol_podest", Kind::Podium},
+            {"dol_podest_silver", Kind::Podium},
+            {"dol_podest_totw", Kind::Podium},
+            {"triangles_gold", Kind::Triangles},
+            {"triangles_silver", Kind::Triangles},
+            {"triangles_totw", Kind::Triangles},
+            {"triangle_right", Kind::SideTriangle},
             {"baner_nowy", Kind::Banner},
             {"baner_nowy_screen", Kind::BannerScreen},
             {"goal_event_big", Kind::GoalBanner},
@@ -1375,6 +1516,12 @@ QSize sceneArtSize(const QString& name) {
         return name == QLatin1String("tunel_background") ? QSize(390, 844) : QSize(195, 844);
     case Kind::WalkoutStage:
         return {390, 675};
+    case Kind::Podium:
+        return {390, 169}; // the stage's lower fifth
+    case Kind::Triangles:
+        return {396, 316}; // 99 : 79
+    case Kind::SideTriangle:
+        return {136, 200};
     case Kind::Field:
     case Kind::FieldTone:
     case Kind::Lines:
@@ -1471,6 +1618,15 @@ void paintSceneArt(QPainter& p, const QRectF& r, const QString& name, const QCol
         break;
     case Kind::WalkoutStage:
         paintWalkoutStage(p, r);
+        break;
+    case Kind::Podium:
+        paintPodium(p, r, stageMetal(name));
+        break;
+    case Kind::Triangles:
+        paintTriangles(p, r, stageMetal(name));
+        break;
+    case Kind::SideTriangle:
+        paintSideTriangle(p, r);
         break;
     case Kind::Banner:
     case Kind::BannerScreen:

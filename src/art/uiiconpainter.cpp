@@ -99,6 +99,13 @@ enum class Whole {
     LineEnd,
     CornerFlag,
     CardOutlinePlus,
+    StarOn,
+    StarHalf,
+    StarOff,
+    HexOn,
+    HexOff,
+    HexOnArchetype,
+    HexOffArchetype,
 };
 
 // How a pictogram is set: alone in its ink (an outline, or filled with its details cut out), or
@@ -236,6 +243,13 @@ const QHash<QString, Spec>& specs() {
             {"arrow_end", Whole::LineEnd},
             {"flag", Whole::CornerFlag},
             {"card_outline_plus", Whole::CardOutlinePlus},
+            {"star_on", Whole::StarOn},
+            {"star_half", Whole::StarHalf},
+            {"star_off", Whole::StarOff},
+            {"skill_tree_hex_on", Whole::HexOn},
+            {"skill_tree_hex_off", Whole::HexOff},
+            {"skill_tree_hex_on_archetype", Whole::HexOnArchetype},
+            {"skill_tree_hex_off_archetype", Whole::HexOffArchetype},
         };
         for (const auto& [name, w] : wholes)
             s.insert(QString::fromLatin1(name), whole(w));
@@ -942,6 +956,88 @@ void paintCardOutlinePlus(QPainter& p, const QRectF& r) {
     drawGlyph(p, QRectF(c.x() - s * 0.2, c.y() - s * 0.2, s * 0.4, s * 0.4), Kind::Plus, true, Qt::white, 12);
 }
 
+// A squad rating's star: gold when earned, dark when not, and the half star gold on its left half
+// only, so a row of five reads as 3.5 at a glance.
+void paintRatingStar(QPainter& p, const QRectF& box, Whole w) {
+    const qreal s = box.width();
+    QPolygonF star;
+    const QPointF c = box.center() + QPointF(0, s * 0.04);
+    for (int i = 0; i < 10; ++i) {
+        const qreal a = -kPi / 2 + i * kPi / 5;
+        const qreal rad = s * (i % 2 ? 0.2 : 0.46);
+        star << c + QPointF(std::cos(a) * rad, std::sin(a) * rad);
+    }
+    QLinearGradient gold(box.topLeft(), box.bottomLeft());
+    gold.setColorAt(0, QColor(0xff, 0xe0, 0x6a));
+    gold.setColorAt(1, QColor::fromRgba(kGold).darker(115));
+    const QColor off(0x3f, 0x42, 0x41);
+    const qreal rim = qMax<qreal>(1, s * 0.04);
+    p.setPen(Qt::NoPen);
+    p.setBrush(w == Whole::StarOn ? QBrush(gold) : QBrush(off));
+    p.drawPolygon(star);
+    if (w == Whole::StarHalf) {
+        p.save();
+        p.setClipRect(QRectF(box.left(), box.top(), s / 2, s));
+        p.setBrush(gold);
+        p.drawPolygon(star);
+        p.restore();
+    }
+    p.setPen(QPen(w == Whole::StarOff ? QColor(0x87, 0x8f, 0x9b) : QColor(0x7a, 0x55, 0x00), rim,
+                  Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(star);
+}
+
+// A skill tree node's hexagon, pointed at top and bottom where the arrows meet it: lit green once
+// bought (the node's icon is drawn black over it), dark grey before (the icon white), and an
+// archetype node wears a gold rim with notches at its corners in both states.
+void paintSkillHex(QPainter& p, const QRectF& box, Whole w) {
+    const bool on = w == Whole::HexOn || w == Whole::HexOnArchetype;
+    const bool archetype = w == Whole::HexOnArchetype || w == Whole::HexOffArchetype;
+    const qreal s = box.width();
+    const QPointF c = box.center();
+    auto hexagon = [&](qreal radius) {
+        QPolygonF hex;
+        for (int i = 0; i < 6; ++i) {
+            const qreal a = -kPi / 2 + i * kPi / 3;
+            hex << c + QPointF(std::cos(a) * radius, std::sin(a) * radius);
+        }
+        return hex;
+    };
+    const qreal outer = s * 0.48;
+    const qreal inner = archetype ? s * 0.4 : s * 0.44;
+    if (archetype) {
+        QLinearGradient gold(box.topLeft(), box.bottomRight());
+        gold.setColorAt(0, QColor(0xff, 0xe8, 0x8a));
+        gold.setColorAt(0.5, QColor::fromRgba(kGold));
+        gold.setColorAt(1, QColor(0x8a, 0x60, 0x00));
+        p.setPen(Qt::NoPen);
+        p.setBrush(gold);
+        p.drawPolygon(hexagon(outer));
+    }
+    QRadialGradient fill(c - QPointF(s * 0.12, s * 0.16), s * 0.6);
+    if (on) {
+        fill.setColorAt(0, QColor::fromRgba(kAccent).lighter(150));
+        fill.setColorAt(1, QColor::fromRgba(kAccent).darker(140));
+    } else {
+        fill.setColorAt(0, QColor::fromRgba(kDark).lighter(140));
+        fill.setColorAt(1, QColor::fromRgba(kDark).darker(150));
+    }
+    p.setPen(QPen(on ? QColor(0xd8, 0xff, 0xe4) : QColor::fromRgba(kGrey), qMax<qreal>(1, s * 0.035)));
+    p.setBrush(fill);
+    p.drawPolygon(hexagon(inner));
+    if (archetype) {
+        // The notches: a small gold diamond on each corner of the rim.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xff, 0xf4, 0xc0));
+        for (const QPointF& corner : hexagon(outer)) {
+            const QPointF d = (corner - c) * 0.08;
+            const QPointF n(-d.y(), d.x());
+            p.drawPolygon(QPolygonF({corner - d, corner + n * 0.6, corner - d * 2.2, corner - n * 0.6}));
+        }
+    }
+}
+
 void paintWhole(QPainter& p, const QRectF& r, Whole w) {
     const QRectF box = square(r);
     switch (w) {
@@ -994,6 +1090,17 @@ void paintWhole(QPainter& p, const QRectF& r, Whole w) {
         break;
     case Whole::CardOutlinePlus:
         paintCardOutlinePlus(p, r);
+        break;
+    case Whole::StarOn:
+    case Whole::StarHalf:
+    case Whole::StarOff:
+        paintRatingStar(p, box, w);
+        break;
+    case Whole::HexOn:
+    case Whole::HexOff:
+    case Whole::HexOnArchetype:
+    case Whole::HexOffArchetype:
+        paintSkillHex(p, box, w);
         break;
     }
 }

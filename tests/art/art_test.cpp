@@ -486,6 +486,128 @@ TEST(ArtCoverage, EveryPictureTheScreensNameIsPainted) {
     EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString() << " (" << named.size() << " names)";
 }
 
+// Every picture the screens name for the walkout's stage, the collections, the chemistry rows, the
+// rating stars, the skill tree and the screens' marks is painted, at the size its screen asks for
+// it (a 390 x 844 screen): a name the art lost would come back as the placeholder.
+TEST(ArtCoverage, ThePicturesTheScreensNameArePaintedAtTheirSizes) {
+    const struct {
+        QSize size;
+        QStringList names;
+    } cases[] = {
+        // The walkout: the podium below the stage (W x 0.2 H), the triangles at 99 : 79 across the
+        // width, the side triangles 0.35 W wide, the stage and its tunnels.
+        {{390, 169}, {"dol_podest", "dol_podest_silver", "dol_podest_totw"}},
+        {{390, 311}, {"triangles_gold", "triangles_silver", "triangles_totw"}},
+        {{136, 200}, {"triangle_right"}},
+        {{390, 675}, {"walkout_background"}},
+        {{390, 844}, {"tunel_background"}},
+        // The tunnel of every kind that has one of its own, shown as a half and its mirror.
+        {{195, 844},
+         {"tunel_balon",
+          "tunel_birthday",
+          "tunel_centurions",
+          "tunel_centurions_icon",
+          "tunel_europa_league",
+          "tunel_fantasy",
+          "tunel_fc_pro",
+          "tunel_future_stars",
+          "tunel_globetrotters",
+          "tunel_grassroots",
+          "tunel_hero",
+          "tunel_icon",
+          "tunel_icon_future_stars",
+          "tunel_immortals_dreamchasers_conference",
+          "tunel_immortals_dreamchasers_europa",
+          "tunel_immortals_dreamchasers_icon",
+          "tunel_immortals_dreamchasers_ucl_wucl",
+          "tunel_immortals_hero",
+          "tunel_immortals_icon",
+          "tunel_numerofut",
+          "tunel_pink_hero",
+          "tunel_rttk",
+          "tunel_rush",
+          "tunel_succession",
+          "tunel_succession_icon",
+          "tunel_thunderstruck",
+          "tunel_thunderstruck_icon",
+          "tunel_tots",
+          "tunel_tots_champions",
+          "tunel_tots_highlights",
+          "tunel_totw",
+          "tunel_toty",
+          "tunel_toty_icon",
+          "tunel_track_stars",
+          "tunel_trailblazers",
+          "tunel_wildcards"}},
+        {{142, 300}, {"baner_nowy", "baner_nowy_screen"}},
+        // The collections screen's tiles and the menu's, the ring's ground and the collector medals.
+        {{90, 90}, {"collection_cards", "rating", "card_types", "sbc_league", "badges", "menu_collection"}},
+        {{60, 60}, {"collection", "collection_no_shadow"}},
+        {{64, 64},
+         {"cards_collection_25", "cards_collection_50", "cards_collection_75", "full_cards_collection"}},
+        // A chemistry row 40 high: its members, dots, separator and points.
+        {{20, 20}, {"person_chemistry_on", "person_chemistry_off"}},
+        {{10, 10}, {"chemistry_dot_on", "chemistry_dot_off"}},
+        {{34, 34}, {"chem_circle0", "chem_circle1", "chem_circle2", "chem_circle3", "diamonds_icon"}},
+        {{120, 20}, {"separator_pack_cell"}},
+        // The rating's stars in a 70 high header, the skill tree's hexagons and arrow pieces.
+        {{14, 14}, {"star_on", "star_half", "star_off"}},
+        {{60, 60},
+         {"skill_tree_hex_on", "skill_tree_hex_off", "skill_tree_hex_on_archetype",
+          "skill_tree_hex_off_archetype"}},
+        {{12, 40}, {"arrow_line_vertical", "arrow_corner", "arrow_end"}},
+        {{40, 12}, {"arrow_line_horizontal"}},
+        // The sheets, toasts, marks and buttons of the other screens.
+        {{382, 160}, {"top_sheet"}},
+        {{390, 24}, {"about_shadow"}},
+        {{390, 160}, {"goal_event_big", "goal_event_big_opponent"}},
+        {{490, 613}, {"dots_stadium"}},
+        {{360, 640}, {"maziaje2", "tlotest"}},
+        {{440, 656}, {"field", "grass_lines", "goals"}},
+        {{200, 200}, {"glow"}},
+        {{100, 150}, {"pack_87", "lightning_round"}},
+        {{48, 48},
+         {"sound_circle_on",
+          "evolutions",
+          "icon_add",
+          "icon_trash",
+          "such_coins",
+          "sbc_circle",
+          "obj_circle",
+          "round_more_vert_white_48dp",
+          "xp_icon",
+          "tick",
+          "lock",
+          "accent_tick",
+          "circle_accent_tick",
+          "circle_reward_pink",
+          "draft_mini",
+          "emoji_ok",
+          "emoji_no",
+          "emoji_zzz",
+          "arrow_up",
+          "arrow_down",
+          "icon_cancel",
+          "card_outline_plus",
+          "ad_small",
+          "filter_on",
+          "filter_off",
+          "magnifyingglass",
+          "present_icon",
+          "new_card"}},
+    };
+    QStringList missing;
+    for (const auto& c : cases)
+        for (const QString& name : c.names)
+            if (!ArtPainter::knowsName(name) || isPlaceholder(ArtPainter::paint(name, c.size)))
+                missing << QStringLiteral("%1 at %2x%3").arg(name).arg(c.size.width()).arg(c.size.height());
+    // Every frame of the kit's spinner.
+    for (int frame = 0; frame <= 18; ++frame)
+        if (isPlaceholder(ArtPainter::paint(QStringLiteral("loading_%1").arg(frame), {64, 64})))
+            missing << QStringLiteral("loading_%1").arg(frame);
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
 QByteArray pixelsHash(const QImage& img) {
     return QCryptographicHash::hash(QByteArrayView(img.constBits(), img.sizeInBytes()),
                                     QCryptographicHash::Md5);
