@@ -15,9 +15,9 @@
 #include <QQmlEngine>
 #include <QQmlProperty>
 #include <QQuickItem>
-#include <QUrl>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 

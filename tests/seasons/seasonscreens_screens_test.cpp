@@ -26,7 +26,8 @@ QSet<QString> artPictures(QQuickItem* root, const char* item) {
     QSet<QString> names;
     for (QQuickItem* picture : zorv::test::findItems(root, item, true)) {
         const QUrl source = picture->property("source").toUrl().adjusted(QUrl::RemoveQuery);
-        EXPECT_TRUE(source.toString().startsWith("image://art/")) << item << ": " << source.toString().toStdString();
+        EXPECT_TRUE(source.toString().startsWith("image://art/"))
+            << item << ": " << source.toString().toStdString();
         EXPECT_EQ(picture->property("status").toInt(), 1) << item << " is drawn";
         names.insert(source.toString().mid(QStringLiteral("image://art/").size()));
     }

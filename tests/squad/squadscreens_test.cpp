@@ -835,15 +835,16 @@ void expectArt(const QQuickItem* item, const QString& name) {
 // its dots, its separator and its points, and the squad screen's menu button.
 TEST_F(SquadScreensTest, ThePitchAndTheChemistryDialogDrawTheArtsPictures) {
     SquadModel* squad = clubSquad(false);
-    QPointer<QQuickItem> view = harness.load(
-        "FieldWithScoreView", {{"squad", QVariant::fromValue<QObject*>(squad)}}, "Zorv.Squad");
+    QPointer<QQuickItem> view =
+        harness.load("FieldWithScoreView", {{"squad", QVariant::fromValue<QObject*>(squad)}}, "Zorv.Squad");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
     harness.settle(200);
     const QStringList starNames = {"star_on", "star_half", "star_off"};
     for (int i = 0; i < 5; ++i) {
         QQuickItem* star = harness.item(("star" + std::to_string(i)).c_str());
         ASSERT_NE(star, nullptr) << i;
-        const QString name = star->property("source").toUrl().toString().mid(QStringLiteral("image://art/").size());
+        const QString name =
+            star->property("source").toUrl().toString().mid(QStringLiteral("image://art/").size());
         EXPECT_TRUE(starNames.contains(name)) << name.toStdString();
         expectArt(star, name);
         EXPECT_NEAR(star->width(), star->height(), 0.5) << "a square star";
@@ -852,8 +853,10 @@ TEST_F(SquadScreensTest, ThePitchAndTheChemistryDialogDrawTheArtsPictures) {
     const auto corners = zorv::test::findItems(view, "cornerMark", true);
     ASSERT_FALSE(corners.empty()) << "the starters show their chemistry";
     for (QQuickItem* corner : corners) {
-        const QString name = corner->property("source").toUrl().toString().mid(QStringLiteral("image://art/").size());
-        EXPECT_TRUE(QRegularExpression("^chem_circle([0-3]|_wrong)$").match(name).hasMatch()) << name.toStdString();
+        const QString name =
+            corner->property("source").toUrl().toString().mid(QStringLiteral("image://art/").size());
+        EXPECT_TRUE(QRegularExpression("^chem_circle([0-3]|_wrong)$").match(name).hasMatch())
+            << name.toStdString();
         expectArt(corner, name);
     }
 
@@ -875,15 +878,17 @@ TEST_F(SquadScreensTest, ThePitchAndTheChemistryDialogDrawTheArtsPictures) {
         const char* item;
         QStringList names;
     };
-    for (const Family& f : {Family{"chemistryMark", {"person_chemistry_on", "person_chemistry_off"}},
-                            Family{"chemistryDot", {"chemistry_dot_on", "chemistry_dot_off"}},
-                            Family{"chemistrySeparator", {"separator_pack_cell"}},
-                            Family{"chemistryPoints", {"chem_circle0", "chem_circle1", "chem_circle2", "chem_circle3"}}}) {
+    for (const Family& f :
+         {Family{"chemistryMark", {"person_chemistry_on", "person_chemistry_off"}},
+          Family{"chemistryDot", {"chemistry_dot_on", "chemistry_dot_off"}},
+          Family{"chemistrySeparator", {"separator_pack_cell"}},
+          Family{"chemistryPoints", {"chem_circle0", "chem_circle1", "chem_circle2", "chem_circle3"}}}) {
         SCOPED_TRACE(f.item);
         const auto items = zorv::test::findItems(view, f.item, true);
         ASSERT_FALSE(items.empty());
         for (QQuickItem* item : items) {
-            const QString name = item->property("source").toUrl().toString().mid(QStringLiteral("image://art/").size());
+            const QString name =
+                item->property("source").toUrl().toString().mid(QStringLiteral("image://art/").size());
             EXPECT_TRUE(f.names.contains(name)) << name.toStdString();
             expectArt(item, name);
         }

@@ -8,8 +8,8 @@
 #include <QQuickItem>
 #include <QUrl>
 
-#include <algorithm>
 #include <QSignalSpy>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -156,7 +156,6 @@ TEST_F(TradeScreensTest, OwnTilesOfferRemovalAndThePartnersOfferArrows) {
     }
 }
 
-
 // The trade's pictures are the art's, each drawn: a tile's reaction (liked, not liked, not judged
 // yet), the arrows that judge a partner's card, the remove button of one's own, the wish list's
 // add button and the trader level's badge on the menu.
@@ -170,8 +169,9 @@ TEST_F(TradeScreensTest, TheTradesMarksAndButtonsAreTheArtsPictures) {
         return shown;
     };
     const auto card = [](int inventoryId, const char* emoji) {
-        return QVariantMap{{"cardId", 8712}, {"inventoryId", inventoryId}, {"overall", 72}, {"position", "ST"},
-                           {"name", "Tester"}, {"emoji", emoji}, {"look", "silver"}};
+        return QVariantMap{{"cardId", 8712},   {"inventoryId", inventoryId}, {"overall", 72},
+                           {"position", "ST"}, {"name", "Tester"},           {"emoji", emoji},
+                           {"look", "silver"}};
     };
     const QVariantList cards{card(1, "emoji_ok"), card(2, "emoji_no"), card(3, "emoji_zzz")};
     struct Case {
@@ -184,7 +184,8 @@ TEST_F(TradeScreensTest, TheTradesMarksAndButtonsAreTheArtsPictures) {
                           Case{false, "arrowDown", {"arrow_down", "arrow_down", "arrow_down"}},
                           Case{true, "removeButton", {"icon_cancel", "icon_cancel", "icon_cancel"}}}) {
         SCOPED_TRACE(c.item);
-        auto* row = harness.load("OfferRow", {{"cards", cards}, {"mine", c.mine}, {"width", 380}}, "Zorv.Trade");
+        auto* row =
+            harness.load("OfferRow", {{"cards", cards}, {"mine", c.mine}, {"width", 380}}, "Zorv.Trade");
         ASSERT_TRUE(row);
         harness.settle(50);
         QStringList expected;
