@@ -830,6 +830,43 @@ void expectArt(const QQuickItem* item, const QString& name) {
     EXPECT_EQ(item->property("status").toInt(), 1) << name.toStdString() << " is drawn";
 }
 
+// A squad card's corner mark is the art's: the substitution circle either way, the wrong-position
+// circle, the chemistry circle of its points; none with the chemistry hidden.
+TEST_F(SquadScreensTest, ASquadCardsCornerMarkIsTheArtsCircle) {
+    struct Case {
+        int chemistry;
+        bool okPosition;
+        int subsIcon;
+        const char* picture; // none: no mark
+    };
+    for (const Case& c : {Case{2, true, -1, "chem_circle2"}, Case{0, true, -1, "chem_circle0"},
+                          Case{3, false, -1, "chem_circle_wrong"}, Case{-1, true, 0, "substitution_circle"},
+                          Case{-1, true, 1, "substitution_circle"}, Case{-1, true, -1, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << c.chemistry << " " << c.okPosition << " " << c.subsIcon);
+        QQuickItem* card = harness.load("SBCardView",
+                                        {{"filled", true},
+                                         {"name", "Tester"},
+                                         {"overall", 80},
+                                         {"position", "ST"},
+                                         {"playerChemistry", c.chemistry},
+                                         {"okPosition", c.okPosition},
+                                         {"subsIcon", c.subsIcon},
+                                         {"width", 90},
+                                         {"height", 98}},
+                                        "Zorv.Squad");
+        ASSERT_NE(card, nullptr) << harness.warnings().join('\n').toStdString();
+        harness.settle(20);
+        const auto marks = zorv::test::findItems(card, "cornerMark", true);
+        if (!c.picture) {
+            EXPECT_TRUE(marks.empty());
+        } else {
+            ASSERT_EQ(marks.size(), 1);
+            expectArt(marks[0], QString::fromLatin1(c.picture));
+        }
+        delete card;
+    }
+}
+
 // The pitch's pictures are the art's, as a player meets them: the rating's stars, the chemistry
 // button, each card's corner mark, the trash of a chosen card, the chemistry dialog's member marks,
 // its dots, its separator and its points, and the squad screen's menu button.
