@@ -1,42 +1,46 @@
 import QtQuick
-import Zorv.Ui
 
-// A grass pattern on a small pitch: the grass, the pattern's second tone, the markings.
+// A grass pattern on a small pitch, as the match draws it: the grass, the pattern in the second
+// grass tone, the markings and the goals.
 Item {
     id: root
 
     property string pattern: ""
+    // The second grass tone ("field2"): the pattern is its mask, so it shows where the pattern does.
+    readonly property string secondTone: "3f9a48"
+    readonly property bool hasPattern: pattern.length > 0 && pattern !== "pustak"
 
-    Rectangle {
+    component Layer: Image {
         anchors.fill: parent
-        color: "#2e8b3a"
+        fillMode: Image.Stretch
+        sourceSize.width: Math.ceil(width * 2)
+        sourceSize.height: Math.ceil(height * 2)
     }
-    CustomPartCellView {
-        anchors.fill: parent
-        visible: root.pattern.length > 0 && root.pattern !== "pustak"
-        partName: root.pattern
-        colors: [4280711731]
+
+    Layer {
+        objectName: "grassField"
+        source: "image://art/field"
     }
-    Rectangle {
-        anchors.fill: parent
-        anchors.margins: parent.width * 0.08
-        color: "transparent"
-        border.color: "white"
-        border.width: Math.max(1, parent.width * 0.02)
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width
-            height: Math.max(1, root.width * 0.02)
-            color: "white"
-        }
-        Rectangle {
-            anchors.centerIn: parent
-            width: parent.width * 0.3
-            height: width
-            radius: width / 2
-            color: "transparent"
-            border.color: "white"
-            border.width: Math.max(1, root.width * 0.02)
-        }
+    // The football-lines pattern: the pitch wholly in the second tone, the lines on top of it.
+    Layer {
+        visible: root.pattern === "grass_football_lines"
+        source: root.pattern === "grass_football_lines" ? "image://art/field2" : ""
+    }
+    Layer {
+        objectName: "grassPattern"
+        visible: root.hasPattern
+        source: root.hasPattern ? "image://art/" + root.pattern + "?tint=" + root.secondTone : ""
+    }
+    Layer {
+        visible: root.pattern === "grass_football_lines"
+        source: root.pattern === "grass_football_lines" ? "image://art/grass_football_lines" : ""
+    }
+    Layer {
+        objectName: "grassLines"
+        source: "image://art/grass_lines"
+    }
+    Layer {
+        objectName: "grassGoals"
+        source: "image://art/goals"
     }
 }

@@ -21,18 +21,24 @@ Item {
         color: AppColors.appBackground
     }
 
+    // The preview: the stand fitted to the screen with the pitch 0.32 of the width at its middle,
+    // the whole layer drawn half again as large about its centre and clipped to the screen.
     Item {
         id: preview
         anchors.fill: parent
         clip: true
-        DotsStadiumView {
-            objectName: "stadiumPreview"
-            anchors.centerIn: parent
-            height: root.width * 0.32 * 656 / 440 * 1.5
-            width: height * 440 / 656
-            stadiumRevision: root.model.revision
-            stadiumLook: root.model.look
-            tifo: root.model.tifo
+        Item {
+            anchors.fill: parent
+            scale: 1.5
+            DotsStadiumView {
+                objectName: "stadiumPreview"
+                anchors.centerIn: parent
+                height: root.width * 0.32 * 656 / 440
+                width: height * 440 / 656
+                stadiumRevision: root.model.revision
+                stadiumLook: root.model.look
+                tifo: root.model.tifo
+            }
         }
     }
 

@@ -44,37 +44,30 @@ Item {
         }
         // The node: claimed, still to reach (with the division's number), or reached and waiting
         // for its reward.
-        Rectangle {
+        Item {
             objectName: "ladderNode"
             readonly property string nodeState: root.row.claimed ? "claimed" : !root.row.finished ? "open" : "reward"
             anchors.centerIn: parent
             width: root.nodeSize
             height: width
-            radius: width / 2
-            color: nodeState === "claimed" ? "#08f35c" : nodeState === "open" ? "#878f9b" : "#e0407a"
-            border.color: "#ffffff"
-            border.width: nodeState === "open" ? 0 : 2
 
-            Canvas {
-                objectName: "ladderTick"
-                anchors.centerIn: parent
-                visible: parent.nodeState === "claimed"
-                width: parent.width * 0.6
-                height: width
-                onWidthChanged: requestPaint()
-                onPaint: {
-                    const ctx = getContext("2d")
-                    ctx.reset()
-                    ctx.strokeStyle = "#ffffff"
-                    ctx.lineWidth = Math.max(2, width / 6)
-                    ctx.lineCap = "round"
-                    ctx.lineJoin = "round"
-                    ctx.beginPath()
-                    ctx.moveTo(width * 0.15, height * 0.55)
-                    ctx.lineTo(width * 0.42, height * 0.8)
-                    ctx.lineTo(width * 0.88, height * 0.22)
-                    ctx.stroke()
-                }
+            // Claimed and reached-but-unclaimed are the art's round marks.
+            Image {
+                objectName: "ladderNodeImage"
+                anchors.fill: parent
+                visible: parent.nodeState !== "open"
+                source: parent.nodeState === "claimed" ? "image://art/circle_accent_tick"
+                                                       : "image://art/circle_reward_pink"
+                sourceSize.width: Math.ceil(width * 2)
+                sourceSize.height: Math.ceil(height * 2)
+                fillMode: Image.PreserveAspectFit
+            }
+            // Still to reach: a grey disc with the division's number on it.
+            Rectangle {
+                anchors.fill: parent
+                visible: parent.nodeState === "open"
+                radius: width / 2
+                color: "#878f9b"
             }
             ShadowText {
                 objectName: "ladderNumber"
@@ -89,17 +82,19 @@ Item {
             }
         }
         // The player's marker, where his points fall in this division's stretch.
-        Rectangle {
+        Image {
             objectName: "marker"
+            // The marker stands on the line where the points are, over a division's node when it is there.
+            readonly property bool liesOver: true
             visible: root.row.hasMarker
             width: root.nodeSize
             height: width
-            radius: width / 2
             x: (parent.width - width) / 2
             y: parent.height * root.row.pointBias - height / 2
-            color: "#f2c94c"
-            border.color: "#000000"
-            border.width: 1
+            source: "image://art/draft_mini"
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
+            fillMode: Image.PreserveAspectFit
         }
     }
 

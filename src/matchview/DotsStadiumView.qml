@@ -11,15 +11,18 @@ Item {
     property var stadiumLook: ({})
     property string tifo: matchObservableObject ? matchObservableObject.stadiumTifo : ""
 
-    // The stand: dark terraces with a lighter rim, drawn behind the pitch.
-    Rectangle {
+    // The stand round the pitch, the art's "dots_stadium" at 2.61 times the pitch's length.
+    Image {
+        objectName: "stadiumStand"
+        // The stand is the backdrop the match's panels lie over by design.
+        readonly property bool tucked: true
         anchors.centerIn: parent
-        height: root.height * 1.08
+        height: root.height * 2.61
         width: height * 490 / 613
-        radius: width * 0.08
-        color: "#1d2a22"
-        border.color: "#31493a"
-        border.width: Math.max(1, width * 0.015)
+        source: "image://art/dots_stadium"
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
+        fillMode: Image.Stretch
     }
     // The supporters' banner on the stand behind the top goal.
     Image {

@@ -17,11 +17,15 @@ Item {
     Column {
         anchors.centerIn: parent
         spacing: 2
-        SeasonStatusIcon {
+        Image {
+            objectName: "claimedTick"
             anchors.horizontalCenter: parent.horizontalCenter
-            kind: "tick"
             width: root.markSize * 0.7
             height: width
+            source: "image://art/accent_tick"
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
+            fillMode: Image.PreserveAspectFit
         }
         ShadowText {
             anchors.horizontalCenter: parent.horizontalCenter

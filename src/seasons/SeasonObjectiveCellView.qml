@@ -21,12 +21,26 @@ Item {
         minimumPixelSize: Math.max(3, root.height * 0.22)
         elide: Text.ElideRight
     }
-    SeasonStatusIcon {
-        objectName: "objectiveStatusIcon"
+    // Still counting: a plain grey disc; claimed and ready to claim are the art's marks.
+    Rectangle {
+        visible: root.status === "empty"
         x: root.width * 0.87
         anchors.verticalCenter: parent.verticalCenter
         height: root.height * 0.6
         width: height
-        kind: root.status
+        radius: width / 2
+        color: "#5e6369"
+    }
+    Image {
+        objectName: "objectiveStatusIcon"
+        visible: root.status !== "empty"
+        x: root.width * 0.87
+        anchors.verticalCenter: parent.verticalCenter
+        height: root.height * 0.6
+        width: height
+        source: root.status === "tick" ? "image://art/tick" : root.status === "reward" ? "image://art/circle_reward_pink" : ""
+        sourceSize.width: Math.ceil(width * 2)
+        sourceSize.height: Math.ceil(height * 2)
+        fillMode: Image.PreserveAspectFit
     }
 }

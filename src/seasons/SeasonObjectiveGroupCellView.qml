@@ -48,13 +48,16 @@ Item {
         width: root.w * 0.15
         height: root.h
 
-        SeasonStatusIcon {
+        Image {
             objectName: "groupStatusIcon"
             visible: root.status !== "progress"
             anchors.centerIn: parent
             height: root.h * 0.3
             width: height
-            kind: root.status === "tick" ? "tick" : "reward"
+            source: root.status === "tick" ? "image://art/tick" : "image://art/circle_reward_pink"
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
+            fillMode: Image.PreserveAspectFit
         }
         ShadowText {
             objectName: "groupProgressText"

@@ -26,11 +26,16 @@ Item {
         spacing: root.width * 0.025
         visible: root.status !== ""
 
-        SeasonStatusIcon {
+        Image {
+            objectName: "lockIcon"
             visible: root.status === "lock"
-            kind: "lock"
             height: root.h * 0.15
             width: height
+            // The lock is a template picture, drawn in white.
+            source: "image://art/lock?tint=ffffff"
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
+            fillMode: Image.PreserveAspectFit
         }
         SeasonXPIcon {
             visible: root.status === "needed"

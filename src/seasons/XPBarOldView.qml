@@ -39,10 +39,14 @@ Item {
         height: width
         anchors.centerIn: parent
 
-        SeasonStatusIcon {
+        Image {
+            objectName: "xpBadgeImage"
             anchors.fill: parent
             visible: root.badgeKind !== "number"
-            kind: root.badgeKind === "tick" ? "tick" : "reward"
+            source: root.badgeKind === "tick" ? "image://art/circle_accent_tick" : "image://art/circle_reward_pink"
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
+            fillMode: Image.PreserveAspectFit
         }
         Rectangle {
             anchors.fill: parent
@@ -65,6 +69,8 @@ Item {
 
     SeasonXPIcon {
         objectName: "xpMarker"
+        // The mark stands on the bar where the XP is, over a level's badge when it is there.
+        readonly property bool liesOver: true
         visible: root.level.hasXpBias
         width: root.width * 0.5
         height: width

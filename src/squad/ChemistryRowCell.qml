@@ -32,33 +32,59 @@ Item {
                 id: markCell
                 required property int index
                 spacing: 2
-                PersonMark {
+                Image {
+                    objectName: "chemistryMark"
                     anchors.verticalCenter: parent.verticalCenter
                     width: root.h * 0.35
                     height: root.h * 0.55
+                    // A place the group's steps do not use keeps its room, unseen.
                     opacity: root.chemistryRow.marks[markCell.index].shown ? 1 : 0
-                    filled: root.chemistryRow.marks[markCell.index].filled
+                    source: root.chemistryRow.marks[markCell.index].filled ? "image://art/person_chemistry_on"
+                                                                          : "image://art/person_chemistry_off"
+                    sourceSize.width: Math.ceil(width * 2)
+                    sourceSize.height: Math.ceil(height * 2)
+                    fillMode: Image.PreserveAspectFit
                 }
-                Rectangle {
+                Image {
+                    objectName: "chemistryDot"
                     visible: markCell.index === 2 || markCell.index === 5
                     anchors.verticalCenter: parent.verticalCenter
                     width: root.h * 0.12
                     height: width
-                    radius: width / 2
-                    color: root.chemistryRow.dots[markCell.index === 2 ? 0 : 1] ? "#108ffa" : "#4a4f57"
+                    source: root.chemistryRow.dots[markCell.index === 2 ? 0 : 1] ? "image://art/chemistry_dot_on"
+                                                                                 : "image://art/chemistry_dot_off"
+                    sourceSize.width: Math.ceil(width * 2)
+                    sourceSize.height: Math.ceil(height * 2)
+                    fillMode: Image.PreserveAspectFit
                 }
             }
         }
-        Rectangle {
+        // The separator picture lies along its length; here it stands upright, h × 0.5 high.
+        Item {
             anchors.verticalCenter: parent.verticalCenter
-            width: 1
+            width: Math.max(2, root.h * 0.5 * 8 / 240)
             height: root.h * 0.5
-            color: "#80ffffff"
+            Image {
+                objectName: "chemistrySeparator"
+                anchors.centerIn: parent
+                width: parent.height
+                height: parent.width
+                rotation: 90
+                source: "image://art/separator_pack_cell"
+                sourceSize.width: Math.ceil(width * 2)
+                sourceSize.height: Math.ceil(height * 2)
+                fillMode: Image.Stretch
+            }
         }
-        ChemistryCircle {
+        Image {
+            objectName: "chemistryPoints"
+            anchors.verticalCenter: parent.verticalCenter
             width: root.h * 0.85
             height: width
-            points: root.chemistryRow.points
+            source: "image://art/chem_circle" + Math.max(0, Math.min(3, root.chemistryRow.points))
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
+            fillMode: Image.PreserveAspectFit
         }
     }
 }

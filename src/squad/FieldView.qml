@@ -200,7 +200,7 @@ Item {
         id: trash
         objectName: "trashButton"
         visible: root.squad.chosenIndex >= 0 && root.useTrash
-        img: "close"
+        img: "image://art/icon_trash"
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 5
@@ -244,11 +244,15 @@ Item {
             width: 50
             height: 50
         }
-        ChemistryCircle {
+        Image {
+            objectName: "chemistryButtonImage"
             anchors.centerIn: parent
             width: 30
             height: 30
-            points: 3
+            source: "image://art/diamonds_icon"
+            sourceSize.width: 60
+            sourceSize.height: 60
+            fillMode: Image.PreserveAspectFit
         }
         MouseArea {
             anchors.fill: parent
@@ -304,11 +308,16 @@ Item {
                     color: "white"
                     font: Fonts.dinRegular(root.cardH / 10)
                 }
-                GlyphIcon {
+                Image {
+                    objectName: "managerToggleImage"
+                    anchors.verticalCenter: parent.verticalCenter
                     width: root.cardH / 10
                     height: width
-                    glyph: "chevron.right"
-                    rotation: root.squad.managerShown ? -90 : 90
+                    // A template picture, drawn in white.
+                    source: (root.squad.managerShown ? "image://art/ic_expand" : "image://art/ic_collapse") + "?tint=ffffff"
+                    sourceSize.width: Math.ceil(width * 2)
+                    sourceSize.height: Math.ceil(height * 2)
+                    fillMode: Image.PreserveAspectFit
                 }
             }
             MouseArea {
@@ -341,11 +350,16 @@ Item {
                     color: "white"
                     font: Fonts.dinRegular(root.cardH / 10)
                 }
-                GlyphIcon {
+                Image {
+                    objectName: "benchToggleImage"
+                    anchors.verticalCenter: parent.verticalCenter
                     width: root.cardH / 10
                     height: width
-                    glyph: "chevron.right"
-                    rotation: root.benchShown ? 90 : -90
+                    // A template picture, drawn in white.
+                    source: (root.benchShown ? "image://art/ic_collapse" : "image://art/ic_expand") + "?tint=ffffff"
+                    sourceSize.width: Math.ceil(width * 2)
+                    sourceSize.height: Math.ceil(height * 2)
+                    fillMode: Image.PreserveAspectFit
                 }
             }
             MouseArea {
@@ -394,7 +408,10 @@ Item {
                     onWidthChanged: benchFlick.applyReveal()
                     // The panel shows whole cards only: as many as cover its width at the pitch's card size,
                     // each shrunk a little to fit, so no card sits half off the screen.
-                    readonly property real panelW: root.width - 10 - 14 - 4
+                    // The bench labels' pictures keep their own 40 : 109, four-fifths of a card high.
+                    readonly property real barW: Math.round(root.cardH * 0.8 * 40 / 109)
+                    readonly property real barPad: barW + 4
+                    readonly property real panelW: root.width - 10 - barPad - 4
                     readonly property int perScreen: Math.max(1, Math.ceil((panelW + 2) / (root.cardW + 2)))
                     readonly property real cellW: Math.max(1, (panelW - 2 * (perScreen - 1)) / perScreen)
                     readonly property real cellH: cellW * root.cardH / Math.max(1, root.cardW)
@@ -416,19 +433,23 @@ Item {
                             required property int stamina
                             objectName: "benchSlot" + slot
                             visible: !starter
-                            width: starter ? 0 : benchRow.cellW + (slot === 11 || slot === 18 ? 14 : 0)
+                            width: starter ? 0 : benchRow.cellW + (slot === 11 || slot === 18 ? benchRow.barPad : 0)
                             height: root.cardH
-                            Rectangle {
+                            // The substitutes' label before the first of them, the reserves' before theirs.
+                            Image {
+                                objectName: benchCell.slot === 11 ? "subBar" : benchCell.slot === 18 ? "resBar" : ""
                                 visible: benchCell.slot === 11 || benchCell.slot === 18
-                                width: 6
+                                width: benchRow.barW
                                 height: parent.height * 0.8
                                 anchors.verticalCenter: parent.verticalCenter
-                                x: 4
-                                radius: 3
-                                color: benchCell.slot === 11 ? "#3fd26b" : "#f2a33a"
+                                x: 2
+                                source: benchCell.slot === 11 ? "image://art/sub_bar" : "image://art/res_bar"
+                                sourceSize.width: Math.ceil(width * 2)
+                                sourceSize.height: Math.ceil(height * 2)
+                                fillMode: Image.PreserveAspectFit
                             }
                             SBCardView {
-                                x: benchCell.slot === 11 || benchCell.slot === 18 ? 14 : 0
+                                x: benchCell.slot === 11 || benchCell.slot === 18 ? benchRow.barPad : 0
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: benchRow.cellW
                                 height: benchRow.cellH
@@ -447,7 +468,7 @@ Item {
                                 subsIcon: root.subsIconOf(benchCell.filled, benchCell.cardId)
                             }
                             EmptySlotHint {
-                                x: benchCell.slot === 11 || benchCell.slot === 18 ? 14 : 0
+                                x: benchCell.slot === 11 || benchCell.slot === 18 ? benchRow.barPad : 0
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: benchRow.cellW
                                 height: benchRow.cellH

@@ -74,18 +74,16 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             width: 40
             height: 30
-            Column {
+            // The menu's dots picture, 30 high with 5 of padding either side.
+            Image {
+                objectName: "squadQuickMenuImage"
                 anchors.centerIn: parent
-                spacing: 4
-                Repeater {
-                    model: 3
-                    Rectangle {
-                        width: 5
-                        height: 5
-                        radius: 2.5
-                        color: "white"
-                    }
-                }
+                width: 30
+                height: 30
+                source: "image://art/round_more_vert_white_48dp"
+                sourceSize.width: 60
+                sourceSize.height: 60
+                fillMode: Image.PreserveAspectFit
             }
             MouseArea {
                 objectName: "squadQuickMenuButton"

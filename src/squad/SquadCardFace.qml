@@ -119,24 +119,16 @@ Item {
         anchors.margins: -parent.width * 0.06
         width: parent.width * 0.34
         height: width
-        Rectangle {
+        Image {
+            objectName: "cornerMark"
             anchors.fill: parent
-            radius: width / 2
-            color: "#1e2228"
-            border.color: corner.kind === "wrong" ? "#fbcb28" : "#108ffa"
-            border.width: 1
-        }
-        ChemistryCircle {
-            anchors.fill: parent
-            visible: corner.kind === "chem"
-            points: Math.max(0, root.playerChemistry)
-        }
-        Text {
-            anchors.centerIn: parent
-            visible: corner.kind !== "chem"
-            text: corner.kind === "sub" ? (root.subsIcon === 0 ? "\u2193" : "\u2191") : "!"
-            color: corner.kind === "sub" ? (root.subsIcon === 0 ? "#d44833" : "#3fd26b") : "#fbcb28"
-            font: Fonts.dinBold(parent.height * 0.7)
+            source: corner.kind === "sub" ? "image://art/substitution_circle"
+                    : corner.kind === "wrong" ? "image://art/chem_circle_wrong"
+                    : corner.kind === "chem" ? "image://art/chem_circle" + Math.max(0, Math.min(3, root.playerChemistry))
+                    : ""
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
+            fillMode: Image.PreserveAspectFit
         }
     }
 }

@@ -11,11 +11,16 @@ Row {
 
     Repeater {
         model: 5
-        StarShape {
+        Image {
             required property int index
+            objectName: "star" + index
             height: root.height
             width: root.height
-            state_: index + 1 <= root.stars ? "on" : (index === root.stars && root.half ? "half" : "off")
+            source: "image://art/" + (index + 1 <= root.stars ? "star_on"
+                                      : index === root.stars && root.half ? "star_half" : "star_off")
+            sourceSize.width: Math.ceil(width * 2)
+            sourceSize.height: Math.ceil(height * 2)
+            fillMode: Image.PreserveAspectFit
         }
     }
 }

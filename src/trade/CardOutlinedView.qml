@@ -1,6 +1,4 @@
 import QtQuick
-import Zorv.Base
-import Zorv.Ui
 
 // One offered card with its reaction and its controls: the arrows judge a card of the partner's
 // offer (up: liked, down: not), the remove button takes one's own card back. A control shows only
@@ -35,20 +33,15 @@ Item {
         spacing: 6
         Repeater {
             model: [true, false]
-            Rectangle {
+            Image {
                 required property bool modelData
                 objectName: modelData ? "arrowUp" : "arrowDown"
                 width: root.control
                 height: root.control
-                radius: root.control / 2
-                color: modelData ? "#3aa655" : "#d44833"
-                border.color: "#ffffff"
-                Text {
-                    anchors.centerIn: parent
-                    text: parent.modelData ? "\u25B2" : "\u25BC"
-                    color: "#ffffff"
-                    font: Fonts.dinBold(14)
-                }
+                source: modelData ? "image://art/arrow_up" : "image://art/arrow_down"
+                sourceSize.width: Math.ceil(width * 2)
+                sourceSize.height: Math.ceil(height * 2)
+                fillMode: Image.PreserveAspectFit
                 MouseArea {
                     anchors.fill: parent
                     onClicked: if (root.arrowAction) root.arrowAction(parent.modelData)
@@ -57,7 +50,7 @@ Item {
         }
     }
 
-    Rectangle {
+    Image {
         objectName: "removeButton"
         visible: root.removeAction !== null
         anchors.left: tile.right
@@ -65,15 +58,10 @@ Item {
         anchors.top: parent.top
         width: root.control
         height: root.control
-        radius: root.control / 2
-        color: "#66000000"
-        border.color: "#ffffff"
-        Text {
-            anchors.centerIn: parent
-            text: "\u2715"
-            color: "#ffffff"
-            font: Fonts.dinBold(14)
-        }
+        source: "image://art/icon_cancel"
+        sourceSize.width: Math.ceil(width * 2)
+        sourceSize.height: Math.ceil(height * 2)
+        fillMode: Image.PreserveAspectFit
         MouseArea {
             anchors.fill: parent
             // The callback is held in a var property; Qt 6.4's qmllint cannot tell that it holds a function.

@@ -1,6 +1,4 @@
 import QtQuick
-import Zorv.Base
-import Zorv.Ui
 import Zorv.Squad
 
 // One card of an offer or of the chooser, drawn as the card itself in its own look (a silver 72
@@ -27,28 +25,19 @@ Item {
         position: root.card.position || ""
         look: root.card.look || "gold"
     }
-    // The reaction, from the colour emoji font the game ships: liked, not liked, not judged yet.
-    Rectangle {
+    // The reaction's picture: liked, not liked, not judged yet.
+    Image {
         objectName: "emoticon"
-        readonly property string glyph: root.emoji === "emoji_ok" ? "\uD83D\uDC4D"
-                                        : root.emoji === "emoji_no" ? "\uD83D\uDC4E"
-                                        : root.emoji === "emoji_zzz" ? "\uD83D\uDCA4" : ""
-        visible: glyph !== ""
+        visible: root.emoji !== ""
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 3
         width: 24
         height: 24
-        radius: 12
-        color: root.emoji === "emoji_ok" ? "#3aa655" : root.emoji === "emoji_no" ? "#d44833" : "#f4f1e6"
-        border.color: "#ffffff"
-        border.width: 1
-        Text {
-            anchors.centerIn: parent
-            text: parent.glyph
-            font.family: "Noto Color Emoji"
-            font.pixelSize: 14
-        }
+        source: root.emoji !== "" ? "image://art/" + root.emoji : ""
+        sourceSize.width: 48
+        sourceSize.height: 48
+        fillMode: Image.PreserveAspectFit
     }
     MouseArea {
         anchors.fill: parent

@@ -2,25 +2,22 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 
-// The trader level on its round gold badge.
+// The trader level on its badge, the art's "collection_no_shadow" in its own colours.
 Item {
     id: root
 
     property int level: 1
     property real fontSize: 20
 
-    Rectangle {
+    Image {
         objectName: "tilePicture"
         anchors.centerIn: parent
         width: Math.min(root.width, root.height)
         height: width
-        radius: width / 2
-        border.color: "#fff3c4"
-        border.width: Math.max(1, width * 0.04)
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#f3d77a" }
-            GradientStop { position: 1; color: "#b08a2e" }
-        }
+        source: "image://art/collection_no_shadow"
+        sourceSize.width: Math.ceil(width * 2)
+        sourceSize.height: Math.ceil(height * 2)
+        fillMode: Image.PreserveAspectFit
     }
     ShadowText {
         objectName: "levelNumber"

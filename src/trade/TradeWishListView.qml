@@ -129,7 +129,7 @@ Item {
             anchors.bottom: parent.bottom
             height: 50
             width: 50
-            img: "plus"
+            img: "image://art/icon_add"
             MouseArea {
                 anchors.fill: parent
                 onClicked: root.addPressed()

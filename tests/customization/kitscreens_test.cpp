@@ -17,6 +17,7 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -215,6 +216,49 @@ TEST_F(KitScreens, TheStadiumEditorStoresAColourAndAGrassPattern) {
     EXPECT_EQ(stadium.look().grassPattern, "grass_circle_thin");
     ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("pickerCell1"); })); // the picker has closed
     EXPECT_NE(previewPixels(), before) << "the preview still shows the old grass";
+}
+
+// The stadium screens draw the art's pictures: the preview's stand "dots_stadium" at 2.61 times the
+// pitch's length round it, and every grass cell (the editor's tile and the picker's) the pitch of
+// "field", the pattern in the second tone, "grass_lines" and "goals".
+TEST_F(KitScreens, TheStadiumScreensDrawTheArtsStandAndPitch) {
+    QQuickItem* view = harness.load("MyStadiumView", {}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(100);
+    const auto sourceOf = [](QQuickItem* item) {
+        return item->property("source").toUrl().adjusted(QUrl::RemoveQuery).toString();
+    };
+    const auto expectArt = [&](QQuickItem* item, const QString& name) {
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_EQ(sourceOf(item), "image://art/" + name);
+        EXPECT_EQ(item->property("status").toInt(), 1) << name.toStdString() << " is drawn";
+    };
+    QQuickItem* preview = harness.item("stadiumPreview");
+    ASSERT_NE(preview, nullptr);
+    QQuickItem* stand = test::findItem(preview, "stadiumStand");
+    expectArt(stand, "dots_stadium");
+    EXPECT_NEAR(stand->height(), 2.61 * preview->height(), 0.5);
+    EXPECT_NEAR(stand->width(), stand->height() * 490 / 613, 0.5);
+
+    const auto expectGrassCell = [&](QQuickItem* cell, const QString& pattern) {
+        ASSERT_NE(cell, nullptr);
+        expectArt(test::findItem(cell, "grassField"), "field");
+        expectArt(test::findItem(cell, "grassLines"), "grass_lines");
+        expectArt(test::findItem(cell, "grassGoals"), "goals");
+        QQuickItem* tone = test::findItem(cell, "grassPattern");
+        ASSERT_NE(tone, nullptr);
+        EXPECT_EQ(tone->isVisible(), pattern != "pustak");
+        if (pattern != "pustak") expectArt(tone, pattern);
+    };
+    expectGrassCell(harness.item("grassTile"), "pustak");
+    ASSERT_TRUE(harness.tap("grassTile"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerCell0") != nullptr; }));
+    harness.settle(100);
+    expectGrassCell(harness.item("pickerCell0"), "pustak");
+    expectGrassCell(harness.item("pickerCell1"), "grass_circle_thin");
+    ASSERT_TRUE(harness.tap("pickerCell1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("pickerCell1"); }));
+    expectGrassCell(harness.item("grassTile"), "grass_circle_thin");
 }
 
 // The kit creator's part pickers: collars stand in upright 5:7 cells with the wide collar picture

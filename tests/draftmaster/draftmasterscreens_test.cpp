@@ -157,6 +157,16 @@ TEST_F(RankedScreens, TheHomeScreenClaimsACompletedDivisionOnce) {
         ASSERT_NE(findItem(ten, part), nullptr) << part;
     EXPECT_TRUE(findItem(ten, "marker")->isVisible());
     EXPECT_EQ(findItem(ten, "ladderNode")->property("nodeState").toString(), "reward");
+    // The ladder's marks are the art's pictures: the player's marker, the pink circle of a reached
+    // division and, once claimed, its tick.
+    const auto expectArt = [](QQuickItem* item, const char* name) {
+        ASSERT_NE(item, nullptr) << name;
+        EXPECT_TRUE(item->isVisible()) << name;
+        EXPECT_EQ(item->property("source").toUrl(), QUrl(QStringLiteral("image://art/") + name));
+        EXPECT_EQ(item->property("status").toInt(), 1) << name << " is drawn";
+    };
+    expectArt(findItem(ten, "marker"), "draft_mini");
+    expectArt(findItem(ten, "ladderNodeImage"), "circle_reward_pink");
     EXPECT_EQ(findItem(ten, "target")->property("text").toString(),
               base::Localization::format("draftmaster_points2", {"15"}));
     EXPECT_EQ(findItem(ten, "coinsReward")->property("reward").toMap().value("kind").toString(), "coins");
@@ -166,6 +176,7 @@ TEST_F(RankedScreens, TheHomeScreenClaimsACompletedDivisionOnce) {
     ten = findItem(view, "division10");
     ASSERT_NE(ten, nullptr);
     EXPECT_EQ(findItem(ten, "ladderNode")->property("nodeState").toString(), "claimed");
+    expectArt(findItem(ten, "ladderNodeImage"), "circle_accent_tick");
     QQuickItem* nine = findItem(view, "division9");
     ASSERT_NE(nine, nullptr);
     EXPECT_EQ(findItem(nine, "ladderNode")->property("nodeState").toString(), "open");

@@ -13,6 +13,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -195,6 +196,54 @@ TEST_F(MatchScreens, TheGoalBannerAndTheScoreAgreeAtEveryGoal) {
     }
     EXPECT_EQ(model->goal1(), teams.simulate(12345)->goals1);
     EXPECT_EQ(model->goal2(), teams.simulate(12345)->goals2);
+}
+
+// The match's stand and goal banners are the art's pictures: the stand "dots_stadium" round the
+// pitch at 2.61 times its length in the picture's own 490 : 613, and each goal's banner the scoring
+// side's "goal_event_big" or "goal_event_big_opponent", drawn whole.
+TEST_F(MatchScreens, TheStandAndTheGoalBannersAreTheArtsPictures) {
+    ManualMatchClock* clock = nullptr;
+    const auto banner = [](MatchObservableObject& m) { return m.showGoal() || m.showOpponentGoal(); };
+    auto* model = playedModel(12345, banner, &clock);
+    ASSERT_TRUE(banner(*model)) << "the fixture match has a goal";
+    QQuickItem* view = harness.load("MatchSimulationInnerView", {{"matchObservableObject", object(model)}},
+                                    "Zorv.Matchview");
+    ASSERT_NE(view, nullptr);
+    harness.settle(50);
+    const auto expectArt = [](QQuickItem* item, const QString& name) {
+        ASSERT_NE(item, nullptr) << name.toStdString();
+        EXPECT_EQ(item->property("source").toUrl(), QUrl("image://art/" + name));
+        EXPECT_EQ(item->property("status").toInt(), 1) << name.toStdString() << " is drawn";
+    };
+    QQuickItem* stadium = zorv::test::findItem(view, "stadium");
+    QQuickItem* stand = zorv::test::findItem(view, "stadiumStand");
+    ASSERT_TRUE(stadium && stand);
+    expectArt(stand, "dots_stadium");
+    EXPECT_NEAR(stand->height(), 2.61 * stadium->height(), 0.5);
+    EXPECT_NEAR(stand->width(), 2.61 * stadium->height() * 490 / 613, 0.5);
+
+    QQuickItem* picture = zorv::test::findItem(view, "goalBannerImage");
+    ASSERT_NE(picture, nullptr);
+    int banners = 0;
+    while (banner(*model)) {
+        ++banners;
+        harness.settle(20);
+        expectArt(picture, model->showOpponentGoal() ? "goal_event_big_opponent" : "goal_event_big");
+        clock->runUntil([&] { return !banner(*model); });
+        clock->runUntil([&] { return banner(*model) || model->finished(); });
+    }
+    EXPECT_GT(banners, 0);
+    // Either side's banner, as the scoring side's goal brings it up.
+    for (const bool opponent : {false, true}) {
+        QQuickItem* alone =
+            harness.load("GoalBannerView", {{"opponent", opponent}, {"score", "1:0"}}, "Zorv.Matchview");
+        ASSERT_NE(alone, nullptr);
+        alone->setSize({312, 140});
+        harness.settle(20);
+        expectArt(zorv::test::findItem(alone, "goalBannerImage"),
+                  opponent ? "goal_event_big_opponent" : "goal_event_big");
+        delete alone;
+    }
 }
 
 // A draft match, on the prize screen that hosts it, with a goal at 45' just before the half-time

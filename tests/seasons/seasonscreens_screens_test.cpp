@@ -12,11 +12,27 @@
 #include <QFont>
 #include <QPointer>
 #include <QQuickItem>
+#include <QSet>
+#include <QUrl>
 
 using namespace zorv;
 using namespace zorv::seasons;
 
 namespace {
+
+// The art's pictures `item` shows under `root` by that object name: each one loaded and drawn; the
+// names (queries such as a tint left off) as a set.
+QSet<QString> artPictures(QQuickItem* root, const char* item) {
+    QSet<QString> names;
+    for (QQuickItem* picture : zorv::test::findItems(root, item, true)) {
+        const QUrl source = picture->property("source").toUrl().adjusted(QUrl::RemoveQuery);
+        EXPECT_TRUE(source.toString().startsWith("image://art/"))
+            << item << ": " << source.toString().toStdString();
+        EXPECT_EQ(picture->property("status").toInt(), 1) << item << " is drawn";
+        names.insert(source.toString().mid(QStringLiteral("image://art/").size()));
+    }
+    return names;
+}
 
 class SeasonScreensTest : public zorv::test::ScreenTest {
 protected:
@@ -232,6 +248,66 @@ TEST_F(SeasonScreensTest, TheClaimedXPShowsItsIconAboveTheAmount) {
     EXPECT_NEAR(picture->height(), 0.82 * h, 1);
     EXPECT_NEAR(picture->width(), 0.82 * 0.63 * h, 1);
     ASSERT_TRUE(harness.tap("rewardScreenOk"));
+}
+
+// Every season mark is the art's picture, as the player meets it: on the two-line track the XP
+// mark of the header, the bar and the levels still to reach, the lock of the paid line, the pink
+// circle of a reached level and, once claimed, its tick and the claimed overlay's tick; on the
+// objectives the tick and the pink circle of each cell, the XP of the dialog and the group's mark.
+TEST_F(SeasonScreensTest, EverySeasonMarkIsTheArtsPicture) {
+    store->xpBySeason[8] = 400;
+    season(8);
+    openTab(8);
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    using Names = QSet<QString>;
+    struct Case {
+        const char* item;
+        Names names;
+    };
+    const auto expectMarks = [&](std::initializer_list<Case> cases) {
+        for (const Case& c : cases)
+            EXPECT_EQ(artPictures(view, c.item), c.names) << c.item;
+    };
+    expectMarks({{"xpIcon", Names{"xp_icon"}},
+                 {"xpMarker", Names{"xp_icon"}},
+                 {"lockIcon", Names{"lock"}},
+                 {"xpBadgeImage", Names{"circle_reward_pink"}}});
+    tap(test::findItems(view, "freeButton", true)[0]);
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "wonRewardsPanel") != nullptr; }));
+    tap(test::findItem(view, "rewardScreenOk"));
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(view, "wonRewardsPanel") == nullptr; }));
+    expectMarks({{"xpBadgeImage", Names{"circle_accent_tick"}}, {"claimedTick", Names{"accent_tick"}}});
+    delete view.data();
+
+    // One objective claimed, the other done and waiting: a tick and a pink circle.
+    auto& objectives = store->groupsBySeason[8][0].objectives;
+    objectives[0].claimed = true;
+    objectives[0].count = 5;
+    objectives[1].count = 3;
+    season(8);
+    openTab(8);
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    ASSERT_TRUE(harness.tap("groupButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("objectiveButton") != nullptr; }));
+    harness.settle();
+    expectMarks({{"objectiveStatusIcon", Names{"tick", "circle_reward_pink"}}});
+    tap(test::findItems(view, "objectiveButton", true)[1]);
+    QQuickItem* dialog = test::findItem(view, "objectiveDialog");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(artPictures(dialog, "xpIcon"), Names{"xp_icon"});
+    QQuickItem* xp = test::findItem(dialog, "xpIcon");
+    ASSERT_NE(xp, nullptr);
+    EXPECT_NEAR(xp->height(), 80, 0.5);
+    delete view.data();
+
+    // Both claimed, the group's own reward open: the group shows the pink circle.
+    objectives[1].claimed = true;
+    season(8);
+    openTab(8);
+    ASSERT_TRUE(harness.tap("seasonTab1"));
+    harness.settle();
+    expectMarks({{"groupStatusIcon", Names{"circle_reward_pink"}}});
 }
 
 // A reward screen covers the screen it opened from, bar included: one bar, whose back closes the

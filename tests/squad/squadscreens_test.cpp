@@ -822,5 +822,140 @@ TEST_F(SquadScreensTest, TheQuickMenuShowsItsSaveLoadAndUndoPictures) {
         << "restart closes the menu";
 }
 
+// The art's picture `name` (any query such as a tint aside), drawn: loaded and ready.
+void expectArt(const QQuickItem* item, const QString& name) {
+    ASSERT_NE(item, nullptr) << name.toStdString();
+    const QUrl source = item->property("source").toUrl();
+    EXPECT_EQ(source.adjusted(QUrl::RemoveQuery), QUrl("image://art/" + name)) << name.toStdString();
+    EXPECT_EQ(item->property("status").toInt(), 1) << name.toStdString() << " is drawn";
+}
+
+// A squad card's corner mark is the art's: the substitution circle either way, the wrong-position
+// circle, the chemistry circle of its points; none with the chemistry hidden.
+TEST_F(SquadScreensTest, ASquadCardsCornerMarkIsTheArtsCircle) {
+    struct Case {
+        int chemistry;
+        bool okPosition;
+        int subsIcon;
+        const char* picture; // none: no mark
+    };
+    for (const Case& c : {Case{2, true, -1, "chem_circle2"}, Case{0, true, -1, "chem_circle0"},
+                          Case{3, false, -1, "chem_circle_wrong"}, Case{-1, true, 0, "substitution_circle"},
+                          Case{-1, true, 1, "substitution_circle"}, Case{-1, true, -1, nullptr}}) {
+        SCOPED_TRACE(testing::Message() << c.chemistry << " " << c.okPosition << " " << c.subsIcon);
+        QQuickItem* card = harness.load("SBCardView",
+                                        {{"filled", true},
+                                         {"name", "Tester"},
+                                         {"overall", 80},
+                                         {"position", "ST"},
+                                         {"playerChemistry", c.chemistry},
+                                         {"okPosition", c.okPosition},
+                                         {"subsIcon", c.subsIcon},
+                                         {"width", 90},
+                                         {"height", 98}},
+                                        "Zorv.Squad");
+        ASSERT_NE(card, nullptr) << harness.warnings().join('\n').toStdString();
+        harness.settle(20);
+        const auto marks = zorv::test::findItems(card, "cornerMark", true);
+        if (!c.picture) {
+            EXPECT_TRUE(marks.empty());
+        } else {
+            ASSERT_EQ(marks.size(), 1);
+            expectArt(marks[0], QString::fromLatin1(c.picture));
+        }
+        delete card;
+    }
+}
+
+// The pitch's pictures are the art's, as a player meets them: the rating's stars, the chemistry
+// button, each card's corner mark, the trash of a chosen card, the chemistry dialog's member marks,
+// its dots, its separator and its points, and the squad screen's menu button.
+TEST_F(SquadScreensTest, ThePitchAndTheChemistryDialogDrawTheArtsPictures) {
+    SquadModel* squad = clubSquad(false);
+    QPointer<QQuickItem> view =
+        harness.load("FieldWithScoreView", {{"squad", QVariant::fromValue<QObject*>(squad)}}, "Zorv.Squad");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(200);
+    const QStringList starNames = {"star_on", "star_half", "star_off"};
+    for (int i = 0; i < 5; ++i) {
+        QQuickItem* star = harness.item(("star" + std::to_string(i)).c_str());
+        ASSERT_NE(star, nullptr) << i;
+        const QString name =
+            star->property("source").toUrl().toString().mid(QStringLiteral("image://art/").size());
+        EXPECT_TRUE(starNames.contains(name)) << name.toStdString();
+        expectArt(star, name);
+        EXPECT_NEAR(star->width(), star->height(), 0.5) << "a square star";
+    }
+    expectArt(harness.item("chemistryButtonImage"), "diamonds_icon");
+    const auto corners = zorv::test::findItems(view, "cornerMark", true);
+    ASSERT_FALSE(corners.empty()) << "the starters show their chemistry";
+    for (QQuickItem* corner : corners) {
+        const QString name =
+            corner->property("source").toUrl().toString().mid(QStringLiteral("image://art/").size());
+        EXPECT_TRUE(QRegularExpression("^chem_circle([0-3]|_wrong)$").match(name).hasMatch())
+            << name.toStdString();
+        expectArt(corner, name);
+    }
+
+    ASSERT_TRUE(harness.tap("fieldSlot0"));
+    QQuickItem* trash = harness.item("trashButton");
+    ASSERT_NE(trash, nullptr);
+    const auto trashImages = trash->findChildren<QQuickItem*>();
+    const auto bin = std::find_if(trashImages.begin(), trashImages.end(), [](QQuickItem* item) {
+        return item->isVisible() && item->property("source").toUrl() == QUrl("image://art/icon_trash");
+    });
+    ASSERT_NE(bin, trashImages.end()) << "the trash is the art's bin";
+    expectArt(*bin, "icon_trash");
+    ASSERT_TRUE(harness.tap("fieldSlot0")); // the choice is undone
+
+    ASSERT_TRUE(harness.tap("chemistryButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("chemistryPoints") != nullptr; }));
+    harness.settle(300);
+    struct Family {
+        const char* item;
+        QStringList names;
+    };
+    for (const Family& f :
+         {Family{"chemistryMark", {"person_chemistry_on", "person_chemistry_off"}},
+          Family{"chemistryDot", {"chemistry_dot_on", "chemistry_dot_off"}},
+          Family{"chemistrySeparator", {"separator_pack_cell"}},
+          Family{"chemistryPoints", {"chem_circle0", "chem_circle1", "chem_circle2", "chem_circle3"}}}) {
+        SCOPED_TRACE(f.item);
+        const auto items = zorv::test::findItems(view, f.item, true);
+        ASSERT_FALSE(items.empty());
+        for (QQuickItem* item : items) {
+            const QString name =
+                item->property("source").toUrl().toString().mid(QStringLiteral("image://art/").size());
+            EXPECT_TRUE(f.names.contains(name)) << name.toStdString();
+            expectArt(item, name);
+        }
+    }
+    // The separator stands upright, half the row high.
+    QQuickItem* separator = harness.item("chemistrySeparator");
+    QQuickItem* points = harness.item("chemistryPoints");
+    EXPECT_NEAR(zorv::test::sceneRect(separator).height(), points->height() / 0.85 * 0.5, 1);
+    delete view.data();
+
+    // The bench's fold mark, white, and once open its substitutes' and reserves' labels.
+    QPointer<QQuickItem> benched = harness.load(
+        "FieldWithSelectorView", {{"squad", QVariant::fromValue<QObject*>(clubSquad(true))}}, "Zorv.Squad");
+    ASSERT_NE(benched, nullptr);
+    harness.settle(100);
+    expectArt(harness.item("benchToggleImage"), "ic_expand");
+    EXPECT_EQ(harness.item("benchToggleImage")->property("source").toUrl().query(), "tint=ffffff");
+    ASSERT_TRUE(harness.tap("benchToggle"));
+    harness.settle(500);
+    expectArt(harness.item("benchToggleImage"), "ic_collapse");
+    expectArt(harness.item("subBar"), "sub_bar");
+    QQuickItem* reserves = zorv::test::findItem(benched, "resBar");
+    expectArt(reserves, "res_bar");
+    delete benched.data();
+
+    ASSERT_NE(loadMySquad(), nullptr);
+    QQuickItem* menu = harness.item("squadQuickMenuImage");
+    expectArt(menu, "round_more_vert_white_48dp");
+    EXPECT_NEAR(menu->height(), 30, 0.5);
+}
+
 } // namespace
 } // namespace zorv::squad

@@ -6,7 +6,10 @@
 #include "base/localization.h"
 
 #include <QQuickItem>
+#include <QUrl>
+
 #include <QSignalSpy>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,65 @@ TEST_F(TradeScreensTest, OwnTilesOfferRemovalAndThePartnersOfferArrows) {
         EXPECT_EQ(face->property("overall").toInt(), 72);
         delete row;
     }
+}
+
+// The trade's pictures are the art's, each drawn: a tile's reaction (liked, not liked, not judged
+// yet), the arrows that judge a partner's card, the remove button of one's own, the wish list's
+// add button and the trader level's badge on the menu.
+TEST_F(TradeScreensTest, TheTradesMarksAndButtonsAreTheArtsPictures) {
+    const auto drawn = [](QQuickItem* root, const char* name) {
+        QStringList shown;
+        for (QQuickItem* item : test::findItems(root, name, true)) {
+            EXPECT_EQ(item->property("status").toInt(), 1) << name << " is drawn";
+            shown << item->property("source").toUrl().toString();
+        }
+        return shown;
+    };
+    const auto card = [](int inventoryId, const char* emoji) {
+        return QVariantMap{{"cardId", 8712},   {"inventoryId", inventoryId}, {"overall", 72},
+                           {"position", "ST"}, {"name", "Tester"},           {"emoji", emoji},
+                           {"look", "silver"}};
+    };
+    const QVariantList cards{card(1, "emoji_ok"), card(2, "emoji_no"), card(3, "emoji_zzz")};
+    struct Case {
+        bool mine;
+        const char* item;
+        QStringList pictures;
+    };
+    for (const Case& c : {Case{false, "emoticon", {"emoji_ok", "emoji_no", "emoji_zzz"}},
+                          Case{false, "arrowUp", {"arrow_up", "arrow_up", "arrow_up"}},
+                          Case{false, "arrowDown", {"arrow_down", "arrow_down", "arrow_down"}},
+                          Case{true, "removeButton", {"icon_cancel", "icon_cancel", "icon_cancel"}}}) {
+        SCOPED_TRACE(c.item);
+        auto* row =
+            harness.load("OfferRow", {{"cards", cards}, {"mine", c.mine}, {"width", 380}}, "Zorv.Trade");
+        ASSERT_TRUE(row);
+        harness.settle(50);
+        QStringList expected;
+        for (const QString& name : c.pictures)
+            expected << "image://art/" + name;
+        EXPECT_EQ(drawn(row, c.item), expected);
+        delete row;
+    }
+
+    auto* wishes = harness.load("TradeWishListView", {}, "Zorv.Trade");
+    ASSERT_TRUE(wishes);
+    harness.settle();
+    QQuickItem* add = test::findItem(wishes, "addButton");
+    ASSERT_TRUE(add);
+    const auto parts = add->findChildren<QQuickItem*>();
+    EXPECT_TRUE(std::any_of(parts.begin(), parts.end(), [](QQuickItem* item) {
+        return item->isVisible() && item->property("source").toUrl() == QUrl("image://art/icon_add") &&
+               item->property("status").toInt() == 1;
+    })) << "the add button is the art's plus";
+    delete wishes;
+
+    auto* menu = harness.load("TradeMenuView", {}, "Zorv.Trade");
+    ASSERT_TRUE(menu);
+    harness.settle();
+    EXPECT_EQ(drawn(test::findItem(menu, "tile_trade_level"), "tilePicture"),
+              QStringList{"image://art/collection_no_shadow"});
+    delete menu;
 }
 
 } // namespace
