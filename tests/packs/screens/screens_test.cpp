@@ -1,5 +1,6 @@
 // Every pack screen loads and runs without a QML warning, and the opening flows work by taps.
 
+#include "artpicture.h"
 #include "packscreenssupport.h"
 #include "screentest.h"
 
@@ -14,6 +15,9 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <utility>
+#include <vector>
 
 namespace zorv::packs {
 namespace {
@@ -230,6 +234,86 @@ TEST_F(PackScreens, TheWalkoutsSideTrianglesStandOnBothSides) {
     EXPECT_GT(left, right / 2) << "the left triangle shows " << left << " gold pixels, the right " << right;
 }
 
+// The store and a pack list draw the art's pictures where they stand: the lightning round's tile,
+// and under each pack the separator between its figures and the coin of its price.
+TEST_F(PackScreens, TheStoreAndItsPackListsShowTheArtsPictures) {
+    QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
+    ASSERT_NE(store, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    zorv::test::expectArtPicture(zorv::test::findItem(zorv::test::findItem(store, "tile0"), "tilePicture"),
+                                 QStringLiteral("lightning_round"), "the lightning round's tile");
+    ASSERT_TRUE(harness.tap("tile1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("packSeparator") != nullptr; }));
+    const struct {
+        const char* name;
+        const char* picture;
+    } cases[] = {{"packSeparator", "separator_pack_cell"}, {"coinIcon", "such_coins"}};
+    for (const auto& c : cases) {
+        QQuickItem* item = harness.item(c.name);
+        ASSERT_NE(item, nullptr) << c.name;
+        ASSERT_TRUE(harness.settleUntil([&] { return item->property("status").toInt() == 1; })) << c.name;
+        zorv::test::expectArtPicture(item, QString::fromLatin1(c.picture), c.name);
+    }
+}
+
+// The walkout is dressed in the art's pictures for its card: the kind's own tunnel (mirrored into a
+// symmetric pair) or the generic one, then the arena, the podium and triangles of the card's class,
+// the side triangles and the banners with their coloured screens.
+TEST_F(PackScreens, TheWalkoutIsDressedInTheArtsPicturesOfItsCard) {
+    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+    using Pictures = std::vector<std::pair<const char*, const char*>>; // object name, picture name
+    const Pictures stage = {{"walkoutBackground", "walkout_background"},
+                            {"leftSideTriangle", "triangle_right"},
+                            {"rightSideTriangle", "triangle_right"},
+                            {"bannerPicture", "baner_nowy"},
+                            {"bannerScreen", "baner_nowy_screen"}};
+    const auto with = [](Pictures a, const Pictures& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
+    };
+    const struct {
+        const char* what;
+        const char* cardType;
+        int overall;
+        Pictures pictures;
+    } cases[] = {
+        {"a star of a kind with its own tunnel",
+         "TOTW_GOLD",
+         90,
+         {{"tunnelLeft", "tunel_totw"}, {"tunnelRight", "tunel_totw"}}},
+        {"a star of a kind without one", "RARE_GOLD", 90, {{"tunnelGeneric", "tunel_background"}}},
+        {"a gold card", "RARE_GOLD", 80,
+         with(stage, {{"podium", "dol_podest"}, {"triangles", "triangles_gold"}})},
+        {"a silver card", "RARE_GOLD", 70,
+         with(stage, {{"podium", "dol_podest_silver"}, {"triangles", "triangles_silver"}})},
+        {"a team of the week card", "TOTW_GOLD", 80,
+         with(stage, {{"podium", "dol_podest_totw"}, {"triangles", "triangles_totw"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QVariantMap card = cardToMap(*all.front());
+        card["cardType"] = QString::fromLatin1(c.cardType);
+        card["overall"] = c.overall;
+        QQuickItem* view = harness.load("WalkoutView", {{"card", card}}, "Zorv.Packs");
+        ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+        const bool tunnel = c.overall >= 83;
+        ASSERT_TRUE(
+            harness.settleUntil([&] { return named(view, tunnel ? "tunnel" : "cardStage") != nullptr; }));
+        for (const auto& [name, picture] : c.pictures) {
+            QQuickItem* item = zorv::test::findVisibleItem(view, name);
+            ASSERT_NE(item, nullptr) << name;
+            ASSERT_TRUE(harness.settleUntil([&] { return item->property("status").toInt() == 1; })) << name;
+            zorv::test::expectArtPicture(item, QString::fromLatin1(picture), name);
+        }
+        if (tunnel && c.pictures.size() == 2) {
+            EXPECT_FALSE(zorv::test::findItem(view, "tunnelLeft")->property("mirror").toBool());
+            EXPECT_TRUE(zorv::test::findItem(view, "tunnelRight")->property("mirror").toBool())
+                << "the mirror half";
+        }
+        delete view;
+    }
+}
+
 // A shield on a pack cell carries its number and label in its upper part: the picture keeps that
 // part plain, so a white "2" over "RARES" is not lost in a white star.
 TEST_F(PackScreens, TheShieldPicturesKeepTheirNumberBandPlain) {
@@ -303,12 +387,11 @@ TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
 
     QQuickItem* offer = named(list, "adPackTap");
     ASSERT_NE(offer, nullptr);
-    // The offer pictures the pack it opens, not some other pack's art.
+    // The offer pictures the 87+ pack, 50 high.
     QQuickItem* picture = named(list, "adPackImage");
+    zorv::test::expectArtPicture(picture, QStringLiteral("pack_87"), "the advert offer");
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->property("source").toUrl().toString().toStdString(),
-              "image://art/" + world.pack("87+ads").fileName.value_or(QString()).toStdString());
-    EXPECT_EQ(picture->property("status").toInt(), 1) << "the picture is loaded (Image.Ready)";
+    EXPECT_EQ(picture->height(), 50);
     zorv::test::tapItem(offer);
     harness.settle(300);
 
