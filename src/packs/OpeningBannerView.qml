@@ -13,8 +13,12 @@ Item {
     readonly property color bannerColor: Colors.fromHex(card.bannerColor || "#ffff00")
     readonly property color textColor: Colors.fromHex(card.bannerTextColor || "#000000")
     // The banner colour as the art's tint argument: six hex digits, whatever its alpha.
-    readonly property string bannerTint: [bannerColor.r, bannerColor.g, bannerColor.b]
-        .map(v => ("0" + Math.round(v * 255).toString(16)).slice(-2)).join("")
+    readonly property string bannerTint: root.hexDigits(bannerColor.r) + root.hexDigits(bannerColor.g)
+                                         + root.hexDigits(bannerColor.b)
+
+    function hexDigits(channel: real): string {
+        return ("0" + Math.round(channel * 255).toString(16)).slice(-2)
+    }
 
     // The banner's screen in the colour of the card's kind, mirrored on the left banner.
     Image {

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"MenuButtonListItemStyle", R"({"text": "ROW", "thinStroke": false})"},
         Smoke{"MenuButtonListItemFlexStyle", R"({"text": "CELL", "selected": true})"},
         Smoke{"MenuButtonPaidSeasonStyle", R"({"text": "GOLD"})"}, Smoke{"RoundedListItemStyle", R"({})"},
-        Smoke{"MyImageButton", R"({"img": "filter"})"},
+        Smoke{"MyImageButton", R"({"img": "icon_add"})"},
         Smoke{"Popup", R"({"isPresented": true, "autohideIn": 3})"},
         Smoke{"TextToast", R"({"isPresented": true, "text": "Not enough coins"})"},
         Smoke{"ToastView", R"({"text": "Card is untradeable"})"},

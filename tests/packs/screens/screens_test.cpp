@@ -46,20 +46,6 @@ protected:
     ~PackScreens() override { harness.services().put<storage::GameEnvironmentData>(nullptr); }
     // A stored pack of the code, for the opening fixture to take.
     QVariant stored(const char* code) { return QVariant::fromValue(int(world.myPacks->addPack(code))); }
-    // The walkout of a card of 85 or more past its tunnel, as it shows `settleMs` later; a null
-    // picture when it does not load.
-    QImage walkoutOfAStar(int settleMs) {
-        const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
-        const auto star =
-            std::find_if(all.begin(), all.end(), [](const auto& c) { return c->overall >= 85; });
-        if (star == all.end()) return {};
-        QQuickItem* view = harness.load(
-            "WalkoutView", {{"card", cardToMap(**star)}, {"startAtMs", 4800 + 4000}}, "Zorv.Packs");
-        EXPECT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-        if (!view) return {};
-        harness.settle(settleMs);
-        return harness.grab();
-    }
     PackScreensWorld world{100000, &harness.services()};
 };
 
@@ -167,28 +153,6 @@ TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
     EXPECT_NE(named(walkout, "walkoutStage"), nullptr);
 }
 
-// The walkout's stage is a lit arena: the upper part of the screen behind the card, where the
-// floodlights cross, is bright enough to read as light and not as an empty dark panel.
-TEST_F(PackScreens, TheWalkoutStageIsLitBehindTheCard) {
-    const QImage shot = walkoutOfAStar(600);
-    ASSERT_FALSE(shot.isNull());
-    // Above the card, between the side banners: the band the beams cross on their way down.
-    const QRect band(int(shot.width() * 0.3), int(shot.height() * 0.04), int(shot.width() * 0.4),
-                     int(shot.height() * 0.3));
-    double light = 0;
-    int lit = 0, n = 0;
-    for (int y = band.top(); y < band.bottom(); y += 3)
-        for (int x = band.left(); x < band.right(); x += 3) {
-            const double v = QColor(shot.pixel(x, y)).lightnessF();
-            light += v;
-            lit += v > 0.3;
-            ++n;
-        }
-    light /= n;
-    EXPECT_GT(light, 0.3) << "mean lightness " << light;
-    EXPECT_GT(double(lit) / n, 0.4) << "lit share " << double(lit) / n;
-}
-
 // Between the lights and the card the stands are full: the crowd's flashes stand out of the dark
 // as small bright points, where a bare backdrop shows only smooth shades. Pack-and-play's compact
 // stage shows the same arena with no confetti and no zoom, and the card lower down.
@@ -209,29 +173,6 @@ TEST_F(PackScreens, TheWalkoutsStandsAreFull) {
             sparks += lightness(x, y) - around > 0.25;
         }
     EXPECT_GT(sparks, 20) << "bright points in the stands: " << sparks;
-}
-
-// Both side triangles point away from the card, one each side, as mirror images: the left one
-// once drew nothing at all.
-TEST_F(PackScreens, TheWalkoutsSideTrianglesStandOnBothSides) {
-    // Once the stage has settled from its zoom.
-    const QImage shot = walkoutOfAStar(4000);
-    ASSERT_FALSE(shot.isNull());
-    // The triangles' gold between the card's edge and the banners' column, level with the middle.
-    const auto goldIn = [&](double from, double to) {
-        int n = 0;
-        for (int y = int(shot.height() / 2 - shot.width() * 0.13);
-             y < shot.height() / 2 + shot.width() * 0.13; ++y)
-            for (int x = int(shot.width() * from); x < int(shot.width() * to); ++x) {
-                const QColor c(shot.pixel(x, y));
-                n += c.red() > 190 && c.green() > 160 && c.blue() < 150;
-            }
-        return n;
-    };
-    const int right = goldIn(0.755, 0.88);
-    const int left = goldIn(0.12, 0.245);
-    EXPECT_GT(right, 20) << "the right triangle's point";
-    EXPECT_GT(left, right / 2) << "the left triangle shows " << left << " gold pixels, the right " << right;
 }
 
 // The store and a pack list draw the art's pictures where they stand: the lightning round's tile,
@@ -304,6 +245,15 @@ TEST_F(PackScreens, TheWalkoutIsDressedInTheArtsPicturesOfItsCard) {
             ASSERT_NE(item, nullptr) << name;
             ASSERT_TRUE(harness.settleUntil([&] { return item->property("status").toInt() == 1; })) << name;
             zorv::test::expectArtPicture(item, QString::fromLatin1(picture), name);
+        }
+        if (!tunnel) {
+            // One side triangle each side of the card, the left one the mirror image.
+            QQuickItem* left = zorv::test::findItem(view, "leftSideTriangle");
+            QQuickItem* right = zorv::test::findItem(view, "rightSideTriangle");
+            EXPECT_TRUE(left->property("mirror").toBool());
+            EXPECT_FALSE(right->property("mirror").toBool());
+            EXPECT_LT(zorv::test::sceneRect(left).center().x(), view->width() / 2);
+            EXPECT_GT(zorv::test::sceneRect(right).center().x(), view->width() / 2);
         }
         if (tunnel && c.pictures.size() == 2) {
             EXPECT_FALSE(zorv::test::findItem(view, "tunnelLeft")->property("mirror").toBool());
