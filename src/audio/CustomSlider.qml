@@ -40,8 +40,16 @@ Slider {
         }
     }
 
-    handle: SoundCircleThumb {
+    // The art's thumb, fitted into a 25 x 25 box with its proportions kept.
+    handle: Image {
+        objectName: "sliderThumb"
         x: root.leftPadding + root.visualPosition * (root.availableWidth - width)
         y: root.topPadding + root.availableHeight / 2 - height / 2
+        width: 25
+        height: 25
+        source: "image://art/sound_circle_on"
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: 50
+        sourceSize.height: 50
     }
 }

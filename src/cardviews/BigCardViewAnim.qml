@@ -264,7 +264,7 @@ Item {
             visible: root.isNew
             name: "new_card"
             width: 0.19 * root.w
-            height: width * 0.5
+            height: width
             x: 0.865 * root.w - width / 2
             y: 0.2 * root.h - height / 2
         }

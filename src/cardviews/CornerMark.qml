@@ -5,8 +5,9 @@ CardMark {
     required property real cellWidth
     required property real cellHeight
 
+    // 0.19 of the cell wide, each mark at its own proportions inside that square.
     width: 0.19 * cellWidth
-    height: name === "new_card" ? width * 0.5 : width
+    height: width
     x: 0.905 * cellWidth - width / 2
     y: 0.2 * cellHeight - height / 2
 }

@@ -1,5 +1,4 @@
 import QtQuick
-import Qt5Compat.GraphicalEffects
 import Zorv.Base
 import Zorv.Ui
 import Zorv.Cardviews
@@ -40,13 +39,15 @@ Item {
         anchors.fill: parent
         color: Colors.fromHex("#e0000000")
     }
-    // A warm light behind the card.
-    RadialGradient {
+    // The warm light behind the card: the art's "glow", stretched over the screen (the art paints
+    // it in the light yellow the detail wants).
+    Image {
+        objectName: "inspectGlow"
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0.0; color: Qt.rgba(0.98, 0.98, 0.82, 0.35) }
-            GradientStop { position: 0.5; color: Qt.rgba(0.98, 0.98, 0.82, 0.0) }
-        }
+        source: "image://art/glow"
+        fillMode: Image.Stretch
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
     }
     // The backdrop keeps taps from the screen below; one beyond the ring, below the bar,
     // closes the menu. Not in its first moments: the second tap of the double tap that opened

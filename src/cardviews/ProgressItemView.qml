@@ -29,13 +29,14 @@ Item {
         width: root.w
         height: root.w
 
-        // The ring's backing.
-        Rectangle {
-            anchors.centerIn: parent
-            width: Math.min(parent.width, root.h * 0.8)
-            height: width
-            radius: width / 2
-            color: Qt.rgba(0.12, 0.15, 0.2, 0.85)
+        // The ring's backing: the art's collection badge, stretched over the ring's square.
+        Image {
+            objectName: "progressBacking"
+            anchors.fill: parent
+            source: "image://art/collection_no_shadow"
+            fillMode: Image.Stretch
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
         Rectangle {
             objectName: "completeDisc"

@@ -18,7 +18,6 @@ Item {
 
     readonly property alias model: model
     readonly property var progress: model.progress
-    readonly property var pictures: model.tilePictures()
     readonly property real tileWidth: 0.4
     readonly property real tileHeight: 0.2
     readonly property real marginTop: 0.14
@@ -49,7 +48,6 @@ Item {
         property string textKey: ""
         property string img: ""
         property var flags: []
-        property string glyph: ""
         property string collectionText: ""
         signal opened(string key)
         objectName: "tile_" + key
@@ -62,20 +60,14 @@ Item {
             Item {
                 width: tile.tileW
                 height: tile.tileH * 0.6
+                // The tile's picture, fitted into the picture area.
                 Image {
+                    objectName: "tilePicture_" + tile.key
                     anchors.fill: parent
-                    anchors.margins: 4
                     visible: tile.img !== ""
-                    source: tile.img
+                    source: tile.img === "" ? "" : "image://art/" + tile.img
                     fillMode: Image.PreserveAspectFit
-                    sourceSize.height: 160
-                }
-                ShadowText {
-                    anchors.centerIn: parent
-                    visible: tile.glyph !== ""
-                    text: tile.glyph
-                    color: "#f2d675"
-                    font: Fonts.dinBold(Math.max(1, tile.tileH * 0.4))
+                    sourceSize.height: Math.ceil(height * 2)
                 }
                 Repeater {
                     model: tile.flags
@@ -147,7 +139,7 @@ Item {
                 tileWidth: root.tileWidth
                 tileHeight: root.tileHeight
                 onOpened: key => root.openTile(key)
-                key: "cards"; textKey: "cards"; img: root.pictures.cards || ""
+                key: "cards"; textKey: "cards"; img: "collection_cards"
                 tileLeft: 0.066; tileTop: root.marginTop + 0.04
                 collectionText: root.grouped(root.progress.cards)
             }
@@ -156,9 +148,8 @@ Item {
                 tileWidth: root.tileWidth
                 tileHeight: root.tileHeight
                 onOpened: key => root.openTile(key)
-                key: "overalls"; textKey: "overalls"
+                key: "overalls"; textKey: "overalls"; img: "rating"
                 tileLeft: 0.533; tileTop: root.marginTop + 0.04
-                glyph: "99"
                 collectionText: root.plain(root.progress.overalls)
             }
             CollectionTile {
@@ -166,7 +157,7 @@ Item {
                 tileWidth: root.tileWidth
                 tileHeight: root.tileHeight
                 onOpened: key => root.openTile(key)
-                key: "cardTypes"; textKey: "card_types"; img: root.pictures.cardTypes || ""
+                key: "cardTypes"; textKey: "card_types"; img: "card_types"
                 tileLeft: 0.066; tileTop: root.marginTop + 0.08 + root.tileHeight
                 collectionText: root.plain(root.progress.cardTypes)
             }
@@ -175,7 +166,7 @@ Item {
                 tileWidth: root.tileWidth
                 tileHeight: root.tileHeight
                 onOpened: key => root.openTile(key)
-                key: "leagues"; textKey: "leagues"; img: root.pictures.leagues || ""
+                key: "leagues"; textKey: "leagues"; img: "sbc_league"
                 tileLeft: 0.533; tileTop: root.marginTop + 0.08 + root.tileHeight
                 collectionText: root.plain(root.progress.leagues)
             }
@@ -194,7 +185,7 @@ Item {
                 tileWidth: root.tileWidth
                 tileHeight: root.tileHeight
                 onOpened: key => root.openTile(key)
-                key: "badges"; textKey: "badges"; img: root.pictures.badges || ""
+                key: "badges"; textKey: "badges"; img: "badges"
                 tileLeft: 0.533; tileTop: root.marginTop + 0.12 + 2 * root.tileHeight
                 collectionText: root.grouped(root.progress.badges)
             }

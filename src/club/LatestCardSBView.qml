@@ -13,24 +13,20 @@ Item {
     readonly property real w: width
     readonly property real h: height
 
-    component Mark: Rectangle {
-        property string glyph: ""
+    // A mark is the art's picture of its name, fitted 0.19 of the cell wide, centred at
+    // (0.905, 0.2) of the cell.
+    component Mark: Image {
+        property string name: ""
         property real cellW: 0
         property real cellH: 0
         width: 0.19 * cellW
         height: width
-        radius: width / 2
         x: 0.905 * cellW - width / 2
         y: 0.2 * cellH - height / 2
-        border.color: "white"
-        border.width: 1
-        Text {
-            anchors.centerIn: parent
-            text: parent.glyph
-            color: "white"
-            font.pixelSize: Math.max(1, parent.width * 0.42)
-            font.bold: true
-        }
+        source: "image://art/" + name
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: Math.ceil(width * 2)
+        sourceSize.height: Math.ceil(height * 2)
     }
 
     CardSBView {
@@ -42,15 +38,13 @@ Item {
         visible: root.sbc
         cellW: root.w
         cellH: root.h
-        color: "#108ffa"
-        glyph: "SBC"
+        name: "sbc_circle"
     }
     Mark {
         objectName: "seasonMark"
         visible: root.season
         cellW: root.w
         cellH: root.h
-        color: "#e07b00"
-        glyph: "OBJ"
+        name: "obj_circle"
     }
 }

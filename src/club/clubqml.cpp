@@ -664,18 +664,6 @@ void CollectionsModel::refresh() {
     Q_EMIT changed();
 }
 
-QVariantMap CollectionsModel::tilePictures() const {
-    QVariantMap out{{"cards", art(QStringLiteral("card_rare_gold"))},
-                    {"cardTypes", art(QStringLiteral("mini_rare_gold"))}};
-    if (m_services.leagueDao && !m_services.leagueDao->leagues().empty())
-        out["leagues"] =
-            art(QStringLiteral("l_%1").arg(m_services.leagueDao->leagues().front()->id.value_or(0)));
-    if (m_services.clubDao && !m_services.clubDao->clubs().empty())
-        out["badges"] =
-            art(QStringLiteral("club_%1").arg(m_services.clubDao->clubs().front()->id.value_or(0)));
-    return out;
-}
-
 QStringList CollectionsModel::nationFlags() const {
     static const char* const names[] = {"poland", "england", "spain",    "france", "argentina",
                                         "brazil", "germany", "portugal", "italy"};

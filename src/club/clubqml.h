@@ -266,8 +266,6 @@ public:
     // Pays a complete card kind's reward once; false when nothing was paid.
     Q_INVOKABLE bool claim(const QString& cardType);
     Q_INVOKABLE void refresh();
-    // The pictures of the collections screen's tiles: {cards, cardTypes, leagues, badges} image URLs.
-    Q_INVOKABLE QVariantMap tilePictures() const;
     // Three different flags of the nations tile, drawn anew at each call.
     Q_INVOKABLE QStringList nationFlags() const;
 

@@ -2,7 +2,7 @@ import QtQuick
 import Zorv.Ui
 import Zorv.Menus
 
-// A ring filling up from the top, clockwise, with the percentage inside.
+// A ring filling up from the top, clockwise, over the collection picture, with the percentage inside.
 Item {
     id: root
 
@@ -14,13 +14,17 @@ Item {
 
     readonly property real ringSize: height * 0.55
 
-    Rectangle {
-        anchors.centerIn: parent
-        width: root.height * 0.95
-        height: width
-        radius: width / 2
-        color: "#40000000"
+    // The art's collection picture behind the ring, stretched over the whole cell.
+    Image {
+        objectName: "collectionPicture"
+        anchors.fill: parent
+        source: "image://art/collection"
+        fillMode: Image.Stretch
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
     }
+
+    // The ring and its arc are a drawing: a black outline and the share in green from the top.
 
     Canvas {
         id: ring

@@ -7,8 +7,6 @@ import Zorv.Ui
 Row {
     id: root
 
-    // The picture of the pack the offer opens (the opening session knows it).
-    property string packImage: ""
     signal clicked
 
     spacing: -20
@@ -46,15 +44,14 @@ Row {
             onClicked: root.clicked()
         }
     }
-    // The pack stands over the pill's end, within the header's height.
+    // The offer's 87+ pack stands over the pill's end, 50 high at its own proportions.
     Image {
         objectName: "adPackImage"
         anchors.verticalCenter: parent.verticalCenter
-        height: 40
-        width: 28
-        source: root.packImage
+        height: 50
+        width: implicitWidth > 0 ? implicitWidth * height / implicitHeight : height
+        source: "image://art/pack_87"
         fillMode: Image.PreserveAspectFit
-        sourceSize.width: 160
-        sourceSize.height: 240
+        sourceSize.height: 100
     }
 }

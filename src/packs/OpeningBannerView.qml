@@ -12,30 +12,23 @@ Item {
 
     readonly property color bannerColor: Colors.fromHex(card.bannerColor || "#ffff00")
     readonly property color textColor: Colors.fromHex(card.bannerTextColor || "#000000")
+    // The banner colour as the art's tint argument: six hex digits, whatever its alpha.
+    readonly property string bannerTint: root.hexDigits(bannerColor.r) + root.hexDigits(bannerColor.g)
+                                         + root.hexDigits(bannerColor.b)
 
-    Canvas {
+    function hexDigits(channel: real): string {
+        return ("0" + Math.round(channel * 255).toString(16)).slice(-2)
+    }
+
+    // The banner's screen in the colour of the card's kind, mirrored on the left banner.
+    Image {
+        objectName: "bannerScreen"
         anchors.fill: parent
-        property color fill: root.bannerColor
-        onFillChanged: requestPaint()
-        onWidthChanged: requestPaint()
-        onHeightChanged: requestPaint()
-        onPaint: {
-            const ctx = getContext("2d")
-            ctx.reset()
-            // A pennant: straight top, swallow-tail bottom, a darker stripe on the inner edge.
-            ctx.fillStyle = fill
-            ctx.beginPath()
-            ctx.moveTo(0, 0)
-            ctx.lineTo(width, 0)
-            ctx.lineTo(width, height)
-            ctx.lineTo(width / 2, height * 0.86)
-            ctx.lineTo(0, height)
-            ctx.closePath()
-            ctx.fill()
-            ctx.fillStyle = Qt.rgba(0, 0, 0, 0.18)
-            const stripeX = root.leftBanner ? width * 0.82 : 0
-            ctx.fillRect(stripeX, 0, width * 0.18, height * 0.9)
-        }
+        mirror: root.leftBanner
+        source: "image://art/baner_nowy_screen?tint=" + root.bannerTint
+        fillMode: Image.Stretch
+        sourceSize.width: Math.ceil(width)
+        sourceSize.height: Math.ceil(height)
     }
 
     Column {

@@ -59,16 +59,13 @@ Item {
                 upperText: String(root.pack.cardCount ?? "")
                 lowerText: "ITEMS"
             }
-            Rectangle {
+            Image {
+                objectName: "packSeparator"
                 width: root.h * 0.05
                 height: parent.height
-                color: "transparent"
-                Rectangle {
-                    anchors.centerIn: parent
-                    width: 1
-                    height: parent.height * 0.6
-                    color: "white"
-                }
+                source: "image://art/separator_pack_cell?tint=ffffff"
+                fillMode: Image.PreserveAspectFit
+                sourceSize.height: Math.ceil(height * 2)
             }
             ShieldView {
                 width: root.h * 0.26

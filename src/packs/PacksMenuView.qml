@@ -122,11 +122,12 @@ Item {
                             radius: 15
                         }
                         Image {
+                            objectName: "tilePicture"
                             anchors.horizontalCenter: parent.horizontalCenter
                             y: 0
                             height: parent.height * 0.72
                             width: height * 0.66
-                            source: tile.index === 0 ? "image://art/pack_lightning" : (tile.group ? tile.group.image : "")
+                            source: tile.index === 0 ? "image://art/lightning_round" : (tile.group ? tile.group.image : "")
                             fillMode: Image.PreserveAspectFit
                             // Twice its size on screen, so the painter leaves out a name too
                             // small to read (the tile's caption names the group).

@@ -63,7 +63,6 @@ Item {
                 AdPackButton {
                     anchors.verticalCenter: parent.verticalCenter
                     visible: root.session.rewardedReady && !root.session.starter
-                    packImage: root.session.adPackImage
                     onClicked: root.session.openAdPack()
                 }
             }

@@ -20,6 +20,8 @@ Item {
     signal skipped
 
     readonly property var stage: model.stage
+    // The card kind's own tunnel picture; empty for a kind without one.
+    readonly property string tunnelImage: model.tunnelImage
     readonly property bool doubleWalkout: secondCard && secondCard.overall !== undefined
     readonly property var lead: doubleWalkout ? secondCard : card
     readonly property real bannerW: width * (forPackAndPlay ? 0.2 : 0.25)
@@ -56,11 +58,41 @@ Item {
             anchors.fill: parent
             visible: root.stage.showTunel === true
 
-            TunnelBackdrop {
+            // The tunnel: the card kind's own tunnel picture beside its mirror image, so the two
+            // halves form one symmetric tunnel; the generic tunnel stretched when the kind has none.
+            Item {
+                objectName: "tunnelPicture"
                 anchors.fill: parent
-                imageName: model.tunnelImage
                 scale: root.stage.scaleOutTunel ? 1.1 : 1.0
                 Behavior on scale { NumberAnimation { duration: model.tunnelMs } }
+
+                Image {
+                    objectName: "tunnelGeneric"
+                    anchors.fill: parent
+                    visible: root.tunnelImage.length === 0
+                    source: visible ? "image://art/tunel_background" : ""
+                    fillMode: Image.Stretch
+                    sourceSize.width: Math.ceil(width)
+                    sourceSize.height: Math.ceil(height)
+                }
+                Row {
+                    anchors.fill: parent
+                    visible: root.tunnelImage.length > 0
+                    Repeater {
+                        model: 2
+                        Image {
+                            required property int index
+                            objectName: index === 0 ? "tunnelLeft" : "tunnelRight"
+                            width: root.width / 2
+                            height: root.height
+                            clip: true
+                            mirror: index === 1
+                            source: root.tunnelImage.length > 0 ? "image://art/" + root.tunnelImage : ""
+                            fillMode: Image.PreserveAspectCrop
+                            sourceSize.height: Math.ceil(height)
+                        }
+                    }
+                }
             }
 
             Item {
@@ -134,38 +166,66 @@ Item {
             anchors.fill: parent
             visible: root.stage.showTunel !== true
 
-            StageBackdrop {
-                anchors.fill: parent
-                podiumImage: model.podiumImage
+            // The arena over the top 80% and the card's podium under it. The stage's pictures lie
+            // below the banners and the card, which stand on them.
+            Image {
+                objectName: "walkoutBackground"
+                z: -3
+                width: parent.width
+                height: parent.height * 0.8
+                source: "image://art/walkout_background"
+                fillMode: Image.Stretch
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
+            }
+            Image {
+                objectName: "podium"
+                z: -3
+                y: parent.height * 0.8
+                width: parent.width
+                height: parent.height * 0.2
+                source: "image://art/" + model.podiumImage
+                fillMode: Image.Stretch
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
             }
 
-            TrianglesView {
+            // The triangles behind the card, standing on the line 80% down the stage.
+            Image {
+                objectName: "triangles"
+                z: -2
                 readonly property real w: root.width * (root.forPackAndPlay ? 0.6 : 1.0)
                 width: w
                 height: w / 1.2532
                 anchors.horizontalCenter: parent.horizontalCenter
                 y: root.height * 0.8 - height
-                imageName: model.trianglesImage
+                source: "image://art/" + model.trianglesImage
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
             }
 
+            // A side triangle on each side, the left one mirrored so both point outwards.
             Row {
+                z: -1
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.horizontalCenter: parent.horizontalCenter
+                // Each stands at its edge of the stage.
                 spacing: root.width * (root.forPackAndPlay ? 0.6 : 0.3)
-                TrianglesView {
-                    objectName: "leftSideTriangle"
-                    side: true
-                    pointsLeft: true
-                    width: root.width * (root.forPackAndPlay ? 0.2 : 0.35) * 0.5
-                    height: width * 1.4
-                    imageName: model.trianglesImage
-                }
-                TrianglesView {
-                    objectName: "rightSideTriangle"
-                    side: true
-                    width: root.width * (root.forPackAndPlay ? 0.2 : 0.35) * 0.5
-                    height: width * 1.4
-                    imageName: model.trianglesImage
+                Repeater {
+                    model: 2
+                    Image {
+                        required property int index
+                        objectName: index === 0 ? "leftSideTriangle" : "rightSideTriangle"
+                        z: -1
+                        width: root.width * (root.forPackAndPlay ? 0.2 : 0.35)
+                        // At the picture's own proportions: asked by width, the art keeps them.
+                        height: implicitHeight
+                        mirror: index === 0
+                        source: "image://art/triangle_right"
+                        fillMode: Image.PreserveAspectFit
+                        sourceSize.width: Math.ceil(width)
+                    }
                 }
             }
 
@@ -191,6 +251,18 @@ Item {
                         leftBanner: parent.modelData
                         card: root.doubleWalkout ? root.secondCard : ({})
                         opacity: root.stage.showSecondCard ? 1 : 0
+                    }
+                    // The hanging banner the banner screen and the card's values lie on (last
+                    // of the column's items, drawn first).
+                    Image {
+                        objectName: "bannerPicture"
+                        anchors.fill: parent
+                        z: -1
+                        mirror: parent.modelData
+                        source: "image://art/baner_nowy"
+                        fillMode: Image.Stretch
+                        sourceSize.width: Math.ceil(width)
+                        sourceSize.height: Math.ceil(height)
                     }
                 }
             }

@@ -1,7 +1,7 @@
 import QtQuick
 import Zorv.Ui
 
-// The news toast of new evolutions: the title beside an evolution emblem.
+// The news toast of new evolutions: the title beside the evolutions' picture.
 Item {
     id: root
 
@@ -31,16 +31,15 @@ Item {
                 maximumLineCount: 1
             }
 
-            Item {
+            Image {
+                objectName: "evolutionsPicture"
                 width: root.width * 0.48
-                height: 80
+                height: root.height / 2
                 anchors.verticalCenter: parent.verticalCenter
-
-                EvolutionEmblem {
-                    anchors.centerIn: parent
-                    width: 80
-                    height: 80
-                }
+                source: "image://art/evolutions"
+                fillMode: Image.Stretch
+                sourceSize.width: Math.ceil(width)
+                sourceSize.height: Math.ceil(height)
             }
         }
     }

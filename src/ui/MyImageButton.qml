@@ -5,7 +5,7 @@ import Zorv.Ui
 Item {
     id: root
 
-    // The icon: an image URL, or a drawn glyph name ("filter", "swap", "back", "close", "plus").
+    // The icon: the name of one of the art's pictures ("icon_add"), or already a picture's address.
     property string img: ""
     // The picture drawn mirrored left to right (one arrow picture serves both directions).
     property bool mirrored: false
@@ -22,21 +22,16 @@ Item {
     }
 
     Image {
+        objectName: "imageButtonIcon"
         anchors.centerIn: parent
         height: 30
         width: 30
-        visible: root.img.indexOf(":") >= 0 || root.img.indexOf("/") >= 0
-        source: visible ? root.img : ""
+        visible: root.img.length > 0
+        source: root.img.length === 0 ? ""
+                : root.img.indexOf(":") >= 0 || root.img.indexOf("/") >= 0 ? root.img
+                : "image://art/" + root.img
         mirror: root.mirrored
         fillMode: Image.PreserveAspectFit
         sourceSize.height: 60
-    }
-
-    GlyphIcon {
-        anchors.centerIn: parent
-        width: 30
-        height: 30
-        visible: root.img.length > 0 && root.img.indexOf(":") < 0 && root.img.indexOf("/") < 0
-        glyph: root.img
     }
 }

@@ -12,9 +12,15 @@ Column {
     width: parent ? parent.width : 390
     spacing: 0
 
-    ToastShadow {
+    // The shadow strip over the bar, fitted to the toast's width.
+    Image {
+        objectName: "toastShadow"
         width: root.width
-        height: 14
+        // Painted at the toast's width, the art keeps the strip's own proportions.
+        height: implicitHeight
+        source: "image://art/about_shadow"
+        sourceSize.width: Math.ceil(width)
+        fillMode: Image.PreserveAspectFit
     }
 
     Rectangle {

@@ -1,3 +1,4 @@
+#include "artpicture.h"
 #include "fakeaudio.h"
 #include "screentest.h"
 #include "testsupport.h"
@@ -84,6 +85,24 @@ TEST_F(SoundScreenTest, SlidersStoreOnlyWhenTheFingerIsLifted) {
     QTest::mouseRelease(&harness.window(), Qt::LeftButton, {}, along(effects, 0.9));
     EXPECT_GT(service.getEffectsVolume(), effectsBefore + 0.2);
     EXPECT_EQ(defaults.get<double>(BackgroundSoundService::effectsVolumeKey), service.getEffectsVolume());
+}
+
+// Both sliders' thumbs are the art's "sound_circle_on", fitted into a 25 x 25 box.
+TEST_F(SoundScreenTest, TheThumbsAreTheArtsPictureInTheirBox) {
+    QQuickItem* dialog = harness.load("SoundSettingsDialog", {}, "Zorv.Menus");
+    ASSERT_NE(dialog, nullptr);
+    harness.settle();
+    for (const char* slider : {"musicSlider", "effectsSlider"}) {
+        SCOPED_TRACE(slider);
+        auto* item = dialog->findChild<QQuickItem*>(slider);
+        ASSERT_NE(item, nullptr);
+        QQuickItem* thumb = zorv::test::findItem(item, "sliderThumb");
+        zorv::test::expectArtPicture(thumb, QStringLiteral("sound_circle_on"), slider);
+        ASSERT_NE(thumb, nullptr);
+        EXPECT_EQ(thumb->width(), 25);
+        EXPECT_EQ(thumb->height(), 25);
+        EXPECT_EQ(thumb->property("fillMode").toInt(), 1) << "Image.PreserveAspectFit";
+    }
 }
 
 TEST_F(SoundScreenTest, AnEffectFieldPlaysOneSoundAtATime) {

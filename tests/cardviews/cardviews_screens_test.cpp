@@ -1,3 +1,4 @@
+#include "artpicture.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace zorv::cardviews {
 namespace {
@@ -63,6 +66,51 @@ TEST_F(CardViewsScreens, AMarkIsTheArtsPictureOfItsName) {
     mark->setProperty("name", "dummy");
     EXPECT_FALSE(picture->isVisible());
     harness.settle(50);
+}
+
+// The "new" mark is the art's picture at the width the cells give it, 0.19 of the card across
+// whatever the picture's shape, centred on its corner point: on a pack result, on an owned card and
+// on the big card (whose height once halved it).
+TEST_F(CardViewsScreens, TheNewMarkIsTheArtsPictureAFifthOfTheCardAcross) {
+    // An owned gold card's face, as the screens' engine makes it.
+    QQmlComponent maker(&harness.engine());
+    maker.setData("import QtQml\nimport Zorv.Cardviews\nQtObject { property var face: "
+                  "CardFaces.inventory(CardFaces.sampleOfKind(\"RARE_GOLD\").cardId) }",
+                  QUrl());
+    std::unique_ptr<QObject> holder(maker.create());
+    ASSERT_NE(holder, nullptr) << maker.errorString().toStdString();
+    const QVariantMap owned = holder->property("face").toMap();
+    ASSERT_TRUE(owned.value("valid").toBool());
+    const struct {
+        const char* type;
+        QVariantMap props;
+        double centreX; // of the card's width
+    } cases[] = {
+        {"CardInfoView", {{"cardFace", owned}, {"isNew", true}}, 0.905},
+        {"CardView", {{"face", owned}, {"isNew", true}}, 0.905},
+        {"BigCardViewAnim", {{"face", owned}, {"isNew", true}}, 0.865},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        // The harness gives the card the whole window.
+        QQuickItem* card =
+            harness.load(QString::fromLatin1(c.type), c.props, QStringLiteral("Zorv.Cardviews"));
+        ASSERT_NE(card, nullptr) << harness.warnings().join('\n').toStdString();
+        harness.settle(100);
+        QQuickItem* picture = nullptr;
+        for (QQuickItem* p : test::findItems(card, "markPicture", true))
+            if (p->property("source").toUrl().toString() == QStringLiteral("image://art/new_card"))
+                picture = p;
+        ASSERT_NE(picture, nullptr) << "no new mark on the card";
+        ASSERT_TRUE(harness.settleUntil([&] { return picture->property("status").toInt() == 1; }));
+        test::expectArtPicture(picture, QStringLiteral("new_card"));
+        const qreal w = card->width(), h = card->height();
+        EXPECT_NEAR(picture->property("paintedWidth").toReal(), 0.19 * w, 0.5) << "across";
+        const QRectF r = picture->mapRectToItem(card, QRectF(0, 0, picture->width(), picture->height()));
+        EXPECT_NEAR(r.center().x(), c.centreX * w, 0.5);
+        EXPECT_NEAR(r.center().y(), 0.2 * h, 0.5);
+        delete card;
+    }
 }
 
 TEST_F(CardViewsScreens, FilterBarOpensChoosersAndClearsSetFilters) {

@@ -1,3 +1,4 @@
+#include "artpicture.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -21,6 +22,8 @@
 #include <QTest>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -755,6 +758,108 @@ TEST_F(ClubScreens, ATapBeyondTheRadialMenuClosesIt) {
     EXPECT_TRUE(harness.settleUntil([&] { return root->property("buttonNum").toString() == "none"; }, 3000))
         << "a tap beyond the ring leaves the menu open";
     EXPECT_EQ(root->property("modalIsDisplayed").toBool(), false) << "the tap reached no sector's dialog";
+}
+
+// Where the club's screens show a picture it is the art's own: the warm "glow" behind a card's or a
+// badge's detail, the coin of a quick-sell price and of a multi-sell tile.
+TEST_F(ClubScreens, TheDetailsAndTheMultiSellShowTheArtsPictures) {
+    const auto expectLoaded = [&](QQuickItem* item, const char* picture, const char* where) {
+        ASSERT_NE(item, nullptr) << where;
+        ASSERT_TRUE(harness.settleUntil([&] { return item->property("status").toInt() == 1; })) << where;
+        test::expectArtPicture(item, QString::fromLatin1(picture), where);
+    };
+    ObservableInventoryItem badge(world.service->inventoryItemDao().loadAll().front());
+    const struct {
+        const char* what;
+        std::function<QQuickItem*()> open;                         // the screen showing, or null
+        std::vector<std::pair<const char*, const char*>> pictures; // item under the screen, picture
+    } cases[] = {
+        {"a card's detail from My Cards",
+         [&]() -> QQuickItem* {
+             QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+             if (!root) return nullptr;
+             harness.settle(200);
+             if (!harness.tap("cardCell0")) return nullptr;
+             harness.settleUntil([&] { return root->property("detail").value<QQuickItem*>() != nullptr; });
+             return root->property("detail").value<QQuickItem*>();
+         },
+         {{"inspectGlow", "glow"}, {"decoQuickSell", "such_coins"}}},
+        {"an owned badge's detail",
+         [&] {
+             return harness.load(QStringLiteral("InspectInventoryItemView"),
+                                 {{"inventoryItem", QVariant::fromValue<QObject*>(&badge)}},
+                                 QStringLiteral("Zorv.Cardviews"));
+         },
+         {{"inspectGlow", "glow"}, {"decoQuickSell", "such_coins"}}},
+        {"the multi-sell tiles",
+         [&] { return harness.load(QStringLiteral("MultiSellView"), {}, QStringLiteral("Zorv.Club")); },
+         {{"multiSellTile0", "such_coins"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QQuickItem* screen = c.open();
+        ASSERT_NE(screen, nullptr);
+        harness.settle(100);
+        for (const auto& [name, picture] : c.pictures) {
+            QQuickItem* holder = test::findOwnedItem(screen, name);
+            ASSERT_NE(holder, nullptr) << name;
+            // A decoration or a tile holds its coin; the glow is the picture itself.
+            QQuickItem* item =
+                QString::fromLatin1(picture) == "such_coins" ? test::findItem(holder, "coinIcon") : holder;
+            expectLoaded(item, picture, name);
+        }
+    }
+}
+
+// The collection screens show the art's pictures: each tile of the hub its own, a group list the
+// "tlotest" backdrop and each group's ring on the "collection_no_shadow" badge, and the latest
+// cards' challenge and season marks at the corner the marks share.
+TEST_F(ClubScreens, TheCollectionScreensShowTheArtsPictures) {
+    QQuickItem* root = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    harness.settle(200);
+    const struct {
+        const char* tile;
+        const char* picture;
+    } tiles[] = {{"cards", "collection_cards"},
+                 {"overalls", "rating"},
+                 {"cardTypes", "card_types"},
+                 {"leagues", "sbc_league"},
+                 {"badges", "badges"}};
+    for (const auto& t : tiles) {
+        const QString name = QStringLiteral("tilePicture_") + QString::fromLatin1(t.tile);
+        test::expectArtPicture(test::findOwnedItem(root, name), QString::fromLatin1(t.picture), t.tile);
+    }
+    ASSERT_TRUE(test::tapItem(test::findOwnedItem(root, "tile_cardTypes")));
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findOwnedItem(root, "groupGrid") != nullptr; }));
+    harness.settle(200);
+    const QList<QQuickItem*> backdrops = test::findItems(root, "screenBackground", true);
+    ASSERT_FALSE(backdrops.isEmpty());
+    test::expectArtPicture(backdrops.last(), QStringLiteral("tlotest"), "the group list's backdrop");
+    const QList<QQuickItem*> backings = test::findItems(root, "progressBacking", true);
+    ASSERT_FALSE(backings.isEmpty()) << "the groups' rings";
+    for (QQuickItem* backing : backings) {
+        test::expectArtPicture(backing, QStringLiteral("collection_no_shadow"), "a group's ring");
+        EXPECT_EQ(backing->width(), backing->parentItem()->width()) << "stretched over the ring's square";
+        EXPECT_EQ(backing->height(), backing->parentItem()->height());
+    }
+
+    // A latest card marked both ways; the harness gives it the whole window.
+    QQuickItem* latest =
+        harness.load(QStringLiteral("LatestCardSBView"), {{"face", face(1)}, {"sbc", true}, {"season", true}},
+                     QStringLiteral("Zorv.Club"));
+    ASSERT_NE(latest, nullptr);
+    harness.settle(50);
+    const qreal w = latest->width(), h = latest->height();
+    for (const auto& [name, picture] :
+         {std::pair{"sbcMark", "sbc_circle"}, std::pair{"seasonMark", "obj_circle"}}) {
+        QQuickItem* mark = test::findItem(latest, name);
+        test::expectArtPicture(mark, QString::fromLatin1(picture), name);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_NEAR(mark->width(), 0.19 * w, 0.01) << "0.19 of the cell wide";
+        EXPECT_NEAR(mark->x() + mark->width() / 2, 0.905 * w, 0.01);
+        EXPECT_NEAR(mark->y() + mark->height() / 2, 0.2 * h, 0.01);
+    }
 }
 
 TEST_F(ClubScreens, CollectionsOpenAGroupList) {

@@ -1,3 +1,4 @@
+#include "artpicture.h"
 #include "gamewiring.h"
 #include "screentest.h"
 #include "testsupport.h"
@@ -720,7 +721,8 @@ namespace {
 
 // The picture tiles show what the game holds: the packs tile the first three shop packs, the My
 // Cards tile the club's best three, the challenges tile the first three card rewards, and the
-// collection ring the share of the catalogue's cards owned (badges are not cards).
+// collection ring the share of the catalogue's cards owned (badges are not cards) over the art's
+// collection picture.
 TEST_F(MenusScreenTest, ThePictureTilesShowTheGamesOwnPacksCardsAndRewards) {
     auto& app = zorv::app::AppManager::shared();
     wireGameModes(harness); // the tiles read the game's packs, club and challenges
@@ -773,6 +775,13 @@ TEST_F(MenusScreenTest, ThePictureTilesShowTheGamesOwnPacksCardsAndRewards) {
         return collection->property("collectionValue").toInt() == permille;
     })) << collection->property("collectionValue").toInt()
         << " for " << permille;
+    // The ring stands on the art's collection picture, stretched over the ring's cell.
+    QQuickItem* ringPicture = zorv::test::findVisibleItem(collection, "collectionPicture");
+    ASSERT_NE(ringPicture, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return ringPicture->property("status").toInt() == 1; }));
+    zorv::test::expectArtPicture(ringPicture, QStringLiteral("collection"), "the collection ring");
+    EXPECT_EQ(ringPicture->width(), ringPicture->parentItem()->width());
+    EXPECT_EQ(ringPicture->height(), ringPicture->parentItem()->height());
 
     // The next test in this process starts from an empty club.
     for (const auto& copy : owned)

@@ -1,3 +1,4 @@
+#include "artpicture.h"
 #include "screentest.h"
 #include "testsupport.h"
 #include "ui/customkit.h"
@@ -7,6 +8,8 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <utility>
 
 using zorv::test::findItem;
 using zorv::test::ScreenTest;
@@ -64,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
         Smoke{"MenuButtonListItemStyle", R"({"text": "ROW", "thinStroke": false})"},
         Smoke{"MenuButtonListItemFlexStyle", R"({"text": "CELL", "selected": true})"},
         Smoke{"MenuButtonPaidSeasonStyle", R"({"text": "GOLD"})"}, Smoke{"RoundedListItemStyle", R"({})"},
-        Smoke{"MyImageButton", R"({"img": "filter"})"},
+        Smoke{"MyImageButton", R"({"img": "icon_add"})"},
         Smoke{"Popup", R"({"isPresented": true, "autohideIn": 3})"},
         Smoke{"TextToast", R"({"isPresented": true, "text": "Not enough coins"})"},
         Smoke{"ToastView", R"({"text": "Card is untradeable"})"},
@@ -148,14 +151,22 @@ TEST_F(ScreenTest, TheToastsShowThePictureTheirItemNames) {
     }
 }
 
-// An image button is the art's round "filter_off" face with its picture on it.
-TEST_F(ScreenTest, AnImageButtonWearsTheArtsFace) {
-    QQuickItem* button =
-        harness.load("MyImageButton", {{"img", "image://art/icon_crown"}}, QStringLiteral("Zorv.Ui"));
-    ASSERT_NE(button, nullptr) << harness.warnings().join('\n').toStdString();
-    QQuickItem* face = findItem(button, "imageButtonFace");
-    ASSERT_NE(face, nullptr);
-    EXPECT_EQ(face->property("source").toString(), QStringLiteral("image://art/filter_off"));
+// An image button is the art's round "filter_off" face with its picture on it: a picture's address
+// as it stands, a bare name as the art's picture of that name (never a glyph drawn in its place).
+TEST_F(ScreenTest, AnImageButtonWearsTheArtsFaceAndPicture) {
+    for (const auto& [img, picture] :
+         {std::pair{"image://art/icon_crown", "icon_crown"}, std::pair{"icon_add", "icon_add"},
+          std::pair{"icon_trash", "icon_trash"}}) {
+        SCOPED_TRACE(img);
+        QQuickItem* button = harness.load("MyImageButton", {{"img", img}}, QStringLiteral("Zorv.Ui"));
+        ASSERT_NE(button, nullptr) << harness.warnings().join('\n').toStdString();
+        harness.settle(50);
+        zorv::test::expectArtPicture(findItem(button, "imageButtonFace"), QStringLiteral("filter_off"),
+                                     "face");
+        zorv::test::expectArtPicture(findItem(button, "imageButtonIcon"), QString::fromLatin1(picture),
+                                     "icon");
+        delete button;
+    }
 }
 
 // The spinner plays the art's loading frames by name, one after another, from the first.

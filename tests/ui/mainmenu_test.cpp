@@ -1,3 +1,4 @@
+#include "artpicture.h"
 #include "gamewiring.h"
 #include "screentest.h"
 #include "testsupport.h"
@@ -19,6 +20,10 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <utility>
+#include <vector>
 
 using zorv::test::ScreenTest;
 
@@ -229,6 +234,50 @@ TEST_F(MainMenuTest, RootViewShowsTheMenuOnceTheCheckHasPassed) {
     // The toasts lie over the whole window, not inside the root view.
     EXPECT_NE(harness.item("toastCard1"), nullptr) << "the news toast with its card";
     fly.setShowingTopToast(false);
+    defaults().remove("checked_23");
+}
+
+// What the root view lays over the game is the art's pictures: the coin of the bar's balance, the
+// sheet the news toasts lie on with the evolutions' picture, and the shadow strip over a text
+// toast's bar.
+TEST_F(MainMenuTest, TheBalanceAndTheToastsShowTheArtsPictures) {
+    defaults().setBoolean("checked_23", true);
+    setOpenedPacks(1);
+    QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return shown(root, "mainTabs") != nullptr; }));
+    auto& fly = zorv::app::AppManager::shared().onTheFly();
+    const auto& card = *zorv::app::AppManager::shared().cardDao().cards().front();
+    fly.setCard1({true, int(card.id), card.name, int(card.overall), "ST", "TOTW", 1, 1});
+    const struct {
+        const char* what;
+        std::function<void(bool)> raise;
+        std::vector<std::pair<const char*, const char*>> pictures; // object name, picture name
+    } cases[] = {
+        {"the bar's balance", [](bool) {}, {{"coinIcon", "such_coins"}}},
+        {"the new cards toast", [&](bool on) { fly.setShowingTopToast(on); }, {{"topSheet", "top_sheet"}}},
+        {"the new evolutions toast",
+         [&](bool on) { fly.setShowingEvoToast(on); },
+         {{"topSheet", "top_sheet"}, {"evolutionsPicture", "evolutions"}}},
+        {"the main menu's text toast",
+         [&](bool on) {
+             fly.setMainMenuToastText(QStringLiteral("ads_not_ready"));
+             fly.setShowMainMenuToast(on);
+         },
+         {{"toastShadow", "about_shadow"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.raise(true);
+        for (const auto& [name, picture] : c.pictures) {
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item(name) != nullptr; })) << name;
+            QQuickItem* item = harness.item(name);
+            ASSERT_TRUE(harness.settleUntil([&] { return item->property("status").toInt() == 1; })) << name;
+            zorv::test::expectArtPicture(item, QString::fromLatin1(picture), name);
+        }
+        c.raise(false);
+        harness.settle(100);
+    }
     defaults().remove("checked_23");
 }
 

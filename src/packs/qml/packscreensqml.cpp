@@ -427,13 +427,6 @@ bool PackOpeningSession::rewardedReady() const {
     return s.rewardedReady && s.rewardedReady();
 }
 
-QString PackOpeningSession::adPackImage() const {
-    const PackScreenServices& s = PackScreenServices::of(this);
-    const PackPtr p =
-        s.packDao ? s.packDao->getPack(QString::fromLatin1(ShowPackPresenterImpl::kAdPackCode)) : nullptr;
-    return p && p->fileName ? art(*p->fileName) : QString();
-}
-
 qint64 PackOpeningSession::packValue() const {
     // What the pack was worth when it was drawn: the header keeps it while results are sold.
     return m_info ? m_info->price.value_or(0) : 0;

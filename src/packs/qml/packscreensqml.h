@@ -139,8 +139,6 @@ class PackOpeningSession : public QObject {
     Q_PROPERTY(bool anyNotNew READ anyNotNew NOTIFY openedChanged)
     Q_PROPERTY(bool starter MEMBER m_starter NOTIFY stateChanged)
     Q_PROPERTY(bool rewardedReady READ rewardedReady NOTIFY stateChanged)
-    // The picture of the pack the advert offer opens.
-    Q_PROPERTY(QString adPackImage READ adPackImage CONSTANT)
     Q_PROPERTY(int source READ source NOTIFY openedChanged)
 
 public:
@@ -177,7 +175,6 @@ public:
     bool nextPackClicked() const { return m_nextPackClicked; }
     bool anyNotNew() const;
     bool rewardedReady() const;
-    QString adPackImage() const;
     int source() const { return static_cast<int>(m_source); }
     const ShowPackState& state() const { return m_state; }
     const std::optional<PackInfo>& packInfo() const { return m_info; }

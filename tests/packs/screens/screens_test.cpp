@@ -1,5 +1,6 @@
 // Every pack screen loads and runs without a QML warning, and the opening flows work by taps.
 
+#include "artpicture.h"
 #include "packscreenssupport.h"
 #include "screentest.h"
 
@@ -14,6 +15,9 @@
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <utility>
+#include <vector>
 
 namespace zorv::packs {
 namespace {
@@ -42,20 +46,6 @@ protected:
     ~PackScreens() override { harness.services().put<storage::GameEnvironmentData>(nullptr); }
     // A stored pack of the code, for the opening fixture to take.
     QVariant stored(const char* code) { return QVariant::fromValue(int(world.myPacks->addPack(code))); }
-    // The walkout of a card of 85 or more past its tunnel, as it shows `settleMs` later; a null
-    // picture when it does not load.
-    QImage walkoutOfAStar(int settleMs) {
-        const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
-        const auto star =
-            std::find_if(all.begin(), all.end(), [](const auto& c) { return c->overall >= 85; });
-        if (star == all.end()) return {};
-        QQuickItem* view = harness.load(
-            "WalkoutView", {{"card", cardToMap(**star)}, {"startAtMs", 4800 + 4000}}, "Zorv.Packs");
-        EXPECT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
-        if (!view) return {};
-        harness.settle(settleMs);
-        return harness.grab();
-    }
     PackScreensWorld world{100000, &harness.services()};
 };
 
@@ -163,28 +153,6 @@ TEST_F(PackScreens, TheOpenedPackScreenShowsEachPhase) {
     EXPECT_NE(named(walkout, "walkoutStage"), nullptr);
 }
 
-// The walkout's stage is a lit arena: the upper part of the screen behind the card, where the
-// floodlights cross, is bright enough to read as light and not as an empty dark panel.
-TEST_F(PackScreens, TheWalkoutStageIsLitBehindTheCard) {
-    const QImage shot = walkoutOfAStar(600);
-    ASSERT_FALSE(shot.isNull());
-    // Above the card, between the side banners: the band the beams cross on their way down.
-    const QRect band(int(shot.width() * 0.3), int(shot.height() * 0.04), int(shot.width() * 0.4),
-                     int(shot.height() * 0.3));
-    double light = 0;
-    int lit = 0, n = 0;
-    for (int y = band.top(); y < band.bottom(); y += 3)
-        for (int x = band.left(); x < band.right(); x += 3) {
-            const double v = QColor(shot.pixel(x, y)).lightnessF();
-            light += v;
-            lit += v > 0.3;
-            ++n;
-        }
-    light /= n;
-    EXPECT_GT(light, 0.3) << "mean lightness " << light;
-    EXPECT_GT(double(lit) / n, 0.4) << "lit share " << double(lit) / n;
-}
-
 // Between the lights and the card the stands are full: the crowd's flashes stand out of the dark
 // as small bright points, where a bare backdrop shows only smooth shades. Pack-and-play's compact
 // stage shows the same arena with no confetti and no zoom, and the card lower down.
@@ -207,27 +175,93 @@ TEST_F(PackScreens, TheWalkoutsStandsAreFull) {
     EXPECT_GT(sparks, 20) << "bright points in the stands: " << sparks;
 }
 
-// Both side triangles point away from the card, one each side, as mirror images: the left one
-// once drew nothing at all.
-TEST_F(PackScreens, TheWalkoutsSideTrianglesStandOnBothSides) {
-    // Once the stage has settled from its zoom.
-    const QImage shot = walkoutOfAStar(4000);
-    ASSERT_FALSE(shot.isNull());
-    // The triangles' gold between the card's edge and the banners' column, level with the middle.
-    const auto goldIn = [&](double from, double to) {
-        int n = 0;
-        for (int y = int(shot.height() / 2 - shot.width() * 0.13);
-             y < shot.height() / 2 + shot.width() * 0.13; ++y)
-            for (int x = int(shot.width() * from); x < int(shot.width() * to); ++x) {
-                const QColor c(shot.pixel(x, y));
-                n += c.red() > 190 && c.green() > 160 && c.blue() < 150;
-            }
-        return n;
+// The store and a pack list draw the art's pictures where they stand: the lightning round's tile,
+// and under each pack the separator between its figures and the coin of its price.
+TEST_F(PackScreens, TheStoreAndItsPackListsShowTheArtsPictures) {
+    QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
+    ASSERT_NE(store, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    zorv::test::expectArtPicture(zorv::test::findItem(zorv::test::findItem(store, "tile0"), "tilePicture"),
+                                 QStringLiteral("lightning_round"), "the lightning round's tile");
+    ASSERT_TRUE(harness.tap("tile1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("packSeparator") != nullptr; }));
+    const struct {
+        const char* name;
+        const char* picture;
+    } cases[] = {{"packSeparator", "separator_pack_cell"}, {"coinIcon", "such_coins"}};
+    for (const auto& c : cases) {
+        QQuickItem* item = harness.item(c.name);
+        ASSERT_NE(item, nullptr) << c.name;
+        ASSERT_TRUE(harness.settleUntil([&] { return item->property("status").toInt() == 1; })) << c.name;
+        zorv::test::expectArtPicture(item, QString::fromLatin1(c.picture), c.name);
+    }
+}
+
+// The walkout is dressed in the art's pictures for its card: the kind's own tunnel (mirrored into a
+// symmetric pair) or the generic one, then the arena, the podium and triangles of the card's class,
+// the side triangles and the banners with their coloured screens.
+TEST_F(PackScreens, TheWalkoutIsDressedInTheArtsPicturesOfItsCard) {
+    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+    using Pictures = std::vector<std::pair<const char*, const char*>>; // object name, picture name
+    const Pictures stage = {{"walkoutBackground", "walkout_background"},
+                            {"leftSideTriangle", "triangle_right"},
+                            {"rightSideTriangle", "triangle_right"},
+                            {"bannerPicture", "baner_nowy"},
+                            {"bannerScreen", "baner_nowy_screen"}};
+    const auto with = [](Pictures a, const Pictures& b) {
+        a.insert(a.end(), b.begin(), b.end());
+        return a;
     };
-    const int right = goldIn(0.755, 0.88);
-    const int left = goldIn(0.12, 0.245);
-    EXPECT_GT(right, 20) << "the right triangle's point";
-    EXPECT_GT(left, right / 2) << "the left triangle shows " << left << " gold pixels, the right " << right;
+    const struct {
+        const char* what;
+        const char* cardType;
+        int overall;
+        Pictures pictures;
+    } cases[] = {
+        {"a star of a kind with its own tunnel",
+         "TOTW_GOLD",
+         90,
+         {{"tunnelLeft", "tunel_totw"}, {"tunnelRight", "tunel_totw"}}},
+        {"a star of a kind without one", "RARE_GOLD", 90, {{"tunnelGeneric", "tunel_background"}}},
+        {"a gold card", "RARE_GOLD", 80,
+         with(stage, {{"podium", "dol_podest"}, {"triangles", "triangles_gold"}})},
+        {"a silver card", "RARE_GOLD", 70,
+         with(stage, {{"podium", "dol_podest_silver"}, {"triangles", "triangles_silver"}})},
+        {"a team of the week card", "TOTW_GOLD", 80,
+         with(stage, {{"podium", "dol_podest_totw"}, {"triangles", "triangles_totw"}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QVariantMap card = cardToMap(*all.front());
+        card["cardType"] = QString::fromLatin1(c.cardType);
+        card["overall"] = c.overall;
+        QQuickItem* view = harness.load("WalkoutView", {{"card", card}}, "Zorv.Packs");
+        ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+        const bool tunnel = c.overall >= 83;
+        ASSERT_TRUE(
+            harness.settleUntil([&] { return named(view, tunnel ? "tunnel" : "cardStage") != nullptr; }));
+        for (const auto& [name, picture] : c.pictures) {
+            QQuickItem* item = zorv::test::findVisibleItem(view, name);
+            ASSERT_NE(item, nullptr) << name;
+            ASSERT_TRUE(harness.settleUntil([&] { return item->property("status").toInt() == 1; })) << name;
+            zorv::test::expectArtPicture(item, QString::fromLatin1(picture), name);
+        }
+        if (!tunnel) {
+            // One side triangle each side of the card, the left one the mirror image.
+            QQuickItem* left = zorv::test::findItem(view, "leftSideTriangle");
+            QQuickItem* right = zorv::test::findItem(view, "rightSideTriangle");
+            EXPECT_TRUE(left->property("mirror").toBool());
+            EXPECT_FALSE(right->property("mirror").toBool());
+            EXPECT_LT(zorv::test::sceneRect(left).center().x(), view->width() / 2);
+            EXPECT_GT(zorv::test::sceneRect(right).center().x(), view->width() / 2);
+        }
+        if (tunnel && c.pictures.size() == 2) {
+            EXPECT_FALSE(zorv::test::findItem(view, "tunnelLeft")->property("mirror").toBool());
+            EXPECT_TRUE(zorv::test::findItem(view, "tunnelRight")->property("mirror").toBool())
+                << "the mirror half";
+        }
+        delete view;
+    }
 }
 
 // A shield on a pack cell carries its number and label in its upper part: the picture keeps that
@@ -303,12 +337,11 @@ TEST_F(PackScreens, TheAdOfferOnTheOpenedPackOpensItsOwnPack) {
 
     QQuickItem* offer = named(list, "adPackTap");
     ASSERT_NE(offer, nullptr);
-    // The offer pictures the pack it opens, not some other pack's art.
+    // The offer pictures the 87+ pack, 50 high.
     QQuickItem* picture = named(list, "adPackImage");
+    zorv::test::expectArtPicture(picture, QStringLiteral("pack_87"), "the advert offer");
     ASSERT_NE(picture, nullptr);
-    EXPECT_EQ(picture->property("source").toUrl().toString().toStdString(),
-              "image://art/" + world.pack("87+ads").fileName.value_or(QString()).toStdString());
-    EXPECT_EQ(picture->property("status").toInt(), 1) << "the picture is loaded (Image.Ready)";
+    EXPECT_EQ(picture->height(), 50);
     zorv::test::tapItem(offer);
     harness.settle(300);
 
