@@ -421,6 +421,7 @@ int main(int argc, char** argv) {
         {"limits", {{"connectionsPerAddress", 0}, {"unsignedPerAddress", 0}, {"connections", 20000}}}};
     // Every player of a round is new, from the one address.
     config["limits"]["newPlayersPerAddressPerMinute"] = 0;
+    config["limits"]["newPlayersPerPrefixPerMinute"] = 0;
     config["store"] = postgres ? Json{{"kind", "postgres"}, {"connection", connection}}
                                : Json{{"kind", "sqlite"}, {"folder", sqliteFolder}};
     const QString configPath = work.filePath(QStringLiteral("server.json"));
