@@ -935,8 +935,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "seeding failed: %s\n", e.what());
         return 1;
     }
-    std::printf("seeded %d players in %d clans, %d listings in %.1f s\n", clients + hostile,
-                (clients + hostile) / kClanSize, kListedCards * 5,
+    std::printf("seeded %d players in %d clans, %d listings in %.1f s\n", clients + hostile + freeClans,
+                (clients + hostile) / kClanSize + freeClans, kListedCards * 5,
                 std::chrono::duration<double>(Clock::now() - seedStart).count());
 
     // The servers, each as an operator would start it, with the per-address cap lifted: every

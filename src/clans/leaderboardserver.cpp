@@ -105,6 +105,11 @@ Json pageAnswer(std::size_t total, const std::function<Json(std::size_t)>& entry
 // their last working out has passed; fewer are worked out at every change.
 constexpr std::size_t kManyClans = 1000;
 constexpr int kWorkCostTimes = 4;
+// Boards of that many clans trust their stamp this long before they read it again: the stamp's
+// count of the clans and results is itself a read of every clan's row, and read at every call
+// (1,100 calls a second with 200 accounts asking the boards of 4,000 clans) it took two cores of
+// PostgreSQL. Fewer clans read it at every call.
+constexpr auto kStampTrusted = std::chrono::milliseconds(200);
 
 } // namespace
 
@@ -200,6 +205,7 @@ struct ClanBoards::Kept {
     std::unordered_map<std::string, ClanStanding> byClan;
     Json top100 = Json::array();
     std::vector<Json> open;
+    std::size_t clans = 0;
 };
 
 std::shared_ptr<ClanBoards> ClanBoards::of(backend::Backend& backend) {
@@ -212,6 +218,12 @@ std::shared_ptr<const ClanBoards::Kept> ClanBoards::current(backend::Store& stor
                                                             std::int64_t nowMs) {
     const ClanSeason season = clanSeasonAt(floorDiv(nowMs, 1000));
     const std::int64_t yesterday = yesterdayAt(nowMs);
+    {
+        std::lock_guard guard(m_lock);
+        if (m_kept && m_kept->firstDay == season.firstDay && m_kept->yesterday == yesterday &&
+            m_kept->clans >= kManyClans && std::chrono::steady_clock::now() - m_stampRead < kStampTrusted)
+            return m_kept;
+    }
     std::vector<std::string> read{"Clans"};
     for (std::int64_t day = std::max<std::int64_t>(0, season.firstDay); day <= season.lastDay; ++day)
         read.push_back("ChampDays/" + std::to_string(day) + "/players");
@@ -221,7 +233,10 @@ std::shared_ptr<const ClanBoards::Kept> ClanBoards::current(backend::Store& stor
     {
         std::lock_guard guard(m_lock);
         const bool sameDays = m_kept && m_kept->firstDay == season.firstDay && m_kept->yesterday == yesterday;
-        if (sameDays && m_kept->stamp == stamp) return m_kept;
+        if (sameDays && m_kept->stamp == stamp) {
+            m_stampRead = std::chrono::steady_clock::now();
+            return m_kept;
+        }
         // Moved: worked out again by one thread at a time, and not sooner than its cost allows;
         // meanwhile the standings of a moment ago answer (never those of another day).
         if (sameDays && (m_working || std::chrono::steady_clock::now() < m_nextWork)) return m_kept;
@@ -236,6 +251,7 @@ std::shared_ptr<const ClanBoards::Kept> ClanBoards::current(backend::Store& stor
         kept->stamp = stamp;
         const auto all = clans();
         clanCount = all.size();
+        kept->clans = clanCount;
         const auto ranked = rankClans(docs, all, season.firstDay, season.lastDay);
         kept->season.reserve(ranked.size());
         for (std::size_t i = 0; i < ranked.size(); ++i) {
@@ -267,7 +283,10 @@ std::shared_ptr<const ClanBoards::Kept> ClanBoards::current(backend::Store& stor
     std::lock_guard guard(m_lock);
     m_working = false;
     // Days move forward only: a thread whose clock is a moment behind keeps what is newer.
-    if (!m_kept || m_kept->firstDay <= kept->firstDay) m_kept = kept;
+    if (!m_kept || m_kept->firstDay <= kept->firstDay) {
+        m_kept = kept;
+        m_stampRead = began;
+    }
     m_nextWork = clanCount >= kManyClans ? std::chrono::steady_clock::now() + kWorkCostTimes * cost
                                          : std::chrono::steady_clock::time_point{};
     ++m_workedOut;

@@ -104,7 +104,8 @@ ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<Rank
 // 1,000 clans or more are not worked out again until four times the last working out's cost has
 // passed (they answer from the standings a few moments old meanwhile), at most a fifth of one
 // thread, and only one thread of the process works them out at a time while the others answer
-// from the last.
+// from the last. Their stamp, which counts every clan's row, is read at most every 200 ms: a
+// change shows on them within that time (and within the working out's lag above).
 class ClanBoards {
 public:
     using Clans = std::function<std::vector<RankableClan>()>;
@@ -139,6 +140,8 @@ private:
     std::shared_ptr<const Kept> m_kept;
     bool m_working = false;
     std::chrono::steady_clock::time_point m_nextWork;
+    // When the kept boards' stamp was last found as it is.
+    std::chrono::steady_clock::time_point m_stampRead;
     std::atomic<std::uint64_t> m_workedOut{0};
 };
 
