@@ -441,7 +441,7 @@ constexpr Attacker kAttackers[] = {
      "clan (season page, yesterday's top, random open clans, its clan); --free-clans adds clans"},
     {"newplayers", Attack::NewPlayers,
      "each from an address of a /24 of its own signs in fresh player ids as fast as answered; a "
-     "real new player signs in every 1.5 s from 127.0.0.1 meanwhile"},
+     "real new player signs in every 1.5 s from a quiet /24 meanwhile"},
 };
 
 // One of the --hostile accounts, on a bare TCP socket bound to a loopback address of its own
@@ -790,8 +790,9 @@ bool keepTo(int first, int end) {
 }
 } // namespace
 
-// A real new player beside the newplayers attack: a fresh player id signs in every 1.5 s from
-// 127.0.0.1, on a connection of its own; how long each took, and how many were refused.
+// A real new player beside the newplayers attack: every 1.5 s a fresh player id signs in on a new
+// connection from an address of a quiet /24 of its own (127.200.n.1 on), as one player among many
+// does; how long each sign-in took from the connection's handshake on, and how many were refused.
 class NewPlayerProbe : public QObject {
 public:
     struct Times {
@@ -800,35 +801,72 @@ public:
         long refused = 0;
     };
     NewPlayerProbe(quint16 port, Times& times)
-        : m_times(times) {
-        connect(&m_socket, &QWebSocket::connected, this, [this] { m_timer.start(1500); });
-        connect(&m_socket, &QWebSocket::textMessageReceived, this, [this](const QString& text) {
-            const Json answer = Json::parse(text.toStdString(), nullptr, false);
-            if (!answer.is_object() || !answer.contains("id")) return;
-            std::lock_guard guard(m_times.lock);
-            if (answer.value("ok", false))
-                m_times.ms.push_back(
-                    std::chrono::duration<double, std::milli>(Clock::now() - m_sent).count());
-            else
-                ++m_times.refused;
-        });
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_sent = Clock::now();
-            m_socket.sendTextMessage(QString::fromStdString(Json{
-                {"op", "signIn"},
-                {"id", ++m_next},
-                {"project", kProject},
-                {"playerId", "G:real-" + std::to_string(m_next)},
-                {"displayName", "Real"}}.dump()));
-        });
-        m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+        : m_port(port)
+        , m_times(times) {
+        connect(&m_timer, &QTimer::timeout, this, [this] { next(); });
+        m_timer.start(1500);
     }
 
 private:
+    void next() {
+        ++m_next;
+        auto* socket = new QTcpSocket(this);
+        auto buffer = std::make_shared<QByteArray>();
+        auto began = std::make_shared<Clock::time_point>(Clock::now());
+        socket->bind(QHostAddress(QStringLiteral("127.%1.%2.1").arg(200 + m_next / 250).arg(m_next % 250)),
+                     0);
+        connect(socket, &QTcpSocket::connected, socket, [socket] { socket->write(kHandshake); });
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, began] {
+            *buffer += socket->readAll();
+            if (buffer->startsWith("HTTP/")) {
+                const qsizetype end = buffer->indexOf("\r\n\r\n");
+                if (end < 0) return;
+                buffer->remove(0, end + 4);
+                const QByteArray text = QByteArray::fromStdString(Json{
+                    {"op", "signIn"},
+                    {"id", 1},
+                    {"project", kProject},
+                    {"playerId", "G:real-" + std::to_string(m_next)},
+                    {"displayName", "Real"}}.dump());
+                QByteArray frame(1, char(0x81));
+                if (text.size() < 126) {
+                    frame += char(0x80 | text.size());
+                } else {
+                    frame += char(0x80 | 126);
+                    frame += char(text.size() >> 8);
+                    frame += char(text.size() & 0xff);
+                }
+                frame.append(4, char(0));
+                socket->write(frame + text);
+                return;
+            }
+            // The answer: a short text frame (2 or 4 bytes of header).
+            if (buffer->size() < 4) return;
+            const int length = quint8((*buffer)[1]) & 0x7f;
+            const qsizetype header = length == 126 ? 4 : 2;
+            const qsizetype size =
+                length == 126 ? (qsizetype(quint8((*buffer)[2])) << 8) | quint8((*buffer)[3]) : length;
+            if (buffer->size() < header + size) return;
+            const Json answer = Json::parse(buffer->mid(header, size).toStdString(), nullptr, false);
+            {
+                std::lock_guard guard(m_times.lock);
+                if (answer.is_object() && answer.value("ok", false))
+                    m_times.ms.push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - *began).count());
+                else if (++m_times.refused == 1)
+                    std::fprintf(stderr, "a real new player refused: %s\n",
+                                 buffer->mid(header, size).constData());
+            }
+            socket->disconnect();
+            socket->abort();
+            socket->deleteLater();
+        });
+        socket->connectToHost(QHostAddress::LocalHost, m_port);
+    }
+
+    quint16 m_port;
     Times& m_times;
-    QWebSocket m_socket;
     QTimer m_timer;
-    Clock::time_point m_sent;
     int m_next = 0;
 };
 
@@ -1143,7 +1181,7 @@ int main(int argc, char** argv) {
             hostileHome,
             [home = hostileHome] {
                 for (QObject* child : home->children())
-                    static_cast<HostileClient*>(child)->stop();
+                    if (auto* client = dynamic_cast<HostileClient*>(child)) client->stop();
                 delete home;
             },
             Qt::BlockingQueuedConnection);

@@ -32,7 +32,8 @@ const char* const kOwnerFile = "owner";
 // The clusters of this process that run, as a signal handler needs them: the postmaster to end
 // and the command that removes the folder once it has gone, both made when the cluster started
 // (a handler may only call what is safe in one: kill, fork, exec). A run stopped by `timeout`,
-// Ctrl-C or a crash otherwise left its cluster running and its folder behind.
+// Ctrl-C or a crash (an abort, a segmentation fault) otherwise left its cluster running and its
+// folder behind.
 struct LiveCluster {
     volatile sig_atomic_t used = 0;
     pid_t postmaster = 0;
@@ -40,7 +41,7 @@ struct LiveCluster {
 };
 std::array<LiveCluster, 16> g_live;
 std::mutex g_liveLock;
-const std::array<int, 5> kEndingSignals{SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGABRT};
+const std::array<int, 7> kEndingSignals{SIGTERM, SIGINT, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS};
 std::array<struct sigaction, kEndingSignals.size()> g_before{};
 
 void stopLiveClusters() {
