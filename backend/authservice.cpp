@@ -71,6 +71,16 @@ bool roomForPlayer(Store& store) {
     bound.counts[&store] = {counted, now};
     return counted < 0 || counted < most;
 }
+
+// One more player made on `store`, counted until the count is read again (a unit rolled back
+// counts all the same: the bound errs on the side of fewer).
+void madePlayer(Store& store) {
+    PlayerBound& bound = playerBound();
+    if (bound.most.load() <= 0) return;
+    std::lock_guard guard(bound.lock);
+    const auto it = bound.counts.find(&store);
+    if (it != bound.counts.end() && it->second.counted >= 0) ++it->second.counted;
+}
 } // namespace
 
 void AuthService::setMaxPlayers(std::int64_t most) {
@@ -175,6 +185,7 @@ SignInResult AuthService::signInOnce(const std::string& playerId, const std::str
     result.secret = randomText(43);
     UserRecord user{randomText(28), kGameCenter, playerId, displayName, hashOf(result.secret)};
     m_store.insertUser(user);
+    madePlayer(m_store);
     result.user = BackendUser{user.uid, user.displayName};
     work.commit();
     return result;

@@ -109,3 +109,22 @@ TEST(NewPlayerTurns, ANewPlayerWaitsForNoOtherNewPlayer) {
         << "made once: another install without its secret is refused";
     backend::TurnGate::configure(backend::TurnLimits{});
 }
+
+// A project holds at most the players the bound allows: past it a new player is refused and
+// nothing is made, while the players it holds still sign in.
+TEST(NewPlayerTurns, AProjectHoldsNoMorePlayersThanItsBound) {
+    backend::Backend host("");
+    backend::AuthService::setMaxPlayers(3);
+    std::string secret;
+    for (int i = 0; i < 3; ++i) {
+        const auto made = host.auth().signInWithGameCenter("G:p" + std::to_string(i), "P");
+        ASSERT_TRUE(made) << i << ": " << made.error.message;
+        if (i == 0) secret = made.secret;
+    }
+    const auto past = host.auth().signInWithGameCenter("G:p3", "P");
+    EXPECT_FALSE(past);
+    EXPECT_EQ(past.error.code, backend::errc::resourceExhausted) << past.error.message;
+    EXPECT_TRUE(host.auth().signInWithGameCenter("G:p0", "P", secret)) << "a player it holds";
+    backend::AuthService::setMaxPlayers(0);
+    EXPECT_TRUE(host.auth().signInWithGameCenter("G:p3", "P")) << "unbounded";
+}
