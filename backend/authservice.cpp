@@ -3,12 +3,19 @@
 #include <QByteArray>
 #include <QCryptographicHash>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <map>
+#include <mutex>
 #include <random>
 
 namespace zorv::backend {
 namespace {
 const char* const kGameCenter = "gamecenter";
-const char* const kNewUserLock = "auth:new-user";
+// A new player's turn, by his player id ("auth:new-user:<id>").
+const std::string kNewUserLock = "auth:new-user:";
+const char* const kTooManyNewPlayers = "Too many new players; try again in a minute.";
 
 std::string randomText(std::size_t length) {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -28,7 +35,57 @@ bool sameText(const std::string& a, const std::string& b) {
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
+// The bound on players (AuthService::setMaxPlayers) and the count last read, per project.
+struct PlayerBound {
+    std::atomic<std::int64_t> most{0};
+    std::mutex lock;
+    struct Count {
+        std::int64_t counted = -1;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::map<const Store*, Count> counts;
+};
+
+PlayerBound& playerBound() {
+    static PlayerBound bound;
+    return bound;
+}
+
+// Whether one more player fits under the bound, from a count at most ten seconds old, read again
+// within the last hundredth of the bound.
+bool roomForPlayer(Store& store) {
+    PlayerBound& bound = playerBound();
+    const std::int64_t most = bound.most.load();
+    if (most <= 0) return true;
+    const auto now = std::chrono::steady_clock::now();
+    {
+        std::lock_guard guard(bound.lock);
+        const auto it = bound.counts.find(&store);
+        if (it != bound.counts.end() && it->second.counted >= 0 &&
+            now - it->second.at < std::chrono::seconds(10) &&
+            it->second.counted < most - std::max<std::int64_t>(1, most / 100))
+            return true;
+    }
+    const std::int64_t counted = store.userCount();
+    std::lock_guard guard(bound.lock);
+    bound.counts[&store] = {counted, now};
+    return counted < 0 || counted < most;
+}
+
+// One more player made on `store`, counted until the count is read again (a unit rolled back
+// counts all the same: the bound errs on the side of fewer).
+void madePlayer(Store& store) {
+    PlayerBound& bound = playerBound();
+    if (bound.most.load() <= 0) return;
+    std::lock_guard guard(bound.lock);
+    const auto it = bound.counts.find(&store);
+    if (it != bound.counts.end() && it->second.counted >= 0) ++it->second.counted;
+}
 } // namespace
+
+void AuthService::setMaxPlayers(std::int64_t most) {
+    playerBound().most = std::max<std::int64_t>(0, most);
+}
 
 std::string AuthService::hashOf(const std::string& secret) {
     return QCryptographicHash::hash(QByteArray::fromStdString(secret), QCryptographicHash::Sha256)
@@ -44,9 +101,14 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
         result.error = {errc::invalidArgument, "The supplied auth credential is malformed."};
         return result;
     }
-    // Sign-ins racing on several servers collide (serializable): the loser runs again. New
-    // players' users are made in turn (on every server): made at once, they all collide on the
-    // same pages of the users' index and would run again and again.
+    // Sign-ins racing on several servers collide (serializable): the loser runs again. A new
+    // player's user is made in a unit ordered by the lock of his player id (read committed, on
+    // every server): as serializable units, new players made at once all collided on the same
+    // pages of the users' index and would run again and again, and one turn for all of them (the
+    // way out before) made every first sign-in of the process wait for the one before it, 2,659 of
+    // 4,000 new players in two minutes answered "unavailable". What two sign-ins must not both do
+    // is make one player id twice: his lock orders those, and the users' unique index stands
+    // behind it for a server whose unit slipped past (it collides and runs again).
     // Inside an outer unit there is one pass: the outer unit is the one that runs again.
     bool inTurn = m_store.inTransaction();
     // Asked once, however often the unit runs again.
@@ -59,7 +121,10 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
         auto signedIn = runRetrying(
             m_store,
             [&] {
-                if (inTurn) m_store.lockKey(kNewUserLock);
+                if (inTurn) {
+                    m_store.orderByLocks();
+                    m_store.lockKey(kNewUserLock + playerId);
+                }
                 return signInOnce(playerId, displayName, secret, inTurn, askOnce);
             },
             10);
@@ -68,6 +133,12 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
             // a call's first statement begins its snapshot, which a lock the call takes first
             // (Store::lockKey) must come before. Only once committed: an outer unit may roll back.
             if (signedIn.user && !m_store.inTransaction()) remember(signedIn.user->uid);
+            return signedIn;
+        }
+        // A new player: past the budgets of new players he is refused here, before his turn is
+        // taken, so a flood of them costs no store work beyond the one read that found none.
+        if (!askOnce()) {
+            signedIn.error = {errc::resourceExhausted, kTooManyNewPlayers};
             return signedIn;
         }
         inTurn = true;
@@ -104,13 +175,17 @@ SignInResult AuthService::signInOnce(const std::string& playerId, const std::str
     // A new player: made again in turn with the other new ones (an empty answer runs again).
     if (!inTurn) return result;
     if (!mayMakePlayer()) {
-        result.error = {errc::resourceExhausted,
-                        "Too many new players from this address; try again in a minute."};
+        result.error = {errc::resourceExhausted, kTooManyNewPlayers};
+        return result;
+    }
+    if (!roomForPlayer(m_store)) {
+        result.error = {errc::resourceExhausted, "This server takes no more new players."};
         return result;
     }
     result.secret = randomText(43);
     UserRecord user{randomText(28), kGameCenter, playerId, displayName, hashOf(result.secret)};
     m_store.insertUser(user);
+    madePlayer(m_store);
     result.user = BackendUser{user.uid, user.displayName};
     work.commit();
     return result;

@@ -41,6 +41,11 @@ public:
                                       const std::string& secret = {},
                                       const std::function<bool()>& mayMakePlayer = {});
     std::optional<BackendUser> user(const std::string& uid);
+    // The players the process's projects may hold each (0: no bound): a new player past it is
+    // refused "resource-exhausted" and nothing is made. The count is read from the store at most
+    // every ten seconds (and whenever the count kept comes near the bound), so a bound shared by
+    // several servers may be passed by what they make in those seconds, no more.
+    static void setMaxPlayers(std::int64_t most);
     // Whether the backend issued the uid. Users are never deleted, so the uids that called lately
     // are remembered and their next calls read nothing from the store.
     bool exists(const std::string& uid);

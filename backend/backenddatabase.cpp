@@ -235,6 +235,11 @@ std::optional<UserRecord> BackendDatabase::userByUid(const std::string& uid) {
     return userFrom(*find);
 }
 
+std::int64_t BackendDatabase::userCount() {
+    Prepared count(*this, "SELECT count(*) FROM Users");
+    return count->executeStep() ? count->getColumn(0).getInt64() : -1;
+}
+
 void BackendDatabase::insertUser(const UserRecord& user) {
     SQLite::Statement insert(
         m_db,

@@ -962,6 +962,10 @@ std::optional<UserRecord> PgStore::userByUid(const std::string& uid) {
     return userFrom(rows[0]);
 }
 
+std::int64_t PgStore::userCount() {
+    return m_session->exec(sql("SELECT count(*) FROM @.users"))[0][0].as<std::int64_t>();
+}
+
 void PgStore::insertUser(const UserRecord& user) {
     if (m_session->reading()) m_session->refuseWrite();
     try {

@@ -96,6 +96,7 @@ public:
     std::optional<UserRecord> userByExternalId(const std::string& provider,
                                                const std::string& externalId) override;
     std::optional<UserRecord> userByUid(const std::string& uid) override;
+    std::int64_t userCount() override;
     void insertUser(const UserRecord& user) override;
     void updateUser(const UserRecord& user) override;
     void reportScore(const std::string& board, const std::string& playerId, const std::string& displayName,

@@ -32,6 +32,8 @@ struct TurnCounts {
     std::unordered_map<std::string, TurnBudget> budgets;
     TurnClock::time_point swept;
     std::atomic<int> waiting{0};
+    // "<player>\n<key>" -> units of that player in this process that hold the key or wait for it.
+    std::unordered_map<std::string, int> inTurn;
 };
 
 TurnCounts& turnCounts() {
@@ -78,6 +80,22 @@ TurnGate::Caller::~Caller() {
     t_caller = std::move(m_before);
 }
 
+std::string TurnGate::enter(const std::string& key) {
+    if (t_caller.empty()) return {};
+    std::string token = t_caller + '\n' + key;
+    TurnCounts& counts = turnCounts();
+    std::lock_guard guard(counts.lock);
+    ++counts.inTurn[token];
+    return token;
+}
+
+void TurnGate::leave(const std::string& token) {
+    TurnCounts& counts = turnCounts();
+    std::lock_guard guard(counts.lock);
+    const auto it = counts.inTurn.find(token);
+    if (it != counts.inTurn.end() && --it->second <= 0) counts.inTurn.erase(it);
+}
+
 bool TurnGate::takeTurn(const std::string& key) {
     // Housekeeping (a sweep) and sign-ins are nobody's turns.
     if (t_caller.empty()) return false;
@@ -85,6 +103,13 @@ bool TurnGate::takeTurn(const std::string& key) {
     const int perMinute = counts.perMinute.load();
     if (perMinute <= 0) return true;
     std::lock_guard guard(counts.lock);
+    // Only a wait behind the player's own other call counts: one that keeps several calls in one
+    // queue. A wait for a turn that others hold is no use of his: while 200 accounts kept the
+    // trade turn busy, an honest player's every search waited, spent his share and 28 % of his
+    // searches ended "unavailable".
+    const std::string token = t_caller + '\n' + key;
+    const auto own = counts.inTurn.find(token);
+    const bool charged = own != counts.inTurn.end() && own->second > 0;
     const auto now = TurnClock::now();
     const double rate = perMinute / 60.0;
     const double burst = burstOf(perMinute);
@@ -99,13 +124,17 @@ bool TurnGate::takeTurn(const std::string& key) {
                 ++it;
         }
     }
-    auto [it, fresh] = counts.budgets.try_emplace(t_caller + '\n' + key, TurnBudget{burst, now});
-    TurnBudget& budget = it->second;
-    if (!fresh) {
-        const double seconds = std::chrono::duration<double>(now - budget.refilled).count();
-        budget.tokens = std::min(burst, budget.tokens + seconds * rate);
-        budget.refilled = now;
+    const auto kept = counts.budgets.find(token);
+    if (kept == counts.budgets.end()) {
+        if (!charged) return true;
+        counts.budgets.emplace(token, TurnBudget{burst - 1, now});
+        return burst - 1 >= burst - kRareWaits;
     }
+    TurnBudget& budget = kept->second;
+    const double seconds = std::chrono::duration<double>(now - budget.refilled).count();
+    budget.tokens = std::min(burst, budget.tokens + seconds * rate);
+    budget.refilled = now;
+    if (!charged) return budget.tokens >= burst - kRareWaits;
     if (budget.tokens < 1) throw StoreBusy("this player took his share of the turns of " + key);
     budget.tokens -= 1;
     return budget.tokens >= burst - kRareWaits;
@@ -120,9 +149,11 @@ TurnGate::Waiting::Waiting(const std::string& key) {
         --counts.waiting;
         throw StoreTurnsTaken("too many request threads wait for a turn");
     }
+    m_token = enter(key);
 }
 
 TurnGate::Waiting::~Waiting() {
+    if (!m_token.empty()) leave(m_token);
     --turnCounts().waiting;
 }
 
@@ -139,6 +170,14 @@ bool TurnGate::full() {
 void Store::lockKey(const std::string& key, int waitMs) {
     if (!inTransaction()) return;
     lockKeyWaiting(key, waitMs > 0 ? waitMs : std::max(1, turnCounts().waitMs.load()));
+    // Held to the unit's end: the player's next call that waits for it waits behind his own.
+    if (auto token = TurnGate::enter(key); !token.empty()) m_turnsHeld.push_back(std::move(token));
+}
+
+void Store::leaveTurns() {
+    for (const auto& token : m_turnsHeld)
+        TurnGate::leave(token);
+    m_turnsHeld.clear();
 }
 
 void Store::begin() {
@@ -154,6 +193,7 @@ void Store::begin() {
 void Store::commit() {
     if (m_depth <= 0) return;
     if (--m_depth > 0) return;
+    leaveTurns();
     if (m_failed) {
         // An inner scope rolled back: the whole unit goes.
         rollbackWork();
@@ -175,6 +215,7 @@ void Store::rollback() {
     if (m_depth <= 0) return;
     m_failed = true;
     if (--m_depth > 0) return;
+    leaveTurns();
     m_afterCommit.clear();
     rollbackWork();
 }

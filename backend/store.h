@@ -190,13 +190,21 @@ public:
         ~Waiting();
         Waiting(const Waiting&) = delete;
         Waiting& operator=(const Waiting&) = delete;
+
+    private:
+        std::string m_token;
     };
+    // The player of this thread has a unit in `key` (holding it, or waiting for it) until
+    // leave(token); nobody's turn (an empty token) without a player.
+    static std::string enter(const std::string& key);
+    static void leave(const std::string& token);
     // Threads waiting for a key now, and whether that is every place there is.
     static int waiting();
     static bool full();
 
 private:
-    // Counts the turn against the player's share; whether he waits rarely (see Waiting).
+    // Counts the turn against the player's share when he waits behind his own other call of
+    // `key` (a wait behind others' calls is not his doing); whether he waits rarely (see Waiting).
     static bool takeTurn(const std::string& key);
 };
 
@@ -250,6 +258,8 @@ public:
     virtual std::optional<UserRecord> userByUid(const std::string& uid) = 0;
     virtual void insertUser(const UserRecord& user) = 0;
     virtual void updateUser(const UserRecord& user) = 0;
+    // How many users the store holds (one statement); -1 when the store cannot tell.
+    virtual std::int64_t userCount() { return -1; }
 
     // Keeps the better of the stored and the reported score.
     virtual void reportScore(const std::string& board, const std::string& playerId,
@@ -333,9 +343,13 @@ protected:
     virtual void rollbackWork() = 0;
 
 private:
+    // The unit has ended: its shared turns are no longer the player's (TurnGate::enter).
+    void leaveTurns();
+
     int m_depth = 0;
     bool m_failed = false;
     std::vector<std::function<void()>> m_afterCommit;
+    std::vector<std::string> m_turnsHeld;
 };
 
 // One unit of work: rolled back when an exception leaves it, committed otherwise (an early return

@@ -103,6 +103,8 @@ ServerLimits ServerLimits::uncapped() {
     limits.maxListenersPerConnection = 0;
     limits.maxMessagesPerSecond = 0;
     limits.maxNewPlayersPerAddressPerMinute = 0;
+    limits.maxNewPlayersPerPrefixPerMinute = 0;
+    limits.maxNewPlayersPerMinute = 0;
     limits.maxConnectionsPerPlayer = 0;
     limits.maxCallsPerPlayer = 0;
     limits.turnsPerPlayerPerMinute = 0;
@@ -1059,6 +1061,7 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
     turns.waiters = m_limits.turnWaiters > 0 ? m_limits.turnWaiters : std::max(2, m_limits.workerCount() / 4);
     turns.turnsPerPlayerPerMinute = std::max(0, m_limits.turnsPerPlayerPerMinute);
     TurnGate::configure(turns);
+    AuthService::setMaxPlayers(m_limits.maxPlayers);
 #ifdef __GLIBC__
     // A large block (an answer of a megabyte on its way to a client) is mapped on its own and
     // handed back to the system when freed. glibc otherwise raises the threshold to the largest

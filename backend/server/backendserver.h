@@ -76,6 +76,16 @@ struct ServerLimits {
     // New players one address may make per minute (bursts of that many): a sign-in that would
     // make one more answers "resource-exhausted". 0: no cap.
     int maxNewPlayersPerAddressPerMinute = 60;
+    // The same for one address prefix (an IPv4 /24, an IPv6 /64; bursts of as many), and for the
+    // whole server (bursts of a sixth of that, a sixth of which is kept for prefixes that asked
+    // for none in the last minute): many addresses each within their own minute make no more than these. The
+    // excess is answered at once, before any turn or write. 0: no cap.
+    int maxNewPlayersPerPrefixPerMinute = 300;
+    int maxNewPlayersPerMinute = 6000;
+    // Players each project may hold in all (AuthService::setMaxPlayers): a new player past it is
+    // refused. Clans and market listings are bounded through it: a clan has a member and a player
+    // is in one clan, and each player lists a bounded number of items. 0: no bound.
+    int maxPlayers = 5000000;
     // Connections one player may be signed in on at once, in this process; a further sign-in
     // answers "resource-exhausted". 0: no cap.
     int maxConnectionsPerPlayer = 8;
@@ -192,7 +202,8 @@ private:
     // Counted for the whole process: the balancers whose PROXY headers name the clients, the new
     // players each client address may still make, each player's connections.
     TrustedProxies m_proxies{m_limits.trustedProxies};
-    NewPlayerBudget m_newPlayers{m_limits.maxNewPlayersPerAddressPerMinute};
+    NewPlayerBudget m_newPlayers{m_limits.maxNewPlayersPerAddressPerMinute,
+                                 m_limits.maxNewPlayersPerPrefixPerMinute, m_limits.maxNewPlayersPerMinute};
     PlayerConnections m_playerConnections{m_limits.maxConnectionsPerPlayer};
     int m_connectionCap = 0;
     // Every request thread's dispatcher counts each player's running calls here.

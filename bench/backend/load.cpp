@@ -17,6 +17,10 @@
 // of them with a second connection that asks for a megabyte content file and stops reading: the
 // players' p99 then says what they cost the others, with the first server's resident memory idle,
 // at its peak and after they left. The players retry "unavailable" as the game does.
+// --attack names what the hostile accounts do, from kAttackers ("turns", the above, by default;
+// "boards": clans of their own asking the clan boards, with --free-clans n more clans founded by
+// accounts that never connect; "newplayers": fresh player ids from a /24 each, with a real new
+// player's sign-in timed beside them). --help lists the flags.
 // --server-cores n gives each server process n cores of its own (server s the cores s*n to
 // s*n+n-1) and leaves the rest to PostgreSQL, haproxy and the load clients: a process's peak is
 // then what its own cores serve, as on a machine of its own.
@@ -33,6 +37,7 @@
 #include "clans/clanserver.h"
 #include "pgcluster.h"
 #include "serverrun.h"
+#include "weekendleague/championsfunctions.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -55,6 +60,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -165,7 +171,7 @@ struct Player {
 
 // The players, their clans, their trader levels and the market's listings, made before the
 // servers start: through the clan functions and the auth service, and the market's store.
-std::vector<Player> seed(std::unique_ptr<backend::Store> store, int clients) {
+std::vector<Player> seed(std::unique_ptr<backend::Store> store, int clients, int soloFrom = -1) {
     backend::Backend backend(std::move(store));
     clans::server::FunctionOptions clanOptions;
     // Founding and joining a hundred clans at once is not what the per-minute cap is for.
@@ -185,7 +191,15 @@ std::vector<Player> seed(std::unique_ptr<backend::Store> store, int clients) {
         backend.documents().set("TradeLevels/" + p.uid, Json{{"level", 1 + i % 5}, {"points", 10 * i}});
         Json payload = look;
         payload["lgn"] = "Load " + std::to_string(i);
-        if (i % kClanSize == 0) {
+        // From soloFrom on, each founds a clan of his own (as accounts do, free) and a third of
+        // them played today in the weekend league, so the boards rank many clans.
+        const bool solo = soloFrom >= 0 && i >= soloFrom;
+        if (solo && i % 3 == 0)
+            backend.documents().set(
+                "ChampDays/" + std::to_string(weekendleague::championsDayNumber(std::time(nullptr))) +
+                    "/players/" + p.uid,
+                Json{{"wins", i % 7}, {"loses", 1}, {"scored", i % 11}, {"diff", i % 5}});
+        if (solo || i % kClanSize == 0) {
             const auto made = backend.call("createClan", payload, p.uid);
             if (!made.ok() || made.data().value("res", -1) != 0)
                 throw std::runtime_error("createClan: " +
@@ -411,19 +425,40 @@ const QByteArray kHandshake = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\nUpgrade: web
                               "Connection: Upgrade\r\nSec-WebSocket-Key: dGhlIHNhbXBsZSBub25jZQ==\r\n"
                               "Sec-WebSocket-Version: 13\r\n\r\n";
 
+// What the --hostile accounts do (--attack names one): each entry a kind of HostileClient.
+enum class Attack { Turns, Boards, NewPlayers };
+struct Attacker {
+    const char* name;
+    Attack attack;
+    const char* what;
+};
+constexpr Attacker kAttackers[] = {
+    {"turns", Attack::Turns,
+     "keep two calls at once in every shared turn (trade queue, friendly queue, their clan's chat); a "
+     "tenth also ask for a megabyte content file and stop reading"},
+    {"boards", Attack::Boards,
+     "each founds a clan of its own (free) and keeps two calls at once on the clan boards and its "
+     "clan (season page, yesterday's top, random open clans, its clan); --free-clans adds clans"},
+    {"newplayers", Attack::NewPlayers,
+     "each from an address of a /24 of its own signs in fresh player ids as fast as answered; a "
+     "real new player signs in every 1.5 s from a quiet /24 meanwhile"},
+};
+
 // One of the --hostile accounts, on a bare TCP socket bound to a loopback address of its own
 // choosing: signed in, it keeps its two calls at once in the shared turns (the trade queue, the
 // friendly queue, its clan's chat), each sent again as soon as it is answered (20 ms after a
 // refusal). A hoarder instead asks for the megabyte content file again and again and reads none
-// of it; closed by the server, it comes back at once.
+// of it; closed by the server, it comes back at once. The other attacks of kAttackers keep their
+// two calls at once on the clan boards, or sign in new player ids one after the other.
 class HostileClient : public QObject {
 public:
     HostileClient(const Player& player, const QString& from, quint16 port, bool hoard,
-                  std::atomic<long>& answers)
+                  std::atomic<long>& answers, Attack attack = Attack::Turns)
         : m_player(player)
         , m_from(from)
         , m_port(port)
         , m_hoard(hoard)
+        , m_attack(attack)
         , m_answers(answers) {
         connect(&m_socket, &QTcpSocket::connected, this, [this] { m_socket.write(kHandshake); });
         connect(&m_socket, &QTcpSocket::readyRead, this, [this] { onData(); });
@@ -470,9 +505,27 @@ private:
     void call(const char* name, Json payload) {
         send({{"op", "call"}, {"name", name}, {"uid", m_player.uid}, {"payload", std::move(payload)}});
     }
-    // The next of the shared turns, in rotation.
+    void signInFresh() {
+        send({{"op", "signIn"},
+              {"playerId", "G:new-" + m_from.toStdString() + "-" + std::to_string(m_nextId)},
+              {"displayName", "New"}});
+    }
+    // The next of the shared turns (or boards, or new players), in rotation.
     void callAgain() {
         if (m_stopped || m_socket.state() != QAbstractSocket::ConnectedState) return;
+        if (m_attack == Attack::NewPlayers) return signInFresh();
+        if (m_attack == Attack::Boards) {
+            switch (m_next++ % 4) {
+            case 0:
+                return call("getClanLeaderboardPage", Json::object());
+            case 1:
+                return call("champGetDailyClansTop100", Json::object());
+            case 2:
+                return call("getRandomOpenClans", Json::object());
+            default:
+                return call("getMyClan", {{"version", 251}});
+            }
+        }
         switch (m_next++ % 3) {
         case 0:
             call("addToQueueTrade", {{"version", 250}});
@@ -498,6 +551,12 @@ private:
             m_buffer.remove(0, end + 4);
             if (!m_upgraded) return m_socket.abort();
             m_signedIn = false;
+            if (m_attack == Attack::NewPlayers) {
+                m_signedIn = true;
+                callAgain();
+                callAgain();
+                return;
+            }
             send({{"op", "signIn"},
                   {"playerId", m_player.playerId},
                   {"displayName", m_player.displayName},
@@ -560,6 +619,7 @@ private:
     QString m_from;
     quint16 m_port;
     bool m_hoard;
+    Attack m_attack;
     std::atomic<long>& m_answers;
     QTcpSocket m_socket;
     QByteArray m_buffer;
@@ -730,6 +790,86 @@ bool keepTo(int first, int end) {
 }
 } // namespace
 
+// A real new player beside the newplayers attack: every 1.5 s a fresh player id signs in on a new
+// connection from an address of a quiet /24 of its own (127.200.n.1 on), as one player among many
+// does; how long each sign-in took from the connection's handshake on, and how many were refused.
+class NewPlayerProbe : public QObject {
+public:
+    struct Times {
+        std::mutex lock;
+        std::vector<double> ms;
+        long refused = 0;
+    };
+    NewPlayerProbe(quint16 port, Times& times)
+        : m_port(port)
+        , m_times(times) {
+        connect(&m_timer, &QTimer::timeout, this, [this] { next(); });
+        m_timer.start(1500);
+    }
+
+private:
+    void next() {
+        ++m_next;
+        auto* socket = new QTcpSocket(this);
+        auto buffer = std::make_shared<QByteArray>();
+        auto began = std::make_shared<Clock::time_point>(Clock::now());
+        socket->bind(QHostAddress(QStringLiteral("127.%1.%2.1").arg(200 + m_next / 250).arg(m_next % 250)),
+                     0);
+        connect(socket, &QTcpSocket::connected, socket, [socket] { socket->write(kHandshake); });
+        connect(socket, &QTcpSocket::readyRead, socket, [this, socket, buffer, began] {
+            *buffer += socket->readAll();
+            if (buffer->startsWith("HTTP/")) {
+                const qsizetype end = buffer->indexOf("\r\n\r\n");
+                if (end < 0) return;
+                buffer->remove(0, end + 4);
+                const QByteArray text = QByteArray::fromStdString(Json{
+                    {"op", "signIn"},
+                    {"id", 1},
+                    {"project", kProject},
+                    {"playerId", "G:real-" + std::to_string(m_next)},
+                    {"displayName", "Real"}}.dump());
+                QByteArray frame(1, char(0x81));
+                if (text.size() < 126) {
+                    frame += char(0x80 | text.size());
+                } else {
+                    frame += char(0x80 | 126);
+                    frame += char(text.size() >> 8);
+                    frame += char(text.size() & 0xff);
+                }
+                frame.append(4, char(0));
+                socket->write(frame + text);
+                return;
+            }
+            // The answer: a short text frame (2 or 4 bytes of header).
+            if (buffer->size() < 4) return;
+            const int length = quint8((*buffer)[1]) & 0x7f;
+            const qsizetype header = length == 126 ? 4 : 2;
+            const qsizetype size =
+                length == 126 ? (qsizetype(quint8((*buffer)[2])) << 8) | quint8((*buffer)[3]) : length;
+            if (buffer->size() < header + size) return;
+            const Json answer = Json::parse(buffer->mid(header, size).toStdString(), nullptr, false);
+            {
+                std::lock_guard guard(m_times.lock);
+                if (answer.is_object() && answer.value("ok", false))
+                    m_times.ms.push_back(
+                        std::chrono::duration<double, std::milli>(Clock::now() - *began).count());
+                else if (++m_times.refused == 1)
+                    std::fprintf(stderr, "a real new player refused: %s\n",
+                                 buffer->mid(header, size).constData());
+            }
+            socket->disconnect();
+            socket->abort();
+            socket->deleteLater();
+        });
+        socket->connectToHost(QHostAddress::LocalHost, m_port);
+    }
+
+    quint16 m_port;
+    Times& m_times;
+    QTimer m_timer;
+    int m_next = 0;
+};
+
 int main(int argc, char** argv) {
     raiseDescriptorLimit();
     int clients = 1000;
@@ -738,7 +878,31 @@ int main(int argc, char** argv) {
     int workers = 0;
     int serverCores = 0;
     int hostile = 0;
+    int freeClans = 0;
+    const Attacker* attacker = &kAttackers[0];
     bool postgres = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::printf(
+                "zorv_backend_load: a load run of standalone servers on loopback\n"
+                "  --clients n       players playing the mix (1000, at most 8000)\n"
+                "  --seconds n       how long they play (20, at most 600)\n"
+                "  --store s         postgres (a throwaway cluster) or sqlite (postgres)\n"
+                "  --servers n       server processes behind haproxy, PostgreSQL only (1, at most 8)\n"
+                "  --workers n       request threads of each server (0: one per core)\n"
+                "  --server-cores n  cores kept for each server process (0: shared)\n"
+                "  --hostile n       hostile accounts beside the players (0, at most 4000)\n"
+                "  --attack name     what they do (turns):\n");
+            for (const auto& a : kAttackers)
+                std::printf("      %-12s %s\n", a.name, a.what);
+            std::printf("  --free-clans n    clans founded by accounts that never connect, one each (0)\n"
+                        "  --help            this list\n"
+                        "Environment: ZORV_LOAD_NO_FRIENDLY=1, ZORV_LOAD_PG_DEFAULTS=1, "
+                        "ZORV_LOAD_STATEMENTS=1 (see the head of load.cpp).\n");
+            return 0;
+        }
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--clients") clients = std::max(kClanSize, std::min(8000, std::atoi(argv[i + 1])));
@@ -748,6 +912,16 @@ int main(int argc, char** argv) {
         if (flag == "--store") postgres = std::string(argv[i + 1]) != "sqlite";
         if (flag == "--server-cores") serverCores = std::max(0, std::min(64, std::atoi(argv[i + 1])));
         if (flag == "--hostile") hostile = std::max(0, std::min(4000, std::atoi(argv[i + 1])));
+        if (flag == "--free-clans") freeClans = std::max(0, std::min(20000, std::atoi(argv[i + 1])));
+        if (flag == "--attack") {
+            attacker = nullptr;
+            for (const auto& a : kAttackers)
+                if (argv[i + 1] == std::string(a.name)) attacker = &a;
+            if (!attacker) {
+                std::fprintf(stderr, "no attack %s (--help lists them)\n", argv[i + 1]);
+                return 1;
+            }
+        }
     }
     clients -= clients % kClanSize;
     hostile -= hostile % kClanSize;
@@ -793,13 +967,14 @@ int main(int argc, char** argv) {
             store = std::make_unique<backend::BackendDatabase>(
                 (std::filesystem::path(sqliteFolder) / backend::BackendHost::fileNameFor(kProject)).string());
         // The hostile accounts in clans of their own, after the players'.
-        players = seed(std::move(store), clients + hostile);
+        const bool solo = attacker->attack == Attack::Boards || freeClans > 0;
+        players = seed(std::move(store), clients + hostile + freeClans, solo ? clients : -1);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "seeding failed: %s\n", e.what());
         return 1;
     }
-    std::printf("seeded %d players in %d clans, %d listings in %.1f s\n", clients + hostile,
-                (clients + hostile) / kClanSize, kListedCards * 5,
+    std::printf("seeded %d players in %d clans, %d listings in %.1f s\n", clients + hostile + freeClans,
+                (clients + hostile) / kClanSize + freeClans, kListedCards * 5,
                 std::chrono::duration<double>(Clock::now() - seedStart).count());
 
     // The servers, each as an operator would start it, with the per-address cap lifted: every
@@ -934,6 +1109,7 @@ int main(int argc, char** argv) {
     const double idleMemory = residentMegabytes(serverPid);
     double peakMemory = idleMemory;
     std::atomic<long> hostileAnswers = 0;
+    NewPlayerProbe::Times newPlayerTimes;
     QThread hostileLoop;
     QObject* hostileHome = nullptr;
     if (hostile > 0) {
@@ -943,11 +1119,17 @@ int main(int argc, char** argv) {
         QMetaObject::invokeMethod(hostileHome, [&, home = hostileHome] {
             for (int h = 0; h < hostile; ++h) {
                 const Player& player = players[static_cast<std::size_t>(clients + h)];
-                const QString from = QStringLiteral("127.0.0.%1").arg(2 + h % 8);
-                (new HostileClient(player, from, clientPort, false, hostileAnswers))->setParent(home);
-                if (h % 10 == 0)
+                // New players come from a /24 each; the others from eight addresses.
+                const QString from = attacker->attack == Attack::NewPlayers
+                                         ? QStringLiteral("127.%1.%2.1").arg(1 + h / 250).arg(h % 250)
+                                         : QStringLiteral("127.0.0.%1").arg(2 + h % 8);
+                (new HostileClient(player, from, clientPort, false, hostileAnswers, attacker->attack))
+                    ->setParent(home);
+                if (h % 10 == 0 && attacker->attack == Attack::Turns)
                     (new HostileClient(player, from, clientPort, true, hostileAnswers))->setParent(home);
             }
+            if (attacker->attack == Attack::NewPlayers)
+                (new NewPlayerProbe(clientPort, newPlayerTimes))->setParent(home);
         });
         for (int i = 0; i < 20; ++i) {
             QThread::msleep(100);
@@ -999,7 +1181,7 @@ int main(int argc, char** argv) {
             hostileHome,
             [home = hostileHome] {
                 for (QObject* child : home->children())
-                    static_cast<HostileClient*>(child)->stop();
+                    if (auto* client = dynamic_cast<HostileClient*>(child)) client->stop();
                 delete home;
             },
             Qt::BlockingQueuedConnection);
@@ -1110,14 +1292,24 @@ int main(int argc, char** argv) {
                 static_cast<double>(answered) / elapsed, errors, overdue, all.disconnects);
     std::printf("chat write-to-listener: %ld deliveries, p50 %.1f ms, p99 %.1f ms\n", all.heard,
                 percentile(all.chatDelay, 0.5), percentile(all.chatDelay, 0.99));
+    if (attacker->attack == Attack::NewPlayers && hostile > 0) {
+        std::lock_guard guard(newPlayerTimes.lock);
+        std::printf("real new players: %zu signed in, p50 %.1f ms, max %.1f ms, %ld refused\n",
+                    newPlayerTimes.ms.size(), percentile(newPlayerTimes.ms, 0.5),
+                    newPlayerTimes.ms.empty()
+                        ? 0.0
+                        : *std::max_element(newPlayerTimes.ms.begin(), newPlayerTimes.ms.end()),
+                    newPlayerTimes.refused);
+    }
     if (hostile > 0) {
         std::vector<double> honest;
         for (const auto& ms : all.ms)
             honest.insert(honest.end(), ms.begin(), ms.end());
-        std::printf("hostile: %d accounts from 8 addresses (%d hoarding), %.0f of their calls answered/s; "
+        std::printf("hostile: %d accounts, attack %s (%d hoarding), %.0f of their calls answered/s; "
                     "honest players p50 %.1f ms, p99 %.1f ms, errors %ld\n",
-                    hostile, (hostile + 9) / 10, static_cast<double>(hostileServed) / elapsed,
-                    percentile(honest, 0.5), percentile(honest, 0.99), [&] {
+                    hostile, attacker->name, attacker->attack == Attack::Turns ? (hostile + 9) / 10 : 0,
+                    static_cast<double>(hostileServed) / elapsed, percentile(honest, 0.5),
+                    percentile(honest, 0.99), [&] {
                         long n = 0;
                         for (const auto& kind : all.errors)
                             for (const auto& [what, count] : kind)

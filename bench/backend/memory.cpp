@@ -421,6 +421,9 @@ int main(int argc, char** argv) {
         {"limits", {{"connectionsPerAddress", 0}, {"unsignedPerAddress", 0}, {"connections", 20000}}}};
     // Every player of a round is new, from the one address.
     config["limits"]["newPlayersPerAddressPerMinute"] = 0;
+    config["limits"]["newPlayersPerPrefixPerMinute"] = 0;
+    // A round's players all sign in for the first time within seconds, from this one address.
+    config["limits"]["newPlayersPerMinute"] = 0;
     config["store"] = postgres ? Json{{"kind", "postgres"}, {"connection", connection}}
                                : Json{{"kind", "sqlite"}, {"folder", sqliteFolder}};
     const QString configPath = work.filePath(QStringLiteral("server.json"));

@@ -268,8 +268,12 @@ struct Functions {
 
     // How often each player called each function lately (see ClanCallLimit).
     std::shared_ptr<ClanCallLimit> limit;
-    // The season's standings of the clans, while nothing they come from changed.
-    leaderboard::SeasonStandings standings;
+    // The clan boards, kept for the process while nothing they come from changed.
+    std::shared_ptr<leaderboard::ClanBoards> boards;
+    // Every clan, for the boards when they are worked out again.
+    leaderboard::ClanBoards::Clans allClans() {
+        return [this] { return rankableClans(); };
+    }
 
     // True when the player has made too many of this function in the last minute.
     bool overLimit(const std::string& function, const std::string& uid) {
@@ -472,8 +476,8 @@ struct Functions {
         // as the leaderboard does, so both screens tell the same. Only the load asks for it: the
         // actions' answers leave it to the screens, which keep the load's. Asked before the date
         // below is written, so the standings kept are those of what was committed.
-        const auto standing = standings.standing(
-            backend.store(), backend.documents(), [this] { return rankableClans(); }, clan->id, now());
+        const auto standing =
+            boards->standing(backend.store(), backend.documents(), allClans(), clan->id, now());
         if (now() - me->lastActiveDate >= kActivityRefreshMs || me->lastActiveDate > now()) {
             me->lastActiveDate = now();
             saveClan(*clan);
@@ -505,20 +509,8 @@ struct Functions {
     }
 
     Json getRandomOpenClans() {
-        Json::array_t open;
-        for (const auto& doc : backend.documents().list("Clans")) {
-            StoredClan clan;
-            try {
-                clan = clanFrom(doc.data, doc.path);
-            } catch (const backend::DamagedRecord&) {
-                continue; // listing skips what it cannot read; the record stays as it is
-            }
-            clan.id = doc.id;
-            if (clan.open == 0 && std::int64_t(clan.members.size()) < clan.capacity())
-                open.push_back(listEntry(clan));
-        }
-        std::shuffle(open.begin(), open.end(), rng);
-        if (open.size() > std::size_t(options.randomClans)) open.resize(std::size_t(options.randomClans));
+        const auto open = boards->randomOpen(backend.store(), backend.documents(), allClans(), now(),
+                                             std::size_t(std::max(0, options.randomClans)), rng);
         return Json{{"res", kOk}, {"clans", open}};
     }
 
@@ -533,7 +525,8 @@ struct Functions {
                 continue;
             }
             clan.id = doc.id;
-            leaderboard::RankableClan r{listEntry(clan), {}};
+            leaderboard::RankableClan r{
+                listEntry(clan), {}, clan.open == 0 && std::int64_t(clan.members.size()) < clan.capacity()};
             for (const auto& m : clan.members)
                 r.members.push_back({m.uid, m.joinDate});
             out.push_back(std::move(r));
@@ -736,6 +729,7 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
                          }});
     auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
     f->limit = ClanCallLimit::of(backend, f->options.callsPerMinute);
+    f->boards = leaderboard::ClanBoards::of(backend);
     backend.onForget([members = std::weak_ptr(members), limit = std::weak_ptr(f->limit),
                       clock = f->options.clock](const auto& present) {
         if (const auto m = members.lock()) m->forgetAbsent(present);
@@ -785,11 +779,11 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     add("changeClanRole", method(&Functions::changeClanRole));
     add("kickClanMember", method(&Functions::kickClanMember));
     add("getClanLeaderboardPage", [](Functions& f, const Json& p, const std::string& uid) {
-        return leaderboard::seasonPage(f.backend.documents(), f.rankableClans(), p, f.membership(uid),
-                                       f.now());
+        return f.boards->seasonPage(f.backend.store(), f.backend.documents(), f.allClans(), p,
+                                    f.membership(uid), f.now());
     });
     add("champGetDailyClansTop100", [](Functions& f, const Json&, const std::string&) {
-        return leaderboard::dailyTop100(f.backend.documents(), f.rankableClans(), f.now());
+        return f.boards->dailyTop100(f.backend.store(), f.backend.documents(), f.allClans(), f.now());
     });
 }
 

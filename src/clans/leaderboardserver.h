@@ -9,16 +9,22 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <random>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 namespace zorv::backend {
+class Backend;
 class DocumentStore;
-}
+} // namespace zorv::backend
 
 namespace zorv::clans::leaderboard {
 
@@ -50,6 +56,8 @@ struct RankableClan {
     };
     Json entry;
     std::vector<Member> members;
+    // Open to anyone and with room: one the random list of open clans may offer.
+    bool openWithRoom = false;
 };
 
 struct ClanResults {
@@ -81,26 +89,60 @@ struct ClanStanding {
 ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<RankableClan>& clans,
                             const std::string& clanId, std::int64_t nowMs);
 
-// The running season's standings of every clan, kept between calls while what they are worked out
-// from stays as it was: the clans' records and the season's league days, told by one statement
-// (Store::collectionStamp). Loading one's clan answered its standing by reading every clan and
-// every league day of the season at each call (with a hundred clans some 15 ms of a request thread,
-// most of what the clan functions cost); now a call reads their stamp, and only a call that finds
-// it moved (a result, a join, a clan's record written) works them out again. The answer is the
-// one seasonStanding gives.
-class SeasonStandings {
+// The clan boards of a process, kept once per change of what they come from and served from
+// there: the running season's standings of every clan (the season board's pages and each clan's
+// load), yesterday's best hundred, and a pool of open clans with room for the random list. With
+// 2,904 clans each board worked every clan out on every call (39-49 ms a call; 200 accounts inside
+// their clan minute held 7.5 cores); now a call reads one stamp (Store::collectionStamp over the
+// clans' records and the league days, one statement), and only a call that finds it moved works
+// the boards out again, once for the process: its request threads share them (Backend::shared),
+// and a write of another server moves the stamp as one of this process does.
+// What is kept is bounded by what the boards show, not by the clans there are: a clan is kept
+// only when its members played this season or yesterday (a clan with no result is on no board),
+// and the open pool holds at most kOpenPool clans, drawn at random at each working out. Working
+// them out still reads every clan; so that free clans cannot make that a busy loop, boards of
+// 1,000 clans or more are not worked out again until four times the last working out's cost has
+// passed (they answer from the standings a few moments old meanwhile), at most a fifth of one
+// thread, and only one thread of the process works them out at a time while the others answer
+// from the last. Their stamp, which counts every clan's row, is read at most every 200 ms: a
+// change shows on them within that time (and within the working out's lag above).
+class ClanBoards {
 public:
-    // `clans` lists every clan, called only when the standings are worked out again. Call it
-    // before the unit writes anything: what it keeps must be what was committed.
-    ClanStanding standing(backend::Store& store, backend::DocumentStore& docs,
-                          const std::function<std::vector<RankableClan>()>& clans, const std::string& clanId,
-                          std::int64_t nowMs);
+    using Clans = std::function<std::vector<RankableClan>()>;
+    static constexpr std::size_t kOpenPool = 1000;
+
+    // The process's boards when its request threads share state, else the backend's own.
+    static std::shared_ptr<ClanBoards> of(backend::Backend& backend);
+
+    // Each from the boards kept (worked out first when the stamp moved): call them before the
+    // unit writes anything, so that what is kept is what was committed. `clans` lists every clan,
+    // called only when the boards are worked out again.
+    ClanStanding standing(backend::Store& store, backend::DocumentStore& docs, const Clans& clans,
+                          const std::string& clanId, std::int64_t nowMs);
+    // As the free functions seasonPage and dailyTop100 below answer.
+    Json seasonPage(backend::Store& store, backend::DocumentStore& docs, const Clans& clans,
+                    const Json& payload, const std::optional<std::string>& callerClanId, std::int64_t nowMs);
+    Json dailyTop100(backend::Store& store, backend::DocumentStore& docs, const Clans& clans,
+                     std::int64_t nowMs);
+    // Up to `count` list entries of open clans with room, in a random order.
+    Json::array_t randomOpen(backend::Store& store, backend::DocumentStore& docs, const Clans& clans,
+                             std::int64_t nowMs, std::size_t count, std::mt19937_64& rng);
+
+    // How many times the boards were worked out: for the tests of their cost.
+    std::uint64_t workedOut() const { return m_workedOut.load(); }
 
 private:
-    bool m_kept = false;
-    std::int64_t m_firstDay = 0;
-    backend::CollectionStamp m_stamp;
-    std::unordered_map<std::string, ClanStanding> m_byClan;
+    struct Kept;
+    std::shared_ptr<const Kept> current(backend::Store& store, backend::DocumentStore& docs,
+                                        const Clans& clans, std::int64_t nowMs);
+
+    std::mutex m_lock;
+    std::shared_ptr<const Kept> m_kept;
+    bool m_working = false;
+    std::chrono::steady_clock::time_point m_nextWork;
+    // When the kept boards' stamp was last found as it is.
+    std::chrono::steady_clock::time_point m_stampRead;
+    std::atomic<std::uint64_t> m_workedOut{0};
 };
 
 // "getClanLeaderboardPage": {"pageNum"?} -> {"res": 0, "clans", "pageNum", "seasonNum",

@@ -26,7 +26,8 @@ namespace zorv::backend {
 //   "limits": {"connectionsPerAddress", "unsignedPerAddress", "connections", "listenersPerConnection",
 //              "messagesPerSecond", "headerTimeoutMs", "bodyTimeoutMs", "signInTimeoutMs",
 //              "callsPerPlayer", "sendQueueBytes", "sendBytesPerAddress", "sendBytes",
-//              "pauseAboveBytes", "newPlayersPerAddressPerMinute", "connectionsPerPlayer",
+//              "pauseAboveBytes", "newPlayersPerAddressPerMinute", "newPlayersPerPrefixPerMinute",
+//              "newPlayersPerMinute", "players", "connectionsPerPlayer",
 //              "turnWaitTimeoutMs", "turnWaiters", "turnsPerPlayerPerMinute",
 //              "trustedProxies": ["<address or subnet>", ...]} (see
 //              ServerLimits; "unsignedPerAddress" stays below "connectionsPerAddress"),

@@ -642,15 +642,17 @@ TEST(ContentFiles, TheCallersLimitIsBoundedByTheServersOwn) {
     EXPECT_EQ(answer("5"), "invalid-argument");
 }
 
-// The places among the threads that wait for turns: accounts that each wait as often as their
-// share lets them fill the general places, and the one kept is there for a player who waits
-// rarely (his chat line waiting a moment for his clan's log), not for one more of them.
+// The places among the threads that wait for turns: accounts that each keep two calls in one queue
+// as often as their share lets them fill the general places, and the one kept is there for a
+// player who waits rarely (his chat line waiting a moment for his clan's log), not for one more of
+// them.
 TEST(TurnGate, KeepsAPlaceForAPlayerWhoWaitsRarely) {
     TurnGate::configure(TurnLimits{1000, 3, 60});
     const auto waitOften = [](const std::string& player) {
         const TurnGate::Caller caller(player);
+        const TurnGate::Waiting first("trade:queue");
         for (int i = 0; i < 5; ++i)
-            const TurnGate::Waiting earlier("trade:queue");
+            const TurnGate::Waiting behindHisOwn("trade:queue");
     };
     for (const std::string account : {"acct1", "acct2", "acct3"})
         waitOften(account);
@@ -669,6 +671,35 @@ TEST(TurnGate, KeepsAPlaceForAPlayerWhoWaitsRarely) {
         EXPECT_NO_THROW(TurnGate::Waiting("clanLog:c1")) << "the kept place is his";
     }
     held.clear();
+    EXPECT_EQ(TurnGate::waiting(), 0);
+    TurnGate::configure(TurnLimits{});
+}
+
+// A player's share of a turn counts only his waits behind his own calls in it: an honest player
+// whose every search waits while accounts keep the trade turn busy is never refused by it, however
+// often he searches, and one who keeps a second call in the queue behind his first is, past his
+// share (a burst of 20 with 60 a minute).
+TEST(TurnGate, AWaitForATurnOthersHoldIsNotCountedAgainstThePlayer) {
+    TurnGate::configure(TurnLimits{1000, 0, 60});
+    {
+        const TurnGate::Caller caller("honest");
+        for (int i = 0; i < 100; ++i)
+            EXPECT_NO_THROW(TurnGate::Waiting("trade:queue")) << "wait " << i;
+    }
+    {
+        const TurnGate::Caller caller("pipelining");
+        const std::string held = TurnGate::enter("trade:queue"); // his first call holds the turn
+        int refusedAt = 0;
+        for (int i = 1; i <= 30 && !refusedAt; ++i)
+            try {
+                const TurnGate::Waiting second("trade:queue");
+            } catch (const StoreBusy&) {
+                refusedAt = i;
+            }
+        EXPECT_EQ(refusedAt, 21) << "his share is spent by his waits behind his own call";
+        TurnGate::leave(held);
+        EXPECT_NO_THROW(TurnGate::Waiting("trade:queue")) << "alone in the queue again, he waits as anyone";
+    }
     EXPECT_EQ(TurnGate::waiting(), 0);
     TurnGate::configure(TurnLimits{});
 }

@@ -84,9 +84,9 @@ TEST_P(ManyAccountsInOneQueue, LeaveTheOtherPlayersReadingAndSearching) {
     ServerOnStore server;
     // Every account from this one address, made now: the caps on new players and connections of
     // an address are not what is tried here.
-    ASSERT_TRUE(
-        server.start(postgres, kThreads,
-                     R"({"limits": {"newPlayersPerAddressPerMinute": 0, "connectionsPerAddress": 0}})"));
+    ASSERT_TRUE(server.start(
+        postgres, kThreads,
+        R"({"limits": {"newPlayersPerAddressPerMinute": 0, "newPlayersPerPrefixPerMinute": 0, "connectionsPerAddress": 0}})"));
     const QString project = server.project;
     std::vector<std::unique_ptr<RemoteTransport>> theirs;
     std::vector<QString> accounts;

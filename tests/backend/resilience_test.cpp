@@ -306,7 +306,7 @@ protected:
         // Every player here is new and comes from this machine's one address.
         QFile file(m_files.filePath(QStringLiteral("server.json")));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(R"({"limits": {"newPlayersPerAddressPerMinute": 0}})");
+        file.write(R"({"limits": {"newPlayersPerAddressPerMinute": 0, "newPlayersPerPrefixPerMinute": 0}})");
         file.close();
         ASSERT_TRUE(a.start(cluster.connection(), project, 0, 0, {"--config", file.fileName()}));
         ASSERT_TRUE(b.start(cluster.connection(), project, 0, 0, {"--config", file.fileName()}));

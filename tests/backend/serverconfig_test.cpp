@@ -156,6 +156,10 @@ TEST(ServerConfig, ClientCapsAndTrustedProxiesAreReadAndBadOnesRefuseTheFile) {
          {"127.0.0.1", "10.0.0.0/8", "::1"}},
         {R"({"limits": {"sendQueueBytes": -1}})", false},
         {R"({"limits": {"newPlayersPerAddressPerMinute": -1}})", false},
+        {R"({"limits": {"newPlayersPerPrefixPerMinute": -1}})", false},
+        {R"({"limits": {"newPlayersPerMinute": -5}})", false},
+        {R"({"limits": {"players": -1}})", false},
+        {R"({"limits": {"players": "many"}})", false},
         {R"({"limits": {"connectionsPerPlayer": "8"}})", false},
         {R"({"limits": {"trustedProxies": "127.0.0.1"}})", false},
         {R"({"limits": {"trustedProxies": ["balancer.local"]}})", false},
@@ -171,6 +175,21 @@ TEST(ServerConfig, ClientCapsAndTrustedProxiesAreReadAndBadOnesRefuseTheFile) {
         EXPECT_EQ(config->limits.maxConnectionsPerPlayer, c.perPlayer) << c.json;
         EXPECT_EQ(config->limits.trustedProxies, c.proxies) << c.json;
     }
+    // The bounds on new players and players in all: their defaults, and what a file sets.
+    std::string error;
+    const auto defaults = ServerConfig::fromJson(Json::parse("{}"), error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->limits.maxNewPlayersPerPrefixPerMinute, 300);
+    EXPECT_EQ(defaults->limits.maxNewPlayersPerMinute, 6000);
+    EXPECT_EQ(defaults->limits.maxPlayers, 5000000);
+    const auto set = ServerConfig::fromJson(
+        Json::parse(
+            R"({"limits": {"newPlayersPerPrefixPerMinute": 0, "newPlayersPerMinute": 100, "players": 7}})"),
+        error);
+    ASSERT_TRUE(set) << error;
+    EXPECT_EQ(set->limits.maxNewPlayersPerPrefixPerMinute, 0);
+    EXPECT_EQ(set->limits.maxNewPlayersPerMinute, 100);
+    EXPECT_EQ(set->limits.maxPlayers, 7);
 }
 
 // `make run-server` starts the server on the shipped example.

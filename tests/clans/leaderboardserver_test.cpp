@@ -9,6 +9,7 @@
 #include "server/serverconfig.h"
 
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 
 #include <limits>
 
@@ -239,6 +240,84 @@ TEST_P(ClanLeaderboardServer, NoResultsGiveAnEmptyBoardAndTheCallerMustBeSignedI
     EXPECT_EQ(call("champGetDailyClansTop100", Json::object(), ann)["ranks"]["top100"], Json::array());
     EXPECT_FALSE(backend->call("getClanLeaderboardPage", Json::object(), "").ok());
     EXPECT_FALSE(backend->call("champGetDailyClansTop100", Json::object(), "").ok());
+}
+
+// Many clans asking the boards cost one working out per change, for the process: 60 clans' members
+// asking each board again and again, on two request threads of one server, are served from the
+// standings worked out once, and a result or a new clan, written by another server on the same
+// store, is on the next answer of every board (each worked out once more). Before, every call of
+// every board ranked every clan (39-49 ms a call with 2,904 clans).
+TEST_P(ClanLeaderboardServer, ManyClansAskingTheBoardsCostOneWorkingOutPerChange) {
+    QTemporaryDir folder;
+    const std::string project = "b" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
+    const auto open = [&](std::shared_ptr<backend::SharedState> shared) {
+        backend::BackendSettings settings;
+        settings.shared = std::move(shared);
+        std::unique_ptr<backend::Backend> made;
+        if (GetParam() == Host::Postgres)
+            made = std::make_unique<backend::Backend>(
+                std::make_unique<backend::PgStore>(test::sharedCluster().connection().toStdString(), project),
+                settings);
+        else
+            made = std::make_unique<backend::Backend>(folder.filePath(QStringLiteral("b.db")).toStdString(),
+                                                      settings);
+        server::FunctionOptions options;
+        options.clock = [this] { return now; };
+        options.callsPerMinute = 100000;
+        server::registerFunctions(*made, options);
+        return made;
+    };
+    const auto process = std::make_shared<backend::SharedState>();
+    backend = open(process);
+    const auto secondThread = open(process);
+    const auto otherServer = open(std::make_shared<backend::SharedState>());
+    const auto boards = process->of<leaderboard::ClanBoards>("clans.boards");
+
+    // Founded now, so that loading one's clan has no stale activity date to write.
+    now = inDay(kSeasonStart + 1, 3);
+    std::vector<std::string> leaders;
+    for (int i = 0; i < 60; ++i) {
+        leaders.push_back(user("m" + std::to_string(i)));
+        create(leaders.back(), i);
+        played(kSeasonStart + (i % 2), leaders.back(), i, 1, i, i); // half of them yesterday
+    }
+    const auto askAll = [&](backend::Backend& host) {
+        for (const auto& uid : leaders) {
+            for (const char* board :
+                 {"getClanLeaderboardPage", "champGetDailyClansTop100", "getRandomOpenClans"}) {
+                const auto result = host.call(board, Json::object(), uid);
+                ASSERT_TRUE(result.ok()) << board;
+            }
+            ASSERT_TRUE(host.call("getMyClan", Json{{"version", 251}}, uid).ok());
+        }
+    };
+    askAll(*backend);
+    askAll(*secondThread);
+    EXPECT_EQ(boards->workedOut(), 1u) << "240 calls on each of two threads, one working out";
+    EXPECT_EQ(page(leaders[59])["clans"][0]["wins"], 59);
+
+    // Another server's writes: a result and a new clan.
+    otherServer->documents().set("ChampDays/" + std::to_string(kSeasonStart + 1) + "/players/" + leaders[0],
+                                 Json{{"wins", 500}, {"loses", 0}, {"scored", 500}, {"diff", 500}});
+    const Json top = page(leaders[0]);
+    EXPECT_EQ(top["clans"][0]["wins"], 500) << "the other server's result is on the next page";
+    EXPECT_EQ(top["pageNum"], 0) << "the caller's clan's page, first now";
+    const auto fresh = otherServer->auth().signInWithGameCenter("gc-late", "late")->uid;
+    const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                    {"name1", 1},    {"name2", 2},    {"lgn", "L"},    {"open", 0}};
+    const auto founded = otherServer->call("createClan", look, fresh);
+    ASSERT_TRUE(founded.ok());
+    const std::string lateClan = founded.data()["clan"]["clanId"].get<std::string>();
+    bool offered = false;
+    for (int i = 0; i < 200 && !offered; ++i) {
+        const Json answer = call("getRandomOpenClans", Json::object(), leaders[1]);
+        for (const auto& c : answer["clans"])
+            offered = offered || c["clanId"] == lateClan;
+    }
+    EXPECT_TRUE(offered) << "the other server's new clan is among the open ones";
+    askAll(*backend);
+    askAll(*secondThread);
+    EXPECT_EQ(boards->workedOut(), 3u) << "once per change";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, ClanLeaderboardServer, ::testing::Values(Host::Sqlite, Host::Postgres),

@@ -17,7 +17,9 @@ quint16 freePort();
 // A throwaway PostgreSQL cluster on a Unix socket in a temporary folder, for the tests: initdb
 // and pg_ctl run as an unprivileged user when the tests run as root (PostgreSQL refuses root),
 // nothing listens on TCP, and stop() (or the destructor) removes it all. Nothing else has to be
-// running.
+// running. A cluster is stopped and removed however its program ends: a signal that ends it
+// (SIGTERM from `timeout`, Ctrl-C, an abort) stops its clusters first, and a cluster whose program
+// is gone (SIGKILL) is swept away by the next program that starts one.
 class PgCluster {
 public:
     PgCluster() = default;
@@ -45,10 +47,13 @@ public:
 
 private:
     bool run(const QString& program, const QStringList& arguments);
+    // Lists the running cluster for the signal handlers, or takes it off their list.
+    void markLive(bool live);
 
     QString m_dir;
     QString m_options;
     int m_port = 0;
+    int m_postmaster = 0;
     bool m_running = false;
     QString m_error;
 };
