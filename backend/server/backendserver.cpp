@@ -58,8 +58,6 @@ const QString kHandshakeDeadline = QStringLiteral("zorvHandshakeDeadline");
 constexpr const char* kSignedIn = "zorvSignedIn";
 // The client's address (the PROXY header's, else the peer's) once it is counted under the caps.
 constexpr const char* kClient = "zorvClient";
-// On a WebSocket connection's TCP socket once upgraded: the connection's id, for its frames' meter.
-constexpr const char* kConnection = "zorvConnection";
 // On an HTTP connection from a trusted balancer whose first bytes are still to come: its address.
 constexpr const char* kProxied = "zorvProxied";
 // A connection closed for not reading what it is sent goes this long after its close frame.
@@ -146,6 +144,13 @@ public:
             if (m_payloadLeft == 0) seen.ended += endFrame();
         }
         return seen;
+    }
+
+    // Bytes that are all payload of the frame under way: counted without being looked at.
+    bool withinPayload(qint64 size) const { return m_payloadLeft > size; }
+    void skipPayload(qint64 size) {
+        m_payloadLeft -= size;
+        if (m_dataFrame) m_messageBytes += size;
     }
 
     // Whether a message (or a control frame) has begun and not all of it has arrived.
@@ -279,6 +284,8 @@ public:
     // What its buffer holds, gated or not.
     qint64 buffered() const { return QTcpSocket::bytesAvailable(); }
     bool gated = false;
+    // The WebSocket connection made of it, once upgraded (0 until then): its frames are metered.
+    quint64 connection = 0;
 };
 } // namespace
 
@@ -836,16 +843,21 @@ private:
     // messages a second, a binary one closes it (1003), a message under way counts against the
     // received budgets and must end in time. Past any of them its socket is read no further.
     void meter(GatedSocket* tcp) {
-        const quint64 id = tcp->property(kConnection).toULongLong();
+        const quint64 id = tcp->connection;
         Open* found = id ? openOf(id) : nullptr;
         if (!found || !m_server) return;
         Open& open = *found;
         const qint64 available = tcp->buffered();
         if (available <= open.metered) return;
-        const QByteArray bytes = tcp->peek(available);
-        const FrameMeter::Seen seen =
-            open.frames.feed(bytes.constData() + open.metered, bytes.size() - open.metered);
-        open.metered = bytes.size();
+        FrameMeter::Seen seen;
+        if (open.frames.withinPayload(available - open.metered)) {
+            // The middle of a large frame: nothing to read in it.
+            open.frames.skipPayload(available - open.metered);
+        } else {
+            const QByteArray bytes = tcp->peek(available);
+            seen = open.frames.feed(bytes.constData() + open.metered, bytes.size() - open.metered);
+        }
+        open.metered = available;
         if (seen.binary) {
             qInfo().noquote() << "backend: closed a connection from" << open.client
                               << "that sent a binary message";
@@ -1111,7 +1123,7 @@ private:
             if (tcp) {
                 // From here on the meter reads its frames: what the handshake left is the WebSocket's.
                 open.metered = tcp->buffered();
-                tcp->setProperty(kConnection, id);
+                tcp->connection = id;
                 connect(tcp, &QTcpSocket::readyRead, this, [this, id] { afterRead(id); });
             }
             m_sockets.emplace(id, std::move(open));
@@ -1140,7 +1152,7 @@ private:
                         if (it->second.readPaused) --m_server->m_pausedReading;
                         if (it->second.paused) --m_server->m_pausedServing;
                     }
-                    if (it->second.tcp) it->second.tcp->setProperty(kConnection, QVariant());
+                    if (it->second.tcp) it->second.tcp->connection = 0;
                     m_sockets.erase(it);
                     if (m_server) toWorker(worker, id, {}, {}, true);
                 }
@@ -1757,10 +1769,18 @@ void BackendServer::onHttpConnection() {
         // Full, it makes room by dropping the oldest request not yet whole (slow clients are
         // the ones that stay), so a health check always gets in.
         const int cap = m_limits.maxHttpConnections;
-        if (cap > 0 && m_httpOpen >= cap && !m_httpWaiting.empty()) m_httpWaiting.begin()->second->abort();
-        const int perAddress = m_limits.maxHttpPendingPerAddress;
+        if (cap > 0 && m_httpOpen >= cap && !m_httpWaiting.empty()) {
+            QTcpSocket* oldest = m_httpWaiting.begin()->second;
+            oldest->abort();
+            onHttpClosed(oldest);
+        }
+        // A balancer's connection counts as the client's its PROXY header names (onHttpData),
+        // and its own health checks not at all.
+        const bool proxied = m_proxies.contains(peer);
+        const int perAddress = proxied ? 0 : m_limits.maxHttpPendingPerAddress;
         if ((cap > 0 && m_httpOpen >= cap) || (perAddress > 0 && m_httpPending[from] >= perAddress)) {
-            if (m_httpPending[from] == 0) m_httpPending.erase(from);
+            if (const auto it = m_httpPending.find(from); it != m_httpPending.end() && it->second == 0)
+                m_httpPending.erase(it);
             socket->abort();
             socket->deleteLater();
             continue;
@@ -1769,12 +1789,13 @@ void BackendServer::onHttpConnection() {
         // Read no faster than it is parsed: the rest of a large body waits in the kernel.
         socket->setReadBufferSize(32 << 10);
         HttpClient& client = m_httpClients[socket];
-        client.pendingFrom = from;
-        ++m_httpPending[from];
+        if (!proxied) {
+            client.pendingFrom = from;
+            ++m_httpPending[from];
+        }
         client.order = m_nextHttp++;
         m_httpWaiting.emplace(client.order, socket);
-        // A balancer's connection is counted as the client's its PROXY header names (onHttpData).
-        if (m_proxies.contains(peer)) socket->setProperty(kProxied, from);
+        if (proxied) socket->setProperty(kProxied, from);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onHttpData(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onHttpClosed(socket); });
         // A request that never finishes does not keep its descriptor: the headers get a while
@@ -1792,12 +1813,12 @@ void BackendServer::onHttpConnection() {
 }
 
 void BackendServer::releaseHttpPending(HttpClient& client) {
+    m_httpWaiting.erase(client.order);
     if (client.pendingFrom.isEmpty()) return;
     if (const auto it = m_httpPending.find(client.pendingFrom);
         it != m_httpPending.end() && --it->second <= 0)
         m_httpPending.erase(it);
     client.pendingFrom.clear();
-    m_httpWaiting.erase(client.order);
 }
 
 void BackendServer::onHttpClosed(QTcpSocket* socket) {
@@ -1865,9 +1886,6 @@ void BackendServer::onHttpData(QTcpSocket* socket) {
                 socket->abort();
                 return;
             }
-            if (const auto it = m_httpPending.find(client.pendingFrom);
-                it != m_httpPending.end() && --it->second <= 0)
-                m_httpPending.erase(it);
             client.pendingFrom = named;
             ++m_httpPending[named];
         }
