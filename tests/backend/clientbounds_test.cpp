@@ -477,6 +477,7 @@ TEST_P(ClientBounds, AttackersOfWhatTheServerReceivesAreHeldToTheirBoundsAndHone
              (void)flood.closeCode(200, &pongs);
              // Its burst of messages, and what one read of its socket held beyond.
              EXPECT_LT(pongs, 1500) << "of 5000 pings";
+             std::printf("ping flood: %d pongs of 5000 pings before its reading paused\n", pongs);
              honestReads("while pings wait");
          }},
         {"padded requests: one player's 8 connections, their waiting requests within his budget",
@@ -485,6 +486,7 @@ TEST_P(ClientBounds, AttackersOfWhatTheServerReceivesAreHeldToTheirBoundsAndHone
              std::vector<std::unique_ptr<RawClient>> clients;
              for (int c = 0; c < 8; ++c)
                  clients.push_back(signedInClient(QStringLiteral("127.0.0.7"), "G:padded", secret));
+             ASSERT_EQ(server->pausedReading(), 0);
              const std::string pad(512 * 1024, 'x');
              for (auto& client : clients)
                  for (int i = 0; i < 30; ++i)
@@ -509,6 +511,8 @@ TEST_P(ClientBounds, AttackersOfWhatTheServerReceivesAreHeldToTheirBoundsAndHone
              peak = std::max(peak, server->receivedWaiting());
              // The player's budget, and a message on each connection beyond it.
              EXPECT_LT(peak, limits.maxReceiveBytesPerPlayer + 8 * (1 << 20)) << "of 120 MB sent";
+             std::printf("padded requests: at most %.1f MB received and waiting of 120 MB sent\n",
+                         static_cast<double>(peak) / (1 << 20));
              clients.clear();
              EXPECT_TRUE(QTest::qWaitFor([&] { return server->receivedWaiting() == 0; }, 30000))
                  << "their requests go unrun with them: " << server->receivedWaiting() << " bytes left";
