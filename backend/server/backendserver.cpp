@@ -734,6 +734,8 @@ private:
         bool signedIn = false;
         // Closed for not reading what it was sent: nothing more is written to it.
         bool tooSlow = false;
+        // Closed by the server: read no further, its close said once.
+        bool closing = false;
         // The client's address, under which what waits to be sent is counted, and what was
         // counted of this connection when last looked at.
         QString client;
@@ -820,7 +822,7 @@ private:
         std::vector<quint64> ready;
         bool paused = false;
         for (auto& [id, open] : m_sockets) {
-            if (!open.readPaused) continue;
+            if (!open.readPaused || open.closing) continue;
             if (mayResume(open))
                 ready.push_back(id);
             else
@@ -834,6 +836,9 @@ private:
 
     // Closed by the server with `code`; dropped a moment later if the client does not answer.
     void closeWith(Open& open, QWebSocketProtocol::CloseCode code, const QString& why) {
+        if (open.closing) return;
+        open.closing = true;
+        pauseReading(open);
         QWebSocket* socket = open.socket;
         socket->close(code, why);
         QTimer::singleShot(kSlowConsumerGraceMs, socket, [socket] { socket->abort(); });
