@@ -54,6 +54,11 @@ public:
         }
     }
 
+    // Whether a request of this method and path has a route, before its body is read.
+    bool knows(const std::string& method, const std::string& path) const {
+        return find(HttpRequest{method, path, {}, {}}) != nullptr;
+    }
+
 private:
     static constexpr int kConflictAttempts = 5;
 

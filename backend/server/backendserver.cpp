@@ -42,6 +42,14 @@ constexpr int kTrimAfterDrop = 256;
 constexpr int kTrimIntervalMs = 1000;
 // Blocks this large or larger are mapped on their own (see the server's constructor).
 constexpr int kMappedBlockBytes = 256 << 10;
+// Or a fall of the heap in use by this much (or by a third of its peak since the last trim, when
+// more): what HTTP clients or a flood of requests freed, with few connections closed.
+constexpr std::size_t kTrimAfterHeapFall = 64 << 20;
+// What a WebSocket connection whose reading is paused still reads from the kernel beyond what its
+// socket holds; the rest waits there.
+constexpr qint64 kReadWhilePausedBytes = 64 << 10;
+// How often connections whose reading is paused are looked at again.
+constexpr int kResumeIntervalMs = 10;
 // Or the unsent bytes of the connections closed since the last trim, when this many.
 constexpr qint64 kTrimAfterBytes = 16 << 20;
 // On a WebSocket connection's TCP socket: the timer that ends its handshake, and whether a user
@@ -94,6 +102,191 @@ Json requestId(const std::string& text) {
     const auto it = parsed->find("id");
     return it != parsed->end() && it->is_number_integer() ? *it : Json();
 }
+
+// The frames a client sends, read from its socket's bytes before the WebSocket takes them: what
+// Qt answers by itself (a ping's pong) or buffers whole before it tells (a binary message, a
+// message of many frames) is counted here, frame by frame.
+class FrameMeter {
+public:
+    struct Seen {
+        // Frames that take one of the connection's messages: every frame but the last of a text
+        // message (counted when the message arrives).
+        int frames = 0;
+        bool binary = false;
+        // Messages that arrived whole (control frames between a message's frames do not end it).
+        int ended = 0;
+    };
+
+    Seen feed(const char* data, qint64 size) {
+        Seen seen;
+        qint64 at = 0;
+        while (at < size) {
+            if (m_payloadLeft > 0) {
+                const qint64 take = std::min<qint64>(m_payloadLeft, size - at);
+                m_payloadLeft -= take;
+                at += take;
+                if (m_dataFrame) m_messageBytes += take;
+                if (m_payloadLeft == 0) seen.ended += endFrame();
+                continue;
+            }
+            m_header.append(data[at++]);
+            if (!headerWhole()) continue;
+            const quint8 first = quint8(m_header[0]);
+            const int opcode = first & 0x0f;
+            m_fin = (first & 0x80) != 0;
+            m_dataFrame = opcode == 0x0 || opcode == 0x1;
+            if (opcode == 0x2 || (opcode == 0x0 && m_binary)) seen.binary = true;
+            if (opcode == 0x2) m_binary = true;
+            if (!(m_dataFrame && m_fin)) ++seen.frames;
+            if (m_dataFrame) m_inMessage = true;
+            m_payloadLeft = m_length;
+            m_header.clear();
+            if (m_payloadLeft == 0) seen.ended += endFrame();
+        }
+        return seen;
+    }
+
+    // Bytes that are all payload of the frame under way: counted without being looked at.
+    bool withinPayload(qint64 size) const { return m_payloadLeft > size; }
+    void skipPayload(qint64 size) {
+        m_payloadLeft -= size;
+        if (m_dataFrame) m_messageBytes += size;
+    }
+
+    // Whether a message (or a control frame) has begun and not all of it has arrived.
+    bool unfinished() const { return m_inMessage || m_payloadLeft > 0 || !m_header.isEmpty(); }
+    // The payload of the message under way so far.
+    qint64 messageBytes() const { return m_messageBytes; }
+
+private:
+    bool headerWhole() {
+        if (m_header.size() < 2) return false;
+        const quint8 second = quint8(m_header[1]);
+        const int length7 = second & 0x7f;
+        const int extended = length7 == 126 ? 2 : length7 == 127 ? 8 : 0;
+        const int mask = (second & 0x80) ? 4 : 0;
+        if (m_header.size() < 2 + extended + mask) return false;
+        quint64 length = quint64(length7);
+        if (extended > 0) {
+            length = 0;
+            for (int i = 0; i < extended; ++i)
+                length = (length << 8) | quint8(m_header[2 + i]);
+        }
+        // Past any message the server takes: the WebSocket closes the connection for it.
+        m_length = static_cast<qint64>(std::min<quint64>(length, quint64(1) << 40));
+        return true;
+    }
+
+    // Whether a message ended with it.
+    int endFrame() {
+        if (!m_dataFrame || !m_fin) return 0;
+        m_inMessage = false;
+        m_binary = false;
+        m_messageBytes = 0;
+        return 1;
+    }
+
+    QByteArray m_header;
+    qint64 m_length = 0;
+    qint64 m_payloadLeft = 0;
+    bool m_fin = false;
+    bool m_dataFrame = false;
+    bool m_inMessage = false;
+    bool m_binary = false;
+    qint64 m_messageBytes = 0;
+};
+} // namespace
+
+// Bytes received and not yet handled, by client address, by player and in all, shared by every
+// socket and request thread. A Receipt travels with each request and gives its bytes back when
+// the request goes, run or dropped, wherever that happens.
+class ReceiveLedger {
+public:
+    explicit ReceiveLedger(const ServerLimits& limits)
+        : m_perAddress(limits.maxReceiveBytesPerAddress)
+        , m_perPlayer(limits.maxReceiveBytesPerPlayer)
+        , m_all(limits.maxReceiveBytes) {}
+
+    void add(const QString& client, const std::string& player, qint64 bytes) {
+        if (bytes == 0) return;
+        std::lock_guard lock(m_lock);
+        m_total += bytes;
+        if (qint64& from = m_byAddress[client]; (from += bytes) <= 0) m_byAddress.erase(client);
+        if (!player.empty())
+            if (qint64& by = m_byPlayer[player]; (by += bytes) <= 0) m_byPlayer.erase(player);
+    }
+
+    // Whether the address, the player or the server is past its budget.
+    bool over(const QString& client, const std::string& player) const {
+        if (m_all > 0 && m_total.load() > m_all) return true;
+        std::lock_guard lock(m_lock);
+        if (m_perAddress > 0)
+            if (const auto it = m_byAddress.find(client);
+                it != m_byAddress.end() && it->second > m_perAddress)
+                return true;
+        if (m_perPlayer > 0 && !player.empty())
+            if (const auto it = m_byPlayer.find(player); it != m_byPlayer.end() && it->second > m_perPlayer)
+                return true;
+        return false;
+    }
+
+    qint64 total() const { return m_total.load(); }
+
+private:
+    const qint64 m_perAddress;
+    const qint64 m_perPlayer;
+    const qint64 m_all;
+    mutable std::mutex m_lock;
+    std::map<QString, qint64> m_byAddress;
+    std::map<std::string, qint64> m_byPlayer;
+    std::atomic<qint64> m_total{0};
+};
+
+namespace {
+// One received request's bytes, counted under its connection, address, player and the server
+// for as long as any copy of it is held.
+class Receipt {
+public:
+    Receipt(std::shared_ptr<ReceiveLedger> ledger, std::shared_ptr<std::atomic<qint64>> connection,
+            QString client, std::string player, qint64 bytes)
+        : m_ledger(std::move(ledger))
+        , m_connection(std::move(connection))
+        , m_client(std::move(client))
+        , m_player(std::move(player))
+        , m_bytes(bytes) {
+        *m_connection += m_bytes;
+        m_ledger->add(m_client, m_player, m_bytes);
+    }
+    ~Receipt() {
+        *m_connection -= m_bytes;
+        m_ledger->add(m_client, m_player, -m_bytes);
+    }
+    Receipt(const Receipt&) = delete;
+    Receipt& operator=(const Receipt&) = delete;
+
+private:
+    std::shared_ptr<ReceiveLedger> m_ledger;
+    std::shared_ptr<std::atomic<qint64>> m_connection;
+    QString m_client;
+    std::string m_player;
+    qint64 m_bytes;
+};
+using Ticket = std::shared_ptr<Receipt>;
+
+// A WebSocket connection's TCP socket, whose reading the server can hold back: gated, it tells the
+// WebSocket nothing is there to read, so the WebSocket takes no more of it; with its read buffer
+// full it reads no more from the kernel either, and the client's sends wait there, as TCP holds
+// back a sender. Everything else (its writes, its loss) goes on as ever.
+class GatedSocket : public QTcpSocket {
+public:
+    using QTcpSocket::QTcpSocket;
+    qint64 bytesAvailable() const override { return gated ? 0 : QTcpSocket::bytesAvailable(); }
+    // What its buffer holds, gated or not.
+    qint64 buffered() const { return QTcpSocket::bytesAvailable(); }
+    bool gated = false;
+    // The WebSocket connection made of it, once upgraded (0 until then): its frames are metered.
+    quint64 connection = 0;
+};
 } // namespace
 
 ServerLimits ServerLimits::uncapped() {
@@ -179,10 +372,10 @@ public:
     // the player who used the thread least lately first (see runNext). `runSoon`: the next one
     // runs on the loop's next round (a request from another socket thread: every frame posted
     // before it joins the queues first); else the caller runs it.
-    void message(quint64 connection, std::string text, bool runSoon = false);
-    // A connection's requests that came before its close still run, then it goes; `now`: it goes
-    // at once with what waits (the server is going away).
-    void closed(quint64 connection, bool now = false);
+    void message(quint64 connection, std::string text, Ticket ticket, bool runSoon = false);
+    // A connection goes with its requests that have not run: nobody is there to read their
+    // answers, and a client that sent many and left kept the thread busy long after it.
+    void closed(quint64 connection);
     // Runs the next request of the queues, if any waits; whether one did.
     bool runNext();
 
@@ -235,6 +428,8 @@ private:
     struct Parked {
         std::string text;
         std::chrono::steady_clock::time_point arrived;
+        // Its bytes stay counted as received until it has run or gone.
+        Ticket ticket;
     };
 
     struct Connection {
@@ -242,11 +437,9 @@ private:
         SocketWorker* socket = nullptr;
         std::deque<Parked> parked;
         int retryMs = 0;
-        // Its requests not yet run, in order; whether it has a place among the ready ones; whether
-        // it closed once they have run.
+        // Its requests not yet run, in order; whether it has a place among the ready ones.
         std::deque<Parked> queued;
         bool ready = false;
-        bool closing = false;
     };
 
     // Queues the connection for its player's turn (see FairTurns).
@@ -258,11 +451,16 @@ private:
 
     // Runs the request and sends its answer; false when it was parked instead (its connection's
     // next requests wait behind it).
-    bool run(quint64 connection, const std::string& text, std::chrono::steady_clock::time_point arrived);
+    bool run(quint64 connection, const Parked& request);
     // The connection's parked requests, in order, once a place may be free.
     void retryParked(quint64 connection);
 
     void start() {
+        // The first thread's routes tell the HTTP thread which requests have one (they are fixed
+        // once its projects are made, here).
+        if (m_server->m_routeTables.empty())
+            for (const auto& projectId : m_host->allowedProjects())
+                m_server->m_routeTables.emplace(projectId, &m_host->project(projectId).routes());
         m_dispatcher = std::make_unique<RequestDispatcher>(
             *m_host, static_cast<std::size_t>(std::max(0, m_server->m_limits.maxListenersPerConnection)),
             m_server->m_playerCalls.get());
@@ -394,10 +592,13 @@ public:
         m_handshakes->setHandshakeTimeout(std::max(1, server->m_limits.headerTimeoutMs));
         m_rate = server->m_limits.maxMessagesPerSecond;
         connect(m_handshakes, &QWebSocketServer::newConnection, this, &SocketWorker::onNewConnection);
+        m_resumeTimer = new QTimer(this);
+        m_resumeTimer->setInterval(kResumeIntervalMs);
+        connect(m_resumeTimer, &QTimer::timeout, this, &SocketWorker::resumePaused);
     }
 
     void adopt(qintptr descriptor) {
-        auto* tcp = new QTcpSocket(this);
+        auto* tcp = new GatedSocket(this);
         if (!tcp->setSocketDescriptor(descriptor)) {
             delete tcp;
             ::close(static_cast<int>(descriptor));
@@ -415,6 +616,9 @@ public:
         if (!proxied) tcp->setProperty(kClient, peer.toString());
         // A request and its answer are one small frame each: send them at once (no Nagle).
         tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // Its frames are metered before the WebSocket reads them (connected first, on the socket
+        // itself, so that the handshake's hand-over leaves it in place).
+        connect(tcp, &QTcpSocket::readyRead, tcp, [this, tcp] { meter(tcp); });
         // The WebSocket made from it does not own it: it goes with its WebSocket (see
         // onNewConnection), or here when the handshake never finished. Its place among the
         // address's connections that have not signed in goes with it unless it signed in.
@@ -463,11 +667,12 @@ public:
 
     // The connection's session signed a user in: its deadline ends and it leaves the address's
     // count of connections that have not.
-    void signedIn(quint64 connection) {
+    void signedIn(quint64 connection, const std::string& player) {
         const auto it = m_sockets.find(connection);
         if (it == m_sockets.end() || it->second.signedIn) return;
         Open& open = it->second;
         open.signedIn = true;
+        open.player = player;
         delete open.signInDeadline;
         open.signInDeadline = nullptr;
         if (open.tcp) {
@@ -504,7 +709,7 @@ public:
             delete open.socket;
             if (m_server) {
                 RequestWorker* worker = open.worker;
-                onThreadOf(worker, [worker, id = id] { worker->closed(id, true); });
+                onThreadOf(worker, [worker, id = id] { worker->closed(id); });
             }
         }
         for (QTcpSocket* tcp : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly)) {
@@ -525,12 +730,14 @@ private:
         double tokens = 0;
         std::chrono::steady_clock::time_point refilled;
         // Its TCP socket (a child of `socket`), which releases its place under the caps.
-        QTcpSocket* tcp = nullptr;
+        QPointer<GatedSocket> tcp;
         // Closes the connection unless a user signs in on it first.
         QTimer* signInDeadline = nullptr;
         bool signedIn = false;
         // Closed for not reading what it was sent: nothing more is written to it.
         bool tooSlow = false;
+        // Closed by the server: read no further, its close said once.
+        bool closing = false;
         // The client's address, under which what waits to be sent is counted, and what was
         // counted of this connection when last looked at.
         QString client;
@@ -538,9 +745,175 @@ private:
         // Not served while what waits to be sent to it is over the server's pauseAboveBytes: its
         // requests wait here, in order, until it has read what it was sent.
         bool paused = false;
-        std::vector<std::string> held;
+        std::vector<std::pair<std::string, Ticket>> held;
         qint64 heldBytes = 0;
+        // The player signed in on it ("project/uid"), under whom what it sends is counted too.
+        std::string player;
+        // What it sent and has not been handled: its requests' bytes (see Receipt), and the
+        // message still arriving (counted here as `unfinished`, under the budgets as well).
+        std::shared_ptr<std::atomic<qint64>> waiting = std::make_shared<std::atomic<qint64>>(0);
+        qint64 unfinished = 0;
+        FrameMeter frames;
+        // The bytes of its TCP socket's buffer the meter has seen.
+        qint64 metered = 0;
+        // Its socket is not read (its signals held back) until its budgets allow again.
+        bool readPaused = false;
+        // Closes it when a message takes too long to arrive whole.
+        QTimer* messageDeadline = nullptr;
     };
+
+    // The connection's message budget refilled to now.
+    void refill(Open& open) {
+        const auto now = std::chrono::steady_clock::now();
+        const double seconds = std::chrono::duration<double>(now - open.refilled).count();
+        open.tokens = std::min(2.0 * m_rate, open.tokens + seconds * m_rate);
+        open.refilled = now;
+    }
+
+    // Whether what the connection sent and has not been handled is past its share or any of its
+    // budgets: its socket is then read no further.
+    bool receiveOver(const Open& open) const {
+        if (!m_server) return false;
+        const qint64 share = m_server->m_limits.maxReceiveQueueBytes;
+        if (share > 0 && open.waiting->load() > share) return true;
+        return m_server->m_received->over(open.client, open.player);
+    }
+
+    // Whether it may be read again: its messages' budget has some left, half its share is
+    // handled, its address, player and the server are back within theirs.
+    bool mayResume(Open& open) {
+        if (!m_server) return true;
+        if (m_rate > 0) {
+            refill(open);
+            if (open.tokens < 1) return false;
+        }
+        const qint64 share = m_server->m_limits.maxReceiveQueueBytes;
+        if (share > 0 && open.waiting->load() > share / 2) return false;
+        return !m_server->m_received->over(open.client, open.player);
+    }
+
+    void pauseReading(Open& open) {
+        if (open.readPaused || !open.tcp) return;
+        open.readPaused = true;
+        // Held back at the socket: it reads a piece more at most, then the kernel holds the
+        // rest and the client's sends wait. Its writes go on.
+        open.tcp->gated = true;
+        open.tcp->setReadBufferSize(open.tcp->buffered() + kReadWhilePausedBytes);
+        // A message held back by the server is not the client's delay: its deadline starts
+        // again once it is read on.
+        open.messageDeadline->stop();
+        if (m_server) ++m_server->m_pausedReading;
+        if (!m_resumeTimer->isActive()) m_resumeTimer->start();
+    }
+
+    // Read on: what its buffer holds is told to the WebSocket now.
+    void resumeReading(Open& open) {
+        if (!open.readPaused) return;
+        open.readPaused = false;
+        if (m_server) --m_server->m_pausedReading;
+        GatedSocket* tcp = open.tcp;
+        if (!tcp) return;
+        tcp->gated = false;
+        tcp->setReadBufferSize(0);
+        if (open.frames.unfinished() && m_server)
+            open.messageDeadline->start(std::max(1, m_server->m_limits.messageTimeoutMs));
+        if (tcp->buffered() > 0) Q_EMIT tcp->readyRead();
+    }
+
+    void resumePaused() {
+        std::vector<quint64> ready;
+        bool paused = false;
+        for (auto& [id, open] : m_sockets) {
+            if (!open.readPaused || open.closing) continue;
+            if (mayResume(open))
+                ready.push_back(id);
+            else
+                paused = true;
+        }
+        if (!paused) m_resumeTimer->stop();
+        // One at a time: what a socket reads may close it, and it leaves the list.
+        for (const quint64 id : ready)
+            if (Open* open = openOf(id)) resumeReading(*open);
+    }
+
+    // Closed by the server with `code`; dropped a moment later if the client does not answer.
+    void closeWith(Open& open, QWebSocketProtocol::CloseCode code, const QString& why) {
+        if (open.closing) return;
+        open.closing = true;
+        pauseReading(open);
+        QWebSocket* socket = open.socket;
+        socket->close(code, why);
+        QTimer::singleShot(kSlowConsumerGraceMs, socket, [socket] { socket->abort(); });
+    }
+
+    // Before the WebSocket reads what came: the frames are counted against the connection's
+    // messages a second, a binary one closes it (1003), a message under way counts against the
+    // received budgets and must end in time. Past any of them its socket is read no further.
+    void meter(GatedSocket* tcp) {
+        const quint64 id = tcp->connection;
+        Open* found = id ? openOf(id) : nullptr;
+        if (!found || !m_server) return;
+        Open& open = *found;
+        const qint64 available = tcp->buffered();
+        if (available <= open.metered) return;
+        FrameMeter::Seen seen;
+        if (open.frames.withinPayload(available - open.metered)) {
+            // The middle of a large frame: nothing to read in it.
+            open.frames.skipPayload(available - open.metered);
+        } else {
+            const QByteArray bytes = tcp->peek(available);
+            seen = open.frames.feed(bytes.constData() + open.metered, bytes.size() - open.metered);
+        }
+        open.metered = available;
+        if (seen.binary) {
+            qInfo().noquote() << "backend: closed a connection from" << open.client
+                              << "that sent a binary message";
+            pauseReading(open);
+            closeWith(open, QWebSocketProtocol::CloseCodeDatatypeNotSupported,
+                      QStringLiteral("Binary messages are not requests"));
+            return;
+        }
+        if (m_rate > 0 && seen.frames > 0) {
+            refill(open);
+            open.tokens -= seen.frames;
+        }
+        countUnfinished(open);
+        if (open.frames.unfinished() && m_server->m_received->over(open.client, open.player)) {
+            // A message still arriving while its address (or its player, or the server) is past
+            // its budget of bytes received: what it holds goes at once.
+            qInfo().noquote() << "backend: dropped a connection from" << open.client
+                              << "whose unfinished message is past its budget of bytes received";
+            open.socket->abort();
+            return;
+        }
+        if (open.frames.unfinished()) {
+            // Each message has its own time, from the end of the one before.
+            if (!open.messageDeadline->isActive() || seen.ended > 0)
+                open.messageDeadline->start(std::max(1, m_server->m_limits.messageTimeoutMs));
+        } else {
+            open.messageDeadline->stop();
+        }
+        if ((m_rate > 0 && open.tokens < 1) || receiveOver(open)) pauseReading(open);
+    }
+
+    // The message under way, counted as received and not handled.
+    void countUnfinished(Open& open) {
+        const qint64 now = open.frames.messageBytes();
+        const qint64 change = now - open.unfinished;
+        if (change == 0 || !m_server) return;
+        open.unfinished = now;
+        *open.waiting += change;
+        m_server->m_received->add(open.client, open.player, change);
+    }
+
+    // After the WebSocket read: what it left in the buffer was seen, and what it answered by
+    // itself (a ping's pong) counts against the send budgets.
+    void afterRead(quint64 id) {
+        Open* open = openOf(id);
+        if (!open || !open->tcp) return;
+        open->metered = open->tcp->buffered();
+        weigh(*open);
+    }
 
     // What waits to be sent on the connection now, counted under its address and the server's
     // total; the budgets as they then stand.
@@ -571,9 +944,7 @@ private:
         open.heldBytes = 0;
         qInfo().noquote() << "backend: closed a connection from" << open.client << why << "("
                           << open.socket->bytesToWrite() << "bytes waiting to be sent)";
-        QWebSocket* socket = open.socket;
-        socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Too slow to read"));
-        QTimer::singleShot(kSlowConsumerGraceMs, socket, [socket] { socket->abort(); });
+        closeWith(open, QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Too slow to read"));
     }
 
     // Some of what waited was sent: counted again, and a paused connection that has read what
@@ -586,9 +957,10 @@ private:
         if (!open.paused || open.tooSlow || !m_server) return;
         if (open.counted > m_server->m_limits.pauseAboveBytes / 2) return;
         open.paused = false;
+        --m_server->m_pausedServing;
         open.heldBytes = 0;
-        for (std::string& text : std::exchange(open.held, {}))
-            toWorker(open.worker, id, std::move(text), false);
+        for (auto& [text, ticket] : std::exchange(open.held, {}))
+            toWorker(open.worker, id, std::move(text), std::move(ticket), false);
     }
 
     // The frames one wakeup read, with the closes among them, for the local request thread: run
@@ -598,6 +970,7 @@ private:
     struct Inbound {
         quint64 connection = 0;
         std::string text;
+        Ticket ticket;
         bool close = false;
     };
 
@@ -628,7 +1001,7 @@ public:
             if (inbound.close)
                 m_local->closed(inbound.connection);
             else
-                m_local->message(inbound.connection, std::move(inbound.text));
+                m_local->message(inbound.connection, std::move(inbound.text), std::move(inbound.ticket));
         }
         m_inbox.clear();
     }
@@ -639,17 +1012,17 @@ public:
 
 private:
     // Hands a frame or a close to the connection's request thread, in the order they came.
-    void toWorker(RequestWorker* worker, quint64 connection, std::string text, bool close) {
+    void toWorker(RequestWorker* worker, quint64 connection, std::string text, Ticket ticket, bool close) {
         if (worker == m_local) {
-            toLocal(Inbound{connection, std::move(text), close});
+            toLocal(Inbound{connection, std::move(text), std::move(ticket), close});
         } else if (close) {
             QMetaObject::invokeMethod(
                 worker, [worker, connection] { worker->closed(connection); }, Qt::QueuedConnection);
         } else {
             QMetaObject::invokeMethod(
                 worker,
-                [worker, connection, text = std::move(text)]() mutable {
-                    worker->message(connection, std::move(text), true);
+                [worker, connection, text = std::move(text), ticket = std::move(ticket)]() mutable {
+                    worker->message(connection, std::move(text), std::move(ticket), true);
                 },
                 Qt::QueuedConnection);
         }
@@ -719,8 +1092,8 @@ private:
             socket->setParent(this);
             // Its TCP socket becomes its child, deleted after it: every connection's socket used to
             // stay behind after the connection ended.
-            QTcpSocket* tcp = nullptr;
-            for (QTcpSocket* child : findChildren<QTcpSocket*>(Qt::FindDirectChildrenOnly))
+            GatedSocket* tcp = nullptr;
+            for (GatedSocket* child : findChildren<GatedSocket*>(Qt::FindDirectChildrenOnly))
                 if (child->peerPort() == socket->peerPort() && child->localPort() == socket->localPort() &&
                     child->peerAddress() == socket->peerAddress()) {
                     tcp = child;
@@ -734,23 +1107,42 @@ private:
             RequestWorker* worker = m_local ? m_local : m_server->nextRequestWorker();
             auto* deadline = new QTimer(socket);
             deadline->setSingleShot(true);
-            connect(deadline, &QTimer::timeout, socket, [socket] {
-                socket->close(QWebSocketProtocol::CloseCodePolicyViolated, QStringLiteral("Sign in first"));
+            connect(deadline, &QTimer::timeout, this, [this, id] {
                 // A peer that never answers the closing handshake is dropped a moment later.
-                QTimer::singleShot(1000, socket, [socket] { socket->abort(); });
+                if (Open* open = openOf(id))
+                    closeWith(*open, QWebSocketProtocol::CloseCodePolicyViolated,
+                              QStringLiteral("Sign in first"));
             });
             deadline->start(std::max(1, m_server->m_limits.signInTimeoutMs));
             const QString client = tcp ? tcp->property(kClient).toString() : socket->peerAddress().toString();
             Open open{socket, worker, 2.0 * m_rate, std::chrono::steady_clock::now(), tcp, deadline, false};
             open.client = client;
+            open.messageDeadline = new QTimer(socket);
+            open.messageDeadline->setSingleShot(true);
+            connect(open.messageDeadline, &QTimer::timeout, this, [this, id] {
+                Open* late = openOf(id);
+                if (!late) return;
+                qInfo().noquote() << "backend: closed a connection from" << late->client
+                                  << "whose message did not arrive in time";
+                closeWith(*late, QWebSocketProtocol::CloseCodePolicyViolated,
+                          QStringLiteral("Message too slow"));
+            });
+            if (tcp) {
+                // From here on the meter reads its frames: what the handshake left is the WebSocket's.
+                open.metered = tcp->buffered();
+                tcp->connection = id;
+                connect(tcp, &QTcpSocket::readyRead, this, [this, id] { afterRead(id); });
+            }
             m_sockets.emplace(id, std::move(open));
             connect(socket, &QWebSocket::bytesWritten, this, [this, id] { onWritten(id); });
             onThreadOf(worker, [worker, id, self = this, client] { worker->opened(id, self, client); });
             connect(socket, &QWebSocket::textMessageReceived, this,
                     [this, id](const QString& message) { onText(id, message); });
-            connect(socket, &QWebSocket::binaryMessageReceived, this, [socket](const QByteArray&) {
-                socket->sendTextMessage(QString::fromStdString(dump(RequestDispatcher::failure(
-                    nullptr, errc::invalidArgument, "Binary messages are not requests"))));
+            // A binary message is no request: the meter closed its connection when it began (1003).
+            connect(socket, &QWebSocket::binaryMessageReceived, this, [this, id](const QByteArray&) {
+                if (Open* open = openOf(id))
+                    closeWith(*open, QWebSocketProtocol::CloseCodeDatatypeNotSupported,
+                              QStringLiteral("Binary messages are not requests"));
             });
             connect(socket, &QWebSocket::disconnected, this, [this, id, socket] {
                 const auto it = m_sockets.find(id);
@@ -761,8 +1153,15 @@ private:
                         m_server->queuedToSend(it->second.client, -it->second.counted);
                         m_server->m_releasedSinceTrim += it->second.counted;
                     }
+                    if (m_server) {
+                        m_server->m_received->add(it->second.client, it->second.player,
+                                                  -it->second.unfinished);
+                        if (it->second.readPaused) --m_server->m_pausedReading;
+                        if (it->second.paused) --m_server->m_pausedServing;
+                    }
+                    if (it->second.tcp) it->second.tcp->connection = 0;
                     m_sockets.erase(it);
-                    if (m_server) toWorker(worker, id, {}, true);
+                    if (m_server) toWorker(worker, id, {}, {}, true);
                 }
                 socket->deleteLater();
             });
@@ -774,31 +1173,38 @@ private:
         if (it == m_sockets.end() || !m_server) return;
         Open& open = it->second;
         std::string text = message.toStdString();
+        countUnfinished(open);
         if (m_rate > 0) {
-            const auto now = std::chrono::steady_clock::now();
-            const double seconds = std::chrono::duration<double>(now - open.refilled).count();
-            open.tokens = std::min(2.0 * m_rate, open.tokens + seconds * m_rate);
-            open.refilled = now;
+            refill(open);
             if (open.tokens < 1) {
-                // Answered here, without a request thread's time: the client slows down or waits.
-                open.socket->sendTextMessage(QString::fromStdString(dump(RequestDispatcher::failure(
-                    requestId(text), errc::resourceExhausted, "Too many requests on this connection"))));
+                // Answered without a request thread's time, under the send caps as every answer
+                // is, and the socket read no further until the budget allows: the client slows
+                // down or waits.
+                queue(id, dump(RequestDispatcher::failure(requestId(text), errc::resourceExhausted,
+                                                          "Too many requests on this connection")));
+                pauseReading(open);
                 return;
             }
             open.tokens -= 1;
         }
+        // Counted as received until it has run or gone; past the connection's share, or its
+        // player's, address's or the server's budget, its socket is read no further.
+        Ticket ticket = std::make_shared<Receipt>(m_server->m_received, open.waiting, open.client,
+                                                  open.player, static_cast<qint64>(text.size()));
+        if (receiveOver(open)) pauseReading(open);
         // A connection that has not read what it was sent gets no more answers built for it
         // until it has; a client that keeps sending meanwhile is not reading at all.
         const qint64 pauseAbove = m_server->m_limits.pauseAboveBytes;
         if (pauseAbove > 0 && (open.paused || open.counted > pauseAbove)) {
+            if (!open.paused) ++m_server->m_pausedServing;
             open.paused = true;
             open.heldBytes += static_cast<qint64>(text.size());
-            open.held.push_back(std::move(text));
+            open.held.emplace_back(std::move(text), std::move(ticket));
             if (open.heldBytes > pauseAbove) closeTooSlow(open, "that sends on without reading");
             return;
         }
         RequestWorker* worker = open.worker;
-        toWorker(worker, id, std::move(text), false);
+        toWorker(worker, id, std::move(text), std::move(ticket), false);
     }
 
     BackendServer* m_server;
@@ -809,6 +1215,7 @@ private:
     std::vector<std::pair<quint64, std::string>> m_outbox;
     std::vector<Inbound> m_inbox;
     bool m_running = false;
+    QTimer* m_resumeTimer = nullptr;
 };
 
 void RequestWorker::opened(quint64 connection, SocketWorker* socket, const QString& client) {
@@ -832,10 +1239,10 @@ void RequestWorker::opened(quint64 connection, SocketWorker* socket, const QStri
     ++m_server->m_openSessions;
 }
 
-void RequestWorker::message(quint64 connection, std::string text, bool runSoon) {
+void RequestWorker::message(quint64 connection, std::string text, Ticket ticket, bool runSoon) {
     const auto it = m_sessions.find(connection);
-    if (it == m_sessions.end() || !m_dispatcher || it->second.closing) return;
-    it->second.queued.push_back({std::move(text), std::chrono::steady_clock::now()});
+    if (it == m_sessions.end() || !m_dispatcher) return;
+    it->second.queued.push_back({std::move(text), std::chrono::steady_clock::now(), std::move(ticket)});
     if (!it->second.ready) makeReady(connection, it->second);
     if (runSoon) drainSoon();
 }
@@ -889,17 +1296,12 @@ bool RequestWorker::runNext() {
         if (!it->second.parked.empty())
             it->second.parked.push_back(std::move(next));
         else
-            run(connection, next.text, next.arrived);
+            run(connection, next);
         m_turns.charge(
             player, start,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
         it = m_sessions.find(connection);
-        if (it != m_sessions.end()) {
-            if (!it->second.queued.empty())
-                makeReady(connection, it->second);
-            else if (it->second.closing)
-                finishClose(connection);
-        }
+        if (it != m_sessions.end() && !it->second.queued.empty()) makeReady(connection, it->second);
         if (!m_turns.empty()) drainSoon();
         return true;
     }
@@ -911,8 +1313,9 @@ bool RequestWorker::runNext() {
 // milliseconds later (doubling to 50), for as long as a turn may be waited for; the thread serves
 // everyone else meanwhile. Players who all take the turn at once (a burst of first sign-ins) are
 // then served in turn, where refused they would all have had to try again.
-bool RequestWorker::run(quint64 connection, const std::string& text,
-                        std::chrono::steady_clock::time_point arrived) {
+bool RequestWorker::run(quint64 connection, const Parked& request) {
+    const std::string& text = request.text;
+    const auto arrived = request.arrived;
     const auto it = m_sessions.find(connection);
     if (it == m_sessions.end() || !m_dispatcher) return true;
     ClientSession& session = *it->second.session;
@@ -922,7 +1325,7 @@ bool RequestWorker::run(quint64 connection, const std::string& text,
         reply["error"].value("message", std::string()) == kTurnsTakenMessage &&
         std::chrono::steady_clock::now() - arrived < std::chrono::milliseconds(TurnGate::limits().waitMs)) {
         Connection& parkedOn = it->second;
-        parkedOn.parked.push_front({text, arrived});
+        parkedOn.parked.push_front(request);
         parkedOn.retryMs = std::min(50, std::max(5, 2 * parkedOn.retryMs));
         QTimer::singleShot(parkedOn.retryMs, this, [this, connection] { retryParked(connection); });
         return false;
@@ -930,12 +1333,17 @@ bool RequestWorker::run(quint64 connection, const std::string& text,
     it->second.retryMs = 0;
     SocketWorker* socket = it->second.socket;
     if (socket == home) {
-        if (!wasSignedIn && !session.user.empty()) socket->signedIn(connection);
+        if (!wasSignedIn && !session.user.empty())
+            socket->signedIn(connection, playerKey(connection, it->second));
         socket->queue(connection, dump(reply));
     } else {
         if (!wasSignedIn && !session.user.empty())
             QMetaObject::invokeMethod(
-                socket, [socket, connection] { socket->signedIn(connection); }, Qt::QueuedConnection);
+                socket,
+                [socket, connection, player = playerKey(connection, it->second)] {
+                    socket->signedIn(connection, player);
+                },
+                Qt::QueuedConnection);
         QMetaObject::invokeMethod(
             socket, [socket, connection, text = dump(reply)] { socket->send(connection, text); },
             Qt::QueuedConnection);
@@ -965,7 +1373,7 @@ void RequestWorker::retryParked(quint64 connection) {
         // Its time counts for its player as a turn from the queues does.
         const std::string player = playerKey(connection, found->second);
         const auto began = std::chrono::steady_clock::now();
-        const bool done = run(connection, next.text, next.arrived);
+        const bool done = run(connection, next);
         m_turns.charge(
             player, m_turns.now(),
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
@@ -973,13 +1381,7 @@ void RequestWorker::retryParked(quint64 connection) {
     }
 }
 
-void RequestWorker::closed(quint64 connection, bool now) {
-    const auto it = m_sessions.find(connection);
-    if (it == m_sessions.end()) return;
-    if (!now && !it->second.queued.empty()) {
-        it->second.closing = true;
-        return;
-    }
+void RequestWorker::closed(quint64 connection) {
     finishClose(connection);
 }
 
@@ -1030,6 +1432,7 @@ BackendServer::BackendServer(BackendHost& host, const ServerLimits& limits, QObj
     : QObject(parent)
     , m_limits(limits)
     , m_playerCalls(std::make_unique<PlayerCallGate>(limits.maxCallsPerPlayer))
+    , m_received(std::make_shared<ReceiveLedger>(limits))
     , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
     startSocketThreads();
@@ -1050,6 +1453,7 @@ BackendServer::BackendServer(HostFactory hosts, const ServerLimits& limits, Heal
     : QObject(parent)
     , m_limits(limits)
     , m_playerCalls(std::make_unique<PlayerCallGate>(limits.maxCallsPerPlayer))
+    , m_received(std::make_shared<ReceiveLedger>(limits))
     , m_tcp(new Acceptor(this))
     , m_http(new QTcpServer(this)) {
     startSocketThreads();
@@ -1151,6 +1555,19 @@ void BackendServer::startSocketThreads() {
 void BackendServer::trimAfterDrop() {
     int open = 0;
     int peak = 0;
+    // The heap in use now, against its peak since the last trim: HTTP clients, a flood of
+    // requests or a board's big answers free much while closing few WebSocket connections.
+    bool heapFell = false;
+    std::size_t inUse = 0;
+#ifdef __GLIBC__
+    {
+        const struct mallinfo2 now = mallinfo2();
+        inUse = now.uordblks + now.hblkhd;
+        m_heapPeak = std::max(m_heapPeak, inUse);
+        const std::size_t fall = m_heapPeak - inUse;
+        heapFell = fall >= std::max(kTrimAfterHeapFall, m_heapPeak / 3) && now.fordblks >= kTrimAfterHeapFall;
+    }
+#endif
     {
         std::lock_guard lock(m_capsLock);
         open = m_open;
@@ -1160,7 +1577,8 @@ void BackendServer::trimAfterDrop() {
         // Connections that stopped reading leave their unsent bytes behind, however few they were.
         const bool manyLeft = peak - open >= std::max(kTrimAfterDrop, peak / 4);
         const bool bytesLeft = m_releasedSinceTrim.load() >= kTrimAfterBytes;
-        if (!settled || (!manyLeft && !bytesLeft)) return;
+        if (!settled || (!manyLeft && !bytesLeft && !heapFell)) return;
+        m_heapPeak = inUse;
         m_peakSinceTrim = open;
         m_releasedSinceTrim = 0;
     }
@@ -1317,6 +1735,14 @@ BackendServer::SendBudget BackendServer::queuedToSend(const QString& client, qin
     return budget;
 }
 
+qint64 BackendServer::receivedWaiting() const {
+    return m_received->total();
+}
+
+int BackendServer::httpConnectionCount() const {
+    return m_httpOpen;
+}
+
 void BackendServer::keepRequestTime(double milliseconds) {
     std::lock_guard lock(m_timesLock);
     m_requestTimes.push_back(milliseconds);
@@ -1346,20 +1772,40 @@ quint16 BackendServer::httpPort() const {
 void BackendServer::onHttpConnection() {
     while (QTcpSocket* socket = m_http->nextPendingConnection()) {
         const QHostAddress peer = plainAddress(socket->peerAddress());
-        // A balancer's connection counts as the client's its PROXY header names (onHttpData).
+        const QString from = peer.toString();
+        // HTTP has a share of its own: slow requests fill it, never the players' connections.
+        // Full, it makes room by dropping the oldest request not yet whole (slow clients are
+        // the ones that stay), so a health check always gets in.
+        const int cap = m_limits.maxHttpConnections;
+        if (cap > 0 && m_httpOpen >= cap && !m_httpWaiting.empty()) {
+            QTcpSocket* oldest = m_httpWaiting.begin()->second;
+            oldest->abort();
+            onHttpClosed(oldest);
+        }
+        // A balancer's connection counts as the client's its PROXY header names (onHttpData),
+        // and its own health checks not at all.
         const bool proxied = m_proxies.contains(peer);
-        if (!proxied && !admit(peer)) {
+        const int perAddress = proxied ? 0 : m_limits.maxHttpPendingPerAddress;
+        if ((cap > 0 && m_httpOpen >= cap) || (perAddress > 0 && m_httpPending[from] >= perAddress)) {
+            if (const auto it = m_httpPending.find(from); it != m_httpPending.end() && it->second == 0)
+                m_httpPending.erase(it);
             socket->abort();
             socket->deleteLater();
             continue;
         }
-        socket->setProperty(proxied ? kProxied : kClient, peer.toString());
+        ++m_httpOpen;
+        // Read no faster than it is parsed: the rest of a large body waits in the kernel.
+        socket->setReadBufferSize(32 << 10);
+        HttpClient& client = m_httpClients[socket];
+        if (!proxied) {
+            client.pendingFrom = from;
+            ++m_httpPending[from];
+        }
+        client.order = m_nextHttp++;
+        m_httpWaiting.emplace(client.order, socket);
+        if (proxied) socket->setProperty(kProxied, from);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { onHttpData(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            const QString client = socket->property(kClient).toString();
-            if (!client.isEmpty()) release(QHostAddress(client));
-            socket->deleteLater();
-        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onHttpClosed(socket); });
         // A request that never finishes does not keep its descriptor: the headers get a while
         // from the connection, the body another from the headers.
         auto* deadline = new QTimer(socket);
@@ -1374,105 +1820,159 @@ void BackendServer::onHttpConnection() {
     }
 }
 
+void BackendServer::releaseHttpPending(HttpClient& client) {
+    m_httpWaiting.erase(client.order);
+    if (client.pendingFrom.isEmpty()) return;
+    if (const auto it = m_httpPending.find(client.pendingFrom);
+        it != m_httpPending.end() && --it->second <= 0)
+        m_httpPending.erase(it);
+    client.pendingFrom.clear();
+}
+
+void BackendServer::onHttpClosed(QTcpSocket* socket) {
+    const auto it = m_httpClients.find(socket);
+    if (it == m_httpClients.end()) return;
+    releaseHttpPending(it->second);
+    m_httpClients.erase(it);
+    --m_httpOpen;
+    socket->deleteLater();
+}
+
+// The request's one answer; what else the client sends is read no more.
+void BackendServer::answerHttp(QTcpSocket* socket, const QByteArray& answer) {
+    const auto it = m_httpClients.find(socket);
+    if (it != m_httpClients.end()) {
+        it->second.answering = true;
+        it->second.buffer = QByteArray();
+        releaseHttpPending(it->second);
+    }
+    if (auto* deadline = socket->findChild<QTimer*>(QStringLiteral("zorvDeadline"))) deadline->stop();
+    socket->write(answer);
+    socket->disconnectFromHost();
+}
+
 // One request per connection: "/healthz", or "/<project>/<route>" with the caller named by
-// "X-Zorv-Uid" and proven by "Authorization: Bearer <secret>".
+// "X-Zorv-Uid" and proven by "Authorization: Bearer <secret>". What comes is appended to the
+// connection's buffer and only its new part searched; a body is read only for a route that
+// exists, and only as long as the routes' small JSON.
 void BackendServer::onHttpData(QTcpSocket* socket) {
-    if (socket->property("zorvAnswering").toBool()) {
+    const auto found = m_httpClients.find(socket);
+    if (found == m_httpClients.end()) {
         socket->readAll();
         return;
     }
-    QByteArray buffer = socket->property("zorvBuffer").toByteArray() + socket->readAll();
-    if (!socket->property("zorvHeaderRead").toBool()) {
+    HttpClient& client = found->second;
+    if (client.answering) {
+        socket->readAll();
+        return;
+    }
+    const qint64 bodyCap =
+        m_limits.maxHttpBodyBytes > 0 ? std::min(m_limits.maxHttpBodyBytes, kMaxHttpBytes) : kMaxHttpBytes;
+    // Headers are small: what they may take, and a body's cap once they have come.
+    constexpr qint64 kMaxHeaderBytes = 16 << 10;
+    const qint64 room = (client.headerEnd < 0 ? kMaxHeaderBytes + ProxyHeader::maxLength
+                                              : client.headerEnd + 4 + client.length) -
+                        client.buffer.size();
+    client.buffer += socket->read(std::max<qint64>(room, 0) + 1);
+    QByteArray& buffer = client.buffer;
+    if (!client.proxyRead) {
         // Until the first bytes tell: a PROXY header, from a trusted balancer only (its health
         // checks send none and count as the balancer's own connections).
         const ProxyHeader header = ProxyHeader::read(buffer);
-        if (header.state == ProxyHeader::State::Incomplete) {
-            socket->setProperty("zorvBuffer", buffer);
-            return;
-        }
+        if (header.state == ProxyHeader::State::Incomplete) return;
         const QString peer = socket->property(kProxied).toString();
         if (header.state == ProxyHeader::State::Invalid ||
-            (peer.isEmpty() && header.state == ProxyHeader::State::Complete)) {
-            socket->setProperty("zorvAnswering", true);
-            socket->write(httpAnswer(400, "no PROXY header from this address\n"));
-            socket->disconnectFromHost();
-            return;
-        }
-        socket->setProperty("zorvHeaderRead", true);
-        if (!peer.isEmpty()) {
-            const QHostAddress client = header.source ? plainAddress(*header.source) : QHostAddress(peer);
-            if (!admit(client)) {
+            (peer.isEmpty() && header.state == ProxyHeader::State::Complete))
+            return answerHttp(socket, httpAnswer(400, "no PROXY header from this address\n"));
+        client.proxyRead = true;
+        if (!peer.isEmpty() && header.source) {
+            // Counted from now on under the client the balancer names.
+            const QString named = plainAddress(*header.source).toString();
+            const int perAddress = m_limits.maxHttpPendingPerAddress;
+            if (perAddress > 0 && m_httpPending[named] >= perAddress) {
+                if (m_httpPending[named] == 0) m_httpPending.erase(named);
                 socket->abort();
                 return;
             }
-            socket->setProperty(kClient, client.toString());
-            buffer = buffer.mid(header.length);
+            client.pendingFrom = named;
+            ++m_httpPending[named];
         }
+        buffer.remove(0, header.length);
     }
-    auto* deadline = socket->findChild<QTimer*>(QStringLiteral("zorvDeadline"));
-    if (buffer.size() > kMaxHttpBytes) {
-        socket->write(httpAnswer(400, "too large\n"));
-        socket->disconnectFromHost();
+    if (client.headerEnd < 0) {
+        // Only the new part is searched (from a little before it: the end may straddle reads).
+        const qsizetype end = buffer.indexOf("\r\n\r\n", std::max<qsizetype>(0, client.scanned - 3));
+        client.scanned = buffer.size();
+        if (end < 0) {
+            if (buffer.size() > kMaxHeaderBytes) return answerHttp(socket, httpAnswer(400, "too large\n"));
+            return;
+        }
+        client.headerEnd = end;
+        const QList<QByteArray> lines = buffer.left(end).split('\n');
+        const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
+        client.method = requestLine.value(0);
+        client.target = requestLine.value(1).split('?').value(0);
+        bool lengthOk = true;
+        for (qsizetype i = 1; i < lines.size(); ++i) {
+            const QByteArray line = lines[i].trimmed();
+            const qsizetype colon = line.indexOf(':');
+            if (colon < 0) continue;
+            const QByteArray name = line.left(colon).trimmed().toLower();
+            const QByteArray value = line.mid(colon + 1).trimmed();
+            if (name == "content-length") client.length = value.toLongLong(&lengthOk);
+            if (name == "x-zorv-uid") client.uid = value;
+            if (name == "authorization" && value.startsWith("Bearer ")) client.secret = value.mid(7);
+        }
+        if (client.target == "/healthz")
+            // From the store's last check, never behind the requests nor a body: a busy server
+            // stays in rotation.
+            return answerHttp(socket,
+                              healthy() ? httpAnswer(200, "ok\n") : httpAnswer(503, "store unavailable\n"));
+        const qsizetype slash = client.target.indexOf('/', 1);
+        const std::string project = client.target.mid(1, slash < 0 ? -1 : slash - 1).toStdString();
+        if (slash < 0 || !isValidId(project) || m_requestWorkers.empty())
+            return answerHttp(socket, httpAnswer(404, "not found\n"));
+        // No body is read for a route that does not exist (a project served by a host that makes
+        // its projects on demand has no table here: its body is read under the cap all the same).
+        if (const auto table = m_routeTables.find(project); table != m_routeTables.end()) {
+            if (!table->second->knows(client.method.toStdString(), client.target.mid(slash).toStdString()))
+                return answerHttp(socket, httpAnswer(404, "not found\n"));
+        } else if (!m_routeTables.empty()) {
+            return answerHttp(socket, httpAnswer(404, "not found\n"));
+        }
+        if (!lengthOk || client.length < 0 || client.length > bodyCap)
+            return answerHttp(socket, httpAnswer(400, "bad length\n"));
+        if (auto* deadline = socket->findChild<QTimer*>(QStringLiteral("zorvDeadline")))
+            deadline->start(std::max(1, m_limits.bodyTimeoutMs));
+    }
+    const qint64 whole = client.headerEnd + 4 + client.length;
+    if (buffer.size() < whole) {
+        // What the socket holds beyond what was read comes with its next readyRead.
+        if (socket->bytesAvailable() > 0)
+            QMetaObject::invokeMethod(
+                this,
+                [this, target = QPointer<QTcpSocket>(socket)] {
+                    if (target) onHttpData(target);
+                },
+                Qt::QueuedConnection);
         return;
     }
-    const qsizetype headerEnd = buffer.indexOf("\r\n\r\n");
-    if (headerEnd < 0) {
-        socket->setProperty("zorvBuffer", buffer);
-        return;
-    }
-    if (deadline && !socket->property("zorvHeaders").toBool()) {
-        socket->setProperty("zorvHeaders", true);
-        deadline->start(std::max(1, m_limits.bodyTimeoutMs));
-    }
-    const QList<QByteArray> lines = buffer.left(headerEnd).split('\n');
-    const QList<QByteArray> requestLine = lines.value(0).trimmed().split(' ');
-    qint64 length = 0;
-    QByteArray uid, secret;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QByteArray line = lines[i].trimmed();
-        const qsizetype colon = line.indexOf(':');
-        if (colon < 0) continue;
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length") length = value.toLongLong();
-        if (name == "x-zorv-uid") uid = value;
-        if (name == "authorization" && value.startsWith("Bearer ")) secret = value.mid(7);
-    }
-    const QByteArray body = buffer.mid(headerEnd + 4);
-    if (length < 0 || length > kMaxHttpBytes) {
-        socket->write(httpAnswer(400, "bad length\n"));
-        socket->disconnectFromHost();
-        return;
-    }
-    if (body.size() < length) {
-        socket->setProperty("zorvBuffer", buffer);
-        return;
-    }
-    socket->setProperty("zorvBuffer", QByteArray());
-    socket->setProperty("zorvAnswering", true);
-    if (deadline) deadline->stop();
-    const QByteArray method = requestLine.value(0);
-    const QByteArray target = requestLine.value(1).split('?').value(0);
-    if (target == "/healthz") {
-        // From the store's last check, never behind the requests: a busy server stays in rotation.
-        socket->write(healthy() ? httpAnswer(200, "ok\n") : httpAnswer(503, "store unavailable\n"));
-        socket->disconnectFromHost();
-        return;
-    }
+    const QByteArray target = client.target;
     const qsizetype slash = target.indexOf('/', 1);
-    const std::string project = target.mid(1, slash < 0 ? -1 : slash - 1).toStdString();
-    if (slash < 0 || !isValidId(project) || m_requestWorkers.empty()) {
-        socket->write(httpAnswer(404, "not found\n"));
-        socket->disconnectFromHost();
-        return;
-    }
-    HttpRequest request{method.toStdString(), target.mid(slash).toStdString(),
-                        body.left(length).toStdString(), uid.toStdString()};
+    const std::string project = target.mid(1, slash - 1).toStdString();
+    HttpRequest request{client.method.toStdString(), target.mid(slash).toStdString(),
+                        buffer.mid(client.headerEnd + 4, client.length).toStdString(),
+                        client.uid.toStdString()};
+    const std::string secret = client.secret.toStdString();
+    client.answering = true;
+    client.buffer = QByteArray();
+    releaseHttpPending(client);
+    if (auto* deadline = socket->findChild<QTimer*>(QStringLiteral("zorvDeadline"))) deadline->stop();
     RequestWorker* worker = nextRequestWorker();
     QPointer<QTcpSocket> answerTo(socket);
     QMetaObject::invokeMethod(
         worker,
-        [this, worker, answerTo, project, request = std::move(request), secret = secret.toStdString()] {
+        [this, worker, answerTo, project, request = std::move(request), secret] {
             QByteArray reply = httpAnswer(404, "not found\n");
             if (worker->allows(project)) reply = worker->route(project, request, secret);
             QMetaObject::invokeMethod(

@@ -26,6 +26,8 @@ namespace zorv::backend {
 
 class SocketWorker;
 class RequestWorker;
+class ReceiveLedger;
+class HttpRoutes;
 
 // How much one server takes on, and from whom. Each cap refuses only the client over it.
 struct ServerLimits {
@@ -73,6 +75,24 @@ struct ServerLimits {
     // its requests wait, unanswered and unbuilt, and past this much of them waiting (its own
     // requests' bytes) it is closed. 0: served whatever waits.
     qint64 pauseAboveBytes = 1 << 20;
+    // Bytes received and not yet handled: the requests waiting for their thread and the message
+    // still arriving. Past its own share a connection's socket is read no further (its client's
+    // sends wait in the kernel, as TCP holds back a sender) until half of it has run; past the
+    // player's, the address's or the server's budget, so is every connection of theirs that
+    // sends more. 0: no cap.
+    qint64 maxReceiveQueueBytes = 2 << 20;
+    qint64 maxReceiveBytesPerPlayer = 8 << 20;
+    qint64 maxReceiveBytesPerAddress = 32 << 20;
+    qint64 maxReceiveBytes = 256 << 20;
+    // A WebSocket message (one frame or several) must have arrived whole within this time of its
+    // first byte; a connection whose message takes longer is closed (1008 "Message too slow").
+    int messageTimeoutMs = 10000;
+    // Open HTTP connections in all, a share of their own beside the WebSocket players'; HTTP
+    // requests of one address whose headers and body have not all arrived; the largest body a
+    // route may be sent (the routes take small JSON). 0: no cap (the body: kMaxHttpBytes).
+    int maxHttpConnections = 1000;
+    int maxHttpPendingPerAddress = 32;
+    qint64 maxHttpBodyBytes = 64 << 10;
     // New players one address may make per minute (bursts of that many): a sign-in that would
     // make one more answers "resource-exhausted". 0: no cap.
     int maxNewPlayersPerAddressPerMinute = 60;
@@ -158,6 +178,13 @@ public:
     bool listenHttp(const QHostAddress& address = QHostAddress::LocalHost, quint16 port = 0);
     quint16 httpPort() const;
     int connectionCount() const { return m_openSessions.load(); }
+    // Bytes received and not yet handled (requests waiting for their thread, messages still
+    // arriving), in all; WebSocket connections whose socket is not read now; open HTTP connections.
+    qint64 receivedWaiting() const;
+    int pausedReading() const { return m_pausedReading.load(); }
+    // WebSocket connections not served until they have read what waits for them.
+    int pausedServing() const { return m_pausedServing.load(); }
+    int httpConnectionCount() const;
     int workerCount() const { return static_cast<int>(m_requestWorkers.size()); }
     bool healthy() const { return m_healthy.load(); }
     // Keeps how long each WebSocket request took from its arrival to its answer being queued
@@ -178,6 +205,8 @@ private:
     RequestWorker* nextRequestWorker();
     void onHttpConnection();
     void onHttpData(QTcpSocket* socket);
+    void onHttpClosed(QTcpSocket* socket);
+    void answerHttp(QTcpSocket* socket, const QByteArray& answer);
     void resumeAfterAcceptError(QTcpServer* server);
     // Connection caps, from any thread: whether one more from `address` may stay open. A
     // WebSocket connection counts as `unsigned` until signedIn().
@@ -193,6 +222,33 @@ private:
     };
     SendBudget queuedToSend(const QString& client, qint64 bytes);
     qint64 queuedToSend() const { return m_queuedTotal.load(); }
+    std::atomic<int> m_pausedReading{0};
+    std::atomic<int> m_pausedServing{0};
+    // HTTP connections open, and by address those whose request has not all arrived.
+    int m_httpOpen = 0;
+    std::map<QString, int> m_httpPending;
+    // What one HTTP connection sent so far, and what its headers said once they came.
+    struct HttpClient {
+        QByteArray buffer;
+        // Where the search for the headers' end goes on; where they end (-1: not yet).
+        qsizetype scanned = 0;
+        qsizetype headerEnd = -1;
+        qint64 length = 0;
+        bool proxyRead = false;
+        bool answering = false;
+        // Counted among its address's requests not yet whole, under `pendingFrom`.
+        QString pendingFrom;
+        quint64 order = 0;
+        QByteArray method, target, uid, secret;
+    };
+    std::map<QTcpSocket*, HttpClient> m_httpClients;
+    // The requests not yet whole, oldest first: with the HTTP share full, the oldest goes to make
+    // room for a new one, so that slow clients cannot keep out a health check.
+    std::map<quint64, QTcpSocket*> m_httpWaiting;
+    quint64 m_nextHttp = 1;
+    // The routes each served project has, from the first request thread's host (fixed once made).
+    std::map<std::string, const HttpRoutes*> m_routeTables;
+    void releaseHttpPending(HttpClient& client);
     // Once a tick: after many connections closed, and nothing changed since the last tick, hands
     // the memory they freed back to the system.
     void trimAfterDrop();
@@ -208,6 +264,9 @@ private:
     int m_connectionCap = 0;
     // Every request thread's dispatcher counts each player's running calls here.
     std::unique_ptr<PlayerCallGate> m_playerCalls;
+    // Received bytes not yet handled, counted under the client's address, the player (once one
+    // signed in) and the server; see ReceiveLedger in backendserver.cpp.
+    std::shared_ptr<ReceiveLedger> m_received;
     // Accepts the WebSocket connections and hands each to a socket thread.
     Acceptor* m_tcp;
     QTcpServer* m_http;
@@ -235,6 +294,9 @@ private:
     // The most connections open since the last trim, and the count at the last tick.
     int m_peakSinceTrim = 0;
     int m_openAtLastTick = 0;
+    // The most heap in use since the last trim: a large fall from it is memory worth handing
+    // back, whoever freed it.
+    std::size_t m_heapPeak = 0;
     std::atomic<bool> m_healthy{true};
     std::thread m_healthThread;
     std::mutex m_healthLock;

@@ -14,7 +14,9 @@
 //                     [--workers 0] [--server-cores 0] [--hostile 0]
 // --hostile n adds n accounts beside the players, from eight loopback addresses, that keep their
 // two calls at once in every shared turn (trade queue, friendly queue, their clans' chat), a tenth
-// of them with a second connection that asks for a megabyte content file and stops reading: the
+// of them with a second connection that asks for a megabyte content file and stops reading, and on
+// each address the attackers of what the server receives (see ReceivingAttacker;
+// ZORV_LOAD_RECEIVING=binary,pings,padded,unfinished,slowhttp picks some, "none" none): the
 // players' p99 then says what they cost the others, with the first server's resident memory idle,
 // at its peak and after they left. The players retry "unavailable" as the game does.
 // --attack names what the hostile accounts do, from kAttackers ("turns", the above, by default;
@@ -632,6 +634,136 @@ private:
     unsigned m_next = 0;
 };
 
+// The --hostile attackers of what the server receives, beside the accounts above, one of each
+// kind per hostile address: a flood of empty binary frames and one of pings (neither signed in,
+// neither reading), an account sending document reads padded to 256 kB without reading the
+// answers, one sending a megabyte text frame that never ends, and slow HTTP requests that never
+// finish their headers or their bodies. Each comes back when the server closes it.
+class ReceivingAttacker : public QObject {
+public:
+    enum class Kind { BinaryFlood, PingFlood, PaddedReads, UnfinishedMessage, SlowHttp };
+    static constexpr Kind kKinds[] = {Kind::BinaryFlood, Kind::PingFlood, Kind::PaddedReads,
+                                      Kind::UnfinishedMessage, Kind::SlowHttp};
+    static constexpr const char* kNames[] = {"binary", "pings", "padded", "unfinished", "slowhttp"};
+    // ZORV_LOAD_RECEIVING="pings,padded" runs only those (to tell what each costs); "none" none.
+    static bool chosen(Kind kind) {
+        const QByteArray names = qgetenv("ZORV_LOAD_RECEIVING");
+        return names.isEmpty() || names.split(',').contains(kNames[static_cast<int>(kind)]);
+    }
+
+    ReceivingAttacker(Kind kind, const Player& player, const QString& from, quint16 port, quint16 httpPort)
+        : m_kind(kind)
+        , m_player(player)
+        , m_from(from)
+        , m_port(kind == Kind::SlowHttp ? httpPort : port) {
+        connect(&m_socket, &QTcpSocket::connected, this, [this] {
+            if (m_kind == Kind::SlowHttp)
+                m_socket.write(m_next++ % 2 ? QByteArray("GET /healthz HTTP/1.1\r\nHost: slow\r\n")
+                                            : "POST /" + QByteArray::fromStdString(kProject) +
+                                                  "/_ah/api/draftMasterApi/v1/addToQueue HTTP/1.1\r\n"
+                                                  "Content-Length: 60000\r\n\r\n{");
+            else
+                m_socket.write(kHandshake);
+        });
+        connect(&m_socket, &QTcpSocket::readyRead, this, [this] { onData(); });
+        connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
+            if (!m_stopped) QTimer::singleShot(50, this, [this] { open(); });
+        });
+        m_tick.setInterval(10);
+        connect(&m_tick, &QTimer::timeout, this, [this] { push(); });
+        open();
+    }
+    void stop() {
+        m_stopped = true;
+        m_tick.stop();
+        m_socket.abort();
+    }
+
+private:
+    void open() {
+        if (m_stopped) return;
+        m_socket.abort();
+        m_buffer.clear();
+        m_upgraded = false;
+        m_socket.setReadBufferSize(0);
+        m_socket.bind(QHostAddress(m_from), 0);
+        m_socket.connectToHost(QHostAddress::LocalHost, m_port);
+    }
+    static QByteArray frameOf(int opcode, const QByteArray& payload, bool fin = true) {
+        QByteArray frame(1, char((fin ? 0x80 : 0) | opcode));
+        const qsizetype n = payload.size();
+        if (n < 126) {
+            frame += char(0x80 | n);
+        } else if (n < 65536) {
+            frame += char(0x80 | 126);
+            frame += char(n >> 8);
+            frame += char(n & 0xff);
+        } else {
+            frame += char(0x80 | 127);
+            for (int shift = 56; shift >= 0; shift -= 8)
+                frame += char((quint64(n) >> shift) & 0xff);
+        }
+        frame.append("\0\0\0\0", 4); // a mask of zeros: the payload as it is
+        return frame + payload;
+    }
+    void onData() {
+        if (m_kind == Kind::SlowHttp) return (void)m_socket.readAll();
+        m_buffer += m_socket.readAll();
+        if (m_upgraded) return;
+        const qsizetype end = m_buffer.indexOf("\r\n\r\n");
+        if (end < 0) return;
+        m_upgraded = m_buffer.startsWith("HTTP/1.1 101");
+        if (!m_upgraded) return m_socket.abort();
+        if (m_kind == Kind::PaddedReads || m_kind == Kind::UnfinishedMessage) {
+            const Json signIn{{"id", 1},
+                              {"op", "signIn"},
+                              {"project", kProject},
+                              {"playerId", m_player.playerId},
+                              {"displayName", m_player.displayName},
+                              {"secret", m_player.secret}};
+            m_socket.write(frameOf(0x1, QByteArray::fromStdString(signIn.dump())));
+        }
+        if (m_kind == Kind::UnfinishedMessage) {
+            m_socket.write(frameOf(0x1, QByteArray(1 << 20, 'u'), false));
+            return;
+        }
+        // From now on nothing is read: what the server sends waits in the kernel.
+        m_socket.setReadBufferSize(4096);
+        m_tick.start();
+    }
+    // More of its flood, as long as the kernel takes it (what it cannot send waits here, bounded).
+    void push() {
+        if (m_stopped || m_socket.state() != QAbstractSocket::ConnectedState) return m_tick.stop();
+        if (m_socket.bytesToWrite() > (4 << 20)) return;
+        if (m_kind == Kind::BinaryFlood) {
+            static const QByteArray frames = frameOf(0x2, {}).repeated(10000);
+            m_socket.write(frames);
+        } else if (m_kind == Kind::PingFlood) {
+            static const QByteArray frames = frameOf(0x9, QByteArray(125, 'p')).repeated(500);
+            m_socket.write(frames);
+        } else if (m_kind == Kind::PaddedReads) {
+            const Json read{{"id", ++m_nextId},
+                            {"op", "get"},
+                            {"project", kProject},
+                            {"path", "users/" + m_player.uid},
+                            {"pad", std::string(256 << 10, 'x')}};
+            m_socket.write(frameOf(0x1, QByteArray::fromStdString(read.dump())));
+        }
+    }
+
+    Kind m_kind;
+    const Player& m_player;
+    QString m_from;
+    quint16 m_port;
+    QTcpSocket m_socket;
+    QTimer m_tick;
+    QByteArray m_buffer;
+    bool m_upgraded = false;
+    bool m_stopped = false;
+    std::int64_t m_nextId = 1;
+    unsigned m_next = 0;
+};
+
 // The resident memory of a process, in MB.
 double residentMegabytes(qint64 pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -1112,6 +1244,8 @@ int main(int argc, char** argv) {
     NewPlayerProbe::Times newPlayerTimes;
     QThread hostileLoop;
     QObject* hostileHome = nullptr;
+    // The attackers of what the server receives, on the same thread, under a home of their own.
+    QObject* receivingHome = nullptr;
     if (hostile > 0) {
         hostileHome = new QObject;
         hostileHome->moveToThread(&hostileLoop);
@@ -1130,6 +1264,19 @@ int main(int argc, char** argv) {
             }
             if (attacker->attack == Attack::NewPlayers)
                 (new NewPlayerProbe(clientPort, newPlayerTimes))->setParent(home);
+        });
+        receivingHome = new QObject;
+        receivingHome->moveToThread(&hostileLoop);
+        QMetaObject::invokeMethod(receivingHome, [&, home = receivingHome] {
+            for (int a = 0; a < std::min(hostile, 8); ++a) {
+                const Player& player = players[static_cast<std::size_t>(clients + a)];
+                const QString from = QStringLiteral("127.0.0.%1").arg(2 + a);
+                for (const auto kind : ReceivingAttacker::kKinds)
+                    for (int n = 0; ReceivingAttacker::chosen(kind) &&
+                                    n < (kind == ReceivingAttacker::Kind::SlowHttp ? 40 : 1);
+                         ++n)
+                        (new ReceivingAttacker(kind, player, from, clientPort, ports[0]))->setParent(home);
+            }
         });
         for (int i = 0; i < 20; ++i) {
             QThread::msleep(100);
@@ -1182,6 +1329,14 @@ int main(int argc, char** argv) {
             [home = hostileHome] {
                 for (QObject* child : home->children())
                     if (auto* client = dynamic_cast<HostileClient*>(child)) client->stop();
+                delete home;
+            },
+            Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            receivingHome,
+            [home = receivingHome] {
+                for (QObject* child : home->children())
+                    static_cast<ReceivingAttacker*>(child)->stop();
                 delete home;
             },
             Qt::BlockingQueuedConnection);

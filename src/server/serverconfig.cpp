@@ -15,6 +15,8 @@
 #include <QDebug>
 #include <QFile>
 
+#include <algorithm>
+
 namespace zorv::backend {
 namespace {
 template <typename T> bool read(const Json& object, const char* key, T& out, std::string& error) {
@@ -60,6 +62,9 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
         {"turnWaitTimeoutMs", &limits.turnWaitMs},
         {"turnWaiters", &limits.turnWaiters},
         {"turnsPerPlayerPerMinute", &limits.turnsPerPlayerPerMinute},
+        {"messageTimeoutMs", &limits.messageTimeoutMs},
+        {"httpConnections", &limits.maxHttpConnections},
+        {"httpPendingPerAddress", &limits.maxHttpPendingPerAddress},
     };
     for (const auto& [key, value] : counts) {
         if (!read(*section, key, *value, error)) return false;
@@ -74,6 +79,11 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
         {"sendBytesPerAddress", &limits.maxSendBytesPerAddress},
         {"sendBytes", &limits.maxSendBytes},
         {"pauseAboveBytes", &limits.pauseAboveBytes},
+        {"receiveQueueBytes", &limits.maxReceiveQueueBytes},
+        {"receiveBytesPerPlayer", &limits.maxReceiveBytesPerPlayer},
+        {"receiveBytesPerAddress", &limits.maxReceiveBytesPerAddress},
+        {"receiveBytes", &limits.maxReceiveBytes},
+        {"httpBodyBytes", &limits.maxHttpBodyBytes},
     };
     for (const auto& [key, value] : sizes) {
         if (!read(*section, key, *value, error)) return false;
@@ -81,6 +91,21 @@ bool readLimits(const Json& root, ServerLimits& limits, std::string& error) {
             error = std::string("\"limits.") + key + "\" is 0 or more";
             return false;
         }
+    }
+    // A misspelt limit would leave its default in place unseen.
+    for (const auto& [key, value] : section->items()) {
+        const auto named = [&key = key](const auto& pair) { return key == pair.first; };
+        if (key != "trustedProxies" && std::none_of(std::begin(counts), std::end(counts), named) &&
+            std::none_of(std::begin(sizes), std::end(sizes), named)) {
+            error = "\"limits." + key + "\" is no limit";
+            return false;
+        }
+    }
+    // A connection's share of what it sent holds its largest message, or no request would fit.
+    if (limits.maxReceiveQueueBytes > 0 && limits.maxReceiveQueueBytes < BackendServer::maxMessageBytes) {
+        error =
+            "\"limits.receiveQueueBytes\" is 0 or at least " + std::to_string(BackendServer::maxMessageBytes);
+        return false;
     }
     if (!read(*section, "trustedProxies", limits.trustedProxies, error)) return false;
     for (const auto& proxy : limits.trustedProxies)

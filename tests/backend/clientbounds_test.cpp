@@ -25,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <mutex>
 
 using namespace zorv;
@@ -70,9 +72,16 @@ public:
         return ok;
     }
 
-    void send(const Json& request) {
-        const QByteArray text = QByteArray::fromStdString(request.dump());
-        QByteArray frame(1, char(0x81));
+    void send(const Json& request) { sendFrame(0x1, QByteArray::fromStdString(request.dump())); }
+
+    // One frame of `opcode` (0x1 text, 0x2 binary, 0x9 ping), the last of its message or not.
+    void sendFrame(int opcode, const QByteArray& text, bool fin = true, int times = 1) {
+        m_socket.write(frameOf(opcode, text, fin).repeated(times));
+        m_socket.flush();
+    }
+
+    static QByteArray frameOf(int opcode, const QByteArray& text, bool fin) {
+        QByteArray frame(1, char((fin ? 0x80 : 0) | opcode));
         if (text.size() < 126) {
             frame += char(0x80 | text.size());
         } else if (text.size() < 65536) {
@@ -88,8 +97,27 @@ public:
         frame.append(mask, 4);
         for (qsizetype i = 0; i < text.size(); ++i)
             frame += char(text[i] ^ mask[i % 4]);
-        m_socket.write(frame);
-        m_socket.flush();
+        return frame;
+    }
+
+    // The close code of the server's close frame, once it came; nothing when the connection
+    // ended without one, or none came in time. `pongs`: the pongs read meanwhile.
+    std::optional<int> closeCode(int timeoutMs = 10000, int* pongs = nullptr) {
+        std::optional<int> out;
+        (void)QTest::qWaitFor(
+            [&] {
+                m_buffer += m_socket.readAll();
+                while (const auto payload = frame()) {
+                    if (m_opcode == 0xA && pongs) ++*pongs;
+                    if (m_opcode == 0x8 && payload->size() >= 2) {
+                        out = quint8((*payload)[0]) << 8 | quint8((*payload)[1]);
+                        return true;
+                    }
+                }
+                return m_socket.state() == QAbstractSocket::UnconnectedState;
+            },
+            timeoutMs);
+        return out;
     }
 
     // The next answer with an id (snapshots are skipped); nothing when none came in time.
@@ -142,6 +170,7 @@ private:
             header = 10;
         }
         if (quint64(m_buffer.size()) < header + length) return std::nullopt;
+        m_opcode = quint8(m_buffer[0]) & 0x0f;
         std::string text = m_buffer.mid(header, qsizetype(length)).toStdString();
         m_buffer.remove(0, header + qsizetype(length));
         return text;
@@ -149,6 +178,7 @@ private:
 
     QTcpSocket m_socket;
     QByteArray m_buffer;
+    int m_opcode = 0;
 };
 
 QByteArray proxyV1(const QString& client) {
@@ -363,22 +393,178 @@ TEST_P(ClientBounds, ConnectionsThatStopReadingStayWithinTheirAddresssBudgetAndG
                               {"name", "contentFile"},
                               {"payload", {{"name", "pack.png"}}}});
     }
-    // Until the server is done with them: every connection closed or not served any more.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 4000) {
-        QTest::qWait(50);
-        peak = std::max(peak, residentMegabytes());
-    }
+    // Until the server is done with them: every connection closed, or not served until it reads.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            peak = std::max(peak, residentMegabytes());
+            return server->connectionCount() == server->pausedServing();
+        },
+        60000))
+        << server->connectionCount() << " connections open, " << server->pausedServing() << " of them paused";
     // Their 640 MB, where each connection was held to its own cap alone; the budgets are 48 MB
     // of bytes waiting, beside the answers on their way and what the allocator keeps of them.
     EXPECT_LT(peak - before, 150.0) << "within the server's budget";
     std::printf("hoarders: resident memory +%.1f MB at most, %d connections left\n", peak - before,
                 server->connectionCount());
     clients.clear();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 0; }, 5000));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return residentMegabytes() < before + 32; }, 10000))
+    // Their requests still waiting go unrun with them.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == 0; }, 30000))
+        << server->connectionCount() << " connections still open";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return residentMegabytes() < before + 32; }, 30000))
         << "given back: " << residentMegabytes() - before << " MB more than before";
+}
+
+// ---- what a client sends ---------------------------------------------------------------------
+
+// Each attacker of what the server receives, or answers by itself, beside an honest player: his
+// reads answer meanwhile, and what the server holds for the attacker stays within its bounds. Each
+// waits for what the server does about it (a close, a socket no longer read), not for a time.
+TEST_P(ClientBounds, AttackersOfWhatTheServerReceivesAreHeldToTheirBoundsAndHonestReadsAnswer) {
+    backend::ServerLimits limits;
+    limits.messageTimeoutMs = 5000;
+    limits.maxConnectionsPerAddress = 40;
+    limits.maxUnsignedPerAddress = 20;
+    limits.maxHttpPendingPerAddress = 8;
+    limits.maxNewPlayersPerAddressPerMinute = 0;
+    start(limits, true);
+    RemoteTransport honest(urlOf(server->port()));
+    const auto player = signIn(honest, project(), "G:honest");
+    ASSERT_TRUE(player);
+    const QString note = QStringLiteral("notes/") + player->uid;
+    ASSERT_EQ(writeNote(honest, project(), note, 1), QString());
+    const auto honestReads = [&](const char* name) {
+        for (int i = 0; i < 5; ++i) {
+            std::optional<QString> error;
+            honest.getDocument(project(), note,
+                               [&](const std::optional<Json>&, const QString& e) { error = e; });
+            EXPECT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 10000)) << name << ": no answer";
+            EXPECT_EQ(error.value_or(QStringLiteral("none")), QString()) << name;
+        }
+    };
+    // A player signed in on a raw connection from `from`.
+    const auto signedInClient = [&](const QString& from, const std::string& who, std::string& secret) {
+        auto client = std::make_unique<RawClient>(from, server->port());
+        EXPECT_TRUE(client->upgraded());
+        client->send(signInRequest(1, m_project, who, secret));
+        const Json answer = client->answer().value_or(Json());
+        EXPECT_TRUE(answer.value("ok", false)) << answer.dump();
+        if (secret.empty() && answer.contains("data")) secret = answer["data"].value("secret", "");
+        return client;
+    };
+
+    struct Attacker {
+        const char* name;
+        std::function<void()> attack;
+    };
+    const Attacker attackers[] = {
+        {"binary flood: closed at its first binary frame (1003), nothing answered",
+         [&] {
+             RawClient flood(QStringLiteral("127.0.0.5"), server->port());
+             ASSERT_TRUE(flood.upgraded());
+             flood.sendFrame(0x2, {}, true, 20000);
+             EXPECT_EQ(flood.closeCode(), 1003);
+             EXPECT_TRUE(flood.drain(0).empty());
+         }},
+        {"ping flood: past the connection's messages a second its socket is read no further",
+         [&] {
+             RawClient flood(QStringLiteral("127.0.0.6"), server->port());
+             ASSERT_TRUE(flood.upgraded());
+             const QByteArray payload(125, 'p');
+             flood.sendFrame(0x9, payload, true, 5000);
+             ASSERT_TRUE(QTest::qWaitFor([&] { return server->pausedReading() > 0; }, 20000))
+                 << "its reading is paused";
+             int pongs = 0;
+             (void)flood.closeCode(200, &pongs);
+             // Its burst of messages, and what one read of its socket held beyond.
+             EXPECT_LT(pongs, 1500) << "of 5000 pings";
+             std::printf("ping flood: %d pongs of 5000 pings before its reading paused\n", pongs);
+             honestReads("while pings wait");
+         }},
+        {"padded requests: one player's 8 connections, their waiting requests within his budget",
+         [&] {
+             std::string secret;
+             std::vector<std::unique_ptr<RawClient>> clients;
+             for (int c = 0; c < 8; ++c)
+                 clients.push_back(signedInClient(QStringLiteral("127.0.0.7"), "G:padded", secret));
+             ASSERT_EQ(server->pausedReading(), 0);
+             const std::string pad(512 * 1024, 'x');
+             for (auto& client : clients)
+                 for (int i = 0; i < 30; ++i)
+                     client->send(Json{{"id", 10 + i},
+                                       {"op", "get"},
+                                       {"project", m_project},
+                                       {"path", "notes/nobody"},
+                                       {"pad", pad}});
+             // Until their sockets are read no further, or (the threads keeping up) all are answered.
+             qint64 peak = 0;
+             std::size_t answered = 0;
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     peak = std::max(peak, server->receivedWaiting());
+                     for (auto& client : clients)
+                         answered += client->drain(0).size();
+                     return server->pausedReading() > 0 || answered >= 8 * 30;
+                 },
+                 60000))
+                 << answered << " answered";
+             honestReads("while padded requests wait");
+             peak = std::max(peak, server->receivedWaiting());
+             // The player's budget, and a message on each connection beyond it.
+             EXPECT_LT(peak, limits.maxReceiveBytesPerPlayer + 8 * (1 << 20)) << "of 120 MB sent";
+             std::printf("padded requests: at most %.1f MB received and waiting of 120 MB sent\n",
+                         static_cast<double>(peak) / (1 << 20));
+             clients.clear();
+             EXPECT_TRUE(QTest::qWaitFor([&] { return server->receivedWaiting() == 0; }, 30000))
+                 << "their requests go unrun with them: " << server->receivedWaiting() << " bytes left";
+         }},
+        {"unfinished message: counted while it comes, its connection closed at its deadline",
+         [&] {
+             std::string secret;
+             auto client = signedInClient(QStringLiteral("127.0.0.8"), "G:unfinished", secret);
+             client->sendFrame(0x1, QByteArray(512 * 1024, 'u'), false);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return server->receivedWaiting() >= 512 * 1024; }, 20000))
+                 << "its bytes count";
+             EXPECT_EQ(client->closeCode(30000), 1008);
+             EXPECT_TRUE(QTest::qWaitFor([&] { return server->receivedWaiting() == 0; }, 20000));
+         }},
+        {"slow HTTP: one address's unfinished requests are capped apart from its players",
+         [&] {
+             std::vector<std::unique_ptr<QTcpSocket>> slow;
+             for (int i = 0; i < 50; ++i) {
+                 slow.push_back(std::make_unique<QTcpSocket>());
+                 slow.back()->bind(QHostAddress(QStringLiteral("127.0.0.9")), 0);
+                 slow.back()->connectToHost(QHostAddress::LocalHost, server->httpPort());
+                 slow.back()->write("GET /heal");
+             }
+             EXPECT_TRUE(QTest::qWaitFor(
+                 [&] {
+                     return std::count_if(slow.begin(), slow.end(), [](const auto& socket) {
+                                return socket->state() == QAbstractSocket::UnconnectedState;
+                            }) == 42;
+                 },
+                 20000))
+                 << "all but 8 refused";
+             EXPECT_EQ(server->httpConnectionCount(), 8);
+             std::string secret;
+             auto player = signedInClient(QStringLiteral("127.0.0.9"), "G:besideSlowHttp", secret);
+             EXPECT_EQ(test::httpStatus(server->httpPort(), "GET /healthz HTTP/1.1\r\n\r\n",
+                                        QHostAddress(QStringLiteral("127.0.0.10"))),
+                       200);
+             // A body is not waited for on a route that does not exist, nor past the cap.
+             const QByteArray missing = "POST /" + QByteArray::fromStdString(m_project) +
+                                        "/nowhere HTTP/1.1\r\nContent-Length: 60000\r\n\r\n";
+             EXPECT_EQ(test::httpStatus(server->httpPort(), missing), 404);
+         }},
+    };
+    for (const Attacker& attacker : attackers) {
+        SCOPED_TRACE(attacker.name);
+        const int open = server->connectionCount();
+        attacker.attack();
+        honestReads(attacker.name);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return server->connectionCount() == open; }, 30000))
+            << "its connections gone: " << server->connectionCount() << " open, " << open << " before, "
+            << server->pausedReading() << " not read";
+    }
 }
 
 // The game's client on a thread that stalls while it is pushed to: closed past the cap, it comes

@@ -572,7 +572,6 @@ TEST_P(Contract, HostileMessagesAreAnsweredWithAnErrorAndTheServerStaysUp) {
          R"({"id":1,"op":"write","project":")" + p + R"(","path":"TResp3/a/b/c","kind":"set","data":{}})"},
         {"a wrong-typed payload",
          R"({"id":1,"op":"call","project":")" + p + R"(","name":"claimDailyRewardDay","payload":[]})"},
-        {"a binary frame", ""},
     };
     QWebSocket socket;
     QStringList replies;
@@ -581,10 +580,7 @@ TEST_P(Contract, HostileMessagesAreAnsweredWithAnErrorAndTheServerStaysUp) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 5000));
     for (const Case& c : cases) {
         replies.clear();
-        if (c.message.empty())
-            socket.sendBinaryMessage(QByteArray("\x01\x02", 2));
-        else
-            socket.sendTextMessage(QString::fromStdString(c.message));
+        socket.sendTextMessage(QString::fromStdString(c.message));
         ASSERT_TRUE(QTest::qWaitFor([&] { return !replies.isEmpty(); }, 5000)) << c.what;
         const Json reply = Json::parse(replies.first().toStdString(), nullptr, false);
         const bool refused =

@@ -155,6 +155,13 @@ TEST(ServerConfig, ClientCapsAndTrustedProxiesAreReadAndBadOnesRefuseTheFile) {
          d.maxConnectionsPerPlayer,
          {"127.0.0.1", "10.0.0.0/8", "::1"}},
         {R"({"limits": {"sendQueueBytes": -1}})", false},
+        // A misspelt limit, or one out of its range, refuses the file rather than keep a default.
+        {R"({"limits": {"sendQueueByte": 5}})", false},
+        {R"({"limits": {"receiveQueueBytes": 1000}})", false},
+        {R"({"limits": {"receiveBytesPerAddress": -1}})", false},
+        {R"({"limits": {"messageTimeoutMs": 0}})", false},
+        {R"({"limits": {"httpPendingPerAddress": -3}})", false},
+        {R"({"limits": {"httpBodyBytes": "64k"}})", false},
         {R"({"limits": {"newPlayersPerAddressPerMinute": -1}})", false},
         {R"({"limits": {"newPlayersPerPrefixPerMinute": -1}})", false},
         {R"({"limits": {"newPlayersPerMinute": -5}})", false},
@@ -190,6 +197,22 @@ TEST(ServerConfig, ClientCapsAndTrustedProxiesAreReadAndBadOnesRefuseTheFile) {
     EXPECT_EQ(set->limits.maxNewPlayersPerPrefixPerMinute, 0);
     EXPECT_EQ(set->limits.maxNewPlayersPerMinute, 100);
     EXPECT_EQ(set->limits.maxPlayers, 7);
+    // What a client sends has limits of its own, read as the others are.
+    const auto received = ServerConfig::fromJson(
+        Json::parse(
+            R"({"limits": {"receiveQueueBytes": 4194304, "receiveBytesPerPlayer": 0, "receiveBytes": 1000000000,
+                        "messageTimeoutMs": 2500, "httpConnections": 300, "httpPendingPerAddress": 4,
+                        "httpBodyBytes": 8192}})"),
+        error);
+    ASSERT_TRUE(received) << error;
+    EXPECT_EQ(received->limits.maxReceiveQueueBytes, 4194304);
+    EXPECT_EQ(received->limits.maxReceiveBytesPerPlayer, 0);
+    EXPECT_EQ(received->limits.maxReceiveBytesPerAddress, d.maxReceiveBytesPerAddress);
+    EXPECT_EQ(received->limits.maxReceiveBytes, 1000000000);
+    EXPECT_EQ(received->limits.messageTimeoutMs, 2500);
+    EXPECT_EQ(received->limits.maxHttpConnections, 300);
+    EXPECT_EQ(received->limits.maxHttpPendingPerAddress, 4);
+    EXPECT_EQ(received->limits.maxHttpBodyBytes, 8192);
 }
 
 // `make run-server` starts the server on the shipped example.
