@@ -28,6 +28,10 @@ Flickable {
             id: piece
             required property var modelData
             objectName: "arrowPiece"
+            // A piece runs from a node's centre line under its cell, a head over the line it ends,
+            // and green pieces over grey ones where paths share a lane: each lies under what is
+            // drawn above it by design.
+            readonly property bool tucked: true
             x: piece.modelData.x
             y: piece.modelData.y
             width: piece.modelData.width
