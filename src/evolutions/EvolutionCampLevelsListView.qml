@@ -165,29 +165,15 @@ Item {
                         spacing: 6
                         padding: 5
 
-                        // The video mark: a rounded screen with a play triangle.
-                        Rectangle {
+                        // The rewarded video's mark.
+                        Image {
+                            objectName: "campSpeedUpMark"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 30
-                            height: 22
-                            radius: 5
-                            color: "#ffffff"
-                            Canvas {
-                                anchors.centerIn: parent
-                                width: 10
-                                height: 12
-                                onPaint: {
-                                    const ctx = getContext("2d");
-                                    ctx.reset();
-                                    ctx.fillStyle = "#108ffa";
-                                    ctx.beginPath();
-                                    ctx.moveTo(0, 0);
-                                    ctx.lineTo(width, height / 2);
-                                    ctx.lineTo(0, height);
-                                    ctx.closePath();
-                                    ctx.fill();
-                                }
-                            }
+                            height: 30
+                            width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : height
+                            sourceSize.height: 60
+                            fillMode: Image.PreserveAspectFit
+                            source: "image://art/ad_small"
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter
@@ -210,19 +196,11 @@ Item {
             height: cardArea.height
             onClicked: root.showSelector = true
 
-            Rectangle {
+            Image {
+                objectName: "campChooseCardPicture"
                 anchors.fill: parent
-                radius: 10
-                color: "transparent"
-                border.color: "#ffffff"
-                border.width: 2
-                opacity: 0.8
-                ShadowText {
-                    anchors.centerIn: parent
-                    text: "+"
-                    font.family: Fonts.family; font.bold: true
-                    font.pixelSize: parent.height * 0.4
-                }
+                fillMode: Image.Stretch
+                source: "image://art/card_outline_plus"
             }
         }
     }

@@ -251,29 +251,15 @@ StdNavigationBar {
                         anchors.centerIn: parent
                         spacing: 6
 
-                        // The video mark: a rounded screen with a play triangle.
-                        Rectangle {
+                        // The rewarded video's mark.
+                        Image {
+                            objectName: "watchAdMark"
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 30
-                            height: 22
-                            radius: 5
-                            color: "#ffffff"
-                            Canvas {
-                                anchors.centerIn: parent
-                                width: 10
-                                height: 12
-                                onPaint: {
-                                    const ctx = getContext("2d")
-                                    ctx.reset()
-                                    ctx.fillStyle = "#108ffa"
-                                    ctx.beginPath()
-                                    ctx.moveTo(0, 0)
-                                    ctx.lineTo(width, height / 2)
-                                    ctx.lineTo(0, height)
-                                    ctx.closePath()
-                                    ctx.fill()
-                                }
-                            }
+                            height: 30
+                            width: implicitHeight > 0 ? height * implicitWidth / implicitHeight : height
+                            sourceSize.height: 60
+                            fillMode: Image.PreserveAspectFit
+                            source: "image://art/ad_small"
                         }
                         Text {
                             anchors.verticalCenter: parent.verticalCenter

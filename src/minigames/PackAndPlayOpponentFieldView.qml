@@ -59,12 +59,19 @@ Item {
     Item {
         anchors.fill: parent
         visible: root.game.showSummary
-        MenuPictureFill {}
+        Image {
+            objectName: "summaryBackground"
+            anchors.fill: parent
+            fillMode: Image.PreserveAspectCrop
+            source: "image://art/maziaje2"
+        }
         ColumnLayout {
             anchors.fill: parent
             spacing: 0
             MyCustomNavigationBar {
                 Layout.fillWidth: true
+                // The wallpaper is light: white words would vanish on it.
+                titleColor: "#1c2430"
                 title: L10n.text("pack_and_play")
                 onBackRequested: root.backRequested()
             }
@@ -77,13 +84,6 @@ Item {
                 team2: root.game.teams.length > 1 ? root.game.teams[1] : ({})
             }
             Item { Layout.fillHeight: true }
-        }
-    }
-    component MenuPictureFill: Rectangle {
-        anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#12361f" }
-            GradientStop { position: 1; color: "#06140b" }
         }
     }
 

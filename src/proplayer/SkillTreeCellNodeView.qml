@@ -1,9 +1,8 @@
 import QtQuick
-import QtQuick.Shapes
 
-// One node's cell: a hexagon (lit when bought, ringed in gold for the archetype capstones) with
-// the node's icon, over a quarter of free space where the arrows run down from it. The icon is a
-// painted white pictogram, inked dark on a lit hexagon.
+// One node's cell: the art's hexagon (lit when bought, the archetype capstones in their own
+// frame) with the node's icon, over a quarter of free space where the arrows run down from it.
+// The icon is a white pictogram, inked black on a lit hexagon.
 Item {
     id: root
 
@@ -13,25 +12,17 @@ Item {
 
     Item {
         id: hex
-        objectName: root.bought ? (root.archetype ? "skill_tree_hex_on_archetype" : "skill_tree_hex_on")
-                                : (root.archetype ? "skill_tree_hex_off_archetype" : "skill_tree_hex_off")
         width: root.width
         height: root.width
 
-        Shape {
+        Image {
+            objectName: "skillNodeHex"
             anchors.fill: parent
-            ShapePath {
-                strokeWidth: root.archetype ? Math.max(2, hex.width * 0.06) : Math.max(1, hex.width * 0.03)
-                strokeColor: root.archetype ? "#f5c542" : (root.bought ? "#08f35c" : "#5b6170")
-                fillColor: root.bought ? "#08f35c" : "#181d2a"
-                startX: hex.width * 0.5; startY: hex.height * 0.04
-                PathLine { x: hex.width * 0.92; y: hex.height * 0.27 }
-                PathLine { x: hex.width * 0.92; y: hex.height * 0.73 }
-                PathLine { x: hex.width * 0.5; y: hex.height * 0.96 }
-                PathLine { x: hex.width * 0.08; y: hex.height * 0.73 }
-                PathLine { x: hex.width * 0.08; y: hex.height * 0.27 }
-                PathLine { x: hex.width * 0.5; y: hex.height * 0.04 }
-            }
+            fillMode: Image.Stretch
+            sourceSize.width: Math.max(1, Math.round(hex.width))
+            sourceSize.height: Math.max(1, Math.round(hex.height))
+            source: "image://art/skill_tree_hex_" + (root.bought ? "on" : "off") + (root.archetype ? "_archetype" : "")
+            smooth: true
         }
         Image {
             objectName: "skillNodeIcon"
@@ -40,7 +31,7 @@ Item {
             height: width
             sourceSize.width: width
             sourceSize.height: height
-            source: root.image === "" ? "" : "image://art/" + root.image + (root.bought ? "?tint=000000" : "")
+            source: root.image === "" ? "" : "image://art/" + root.image + "?tint=" + (root.bought ? "000000" : "ffffff")
             fillMode: Image.PreserveAspectFit
             smooth: true
         }

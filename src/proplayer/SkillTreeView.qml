@@ -22,62 +22,31 @@ Flickable {
 
     Repeater {
         model: root.laid.arrows ?? []
-        delegate: Rectangle {
+        // Each piece is the art's picture of its name, stretched over the piece and inked green
+        // when both ends are bought, dark grey otherwise, mirrored as the layout says.
+        delegate: Image {
             id: piece
             required property var modelData
+            objectName: "arrowPiece"
+            // A piece runs from a node's centre line under its cell, a head over the line it ends,
+            // and green pieces over grey ones where paths share a lane: each lies under what is
+            // drawn above it by design.
+            readonly property bool tucked: true
             x: piece.modelData.x
             y: piece.modelData.y
             width: piece.modelData.width
             height: piece.modelData.height
             z: piece.modelData.colored ? 50 : 0
-            color: "transparent"
-            readonly property color tint: piece.modelData.colored ? "#08f35c" : "#3f4241"
-            readonly property string kind: piece.modelData.resId
-            // The pieces are drawn from plain shapes: bars for the lines, two half bars meeting in
-            // the middle for a corner (from the top, out to the right, mirrored as the piece says),
-            // and a wedge for the head.
+            fillMode: Image.Stretch
+            sourceSize.width: Math.max(1, Math.round(piece.width))
+            sourceSize.height: Math.max(1, Math.round(piece.height))
+            source: "image://art/" + piece.modelData.resId + "?tint=" + (piece.modelData.colored ? "08f35c" : "3f4241")
+            smooth: true
             transform: Scale {
                 origin.x: piece.width / 2
                 origin.y: piece.height / 2
                 xScale: piece.modelData.scaleX
                 yScale: piece.modelData.scaleY
-            }
-            Rectangle {
-                visible: piece.kind === "arrow_line_vertical"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: parent.width * 0.3
-                height: parent.height
-                color: piece.tint
-            }
-            Rectangle {
-                visible: piece.kind === "arrow_line_horizontal"
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: parent.height * 0.3
-                color: piece.tint
-            }
-            Rectangle {
-                visible: piece.kind === "arrow_corner"
-                x: parent.width * 0.35
-                width: parent.width * 0.3
-                height: parent.height * 0.65
-                color: piece.tint
-            }
-            Rectangle {
-                visible: piece.kind === "arrow_corner"
-                x: parent.width * 0.35
-                y: parent.height * 0.35
-                width: parent.width * 0.65
-                height: parent.height * 0.3
-                color: piece.tint
-            }
-            Rectangle {
-                visible: piece.kind === "arrow_end"
-                anchors.centerIn: parent
-                width: parent.width * 0.5
-                height: parent.height * 0.5
-                rotation: 45
-                color: piece.tint
             }
         }
     }

@@ -44,13 +44,17 @@ Column {
             verticalAlignment: TextInput.AlignVCenter
             inputMethodHints: Qt.ImhNoPredictiveText
         }
-        ShadowText {
+        Image {
+            objectName: "searchGlass"
             anchors.right: parent.right
             anchors.rightMargin: 12
             anchors.verticalCenter: parent.verticalCenter
-            text: "\u2315"
-            font: Fonts.dinBold(20)
-            color: "#878f9b"
+            height: root.fieldHeight * 0.8
+            width: height
+            sourceSize.width: 2 * width
+            sourceSize.height: 2 * height
+            fillMode: Image.PreserveAspectFit
+            source: "image://art/magnifyingglass?tint=878f9b"
         }
     }
 

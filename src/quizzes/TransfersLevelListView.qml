@@ -25,21 +25,14 @@ StdNavigationBar {
         id: topRow
         width: root.width
         height: 56
-        Rectangle {
+        MyImageButton {
             objectName: "rewardsButton"
             anchors.right: parent.right
             anchors.rightMargin: 5
             anchors.verticalCenter: parent.verticalCenter
             width: 50
             height: 50
-            radius: 25
-            color: "#108ffa"
-            ShadowText {
-                anchors.centerIn: parent
-                text: "\u{1F381}"
-                font.pixelSize: 26
-                color: "#ffffff"
-            }
+            img: "image://art/present_icon"
             MouseArea {
                 anchors.fill: parent
                 onClicked: Navigator.push(root.navigation, rewardList,

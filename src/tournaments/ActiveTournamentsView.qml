@@ -122,11 +122,12 @@ StdNavigationBar {
                     onClicked: Navigator.push(root.navigation, cabinetScreen, {})
                 }
             }
-            BusyIndicator {
+            ZorvActivityIndicatorView {
                 objectName: "listLoading"
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: 50
+                height: 50
                 visible: list.inProgress && list.error.length === 0
-                running: visible
             }
             Text {
                 objectName: "listError"

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Zorv.Base
 import Zorv.Ui
@@ -14,12 +13,11 @@ Column {
     spacing: 12
     padding: 12
 
-    BusyIndicator {
+    ZorvActivityIndicatorView {
         objectName: "connectingSpinner"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 50
         height: 50
-        running: root.visible
     }
     Text {
         objectName: "connectingMessage"

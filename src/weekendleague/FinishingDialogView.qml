@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Zorv.Base
 import Zorv.Ui
@@ -15,11 +14,11 @@ Column {
     spacing: 10
     padding: 10
 
-    BusyIndicator {
+    ZorvActivityIndicatorView {
+        objectName: "finishingSpinner"
         anchors.horizontalCenter: parent.horizontalCenter
         width: 50
         height: 50
-        running: root.visible
     }
     Text {
         width: root.width - 20

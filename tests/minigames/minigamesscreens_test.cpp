@@ -480,6 +480,9 @@ TEST_F(MiniGameScreens, PackAndPlayRevealsSkipsBuildsAndShowsTheResult) {
     EXPECT_TRUE(game->showSummary());
     EXPECT_TRUE(game->modalDisplayed());
     EXPECT_NE(findItem(view, QStringLiteral("packAndPlaySummary")), nullptr);
+    // The summary stands on the art's wallpaper of that name.
+    EXPECT_TRUE(zorv::test::showsArtPicture(findVisibleItem(view, QStringLiteral("summaryBackground")),
+                                            QStringLiteral("maziaje2")));
     harness.keepShot("packandplay_result");
     tapItem(findItem(view, QStringLiteral("claimButton")));
     EXPECT_FALSE(game->modalDisplayed());

@@ -677,6 +677,37 @@ TEST_F(QuizStackTest, EachLevelListPushesItsRewardList) {
     }
 }
 
+// Where the quizzes name a picture the art's picture of that name stands, loaded, on the screen
+// the player reaches: every level list's gift button and the team search's magnifying glass.
+TEST_F(QuizStackTest, TheQuizzesShowTheArtsPicturesWhereTheyNameThem) {
+    const struct {
+        const char* list;
+        std::vector<const char*> taps; // pushed from the list on, in order
+        const char* item;
+        const char* picture;
+    } cases[] = {
+        {"LogoLevelListView", {}, "rewardsButton", "present_icon"},
+        {"TeamGuesserLevelListView", {}, "rewardsButton", "present_icon"},
+        {"TransfersLevelListView", {}, "rewardsButton", "present_icon"},
+        {"TeamGuesserLevelListView", {"level0", "team1"}, "searchGlass", "magnifyingglass"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.list) + " " + c.picture);
+        open(c.list);
+        for (const char* tap : c.taps)
+            ASSERT_NE(push(tap), nullptr) << tap;
+        QQuickItem* picture = nullptr;
+        harness.settleUntil([&] {
+            QQuickItem* at = test::findVisibleItem(top(), c.item);
+            picture = at && at->inherits("QQuickImage") ? at : test::findArtPicture(at, c.picture);
+            return picture && picture->property("status").toInt() == 1;
+        });
+        EXPECT_TRUE(test::showsArtPicture(picture, c.picture));
+        harness.keepShot(QStringLiteral("quiz_picture_%1_%2").arg(c.list, c.picture));
+        delete stack;
+    }
+}
+
 // The team guesser as a player plays it: a club typed into the search and tapped in its results
 // shows in the header while it shakes, and stores nothing; the search then comes back empty, and
 // the right club, typed and tapped, shows the team's name over its eleven.

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTest>
 #include <QThread>
+#include <QUrl>
 #include <QWheelEvent>
 #include <QtDebug>
 
@@ -459,6 +460,57 @@ bool wheelOver(QQuickItem* item, int delta) {
 
 QRectF sceneRect(const QQuickItem* item) {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+QString artNameOf(const QQuickItem* item) {
+    if (!item || !item->inherits("QQuickImage")) return {};
+    const QUrl source = item->property("source").toUrl();
+    if (source.scheme() != QLatin1String("image") || source.host() != QLatin1String("art")) return {};
+    return source.path().mid(1);
+}
+
+QQuickItem* findArtPicture(QQuickItem* root, const QString& name) {
+    if (!root || !root->isVisible() || root->opacity() <= 0.0) return nullptr;
+    if (artNameOf(root) == name) return root;
+    for (auto* child : root->childItems())
+        if (auto* found = findArtPicture(child, name)) return found;
+    return nullptr;
+}
+
+::testing::AssertionResult showsArtPicture(const QQuickItem* item, const QString& name) {
+    if (!item)
+        return ::testing::AssertionFailure() << "nothing stands where " << name.toStdString() << " goes";
+    const std::string what =
+        item->objectName().isEmpty() ? item->metaObject()->className() : item->objectName().toStdString();
+    if (!item->inherits("QQuickImage"))
+        return ::testing::AssertionFailure()
+               << what << " is a " << item->metaObject()->className() << ", not a picture";
+    if (artNameOf(item) != name)
+        return ::testing::AssertionFailure()
+               << what << " shows " << item->property("source").toString().toStdString() << ", not the art's "
+               << name.toStdString();
+    constexpr int kReady = 1;
+    if (item->property("status").toInt() != kReady)
+        return ::testing::AssertionFailure() << what << " never loaded " << name.toStdString();
+    if (!item->isVisible() || item->width() <= 0 || item->height() <= 0)
+        return ::testing::AssertionFailure() << what << " is not shown";
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult turnsAsTheGamesSpinner(ScreenHarness& harness, QQuickItem* spinner) {
+    if (!spinner) return ::testing::AssertionFailure() << "no spinner shows";
+    QQuickItem* frame = findItem(spinner, "spinnerFrame");
+    if (!frame)
+        return ::testing::AssertionFailure()
+               << spinner->metaObject()->className() << " is not the game's spinner of painted frames";
+    const QString first = artNameOf(frame);
+    if (!first.startsWith(QLatin1String("loading_")))
+        return ::testing::AssertionFailure() << "its frame is " << first.toStdString();
+    harness.settleUntil([&] { return frame->property("status").toInt() != 2; });
+    if (auto shown = showsArtPicture(frame, first); !shown) return shown;
+    if (!harness.settleUntil([&] { return artNameOf(frame) != first; }))
+        return ::testing::AssertionFailure() << "it stands still on " << first.toStdString();
+    return showsArtPicture(frame, artNameOf(frame));
 }
 
 namespace {

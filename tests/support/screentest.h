@@ -174,6 +174,18 @@ QStringList layoutFaults(QQuickWindow& window);
 // Where an item lies in the window's scene.
 QRectF sceneRect(const QQuickItem* item);
 
+// The name of the art's picture an Image shows ("image://art/<name>", its colour arguments after
+// '?' left off); empty when the item is no Image or shows no picture of the art.
+QString artNameOf(const QQuickItem* item);
+// The first visible Image at or below `root` that shows the art's picture `name`, or null.
+QQuickItem* findArtPicture(QQuickItem* root, const QString& name);
+// Whether `item` is an Image showing the art's picture `name`, loaded (status Ready), as a
+// picture a screen names is drawn; the failure says what stands there instead.
+::testing::AssertionResult showsArtPicture(const QQuickItem* item, const QString& name);
+// Whether `spinner` is the game's spinner turning: its frame the art's "loading_<n>", loaded, and
+// the next frame shown soon after (waited for, however busy the machine).
+::testing::AssertionResult turnsAsTheGamesSpinner(ScreenHarness& harness, QQuickItem* spinner);
+
 // The starters' cards on a pitch at or below `root` (its "fieldSlot<n>" cells, each a card and its
 // position label) that a player sees drawn over each other, one line per pair naming both slots
 // and their rectangles in the scene; empty when every card stands clear of the others.

@@ -937,6 +937,24 @@ TEST_F(TournamentScreens, AFinishedTournamentIsEnteredAgainFromItsCell) {
     dao.setTransport(cloudTournamentTransport());
 }
 
+// While the open tournaments load, the list turns the game's own spinner of painted frames, not a
+// stock control; the answer puts the grid in its place.
+TEST_F(TournamentScreens, TheOpenListTurnsTheGamesSpinnerWhileItLoads) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    ASSERT_TRUE(openTheListAsking(fake, tournaments));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listLoading") != nullptr; }));
+    EXPECT_TRUE(test::turnsAsTheGamesSpinner(harness, harness.item("listLoading")));
+    harness.keepShot("tournaments_loading");
+    fake->answer(nlohmann::json{{"version", 1},
+                                {"secondsLeft", 3600},
+                                {"uid", "me"},
+                                {"tournaments", {{{"n", 2}, {"s", 0}, {"r", "roomY"}}}}});
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("onlineTile_2") != nullptr; }));
+    EXPECT_EQ(harness.item("listLoading"), nullptr);
+}
+
 // The header reads the time left beside a clock; the prize overview and the trophy cabinet open
 // from round picture buttons at its edges.
 TEST_F(TournamentScreens, TheHeaderOpensThePrizesAndTheCabinetFromItsPictures) {

@@ -154,9 +154,7 @@ protected:
         // The search is on screen: its progress, a spinner and the way back.
         ASSERT_TRUE(harness.settleUntil([&] { return shows("connectingMessage"); }));
         EXPECT_FALSE(harness.textOf("connectingMessage").isEmpty());
-        const auto* spinner = harness.item("connectingSpinner");
-        ASSERT_NE(spinner, nullptr);
-        EXPECT_TRUE(spinner->property("running").toBool());
+        EXPECT_TRUE(test::turnsAsTheGamesSpinner(harness, harness.item("connectingSpinner")));
         EXPECT_TRUE(shows("connectingCancel"));
     }
 

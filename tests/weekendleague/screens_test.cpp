@@ -106,6 +106,41 @@ TEST_F(LeagueScreens, HomeScreenShowsTheRecordAndFinishesTheLeague) {
     EXPECT_TRUE(harness.anyItem("lockedNote")->isVisible());
 }
 
+// The backend of the test, holding the finish request unanswered until the test lets it through.
+class HeldFinishCloud : public test::FakeOnlineCloud {
+public:
+    void call(const QString& name, const Json& payload, Answer done) override {
+        if (name != QLatin1String("finishChampions")) return FakeOnlineCloud::call(name, payload, done);
+        calls.push_back({name, payload});
+        held = std::move(done);
+    }
+    Answer held;
+};
+
+// While the finish request runs the dialog turns the game's own spinner of painted frames, not a
+// stock control, over "Finishing Champions..."; its answer closes it.
+TEST_F(LeagueScreens, TheFinishingDialogTurnsTheGamesSpinner) {
+    auto held = std::make_shared<HeldFinishCloud>();
+    cloud = held;
+    auto& state = *context.state;
+    state.unlock();
+    state.saveWins(7);
+    state.saveLoses(3);
+    ASSERT_NE(harness.load(QStringLiteral("MainChampionsView"), {}, QStringLiteral("Zorv.Weekendleague")),
+              nullptr);
+    harness.settle();
+    test::tapItem(harness.anyItem("finishButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("decisionButton") != nullptr; }));
+    ASSERT_TRUE(harness.tap("decisionButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("finishingSpinner") != nullptr; }));
+    EXPECT_TRUE(test::turnsAsTheGamesSpinner(harness, harness.item("finishingSpinner")));
+    harness.keepShot("league_finishing");
+    ASSERT_TRUE(held->held);
+    held->held(Json{{"wins", 7}, {"loses", 3}, {"leagueId", 4}});
+    EXPECT_TRUE(harness.settleUntil([&] { return harness.item("finishingSpinner") == nullptr; }));
+    EXPECT_TRUE(harness.settleUntil([&] { return state.championsLocked(); }));
+}
+
 TEST_F(LeagueScreens, AFailedFinishChangesNothingAndSaysSo) {
     auto& state = *context.state;
     state.unlock();

@@ -468,6 +468,69 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     EXPECT_EQ(transport->callCount("evoCampClaimLevel"), 2);
 }
 
+// Where the camp and the planner name a picture, the art's picture of that name stands, loaded,
+// as the player meets each: the chooser's card outline, the speed-up's video mark, and the saved
+// plans' bin on its filter pill, white on the dark pill and black on the lit one once tapped.
+TEST_F(CampViews, TheCampAndThePlannerShowTheArtsPictures) {
+    runtime.setRewarded({[] { return true; }, [](std::function<void()>) {}, [] {}});
+    QQuickItem* levels = nullptr;
+    QQuickItem* planner = nullptr;
+    const auto tapNamed = [&](QQuickItem* in, const char* name) {
+        return zorv::test::tapItem(zorv::test::findVisibleItem(in, name)) && (harness.settle(), true);
+    };
+    const auto savedPlans = [&] { return planner->property("currentItem").value<QQuickItem*>(); };
+    const struct {
+        const char* step;
+        std::function<QQuickItem*()> reach; // the screen the step shows, or null when it never shows
+        const char* item;
+        const char* picture;
+        const char* tint;
+    } steps[] = {
+        {"no card in training", [&] { return openCamp() ? levels = openSprints() : nullptr; },
+         "campChooseCardPicture", "card_outline_plus", ""},
+        {"a card in training",
+         [&]() -> QQuickItem* {
+             if (!tapNamed(levels, "campChooseCard") || !pick(levels, *club[1]->inventoryId)) return nullptr;
+             return levels;
+         },
+         "campSpeedUpMark", "ad_small", ""},
+        {"the saved plans, the bin off",
+         [&]() -> QQuickItem* {
+             planner =
+                 harness.loadInStack(QStringLiteral("EvoPlannerView"), QStringLiteral("Zorv.Evolutions"));
+             if (!planner || !harness.tap("loadButton")) return nullptr;
+             const bool pushed = harness.settleUntil([&] {
+                 return planner->property("depth").toInt() == 2 && !planner->property("busy").toBool();
+             });
+             return pushed ? savedPlans() : nullptr;
+         },
+         "trashFace", "filter_off", ""},
+        {"the saved plans, the bin off", [&] { return savedPlans(); }, "trashIcon", "icon_trash", "ffffff"},
+        {"the saved plans, the bin on",
+         [&]() -> QQuickItem* {
+             return harness.tap("trashButton") ? (harness.settle(), savedPlans()) : nullptr;
+         },
+         "trashFace", "filter_on", ""},
+        {"the saved plans, the bin on", [&] { return savedPlans(); }, "trashIcon", "icon_trash", "000000"},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(std::string(s.step) + ": " + s.picture);
+        QQuickItem* screen = s.reach();
+        ASSERT_NE(screen, nullptr);
+        QQuickItem* picture = nullptr;
+        harness.settleUntil([&] {
+            picture = zorv::test::findVisibleItem(screen, s.item);
+            return picture && picture->property("status").toInt() == 1;
+        });
+        EXPECT_TRUE(zorv::test::showsArtPicture(picture, QString::fromLatin1(s.picture)));
+        if (*s.tint && picture) {
+            EXPECT_TRUE(picture->property("source").toString().endsWith(QStringLiteral("?tint=") + s.tint))
+                << picture->property("source").toString().toStdString();
+        }
+        harness.keepShot(QStringLiteral("evo_picture_") + s.picture);
+    }
+}
+
 // The camp's grid follows the stored progress: a group started from its levels screen comes first
 // once the player is back on the grid (under way, then not started, then completed; larger id
 // first), and its cell shows the card in training.

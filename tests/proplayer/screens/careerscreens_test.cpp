@@ -11,6 +11,8 @@
 
 #include <QQuickItem>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 using namespace zorv;
@@ -140,6 +142,75 @@ TEST_F(CareerScreens, SkillTreesOpenTheBuyDialogAndAPurchaseEnds) {
     QMetaObject::invokeMethod(view, "openNode", Q_ARG(QVariant, 2), Q_ARG(QVariant, 0));
     ASSERT_TRUE(harness.settleUntil([&] { return visible(view, "buySkillClose"); }));
     EXPECT_FALSE(visible(view, "buySkillBuy"));
+}
+
+// The shooting tree with its first path bought up to the archetype capstone (nodes 0, 1, 6, 7 and
+// 8): every hexagon and every arrow piece is the art's picture of its name, loaded, the pieces
+// between two bought nodes inked green and the others dark grey, each of the four hexagons and of
+// the four pieces in both inks found on the page the player turns to.
+TEST_F(CareerScreens, TheSkillTreeIsDrawnFromTheArtsHexagonsAndArrows) {
+    constexpr int kShooting = 2;
+    for (const std::int64_t node : {0, 1, 6, 7, 8})
+        state.nodes.push_back({kShooting, node});
+    install();
+    auto* view = harness.load("SkillTreeTabsView", {}, "Zorv.Proplayer");
+    ASSERT_TRUE(view);
+    ASSERT_TRUE(harness.tap("skillTreeTab1"));
+    QQuickItem* tree = nullptr;
+    ASSERT_TRUE(harness.settleUntil([&] {
+        tree = test::findVisibleItem(view, "skillTreeView2");
+        return tree && test::findItem(tree, "skillNode2_8") && std::abs(test::sceneRect(tree).left()) < 0.5;
+    })) << "the shooting page never came to rest on screen";
+    // Every picture of the page has come in, whatever the machine's load.
+    harness.settleUntil([&] {
+        for (const char* name : {"skillNodeHex", "skillNodeIcon", "arrowPiece"})
+            for (QQuickItem* picture : test::findItems(tree, name))
+                if (picture->property("status").toInt() == 2) return false;
+        return true;
+    });
+
+    harness.keepShot("skill_tree_shooting");
+    const struct {
+        bool bought;
+        bool archetype;
+        const char* picture;
+    } hexes[] = {{true, false, "skill_tree_hex_on"},
+                 {false, false, "skill_tree_hex_off"},
+                 {true, true, "skill_tree_hex_on_archetype"},
+                 {false, true, "skill_tree_hex_off_archetype"}};
+    for (const auto& h : hexes) {
+        SCOPED_TRACE(h.picture);
+        int cells = 0;
+        for (QQuickItem* cell : tree->property("contentItem").value<QQuickItem*>()->childItems()) {
+            if (!cell->objectName().startsWith("skillNode2_") ||
+                cell->property("bought").toBool() != h.bought ||
+                cell->property("archetype").toBool() != h.archetype)
+                continue;
+            ++cells;
+            EXPECT_TRUE(test::showsArtPicture(test::findItem(cell, "skillNodeHex"), h.picture))
+                << cell->objectName().toStdString();
+        }
+        EXPECT_GT(cells, 0) << "no such node on the tree";
+    }
+
+    const auto pieces = test::findItems(tree, "arrowPiece", true);
+    for (const char* kind : {"arrow_line_vertical", "arrow_line_horizontal", "arrow_corner", "arrow_end"})
+        for (const bool colored : {true, false}) {
+            SCOPED_TRACE(std::string(kind) + (colored ? " green" : " grey"));
+            const QString tint = QStringLiteral("?tint=") + (colored ? "08f35c" : "3f4241");
+            int found = 0;
+            for (QQuickItem* piece : pieces) {
+                const QString source = piece->property("source").toString();
+                if (test::artNameOf(piece) != kind || !source.endsWith(tint)) continue;
+                ++found;
+                EXPECT_TRUE(test::showsArtPicture(piece, kind));
+            }
+            EXPECT_GT(found, 0) << "no such piece on the tree";
+        }
+    for (QQuickItem* piece : pieces)
+        EXPECT_TRUE(test::showsArtPicture(piece, test::artNameOf(piece)) &&
+                    test::artNameOf(piece).startsWith("arrow_"))
+            << piece->property("source").toString().toStdString();
 }
 
 // A task that pays a part shows the part as the shop does, with the picture of its first look
