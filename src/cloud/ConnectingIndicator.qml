@@ -1,39 +1,31 @@
 import QtQuick
 
-// A white turning arc while the backend is being reached; stands in until the shared kit's
-// loading indicator is available.
+// The game's spinner while the backend is being reached: the art's "loading_0" to "loading_18"
+// frames in a loop, one every 0.06 s, as the kit's own spinner plays them (this module sits below
+// the kit, so it plays the frames itself).
 Item {
     id: root
 
     property bool running: true
-    property color color: "#ffffff"
+    property int index: 0
 
     implicitWidth: 50
     implicitHeight: 50
     visible: root.running
 
-    Canvas {
-        id: arc
+    Timer {
+        interval: 60
+        repeat: true
+        running: root.running && root.visible
+        onTriggered: root.index = (root.index + 1) % 19
+    }
 
+    Image {
+        objectName: "spinnerFrame"
         anchors.fill: parent
-        onPaint: {
-            const ctx = getContext("2d");
-            ctx.reset();
-            ctx.lineWidth = Math.max(3, width / 10);
-            ctx.lineCap = "round";
-            ctx.strokeStyle = root.color;
-            const r = Math.min(width, height) / 2 - ctx.lineWidth;
-            ctx.beginPath();
-            ctx.arc(width / 2, height / 2, r, 0, Math.PI * 1.5);
-            ctx.stroke();
-        }
-
-        RotationAnimator on rotation {
-            from: 0
-            to: 360
-            duration: 900
-            loops: Animation.Infinite
-            running: root.running
-        }
+        source: "image://art/loading_" + root.index
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
+        smooth: true
     }
 }

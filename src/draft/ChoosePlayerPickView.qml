@@ -60,12 +60,14 @@ Item {
     function scaleAt(i) { return [scale1, scale2, scale3, scale4, scale5][i] }
     function opacityAt(i) { return [opacity1, opacity2, opacity3, opacity4, opacity5][i] }
 
-    Rectangle {
+    // The standard screen background, scaled to fill and centred.
+    Image {
+        objectName: "pickBackground"
         anchors.fill: parent
-        gradient: Gradient {
-            GradientStop { position: 0; color: "#16242b" }
-            GradientStop { position: 1; color: "#0b171c" }
-        }
+        source: "image://art/background_seasons"
+        sourceSize.width: Math.round(width)
+        sourceSize.height: Math.round(height)
+        fillMode: Image.PreserveAspectCrop
     }
 
     PickHeaderView {

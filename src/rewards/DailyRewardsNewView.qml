@@ -82,14 +82,18 @@ Rectangle {
                         anchors.right: parent.right
                         reward: dayCell.modelData.reward
                     }
-                    Text {
+                    Image {
+                        objectName: "dayDoneMark"
                         anchors.right: parent.right
                         anchors.top: parent.top
                         anchors.margins: 4
+                        width: 16
+                        height: 16
                         visible: dayCell.modelData.done
-                        text: "\u2713"
-                        color: "#7fe08f"
-                        font: Fonts.dinBold(16)
+                        source: "image://art/tick"
+                        sourceSize.width: 32
+                        sourceSize.height: 32
+                        fillMode: Image.PreserveAspectFit
                     }
                 }
             }
