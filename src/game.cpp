@@ -11,6 +11,7 @@
 #include "art/artimageprovider.h"
 #include "art/artpainter.h"
 #include "base/random.h"
+#include "cardviews/cardviewsqml.h"
 #include "platform/interstitial.h"
 #include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
@@ -63,6 +64,8 @@ int zorv::runGame(int argc, char* argv[]) {
     // The screens find their modes' contexts through the engine.
     zorv::base::ScreenServices::attach(engine, &zorv::app::AppManager::shared().screenServices());
     zorv::art::installImageProvider(engine);
+    // Card photos and downloaded card looks, whichever card view draws first.
+    zorv::cardviews::installCardPhotoProvider(engine);
     engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zorv/App/Main.qml")));
     scene.sceneDidBecomeActive();
     // The save is copied whole into its file on quitting, in the background and now and then.

@@ -87,6 +87,18 @@ public:
         const QByteArray name = found->objectName().toLatin1();
         return tap(name.constData());
     }
+    // Taps `name` again and again while `shown` shows: a list closes with the player's choice once
+    // its rows have come to rest.
+    bool tapWhile(const char* name, const char* shown, int timeoutMs = 20000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < timeoutMs) {
+            if (!m_harness.item(shown)) return true;
+            if (QQuickItem* item = m_harness.item(name)) zorv::test::tapItem(item);
+            m_harness.settleUntil([&] { return m_harness.item(shown) == nullptr; }, 500);
+        }
+        return note(m_harness.item(name) ? shown : name, m_harness.item(shown) == nullptr);
+    }
     bool shows(const char* name, int timeoutMs) {
         return m_harness.settleUntil([&] { return m_harness.item(name) != nullptr; }, timeoutMs);
     }
@@ -235,13 +247,12 @@ std::vector<Journey> journeys() {
              for (const char* group : {"sbcMenuTile0", "sbcMenuTile1", "sbcMenuTile2"})
                  p.tapIfShown(group, 1000);
              // A group of challenges opens its own list: its first is played. Its first place gets a
-             // card of the club, the one an earlier pass put there thrown away first.
+             // card of the club from the My Cards list the empty slot opens, the one an earlier pass
+             // put there thrown away first.
              if (!(p.tapUntil("sbcCell0", "pitch") && p.tap("fieldSlot0"))) return false;
-             if (!p.shows("pickerTile0", 2000) && p.shows("trashButton", 1000))
+             if (!p.shows("slotMyCards", 2000) && p.shows("trashButton", 1000))
                  if (!(p.tap("trashButton") && p.tap("fieldSlot0"))) return false;
-             if (!p.see("pickerTile0")) return false;
-             p.tapIfShown("chip_position");
-             return p.tap("pickerTile0");
+             return p.see("slotMyCards") && p.tapWhile("cardCell0", "slotMyCards");
          }},
         {"an evolution",
          [](Player& p) {
@@ -340,8 +351,8 @@ PassResult playPass(Player& player, const std::vector<Journey>& list) {
         player.home();
         // ZORV_BENCH_TRACE=1 prints what each journey left resident.
         if (trace) {
-            std::printf("  %-28s %.1f MB\n", journey.name, residentMegabytes());
-            std::fflush(stdout);
+            std::fprintf(stderr, "  %-28s %.1f MB\n", journey.name, residentMegabytes());
+            std::fflush(stderr);
         }
     }
     // Then every other screen of the menus, opened as its tile opens it and left again.
@@ -350,7 +361,7 @@ PassResult playPass(Player& player, const std::vector<Journey>& list) {
         if (player.open(qPrintable(d.id))) ++result.opened;
         player.settle(300);
         player.home();
-        if (trace) std::printf("  %-28s %.1f MB\n", qPrintable(d.id), residentMegabytes());
+        if (trace) std::fprintf(stderr, "  %-28s %.1f MB\n", qPrintable(d.id), residentMegabytes());
     }
     return result;
 }
@@ -375,7 +386,7 @@ void BM_LongSessionEveryModeTwice(benchmark::State& state) {
         zorv::app::MemoryKeeper memory(harness.engine());
         player.settle(500);
         const double launched = residentMegabytes();
-        std::printf("resident after the launch: %.1f MB\n", launched);
+        std::fprintf(stderr, "resident after the launch: %.1f MB\n", launched);
         QElapsedTimer clock;
         clock.start();
         const auto list = journeys();
@@ -395,11 +406,12 @@ void BM_LongSessionEveryModeTwice(benchmark::State& state) {
                                 zorv::app::MemoryKeeper::kIntervalMs + 5000);
             QObject::disconnect(connection);
             after[static_cast<size_t>(pass)] = residentMegabytes();
-            std::printf("resident after pass %d (%d of %d journeys, %d screens): %.1f MB\n", pass + 1,
-                        played.played, int(list.size()), played.opened, after[static_cast<size_t>(pass)]);
+            std::fprintf(stderr, "resident after pass %d (%d of %d journeys, %d screens): %.1f MB\n",
+                         pass + 1, played.played, int(list.size()), played.opened,
+                         after[static_cast<size_t>(pass)]);
             for (const QString& s : played.stuck)
-                std::printf("  stuck: %s\n", qPrintable(s));
-            std::fflush(stdout);
+                std::fprintf(stderr, "  stuck: %s\n", qPrintable(s));
+            std::fflush(stderr);
         }
         state.SetIterationTime(double(clock.nsecsElapsed()) / 1e9);
         state.counters["rss_launch_mb"] = launched;

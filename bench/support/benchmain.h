@@ -19,16 +19,29 @@
 
 namespace zorv::bench {
 
-// Reports as the console does and remembers whether a run ended in an error (a bound missed, a
-// screen that never showed), so that the process can fail for it.
-class FailureAwareReporter : public benchmark::ConsoleReporter {
+// Reports in the form the command line asks for (--benchmark_format and the other output flags,
+// as Google Benchmark's own reporter reads them) and remembers whether a run ended in an error (a
+// bound missed, a screen that never showed), so that the process can fail for it.
+class FailureAwareReporter : public benchmark::BenchmarkReporter {
 public:
+    FailureAwareReporter()
+        : m_display(benchmark::CreateDefaultDisplayReporter()) {}
+    bool ReportContext(const Context& context) override {
+        m_display->SetOutputStream(&GetOutputStream());
+        m_display->SetErrorStream(&GetErrorStream());
+        return m_display->ReportContext(context);
+    }
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             failed = failed || run.error_occurred;
-        ConsoleReporter::ReportRuns(runs);
+        m_display->ReportRuns(runs);
     }
+    void Finalize() override { m_display->Finalize(); }
     bool failed = false;
+
+private:
+    // Google Benchmark's own, kept for the process.
+    benchmark::BenchmarkReporter* m_display;
 };
 
 // Draws frames until `window` has shown one, for at most `timeoutMs`; true once it has.
@@ -57,6 +70,8 @@ inline int runGameBenchmarks(int argc, char** argv, const char* dataDir) {
     QQuickStyle::setStyle(QStringLiteral("Basic"));
     ui::Fonts::ensureLoaded();
     benchmark::Initialize(&argc, argv);
+    // What neither Qt nor Google Benchmark took is a mistyped flag: said, rather than ignored.
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     FailureAwareReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -1,11 +1,19 @@
 #include "cardviews/cardphoto.h"
 
+#include "base/logging.h"
 #include "base/paths.h"
 #include "cards/contentswitch.h"
 
+#include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSet>
 
 #include <cstdio>
 
@@ -25,7 +33,86 @@ public:
     }
 };
 
+// A card background is drawn a few hundred points wide: a design larger than this is refused
+// before its pixels are decoded, so a hostile download cannot take the memory.
+constexpr int kLargestLookSide = 2048;
+// Two backgrounds for each of the 167 looks, and room for the designs of a later update.
+constexpr qsizetype kKeptLookImages = 400;
+
+struct DownloadedLooks {
+    QMutex mutex; // faces are made on the main thread, images may be served off it
+    // The bytes seen so far (held, so that a look's shared bytes are recognised by their
+    // address) and their key, empty for bytes that were refused.
+    QList<std::pair<QByteArray, QString>> seen;
+    QHash<QString, QImage> images;
+    QSet<QString> refused;
+};
+DownloadedLooks& downloadedLooks() {
+    static DownloadedLooks looks;
+    return looks;
+}
+
+// The decoded picture, or the reason it is refused.
+QImage decodeLook(const QByteArray& encoded, QString& refusal) {
+    QBuffer buffer;
+    buffer.setData(encoded);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (size.isValid() && (size.width() > kLargestLookSide || size.height() > kLargestLookSide)) {
+        refusal = QStringLiteral("%1x%2 is larger than %3 on a side")
+                      .arg(size.width())
+                      .arg(size.height())
+                      .arg(kLargestLookSide);
+        return {};
+    }
+    QImage image = reader.read();
+    if (image.isNull()) refusal = reader.errorString();
+    return image;
+}
+
 } // namespace
+
+QString downloadedLookImageId(const QByteArray& encoded) {
+    if (encoded.isEmpty()) return {};
+    DownloadedLooks& looks = downloadedLooks();
+    QMutexLocker lock(&looks.mutex);
+    for (const auto& [bytes, key] : looks.seen)
+        if (bytes.constData() == encoded.constData() && bytes.size() == encoded.size())
+            return key.isEmpty() ? QString() : QStringLiteral("look/") + key;
+    const QString key =
+        QString::fromLatin1(QCryptographicHash::hash(encoded, QCryptographicHash::Sha1).toHex());
+    QString known;
+    if (looks.images.contains(key)) {
+        known = key;
+    } else if (!looks.refused.contains(key)) {
+        QString refusal;
+        const QImage image = decodeLook(encoded, refusal);
+        if (image.isNull()) {
+            looks.refused.insert(key);
+            qCWarning(lc::cards).noquote()
+                << "A downloaded card look's image is not drawn (" + refusal + "): its shipped image shows";
+        } else {
+            looks.images.insert(key, image);
+            known = key;
+        }
+    }
+    looks.seen.append({encoded, known});
+    if (looks.seen.size() > kKeptLookImages) {
+        const QString dropped = looks.seen.takeFirst().second;
+        bool stillUsed = false;
+        for (const auto& entry : looks.seen)
+            stillUsed = stillUsed || entry.second == dropped;
+        if (!dropped.isEmpty() && !stillUsed) looks.images.remove(dropped);
+    }
+    return known.isEmpty() ? QString() : QStringLiteral("look/") + known;
+}
+
+QImage downloadedLookImage(const QString& key) {
+    DownloadedLooks& looks = downloadedLooks();
+    QMutexLocker lock(&looks.mutex);
+    return looks.images.value(key);
+}
 
 const PhotoBundle& PhotoBundle::shipped() {
     static const FolderBundle folder;

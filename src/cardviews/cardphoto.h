@@ -35,6 +35,14 @@ QByteArray stripLeadingBlock(const QByteArray& encoded);
 std::optional<QImage> loadBundledImage(const QString& name,
                                        const PhotoBundle& bundle = PhotoBundle::shipped());
 
+// A downloaded card look's background (the bytes of a card design), decoded once for every face
+// that shows it. The id under which the "cardphoto" image provider serves it ("look/<key>"), or an
+// empty text when the bytes are no picture the game draws (not an image, or one too large): such a
+// look keeps its shipped image, and the refusal is logged once per set of bytes.
+QString downloadedLookImageId(const QByteArray& encoded);
+// The decoded image of a key from such an id, or a null image.
+QImage downloadedLookImage(const QString& key);
+
 // Kinds with a special photo: all but the six basic ones, "LIB", "LIB_SUDA" and "LEGEND".
 bool usesSpecialPhoto(cards::CardType type);
 

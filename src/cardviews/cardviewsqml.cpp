@@ -448,8 +448,10 @@ CardPhotoImageProvider::CardPhotoImageProvider()
 
 QImage CardPhotoImageProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
     QImage image = id.startsWith(QLatin1String("inaction/")) ? InActionPhoto::decoded(id.mid(9))
+                   : id.startsWith(QLatin1String("look/"))   ? downloadedLookImage(id.mid(5))
                                                              : loadBundledImage(id).value_or(QImage());
-    if (!image.isNull() && requestedSize.isValid())
+    // An image not laid out yet asks for 0 by 0: it gets the picture unscaled, not a null image.
+    if (!image.isNull() && requestedSize.width() > 0 && requestedSize.height() > 0)
         image = image.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (size) *size = image.size();
     return image;

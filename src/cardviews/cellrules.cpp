@@ -84,6 +84,12 @@ QString artSource(const QString& name) {
     return QStringLiteral("image://art/") + name;
 }
 
+// A look's background: the downloaded design when it has one that decodes, else the art's picture.
+QString backgroundSource(const cards::CardImage& image) {
+    const QString downloaded = downloadedLookImageId(image.data);
+    return downloaded.isEmpty() ? artSource(image.name) : QStringLiteral("image://cardphoto/") + downloaded;
+}
+
 // Shared by catalogue cards and owned copies: `kind` gives artwork and colours, `source` (the
 // catalogue card) placement, badges and photo; `from` the catalogue's photos and the avatar.
 QVariantMap face(const cards::Card& source, cards::CardType kind, std::int64_t overall,
@@ -107,8 +113,8 @@ QVariantMap face(const cards::Card& source, cards::CardType kind, std::int64_t o
     f[QStringLiteral("leagueId")] = static_cast<qint64>(source.leagueId);
     f[QStringLiteral("clubCode")] = source.clubCode().value_or(QString());
     f[QStringLiteral("cardType")] = cards::rawValueString(kind);
-    f[QStringLiteral("cardImage")] = artSource(cards::loadCardImage(kind).name);
-    f[QStringLiteral("miniCardImage")] = artSource(cards::loadMiniCardImage(kind).name);
+    f[QStringLiteral("cardImage")] = backgroundSource(cards::loadCardImage(kind));
+    f[QStringLiteral("miniCardImage")] = backgroundSource(cards::loadMiniCardImage(kind));
     f[QStringLiteral("nameColor")] = look.nameColor;
     f[QStringLiteral("overallColor")] = look.overallAndPositionColor;
     f[QStringLiteral("propertiesColor")] = look.propertiesColor;
@@ -190,8 +196,8 @@ QVariantMap badgeFace(const cards::Club& club) {
     f[QStringLiteral("valid")] = true;
     f[QStringLiteral("clubId")] = static_cast<qint64>(*club.id);
     f[QStringLiteral("cardType")] = cards::rawValueString(kind);
-    f[QStringLiteral("cardImage")] = artSource(cards::loadCardImage(kind).name);
-    f[QStringLiteral("miniCardImage")] = artSource(cards::loadMiniCardImage(kind).name);
+    f[QStringLiteral("cardImage")] = backgroundSource(cards::loadCardImage(kind));
+    f[QStringLiteral("miniCardImage")] = backgroundSource(cards::loadMiniCardImage(kind));
     f[QStringLiteral("nameColor")] = look.nameColor;
     f[QStringLiteral("overallColor")] = look.overallAndPositionColor;
     const QString shortName = club.shortName.value_or(QString());

@@ -52,6 +52,7 @@ StdClanNavigationBar {
 
     ListView {
         objectName: "openClansList"
+        visible: clans.error.length === 0
         anchors.top: topRow.bottom
         anchors.bottom: buttons.top
         anchors.bottomMargin: 10
@@ -79,17 +80,17 @@ StdClanNavigationBar {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
         anchors.horizontalCenter: parent.horizontalCenter
-        spacing: (root.width - 20 - (createButton.visible ? 2 : 1) * 140) / (createButton.visible ? 3 : 2)
+        spacing: (root.width - 20 - (createButton.visible ? 2 : 1) * 100) / (createButton.visible ? 3 : 2)
         StdButtonStyle {
             objectName: "joinByCodeButton"
-            width: 140
+            width: 100
             text: L10n.text("join_using_code").toUpperCase()
             onClicked: Navigator.push(root.navigation, codeScreen, {})
         }
         StdButtonStyle {
             id: createButton
             objectName: "createClanButton"
-            width: 140
+            width: 100
             text: L10n.text("create_clan").toUpperCase()
             onClicked: Navigator.push(root.navigation, createScreen, {})
         }
@@ -99,14 +100,17 @@ StdClanNavigationBar {
         running: clans.loading
         visible: clans.loading
     }
+    // Only a failed load says something: an empty answer is an empty list under the bar, the
+    // refresh and the two buttons.
     Text {
+        objectName: "findClanError"
         anchors.centerIn: parent
-        visible: !clans.loading && clans.count === 0
+        visible: !clans.loading && clans.error.length > 0
         width: parent.width - 40
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.WordWrap
         textFormat: Text.PlainText
-        text: clans.error.length > 0 ? clans.error : L10n.text("no_clans_found")
+        text: clans.error
         color: "white"
         font: Fonts.dinRegular(18)
     }

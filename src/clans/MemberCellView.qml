@@ -29,7 +29,7 @@ Rectangle {
         anchors.fill: parent
         anchors.leftMargin: 5
         anchors.rightMargin: 6
-        spacing: 8
+        spacing: 10
 
         Rectangle {
             objectName: "activityDot"
@@ -52,24 +52,27 @@ Rectangle {
         }
         Column {
             anchors.verticalCenter: parent.verticalCenter
-            width: root.w * 0.38
+            width: root.w * 0.35
             spacing: 0
+            // The login at 0.4 of the row's height, the role under it at 0.25; each shrinks to
+            // stay on one line (to half and to 0.4 of its size).
             ShadowText {
                 objectName: "memberName"
                 width: parent.width
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(1, Math.round(root.h * 0.15))
+                minimumPixelSize: Math.max(1, Math.round(root.h * 0.2))
                 elide: Text.ElideRight
                 text: root.lgn
-                font: Fonts.dinRegular(Math.max(1, root.h * 0.3))
+                font: Fonts.dinRegular(Math.max(1, root.h * 0.4))
             }
             ShadowText {
+                objectName: "memberRole"
                 width: parent.width
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(1, Math.round(root.h * 0.08))
+                minimumPixelSize: Math.max(1, Math.round(root.h * 0.1))
                 elide: Text.ElideRight
                 text: root.roleName.toUpperCase()
-                font: Fonts.dinRegular(Math.max(1, root.h * 0.2))
+                font: Fonts.dinRegular(Math.max(1, root.h * 0.25))
             }
         }
         Column {

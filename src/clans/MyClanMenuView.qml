@@ -68,40 +68,19 @@ StdClanNavigationBar {
     Column {
         id: header
         width: parent.width
-        spacing: 8
+        spacing: 10
         topPadding: 8
 
-        Row {
-            anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 10
-            CustomBadgeView {
-                width: 60
-                height: 60
-                badge1: root.clan ? root.clan.badge1 : 0
-                badge2: root.clan ? root.clan.badge2 : 0
-                badge3: root.clan ? root.clan.badge3 : 0
-            }
-            Column {
-                anchors.verticalCenter: parent.verticalCenter
-                ShadowText {
-                    objectName: "clanName"
-                    text: root.clan ? root.clan.fullName.toUpperCase() : ""
-                    font: Fonts.dinBold(22)
-                    color: "white"
-                }
-                Text {
-                    objectName: "clanCode"
-                    textFormat: Text.PlainText
-                    // The code others join by, written as the clan's tag.
-                    text: "#" + (root.clan ? root.clan.clanId : "")
-                    font: Fonts.dinRegular(15)
-                    color: "#c9d6e3"
-                }
-            }
+        // The drawer button in a row of its own, at the trailing edge above the name box.
+        Item {
+            width: parent.width
+            height: root.height * 0.07
             Item {
-                width: 44
-                height: 44
-                anchors.verticalCenter: parent.verticalCenter
+                objectName: "drawerButton"
+                anchors.right: parent.right
+                anchors.rightMargin: 10
+                width: root.height * 0.07
+                height: width
                 Image {
                     objectName: "drawerButtonPlate"
                     anchors.fill: parent
@@ -111,7 +90,7 @@ StdClanNavigationBar {
                 Image {
                     objectName: "drawerButtonIcon"
                     anchors.centerIn: parent
-                    width: parent.width * 5 / 7
+                    width: root.height * 0.05
                     height: width
                     fillMode: Image.PreserveAspectFit
                     source: "image://art/pro_player_drawer_navigation_icon"
@@ -120,6 +99,47 @@ StdClanNavigationBar {
                     objectName: "sideMenuButton"
                     anchors.fill: parent
                     onClicked: root.sideMenuOpen = true
+                }
+            }
+        }
+
+        // The badge, the clan's name as its leader wrote it and its code as a tag.
+        Row {
+            id: nameBox
+            objectName: "clanNameBox"
+            readonly property real boxH: root.height * 0.1
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: parent.width * 0.9
+            height: boxH
+            spacing: 10
+            CustomBadgeView {
+                anchors.verticalCenter: parent.verticalCenter
+                width: nameBox.boxH * 0.9
+                height: width
+                badge1: root.clan ? root.clan.badge1 : 0
+                badge2: root.clan ? root.clan.badge2 : 0
+                badge3: root.clan ? root.clan.badge3 : 0
+            }
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(1, nameBox.width - nameBox.boxH * 0.9 - nameBox.spacing)
+                spacing: 1
+                ShadowText {
+                    objectName: "clanName"
+                    width: Math.max(1, Math.min(implicitWidth, parent.width))
+                    text: root.clan ? root.clan.fullName : ""
+                    font: Fonts.dinRegular(Math.max(1, nameBox.boxH * 0.5))
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, nameBox.boxH * 0.25)
+                }
+                ShadowText {
+                    objectName: "clanCode"
+                    width: Math.max(1, Math.min(implicitWidth, parent.width))
+                    // The code others join by, written as the clan's tag.
+                    text: "#" + (root.clan ? root.clan.clanId : "")
+                    font: Fonts.dinRegular(Math.max(1, nameBox.boxH * 0.3))
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Math.max(1, nameBox.boxH * 0.15)
                 }
             }
         }

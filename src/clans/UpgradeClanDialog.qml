@@ -52,7 +52,7 @@ Column {
         horizontalAlignment: Text.AlignHCenter
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: 10
-        text: String(root.upgrade.nextBonus || "").toUpperCase()
+        text: String(root.upgrade.nextBonus || "")
         font: Fonts.dinRegular(25)
         color: "#ffffff"
     }

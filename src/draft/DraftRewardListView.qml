@@ -19,7 +19,7 @@ StdNavigationBar {
         objectName: "rewardRows"
         anchors.horizontalCenter: parent.horizontalCenter
         y: 10
-        width: root.width * 0.9
+        width: root.width * 0.8
         height: parent.height - 10
         spacing: 10
         clip: true

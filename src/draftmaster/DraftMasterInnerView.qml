@@ -110,10 +110,10 @@ Item {
     }
     Component {
         id: divisionReward
+        // Its OK asks to close and to go back at once: one pop returns to the ranked home.
         DraftMasterShowRewardView {
             rewards: root.rewards
             onCloseRequested: if (root.navigation) root.navigation.pop()
-            onBackRequested: if (root.navigation) root.navigation.pop()
         }
     }
     Component {
@@ -121,7 +121,6 @@ Item {
         DraftMasterCompletedShowRewardView {
             rewards: root.rewards
             onCloseRequested: if (root.navigation) root.navigation.pop()
-            onBackRequested: if (root.navigation) root.navigation.pop()
         }
     }
 }

@@ -57,10 +57,11 @@ Item {
             width: root.width - 32
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            objectName: "campDescription"
             text: L10n.text("training_camp_description")
-            color: "#ffffff"
+            color: "#000000"
             font.family: Fonts.family; font.weight: Font.Medium
-            font.pixelSize: Math.max(12, root.height * 0.02)
+            font.pixelSize: Math.max(12, root.height * 0.03)
         }
 
         KitTextField {

@@ -51,7 +51,17 @@ StdNavigationBar {
         height: 30
         placeholderText: L10n.text("evo_search")
         text: groups.searchText
-        onTextEdited: groups.searchText = text
+        onTextEdited: {
+            groups.searchText = text;
+            groups.lastSearchText = text;
+        }
+    }
+
+    // The search typed before the list was left comes back on the next turn after it shows.
+    Timer {
+        interval: 0
+        running: true
+        onTriggered: groups.searchText = groups.lastSearchText
     }
 
     ListView {

@@ -27,9 +27,9 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: "LEVEL " + root.level.number
                 font.family: Fonts.family; font.bold: true
-                font.pixelSize: Math.max(1, root.height * 0.2)
+                font.pixelSize: Math.max(1, root.height * 0.25)
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.max(1, root.height * 0.1)
+                minimumPixelSize: Math.max(1, root.height * 0.125)
             }
 
             Grid {

@@ -47,7 +47,7 @@ Item {
                 objectName: "noOffer"
                 anchors.centerIn: parent
                 visible: !root.inProgress && root.cellItem !== null && root.cellItem.price === 0
-                text: L10n.text("no_offer").toUpperCase()
+                text: L10n.text("no_offers").toUpperCase()
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
                 fontSizeMode: Text.HorizontalFit

@@ -44,8 +44,12 @@ Item {
                 z: -1
                 onClicked: root.session.tap()
             }
+            // The starter flow offers it 5 s after the walkout appeared; every other opening once
+            // the walkout has ended (its card built up, or skipped), so a skipped walkout does not
+            // stand waiting for a tap the player is not told of.
             StdButtonStyle {
-                visible: root.session.starter && root.showNextStarterButton
+                objectName: "walkoutNextButton"
+                visible: root.session.starter ? root.showNextStarterButton : root.session.canTap
                 anchors.bottom: parent.bottom
                 anchors.left: parent.left
                 anchors.right: parent.right

@@ -28,15 +28,17 @@ Item {
 
             Item { width: 1; height: root.h * 0.1 }
             ShadowText {
+                objectName: "taskDescription"
                 width: root.w - 20
                 height: root.h * 0.3
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: root.task.description ?? ""
                 color: "#ffffff"
                 font: Fonts.dinBold(Math.max(1, root.h * 0.25))
+                // Shrunk until the whole text fits the frame, which holds two lines of it: a line
+                // cap would cut the text instead of shrinking it.
                 fontSizeMode: Text.Fit
                 minimumPixelSize: 1
-                maximumLineCount: 2
                 wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter

@@ -20,8 +20,8 @@ Item {
     StdNavigationBar {
         objectName: "rewardScreen"
         anchors.fill: parent
+        // The kit's bar, with the coin balance as every screen it frames shows it.
         title: L10n.text("level_unlock_rewards").toUpperCase()
-        showCoins: false
         backgroundImage: "image://art/" + root.backgroundImage
         onBackRequested: root.backRequested()
 

@@ -35,7 +35,7 @@ Item {
 
                     objectName: "sbcMenuTile" + subType
                     tileWidth: 0.7
-                    tileHeight: 0.2125 * 0.8
+                    tileHeight: 0.2125
                     size: Qt.size(root.width, root.height)
                     overlayPercent: 0.6
                     onClicked: Navigator.push(root.navigation, listComponent, {

@@ -111,6 +111,8 @@ StdNavigationBar {
                 objectName: "offlineMatchView"
                 anchors.fill: parent
                 setup: run.matchSetup
+                // Practice: no advert when the replay is left, won or lost.
+                showAdOnDisappear: false
                 onCloseRequested: run.matchStart = false
             }
         }

@@ -11,7 +11,8 @@ StdNavigationBar {
     property StackView navigation: null
     signal closeRequested
 
-    title: L10n.text("tour_prizes")
+    title: L10n.text("rewards")
+    backgroundImage: "image://art/background_seasons"
 
     TournamentPrizeTable {
         id: table
@@ -25,8 +26,10 @@ StdNavigationBar {
         model: table.tiers
         delegate: UCLRewardView {
             required property var modelData
+            objectName: "tierRow"
             width: ListView.view.width
-            height: width * 0.32
+            // Rows of 2.5 to 1.
+            height: width / 2.5
             reward: modelData
         }
     }

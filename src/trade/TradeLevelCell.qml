@@ -39,16 +39,26 @@ Item {
                     objectName: "levelColumn"
                     width: columns.width / 2
                     padding: root.cellH * 0.03
+                    // Each shrinks to fit its column, down to 0.3 of its size.
                     ShadowText {
                         objectName: parent.modelData.name
                         anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, parent.width - 2 * parent.padding)
+                        horizontalAlignment: Text.AlignHCenter
                         text: String(parent.modelData.figure)
                         font: Fonts.dinBold(Math.max(1, root.cellH * 0.35))
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.max(1, root.cellH * 0.35 * 0.3)
                     }
                     ShadowText {
+                        objectName: parent.modelData.name + "Word"
                         anchors.horizontalCenter: parent.horizontalCenter
+                        width: Math.min(implicitWidth, parent.width - 2 * parent.padding)
+                        horizontalAlignment: Text.AlignHCenter
                         text: L10n.text(parent.modelData.key).toUpperCase()
                         font: Fonts.dinBold(Math.max(1, root.cellH * 0.12))
+                        fontSizeMode: Text.HorizontalFit
+                        minimumPixelSize: Math.max(1, root.cellH * 0.12 * 0.3)
                     }
                 }
             }

@@ -30,6 +30,15 @@ void TradeConnection::fail(const QString& key) {
     if (m_callbacks.failed) m_callbacks.failed(key);
 }
 
+void TradeConnection::notice(const QString& key) {
+    if (m_failed || m_cancelled) return;
+    m_failed = true;
+    if (m_callbacks.noticed)
+        m_callbacks.noticed(key);
+    else if (m_callbacks.failed)
+        m_callbacks.failed(key);
+}
+
 void TradeConnection::stopResponse() {
     if (m_response) m_cloud->removeListener(*m_response);
     m_response.reset();
@@ -85,14 +94,14 @@ void TradeConnection::registered(const std::optional<cloud::Json>& answer) {
         return fail(m_how.kind == TradeStart::Kind::RandomPlayer ? QStringLiteral("trade_error1")
                                                                  : QStringLiteral("draftmaster_error1"));
     const auto res = integerOf(*answer, "res");
-    if (res == 1) return fail(QStringLiteral("draftmaster_maintenance"));
+    if (res == 1) return notice(QStringLiteral("draftmaster_maintenance"));
     if (res == 2) {
         if (m_failed) return;
         m_failed = true;
         if (m_callbacks.upgrade) m_callbacks.upgrade();
         return;
     }
-    if (res == 3) return fail(QStringLiteral("Invitation has been removed"));
+    if (res == 3) return notice(QStringLiteral("Invitation has been removed"));
     if (!hasKey) return fail(QStringLiteral("trade_error1"));
     m_responseKey = QString::fromStdString(key->get<std::string>());
     if (m_callbacks.progress) {
@@ -126,7 +135,7 @@ void TradeConnection::responded(const cloud::DocumentSnapshot& snapshot) {
     const auto response = decodeTradeResponse(*snapshot.data);
     if (response.reject) {
         stopResponse();
-        return fail(QStringLiteral("player_reject_invitation"));
+        return notice(QStringLiteral("player_reject_invitation"));
     }
     if (!response.matchId || !response.uid) return; // still waiting
     m_tradeId = *response.matchId;

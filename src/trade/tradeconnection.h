@@ -51,6 +51,10 @@ public:
         std::function<void(const QString& key)> failed; // a localisation key, or the text itself
         std::function<void(const QString& key)> progress;
         std::function<void(const std::vector<std::uint32_t>& numbers)> message;
+        // A notice rather than an error (the service under maintenance, an invitation declined or
+        // withdrawn): told here when set, else through `failed`. Either way only the first
+        // failure or notice of a trade is told.
+        std::function<void(const QString& key)> noticed;
     };
 
     TradeConnection(std::shared_ptr<online::OnlineCloud> cloud, TraderCard me);
@@ -71,6 +75,7 @@ private:
     void listenInbox();
     void inbox(const cloud::DocumentSnapshot& snapshot);
     void fail(const QString& key);
+    void notice(const QString& key);
     // Stops listening to the response document and deletes it.
     void stopResponse();
 

@@ -8,6 +8,8 @@ import Zorv.Ui
 Rectangle {
     id: root
 
+    // A title over the question; none is shown when empty.
+    property string title: ""
     property string text: ""
     // A coin amount under the question; negative shows none.
     property var coins: -1
@@ -36,6 +38,13 @@ Rectangle {
         width: root.width - 32
         spacing: 16
 
+        DialogHeaderView {
+            objectName: "confirmTitle"
+            visible: root.title !== ""
+            Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: column.width
+            title: root.title
+        }
         DialogDescView {
             objectName: "confirmText"
             Layout.fillWidth: true

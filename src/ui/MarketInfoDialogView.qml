@@ -41,9 +41,13 @@ Item {
             Layout.bottomMargin: 10
             spacing: 10
 
+            // At least 100 wide, and as wide as its words need within the dialog, so a long
+            // caption ("REMOVE FROM MARKET") reads whole.
             StdButtonWideStyle {
-                Layout.preferredWidth: 100
-                Layout.maximumWidth: 100
+                objectName: "infoDialogButton"
+                hugLabel: true
+                Layout.preferredWidth: Math.min(Math.max(100, implicitWidth), Math.max(100, root.width - 20))
+                minimumScale: 0.6
                 text: root.buttonText.length > 0 ? root.buttonText.toUpperCase() : "OK"
                 onClicked: {
                     if (!gate.pass()) return

@@ -72,7 +72,8 @@ StdNavigationBar {
                 }
                 Text {
                     objectName: "cupPoints"
-                    text: L10n.format("wc_points_goals", [root.manager.myPoints, root.manager.myGoals])
+                    text: L10n.formatCount("wc_points", root.manager.myPoints) + " · "
+                          + L10n.formatCount("wc_goals", root.manager.myGoals)
                     color: "#f6d10e"
                     font: Fonts.dinRegular(15)
                 }

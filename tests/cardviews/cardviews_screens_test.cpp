@@ -5,6 +5,9 @@
 #include "app/appmanager.h"
 #include "base/paths.h"
 #include "base/userdefaults.h"
+#include "cards/additionalcardtype.h"
+#include "cards/cardpresentation.h"
+#include "cardviews/cardphoto.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cardviewsqml.h"
 #include "storage/databaseutils.h"
@@ -17,6 +20,7 @@
 #include <QImage>
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -344,6 +348,70 @@ TEST_F(CardViewsScreens, AnInActionPhotoIsDownloadedOnceAndReplacesTheShippedPho
     harness.settle(50);
     EXPECT_EQ(serving->paths.size(), fetched) << "shown again, the photo comes from the cache";
     storage::FirebaseImageCache::shared().setFetcher(nullptr);
+}
+
+// The backgrounds a card's views draw, as their image sources, with whether each has loaded.
+QList<std::pair<QString, bool>> backgrounds(QQuickItem* root) {
+    QList<std::pair<QString, bool>> found;
+    for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
+        if (!item->inherits("QQuickImage")) continue;
+        const QString source = item->property("source").toUrl().toString();
+        if (source.startsWith(QLatin1String("image://cardphoto/look/")) ||
+            source.contains(QLatin1String("card_")) || source.contains(QLatin1String("mini_")))
+            found.append({source, item->property("status").toInt() == 1 /* Image.Ready */});
+    }
+    return found;
+}
+
+// A downloaded card design restyles its kind's look as the content update applies it: the big
+// card draws the design's own picture; a mini picture that is no image leaves the shipped one, told
+// once in the log, and nothing stops.
+TEST_F(CardViewsScreens, ADownloadedLooksPicturesAreDrawnAndABrokenOneFallsBack) {
+    const cards::Card& card = *CardSource::unwired().catalogue().cardDao->cards().front();
+    cards::CardPresentation& look = cards::findPresentation(card.cardType);
+    const cards::CardPresentation shipped = look;
+    const auto restore = qScopeGuard([&] { look = shipped; });
+    QImage magenta(57, 70, QImage::Format_ARGB32);
+    magenta.fill(QColor("#ff00ff"));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(magenta.save(&buffer, "PNG"));
+    cards::AdditionalCardType design;
+    design.code = cards::rawValueString(card.cardType);
+    design.name = look.name;
+    design.nameColor = look.nameColor;
+    design.overallAndPositionColor = look.overallAndPositionColor;
+    design.propertiesColor = look.propertiesColor;
+    design.sbPositionColor = look.sbPositionColor;
+    design.dynamic = look.dynamic;
+    design.bigCard = png;
+    design.miniCard = png.left(40); // cut short in the download
+    ASSERT_TRUE(cards::applyCardDesign(design));
+
+    QQuickItem* root =
+        harness.loadFile(fixture("look_cells.qml"), {{"cardId", QVariant::fromValue<qint64>(card.id)}});
+    ASSERT_NE(root, nullptr);
+    QQuickItem* big = test::findItem(root, "big");
+    QQuickItem* cell = test::findItem(root, "cell");
+    ASSERT_TRUE(big && cell);
+    ASSERT_TRUE(harness.settleUntil([&] {
+        const auto shown = backgrounds(big);
+        return !shown.isEmpty() && shown.front().second;
+    })) << "the big card's background never loaded";
+    const auto bigShown = backgrounds(big);
+    ASSERT_EQ(bigShown.size(), 1);
+    EXPECT_TRUE(bigShown.front().first.startsWith("image://cardphoto/look/"))
+        << bigShown.front().first.toStdString();
+    // The design's colour where the card's own pictures leave the background bare (its left edge).
+    const QImage shot = harness.grab();
+    const QPointF edge = big->mapToScene(QPointF(4, big->height() / 2));
+    EXPECT_EQ(shot.pixelColor(edge.toPoint()), QColor("#ff00ff"));
+
+    const auto cellShown = backgrounds(cell);
+    ASSERT_EQ(cellShown.size(), 1);
+    EXPECT_EQ(cellShown.front().first, "image://art/" + shipped.miniCardImage);
+    harness.clearWarnings();
 }
 
 } // namespace

@@ -17,6 +17,8 @@
 #include "proplayer/avatarlayers.h"
 #include "ui/custombadge.h"
 
+#include <QFont>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 #include <gtest/gtest.h>
@@ -407,6 +409,71 @@ TEST_F(ClanScreensSmoke, TheClanScreenShowsItsTagItsResultsAndTheMenusIcons) {
     }
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join("\n").toStdString();
     keepShot("side_menu");
+}
+
+// The clan screen's header and rows at the sizes it is drawn at: the drawer button in a row of its
+// own above the name box, the clan's name as its leader wrote it over its white tag, the member
+// rows' login and role at 0.4 and 0.25 of the row; the find screen's two buttons 100 wide over an
+// empty answer that shows nothing else; the upgrade dialog's next bonus as its text reads.
+TEST_F(ClanScreensSmoke, TheClanScreensDrawTheirPartsAtTheirSizes) {
+    QQuickItem* screen = loadOverClan("MyClanMenuView");
+    ASSERT_NE(screen, nullptr);
+    const qreal W = screen->width(), H = screen->height();
+    QQuickItem* drawer = harness.item("drawerButton");
+    QQuickItem* icon = harness.item("drawerButtonIcon");
+    QQuickItem* nameBox = harness.item("clanNameBox");
+    ASSERT_TRUE(drawer && icon && nameBox);
+    const struct {
+        const char* what;
+        qreal shown, expected;
+    } sizes[] = {
+        {"drawer button", drawer->height(), 0.07 * H},
+        {"drawer icon", icon->width(), 0.05 * H},
+        {"name box width", nameBox->width(), 0.9 * W},
+        {"name box height", nameBox->height(), 0.1 * H},
+    };
+    for (const auto& size : sizes)
+        EXPECT_NEAR(size.shown, size.expected, 1) << size.what;
+    EXPECT_LE(drawer->mapToScene({0, drawer->height()}).y(), nameBox->mapToScene({0, 0}).y())
+        << "the drawer button has a row of its own above the name";
+    const QString name = model.clan()->property("fullName").toString();
+    ASSERT_NE(name, name.toUpper()) << "a name with small letters shows the difference";
+    EXPECT_EQ(harness.textOf("clanName"), name);
+    QQuickItem* code = harness.item("clanCode");
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(code->property("color").value<QColor>(), QColor("#ffffff"));
+    EXPECT_TRUE(QQmlProperty(code, "layer.enabled").read().toBool()) << "the tag is a shadowed label";
+    QQuickItem* memberList = harness.item("memberList");
+    ASSERT_NE(memberList, nullptr);
+    QQuickItem* login = test::findItem(memberList, "memberName");
+    QQuickItem* role = test::findItem(memberList, "memberRole");
+    ASSERT_TRUE(login && role);
+    QQuickItem* cell = login->parentItem()->parentItem()->parentItem(); // column, row, cell
+    ASSERT_NE(cell, nullptr);
+    EXPECT_NEAR(login->property("font").value<QFont>().pixelSize(), cell->height() * 0.4, 1);
+    EXPECT_NEAR(role->property("font").value<QFont>().pixelSize(), cell->height() * 0.25, 1);
+    EXPECT_NEAR(login->parentItem()->width(), cell->width() * 0.35, 1);
+    EXPECT_EQ(login->parentItem()->parentItem()->property("spacing").toReal(), 10);
+    keepShot("my_clan");
+    screen->setVisible(false);
+
+    // The find screen's two buttons, 100 wide.
+    QQuickItem* find = loadOverClan("FindClanMenuView");
+    ASSERT_NE(find, nullptr);
+    harness.settle(100);
+    for (const char* button : {"joinByCodeButton", "createClanButton"}) {
+        QQuickItem* shown = harness.item(button);
+        ASSERT_NE(shown, nullptr) << button;
+        EXPECT_EQ(shown->width(), 100) << button;
+    }
+    find->setVisible(false);
+
+    QQuickItem* upgrades = loadOverClan("ClanUpgradesView");
+    ASSERT_NE(upgrades, nullptr);
+    ASSERT_TRUE(harness.tap("upgrade_1"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("upgradeNextBonus") != nullptr; }));
+    const QString bonus = harness.textOf("upgradeNextBonus");
+    EXPECT_TRUE(bonus.startsWith('+') && bonus.endsWith("member places")) << bonus.toStdString();
 }
 
 // The upgrades spread down the screen as tall rows: name and level, the bonus, the picture and the

@@ -584,6 +584,13 @@ TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
     EXPECT_GT(panel->height(), 60);
     EXPECT_EQ(child(panel, "confirmText")->property("text").toString(),
               "Your squad needs a draft score of 125 to finish this challenge.");
+    // Under its title, "finish".
+    QQuickItem* title = child(panel, "confirmTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->property("title").toString(), base::Localization::text("finish"));
+    EXPECT_LT(zorv::test::sceneRect(title).bottom(),
+              zorv::test::sceneRect(child(panel, "confirmText")).top() + 1);
 
     // "restart" empties the squad but keeps its formation.
     view->setProperty("showFinishDialog", false);
@@ -1240,6 +1247,8 @@ TEST_F(DraftScreensTest, ThePrizesOfARewardRowStandSideBySide) {
     QQuickItem* view = show("DraftRewardListView", {{"rewards", rows}});
     harness.settle(100);
     QQuickItem* row = child(view, "rewardRows");
+    ASSERT_NE(row, nullptr);
+    EXPECT_NEAR(row->width(), view->width() * 0.8, 1) << "the list is 0.8 of the screen's width";
     std::vector<QRectF> prizes;
     for (QQuickItem* prize : zorv::test::findItems(row, "rewardPrize"))
         prizes.push_back(zorv::test::sceneRect(prize));

@@ -186,6 +186,27 @@ TEST_F(RankedScreens, TheHomeScreenClaimsACompletedDivisionOnce) {
     EXPECT_NE(findItem(view, "division9"), nullptr);
 }
 
+// The division reward's OK returns to the ranked home, not to the menu under it.
+TEST_F(RankedScreens, TheDivisionRewardsOkReturnsToTheRankedHome) {
+    model->addPoints(20);
+    QQuickItem* stack = harness.loadFile(zorv::test::fixturesDir() + "/draftmaster/ranked_stack.qml",
+                                         {{"model", QVariant::fromValue<QObject*>(model.get())}});
+    ASSERT_NE(stack, nullptr) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("playButton") != nullptr; }));
+    ASSERT_TRUE(harness.tap("playButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("rewardScreenOk") != nullptr; }));
+    EXPECT_EQ(stack->property("depth").toInt(), 3);
+    ASSERT_TRUE(harness.tap("rewardScreenOk"));
+    ASSERT_TRUE(harness.settleUntil(
+        [&] { return !stack->property("busy").toBool() && harness.item("rewardScreenOk") == nullptr; }));
+    harness.settle(200);
+    EXPECT_EQ(stack->property("depth").toInt(), 2);
+    auto* top = stack->property("currentItem").value<QQuickItem*>();
+    ASSERT_NE(top, nullptr);
+    EXPECT_EQ(top->objectName(), "rankedHome");
+    EXPECT_EQ(model->division(), 9);
+}
+
 TEST_F(RankedScreens, EveryScreenOfAMatchLoadsCleanly) {
     startMatch();
     for (const char* type : {"DraftMasterStartDialogView", "DraftMasterFieldView"}) {

@@ -253,7 +253,6 @@ TEST_F(QuizzesScreensTest, EveryScreenLoads) {
         {"LogosTabView", {{"logos", QVariant::fromValue<QObject*>(logos)}, {"currentIndex", 4}}},
         {"LogoOneLogoView", {{"logos", QVariant::fromValue<QObject*>(logos)}, {"row", 1}}},
         {"LogoHintDialog", {{"kind", 1}, {"isPresented", true}}},
-        {"LevelRewardListView", {{"rewards", rewards}}},
         {"LogoRewardList", {{"rewards", rewards}, {"backgroundImage", "background_logoquiz"}}},
         {"LogoLevelCellView", {{"levelNumber", 3}, {"challengesToUnlock", 4}}},
         {"LogoCellView", {{"image", "club_1"}, {"mask", "scratch3"}}},
@@ -271,6 +270,20 @@ TEST_F(QuizzesScreensTest, EveryScreenLoads) {
         harness.settle(300);
         delete view;
     }
+}
+
+// The level rewards' bar is the kit's, with the coin balance beside its title.
+TEST_F(QuizzesScreensTest, TheLevelRewardsBarShowsTheCoins) {
+    const QVariantList rewards{QVariantMap{{"levelNumber", 1}, {"pack", "84+"}}};
+    QQuickItem* view =
+        show("LogoRewardList", {{"rewards", rewards}, {"backgroundImage", "background_logoquiz"}});
+    ASSERT_NE(view, nullptr);
+    harness.settle(100);
+    QQuickItem* coins = harness.item("coinBalance");
+    ASSERT_NE(coins, nullptr) << "no coin balance in the bar";
+    EXPECT_TRUE(coins->isVisible());
+    EXPECT_EQ(harness.textOf("barTitle"), base::Localization::text("level_unlock_rewards").toUpper());
+    delete view;
 }
 
 // The logo screens mid-game: a solved and masked list, a half-spelt page, the hint dialog.

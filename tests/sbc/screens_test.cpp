@@ -712,6 +712,11 @@ TEST_F(SBCScreenTest, TheMenusGroupsAreSubMenuTilesThatOpenTheirLists) {
         QQuickItem* tile = harness.item(name.c_str());
         ASSERT_NE(tile, nullptr) << name;
         EXPECT_DOUBLE_EQ(tile->property("overlayPercent").toDouble(), 0.6) << name;
+        // 0.7 of the screen's width by 0.2125 of its height, all four on the screen.
+        EXPECT_NEAR(tile->height(), stack->height() * 0.2125, 1) << name;
+        EXPECT_NEAR(tile->width(), stack->width() * 0.7, 1) << name;
+        EXPECT_LE(tile->mapToScene({0, tile->height()}).y(), stack->mapToScene({0, stack->height()}).y())
+            << name;
     }
     ASSERT_TRUE(harness.tap("sbcMenuTile2"));
     ASSERT_TRUE(harness.settleUntil([&] {

@@ -35,7 +35,7 @@ TEST_F(GameEnvironmentDataTest, TheStoredBalanceMovesIntoTheWalletOnce) {
         {"fresh install", [](UserDefaults&) {}, 100000},
         {"integer", [](UserDefaults& d) { d.setInteger("kpst", 123456); }, 123456},
         {"whole number stored as double", [](UserDefaults& d) { d.setNumber("kpst", 1500.0); }, 1500},
-        {"text", [](UserDefaults& d) { d.setString("kpst", "500"); }, 0},
+        {"text", [](UserDefaults& d) { d.setString("kpst", "500"); }, 100000},
         {"list",
          [](UserDefaults& d) {
              d.setIntegerList("kpst", {1, 2});

@@ -2,6 +2,7 @@
 
 #include "art/artimageprovider.h"
 #include "art/artpainter.h"
+#include "cardviews/cardviewsqml.h"
 #include "ui/kitqml.h"
 #include "zorv_qml_plugins.h"
 
@@ -55,6 +56,8 @@ ScreenHarness::ScreenHarness(QSize size) {
     base::ScreenServices::attach(*m_engine, &m_services);
     zorvSetupQmlEngine(*m_engine);
     art::installImageProvider(*m_engine);
+    // Card photos and downloaded card looks, for faces drawn before any card view installs it.
+    cardviews::installCardPhotoProvider(*m_engine);
     m_engine->setOutputWarningsToStandardError(true);
     QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError>& errors) {
         for (const auto& e : errors)

@@ -4,6 +4,7 @@
 #include "cards/catalogue.h"
 #include "cloud/gamekithelper.h"
 #include "faketransport.h"
+#include "matchview/matchviewcontext.h"
 #include "menus/menupicture.h"
 #include "offlinetournament.h"
 #include "online/onlinecontext.h"
@@ -25,6 +26,7 @@
 
 #include <QDateTime>
 #include <QQuickItem>
+#include <QScopeGuard>
 
 #include <cmath>
 #include <set>
@@ -142,6 +144,16 @@ TEST_F(TournamentScreens, TheOfflineRunIsPlayedToItsEndAndPaysNothing) {
 // From the tournaments screen's offline tile, every match watched to its final whistle until a
 // loss or the final ends the run: the bracket records the score each replay showed.
 TEST_F(TournamentScreens, TheOfflineRunIsWatchedFromItsTileToTheEnd) {
+    // Practice shows no advert when a replay is left, won or lost.
+    auto matchContext = matchview::MatchViewContext::standAlone();
+    int adverts = 0;
+    matchContext.showInterstitialIfDue = [&adverts] {
+        ++adverts;
+        return true;
+    };
+    harness.services().put(&matchContext);
+    const auto release =
+        qScopeGuard([this] { harness.services().put<matchview::MatchViewContext>(nullptr); });
     ASSERT_NE(harness.loadInStack("ActiveTournamentsView", "Zorv.Tournaments"), nullptr);
     ASSERT_TRUE(harness.tap("offlineTile"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("bracket") && !harness.item("offlineTile"); }));
@@ -173,6 +185,7 @@ TEST_F(TournamentScreens, TheOfflineRunIsWatchedFromItsTileToTheEnd) {
         base::Localization::text(QStringLiteral("tour_placement_%1").arg(matches - (run->won() ? 0 : 1))));
     EXPECT_EQ(finishes, 0);
     EXPECT_EQ(packs.storedPacks(), 0) << "practice pays nothing";
+    EXPECT_EQ(adverts, 0) << "after " << matches << " replays, the run " << (run->won() ? "won" : "lost");
 }
 
 // A room of 16 where the local player (seat 15) wins every match 1-0 (the room writes 0-1: the
@@ -328,6 +341,13 @@ TEST_F(TournamentScreens, ThePrizeOverviewListsEveryPlacement) {
     auto* list = harness.anyItem("tierList");
     ASSERT_NE(list, nullptr);
     ASSERT_TRUE(harness.settleUntil([&] { return list->property("count").toInt() == 5; }));
+    // Titled "rewards" over the seasons' picture, its rows 2.5 times as wide as they are high.
+    EXPECT_EQ(view->property("title").toString(), base::Localization::text("rewards"));
+    EXPECT_EQ(view->property("backgroundImage").toString(), "image://art/background_seasons");
+    const auto rows = test::findItems(list, "tierRow", true);
+    ASSERT_FALSE(rows.isEmpty());
+    for (QQuickItem* row : rows)
+        EXPECT_NEAR(row->width() / row->height(), 2.5, 0.01);
     // Each prize names itself once, in the line under its picture.
     harness.settle(300);
     const auto names = test::findItems(list, "prizeName", true);

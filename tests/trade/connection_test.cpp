@@ -75,6 +75,7 @@ protected:
         };
         c.upgrade = [this] { ++upgrades; };
         c.failed = [this](const QString& key) { failures.push_back(key); };
+        c.noticed = [this](const QString& key) { notices.push_back(key); };
         c.message = [this](const std::vector<std::uint32_t>& m) {
             messages.push_back(m);
             if (onMessage) onMessage();
@@ -114,6 +115,7 @@ protected:
     std::vector<std::int64_t> wishlist;
     int upgrades = 0;
     std::vector<QString> failures;
+    std::vector<QString> notices; // told as notices ("dialog_info"), not errors
     std::vector<std::vector<std::uint32_t>> messages;
     std::function<void()> onMessage;
     std::vector<std::shared_ptr<HoldingCloud>> used;
@@ -195,7 +197,8 @@ TEST_F(TradeConnectionTest, ADeclinedInvitationStopsWaitingAndIsShownOnce) {
     ASSERT_TRUE(waitingForPartner());
     cloud->push(QStringLiteral("TResp3/") + kKey, Json{{"reject", true}});
     cloud->push(QStringLiteral("TResp3/") + kKey, std::nullopt, QStringLiteral("gone"));
-    EXPECT_EQ(failures, std::vector<QString>{QStringLiteral("player_reject_invitation")});
+    EXPECT_EQ(notices, std::vector<QString>{QStringLiteral("player_reject_invitation")});
+    EXPECT_TRUE(failures.empty()) << "a declined invitation is a notice, not an error";
     EXPECT_TRUE(cloud->listeners.empty());
     EXPECT_TRUE(cloud->deletedPath(QStringLiteral("TResp3/") + kKey));
 }

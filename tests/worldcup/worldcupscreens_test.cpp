@@ -393,7 +393,7 @@ TEST_F(WorldCupScreens, AChosenClubPlaysItsFirstMatchLiveToFullTime) {
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("club_0") != nullptr; }));
     ASSERT_TRUE(harness.tap("club_0"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cupHub") && harness.item("playButton"); }));
-    EXPECT_EQ(harness.textOf("cupPoints"), base::Localization::format("wc_points_goals", {0, 0}));
+    EXPECT_EQ(harness.textOf("cupPoints"), QStringLiteral("0 pts · 0 goals"));
 
     ASSERT_TRUE(harness.tap("playButton"));
     ASSERT_TRUE(
@@ -415,7 +415,12 @@ TEST_F(WorldCupScreens, AChosenClubPlaysItsFirstMatchLiveToFullTime) {
     ASSERT_TRUE(harness.tap("fullTimeContinue"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("cupHub") != nullptr; }));
     const int points = mine > theirs ? 3 : mine == theirs ? 1 : 0;
-    EXPECT_EQ(harness.textOf("cupPoints"), base::Localization::format("wc_points_goals", {points, mine}))
+    // A count of one reads in the singular ("1 pt · 1 goal").
+    EXPECT_EQ(harness.textOf("cupPoints"), QStringLiteral("%1 %2 · %3 %4")
+                                               .arg(points)
+                                               .arg(points == 1 ? "pt" : "pts")
+                                               .arg(mine)
+                                               .arg(mine == 1 ? "goal" : "goals"))
         << "after " << mine << ":" << theirs << " with " << duels << " duels";
     EXPECT_EQ(WorldCupManager(context).myPlayedMatchCount(), 1);
 }

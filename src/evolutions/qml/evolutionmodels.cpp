@@ -139,6 +139,23 @@ void EvolutionGroupsModel::setSearchText(const QString& text) {
     Q_EMIT searchTextChanged();
 }
 
+namespace {
+QString& lastGroupsSearch() {
+    static QString text;
+    return text;
+}
+} // namespace
+
+QString EvolutionGroupsModel::lastSearchText() {
+    return lastGroupsSearch();
+}
+
+void EvolutionGroupsModel::setLastSearchText(const QString& text) {
+    if (lastGroupsSearch() == text) return;
+    lastGroupsSearch() = text;
+    Q_EMIT lastSearchTextChanged();
+}
+
 void EvolutionGroupsModel::setTrainingCamp(bool camp) {
     if (camp == m_camp) return;
     m_camp = camp;

@@ -18,6 +18,10 @@ class EvolutionGroupsModel : public QAbstractListModel, public QQmlParserStatus 
     Q_PROPERTY(QString searchText READ searchText WRITE setSearchText NOTIFY searchTextChanged)
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
     Q_PROPERTY(bool trainingCamp READ trainingCamp WRITE setTrainingCamp NOTIFY searchTextChanged)
+    // The evolutions list's last search, kept while the game runs (not stored), so that leaving
+    // the list and opening it again shows the same search; the camp keeps its own.
+    Q_PROPERTY(
+        QString lastSearchText READ lastSearchText WRITE setLastSearchText NOTIFY lastSearchTextChanged)
 
 public:
     enum Role {
@@ -49,6 +53,8 @@ public:
     void setSearchText(const QString& text);
     bool trainingCamp() const { return m_camp; }
     void setTrainingCamp(bool camp);
+    static QString lastSearchText();
+    void setLastSearchText(const QString& text);
 
     // Reloads the stored progress of every group and rebuilds the rows.
     Q_INVOKABLE void refresh();
@@ -56,6 +62,7 @@ public:
 Q_SIGNALS:
     void searchTextChanged();
     void countChanged();
+    void lastSearchTextChanged();
 
 private:
     void rebuild();

@@ -360,7 +360,7 @@ void PutOnSaleDialogState::setInventoryId(qint64 id) {
     if (m_inventoryId == id) return;
     m_inventoryId = id;
     m_card = ownedCard(MarketServices::of(this), id);
-    startAtLowestPrice();
+    startAtZero();
     Q_EMIT inputsChanged();
 }
 
@@ -368,18 +368,14 @@ void PutOnSaleDialogState::setBadgeId(qint64 id) {
     if (m_badgeId == id) return;
     m_badgeId = id;
     m_badge = ownedBadge(MarketServices::of(this), id);
-    startAtLowestPrice();
+    startAtZero();
     Q_EMIT inputsChanged();
 }
 
-// The wheels open on the lowest price the title states, not on 0 (outside the range), each in
-// the middle band of its rows so it turns either way as far.
-void PutOnSaleDialogState::startAtLowestPrice() {
-    std::int64_t rest = wheelsOf(m_card).minPrice();
-    for (int wheel = PriceWheels::kWheels - 1; wheel >= 0; --wheel) {
-        m_rows[size_t(wheel)] = PriceWheels::kStartRow + int(rest % 10);
-        rest /= 10;
-    }
+// Every wheel opens on 0, in the middle band of its rows so it turns either way as far: the
+// player dials the price, the title says the range it must lie in.
+void PutOnSaleDialogState::startAtZero() {
+    m_rows.fill(PriceWheels::kStartRow);
     Q_EMIT numbersChanged();
 }
 

@@ -239,7 +239,7 @@ Q_SIGNALS:
 private:
     void setMessage(const QString& text, bool error);
     void send(bool leavingConfirmed);
-    void startAtLowestPrice();
+    void startAtZero();
 
     qint64 m_inventoryId = 0;
     qint64 m_badgeId = 0;

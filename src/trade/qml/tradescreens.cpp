@@ -82,9 +82,11 @@ void TradeObservable::setInvited(const QString& inviterUid, const QString& name)
     m_how = {TradeStart::Kind::Invited, {}, inviterUid, name};
 }
 
-void TradeObservable::fail(const QString& key) {
+void TradeObservable::fail(const QString& key, bool notice) {
     m_error = base::Localization::has(key) ? base::Localization::text(key) : key;
-    m_titleError = base::Localization::text(QStringLiteral("error"));
+    // A declined or withdrawn invitation, or the service away for maintenance, is told as a
+    // notice; only what went wrong is titled an error.
+    m_titleError = base::Localization::text(notice ? QStringLiteral("dialog_info") : QStringLiteral("error"));
     m_showError = true;
     m_connecting = false;
     Q_EMIT changed();
@@ -189,6 +191,7 @@ void TradeObservable::start() {
         Q_EMIT changed();
     };
     callbacks.failed = [this](const QString& key) { fail(key); };
+    callbacks.noticed = [this](const QString& key) { fail(key, true); };
     callbacks.progress = [this](const QString& key) {
         m_connectingMessage = base::Localization::has(key) ? base::Localization::text(key) : key;
         Q_EMIT changed();
@@ -355,6 +358,12 @@ QString TradeObservable::tradeError() const {
 }
 
 void TradeObservable::sessionChanged() {
+    // A card this version does not know ends the trade with the notice that names it: the trade is
+    // left behind the dialog, as the matchmaking screen leaves one that failed.
+    if (m_session->error() == "trade_unknown_card" && !m_showError) {
+        fail(QStringLiteral("unknown_card"), true);
+        m_connecting = true;
+    }
     const auto received = m_session->quickMessagesReceived();
     if (received != m_quickMessagesSeen && m_session->lastQuickMessage()) {
         m_quickMessagesSeen = received;

@@ -104,7 +104,8 @@ public:
 private:
     const TradeContext& context() const;
     QVariantList cardsOf(const std::vector<TradeCard>& cards, bool mine) const;
-    void fail(const QString& key);
+    // A notice is titled "dialog_info", an error "error".
+    void fail(const QString& key, bool notice = false);
     void sessionChanged();
 
     const TradeContext* m_context = nullptr;
@@ -117,6 +118,7 @@ private:
     QString m_myCoins = QStringLiteral("0");
     bool m_started = false;
     bool m_rejectedSeen = false;
+    bool m_unknownCardTold = false;
     QString m_leftMessage, m_rightMessage;
     std::int64_t m_quickMessagesSeen = 0;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);

@@ -16,7 +16,9 @@
 
 #include "../evofixture.h"
 
+#include <QColor>
 #include <QFile>
+#include <QFont>
 #include <QQuickItem>
 
 #include <algorithm>
@@ -360,6 +362,12 @@ TEST_F(CampViews, MainScreenShowsErrorThenSearchableGrid) {
     EXPECT_EQ(gridCount(), campGroups);
 
     shot("camp_main");
+    // The camp's description over its picture: black, at 3 % of the screen's height.
+    QQuickItem* description = zorv::test::findItem(list(), "campDescription");
+    ASSERT_NE(description, nullptr);
+    EXPECT_EQ(description->property("color").value<QColor>(), QColor("#000000"));
+    EXPECT_NEAR(description->property("font").value<QFont>().pixelSize(),
+                std::max(12.0, list()->height() * 0.03), 1);
     search("SHORT SPRINT");
     EXPECT_EQ(gridCount(), sprints);
     EXPECT_LT(sprints, campGroups);

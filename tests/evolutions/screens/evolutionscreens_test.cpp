@@ -7,9 +7,13 @@
 
 #include "../evofixture.h"
 
+#include <QFont>
+#include <QQmlProperty>
 #include <QQuickItem>
+#include <QTest>
 
 #include <map>
+#include <string>
 
 using namespace zorv;
 using namespace zorv::evolutions;
@@ -49,6 +53,50 @@ TEST_F(EvolutionScreens, GroupsListShowsAndSearches) {
     EXPECT_EQ(view->property("groupCount").toInt(), 243); // the camp groups have their own screen
     view->setProperty("searchText", "free-kick");
     EXPECT_EQ(view->property("groupCount").toInt(), 1);
+}
+
+// A search typed in the list is there again, and filters the list, when the list is left and
+// opened again while the game runs.
+TEST_F(EvolutionScreens, TheSearchIsKeptWhenTheListIsOpenedAgain) {
+    QQuickItem* view = harness.load("EvolutionGroupsView", {}, "Zorv.Evolutions");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    QQuickItem* field = harness.item("evoSearch");
+    ASSERT_NE(field, nullptr);
+    ASSERT_TRUE(harness.tap("evoSearch"));
+    for (const char c : std::string("free-kick"))
+        QTest::keyClick(&harness.window(), c);
+    ASSERT_TRUE(harness.settleUntil([&] { return view->property("groupCount").toInt() == 1; }));
+    delete view;
+
+    view = harness.load("EvolutionGroupsView", {}, "Zorv.Evolutions");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return view->property("groupCount").toInt() == 1; }))
+        << view->property("groupCount").toInt();
+    EXPECT_EQ(harness.textOf("evoSearch"), "free-kick");
+    // Cleared again, the next opening lists every group.
+    QQmlProperty::write(harness.item("evoSearch"), "text", QString());
+    QMetaObject::invokeMethod(harness.item("evoSearch"), "textEdited");
+    delete view;
+    view = harness.load("EvolutionGroupsView", {}, "Zorv.Evolutions");
+    harness.settle();
+    EXPECT_EQ(view->property("groupCount").toInt(), 243);
+}
+
+// A level's row heads with "LEVEL n" at a quarter of its height.
+TEST_F(EvolutionScreens, TheLevelHeadingIsAQuarterOfItsRow) {
+    QQuickItem* view = harness.load("EvolutionLevelsView", {{"groupId", 1}}, "Zorv.Evolutions");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    QQuickItem* heading = harness.item("levelHeading");
+    ASSERT_NE(heading, nullptr);
+    QQuickItem* cell = heading;
+    while (cell && !QString::fromLatin1(cell->metaObject()->className()).startsWith("EvolutionLevelCellView"))
+        cell = cell->parentItem();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(heading->property("text").toString(), "LEVEL 1");
+    EXPECT_NEAR(heading->height(), cell->height() * 0.25, 1);
+    EXPECT_NEAR(heading->property("font").value<QFont>().pixelSize(), cell->height() * 0.25, 1);
 }
 
 TEST_F(EvolutionScreens, LevelsScreenStartsAndClaims) {

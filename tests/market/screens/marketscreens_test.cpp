@@ -32,7 +32,10 @@
 #include "market/qml/marketdialogsqml.h"
 
 #include <QAbstractItemModelTester>
+#include <QFont>
+#include <QJSValue>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QRandomGenerator>
 #include <QSignalSpy>
@@ -185,6 +188,11 @@ TEST_F(MarketScreensTest, AWishCellSaysItsPriceUnknownNoOfferOrTheAmount) {
     ASSERT_NE(none, nullptr);
     EXPECT_EQ(test::findVisibleItem(view, "unknownPrice"), nullptr);
     EXPECT_LE(none->property("contentWidth").toReal(), view->width() + 0.5) << "cut at the cell's edge";
+    // The short "no offers", readable: it needs no shrinking in a phone's cell.
+    EXPECT_EQ(none->property("text").toString(), base::Localization::text("no_offers").toUpper());
+    EXPECT_NE(base::Localization::text("no_offers"), "no_offers") << "a text of the table, not its key";
+    EXPECT_GE(none->property("fontInfo").value<QJSValue>().property("pixelSize").toInt(),
+              int(view->height() * 0.1) - 1);
 
     unasked.setPrice(1200);
     harness.settle(50);
@@ -195,6 +203,27 @@ TEST_F(MarketScreensTest, AWishCellSaysItsPriceUnknownNoOfferOrTheAmount) {
 
 // The rows of the player's listings draw their faces from the catalogue of the screen's engine, as
 // every card view does, not from a stand-in of their own.
+// The not-found dialog's one button reads its whole caption on a phone's width.
+TEST_F(MarketScreensTest, TheNotFoundButtonReadsWhole) {
+    auto* dialog = harness.load("MarketInfoDialogView",
+                                {{"isDisplayed", true},
+                                 {"title", base::Localization::text("not_found")},
+                                 {"desciption", base::Localization::text("not_found_desc")},
+                                 {"buttonText", base::Localization::text("remove_from_market").toUpper()}},
+                                "Zorv.Ui");
+    ASSERT_TRUE(dialog);
+    dialog->setWidth(360);
+    harness.settle(100);
+    QQuickItem* button = test::findItem(dialog, "infoDialogButton");
+    ASSERT_TRUE(button);
+    auto* caption = button->property("contentItem").value<QQuickItem*>();
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->property("text").toString(), base::Localization::text("remove_from_market").toUpper());
+    EXPECT_FALSE(caption->property("truncated").toBool()) << "the caption is cut";
+    EXPECT_GE(button->width(), 100);
+    EXPECT_LE(button->width(), dialog->width());
+}
+
 TEST_F(MarketScreensTest, TheListingRowsDrawFromTheScreensCatalogue) {
     cardviews::CardSource source(cardviews::CardSource::unwired().catalogue());
     harness.services().put(&source);
@@ -231,11 +260,8 @@ TEST_F(MarketScreensTest, ACardIsListedWithTheWheelsAndMarkedOnSale) {
     ASSERT_TRUE(state);
     const qint64 floor = state->property("minPrice").toLongLong();
     EXPECT_EQ(floor, 3 * card->price / 2);
-    // The wheels open on the floor; turned down to nothing, the price is refused locally and
-    // nothing is sent.
-    EXPECT_EQ(state->property("price").toLongLong(), floor);
-    for (int wheel = 0; wheel < 8; ++wheel)
-        QMetaObject::invokeMethod(state, "setRow", Q_ARG(int, wheel), Q_ARG(int, 50));
+    // The wheels open on 0; sent as they stand, the price is refused locally and nothing is sent.
+    EXPECT_EQ(state->property("price").toLongLong(), 0);
     click(view, "putButton");
     ASSERT_TRUE(harness.settleUntil(
         [&] { return text(view, "message") == base::Localization::text("wrong_value"); }));
@@ -898,9 +924,9 @@ TEST_F(MarketScreensTest, APurchaseTheClubCannotTakeIsTakenBackOnTheServerUnless
     }
 }
 
-// The wheels open on the lowest price the title states, inside the range, and a wheel in the
+// The wheels open on 0 under the title that states the range, and a wheel in the
 // sheet that shows the dialog follows a finger's drag upwards, the price with it.
-TEST_F(MarketScreensTest, ThePriceWheelsOpenInsideTheRangeAndFollowADrag) {
+TEST_F(MarketScreensTest, ThePriceWheelsOpenOnZeroAndFollowADrag) {
     const auto card = tradeableCard();
     const auto id = own(card);
     QQuickItem* sheet = harness.loadFile(test::fixturesDir() + "/market/PutOnSaleSheet.qml",
@@ -913,16 +939,15 @@ TEST_F(MarketScreensTest, ThePriceWheelsOpenInsideTheRangeAndFollowADrag) {
     ASSERT_TRUE(state);
     const qint64 lowest = state->property("minPrice").toLongLong();
     ASSERT_GT(lowest, 0);
-    EXPECT_EQ(state->property("price").toLongLong(), lowest) << "the wheels open outside the range";
+    EXPECT_EQ(state->property("price").toLongLong(), 0) << "the wheels open on 0";
     EXPECT_TRUE(text(view, "title").contains(QString::number(lowest)));
-    // What the middle of each shown wheel reads is the price.
-    QString shown;
+    // What the middle of each shown wheel reads is the price: 0 on every wheel, in the middle band
+    // of its rows.
     for (int w = state->property("firstWheel").toInt(); w < 8; ++w) {
         auto* wheel = test::findItem(view, QByteArray("wheel") + QByteArray::number(w));
         ASSERT_TRUE(wheel);
-        shown += QString::number(wheel->property("currentIndex").toInt() % 10);
+        EXPECT_EQ(wheel->property("currentIndex").toInt(), 50) << w;
     }
-    EXPECT_EQ(shown.toLongLong(), lowest);
 
     auto* wheel = test::findItem(view, "wheel6");
     ASSERT_TRUE(wheel);
@@ -963,8 +988,7 @@ TEST_F(MarketScreensTest, APriceWheelTurnsByATapOnANeighbourDigitAndByTheMouseWh
     ASSERT_TRUE(state && wheel);
     const auto row = [&] { return state->property("numbers").toList().at(7).toInt(); };
     const int start = row();
-    ASSERT_EQ(start % 10, state->property("minPrice").toLongLong() % 10)
-        << "the wheels open on the lowest price";
+    ASSERT_EQ(start, 50) << "the wheels open on 0";
     const auto digit = [&](int r) { return QByteArray("digit") + QByteArray::number(r); };
     // The digit below the middle one, then the one above.
     // Once the wheel has come to rest on its row.
@@ -1143,7 +1167,8 @@ TEST_P(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
     const auto sold = tradeable[0], wanted = tradeable[1];
     const auto id = own(sold);
 
-    // Listing: the wheels open on the floor; the wheel of its leading digit turned up one.
+    // Listing: the wheels open on 0; each turned by the mouse wheel to the floor's digit, the
+    // leading one a digit further.
     auto* sheet = harness.load("PutOnSaleDialogView", {{"inventoryId", QVariant::fromValue<qint64>(id)}},
                                "Zorv.Market");
     ASSERT_TRUE(sheet);
@@ -1155,10 +1180,14 @@ TEST_P(MarketJourney, ACardIsListedBoughtAtTheBestPriceAndItsCoinsCollected) {
         unit *= 10;
     ASSERT_LT(floor / unit, 9) << "the leading digit turns up without a carry";
     const qint64 price = floor + unit;
-    QQuickItem* wheel = harness.item(QStringLiteral("wheel%1").arg(8 - digits).toLatin1().constData());
-    ASSERT_TRUE(wheel);
-    ASSERT_TRUE(harness.settleUntil([&] { return state->property("price").toLongLong() == floor; }));
-    test::wheelOver(wheel, -120);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wheel7") != nullptr; }));
+    qint64 rest = price;
+    for (int w = 7; w >= 8 - digits; --w, rest /= 10) {
+        QQuickItem* wheel = harness.item(QStringLiteral("wheel%1").arg(w).toLatin1().constData());
+        ASSERT_TRUE(wheel) << w;
+        for (int notch = 0; notch < rest % 10; ++notch)
+            test::wheelOver(wheel, -120);
+    }
     ASSERT_TRUE(harness.settleUntil([&] { return state->property("price").toLongLong() == price; }))
         << state->property("price").toLongLong() << " for " << price;
     ASSERT_TRUE(harness.tap("putButton"));

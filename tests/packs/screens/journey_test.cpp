@@ -77,6 +77,30 @@ protected:
     std::int64_t tradeLevel = 1;
 };
 
+// A walkout the player skipped, or watched to its end, offers NEXT, which opens the pack's results
+// (a stored 82+ pack: the tunnel of a card of 83 or more is cut short too).
+TEST_F(PackJourney, AnEndedWalkoutOffersNextToTheOpenedPack) {
+    for (const bool skip : {true, false}) {
+        SCOPED_TRACE(skip ? "skipped" : "watched");
+        world.myPacks->addPack(QStringLiteral("82+"));
+        QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
+        ASSERT_NE(store, nullptr);
+        ASSERT_TRUE(harness.tap("myPacksTab"));
+        ASSERT_TRUE(harness.tap("storedPack_82+"));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
+        EXPECT_EQ(harness.item("walkoutNextButton"), nullptr) << "not while the card builds up";
+        if (skip) {
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("skipButton") != nullptr; }));
+            ASSERT_TRUE(harness.tap("skipButton"));
+            EXPECT_NE(harness.item("walkoutNextButton"), nullptr) << "at once after SKIP";
+        }
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutNextButton") != nullptr; }, 20000));
+        ASSERT_TRUE(harness.tap("walkoutNextButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("openedPack") != nullptr; }));
+        delete store;
+    }
+}
+
 // A jumbo pack lays its 24 results out in the grid; tapping one opens that card's detail.
 TEST_F(PackJourney, AResultOfAJumboPackOpensItsDetail) {
     PackOpeningSession* session = openStoredPack("jumbo_gold");

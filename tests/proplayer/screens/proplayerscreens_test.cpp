@@ -142,6 +142,30 @@ protected:
     std::int64_t now = 1'000'000;
 };
 
+// A task card's description shrinks to stay whole on at most two lines, as small as the deck
+// draws its cards on a phone.
+TEST_F(ProScreens, ATaskCardsDescriptionStaysWholeInTwoLines) {
+    const QString text = base::Localization::format("task_goals_tournament_match", {3});
+    const QVariantMap task{{"description", text},   {"complete", false}, {"hasPart", false},
+                           {"part", QVariantMap()}, {"points", 50},      {"progress", 0.0},
+                           {"statusText", "0/3"},   {"xp", 20}};
+    for (const int side : {156, 120}) {
+        SCOPED_TRACE(side);
+        QQuickItem* card = harness.load("DailyTasksCard", {{"task", task}}, "Zorv.Proplayer");
+        ASSERT_NE(card, nullptr) << harness.warnings().join('\n').toStdString();
+        card->setSize({qreal(side), qreal(side)});
+        harness.settle(50);
+        QQuickItem* description = zorv::test::findItem(card, "taskDescription");
+        ASSERT_NE(description, nullptr);
+        EXPECT_EQ(description->property("text").toString(), text);
+        EXPECT_FALSE(description->property("truncated").toBool());
+        EXPECT_LE(description->property("lineCount").toInt(), 2);
+        EXPECT_LE(description->property("contentHeight").toReal(), description->height() + 0.5);
+        EXPECT_LE(description->property("contentWidth").toReal(), description->width() + 0.5);
+        delete card;
+    }
+}
+
 TEST_F(ProScreens, TheStartScreenShowsEachOutcome) {
     identified = false;
     QQuickItem* view = harness.load("ProPlayerStartView", {}, "Zorv.Proplayer");

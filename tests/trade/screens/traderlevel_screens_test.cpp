@@ -215,6 +215,16 @@ TEST_F(TraderLevelTest, TheLevelsTableListsElevenLevelsWithBothMaxima) {
         const qreal gap = tradeFigure->mapToScene(QPointF(0, 0)).x() -
                           marketFigure->mapToScene(QPointF(marketFigure->width(), 0)).x();
         EXPECT_GT(gap, cell->width() * 0.2) << level;
+        // Figures and words shrink to stay whole inside their own column.
+        for (const char* text : {"marketFigure", "marketFigureWord", "tradeFigure", "tradeFigureWord"}) {
+            QQuickItem* shown = test::findItem(cell, text);
+            ASSERT_TRUE(shown) << text;
+            const QRectF column = test::sceneRect(shown->parentItem());
+            const QRectF drawn = test::sceneRect(shown);
+            EXPECT_GE(drawn.left(), column.left() - 0.5) << level << " " << text;
+            EXPECT_LE(drawn.right(), column.right() + 0.5) << level << " " << text;
+            EXPECT_LE(shown->property("contentWidth").toReal(), shown->width() + 0.5) << level << " " << text;
+        }
     }
 }
 
