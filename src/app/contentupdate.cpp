@@ -6,6 +6,7 @@
 #include "packs/packdao.h"
 #include "sbc/additionalsbc.h"
 #include "sbc/sbcservice.h"
+#include "storage/stateservice.h"
 
 #include <QCoreApplication>
 #include <QtDebug>
@@ -87,7 +88,9 @@ ContentUpdate::ContentUpdate(Services services, packs::ContentObjectivesSink* ob
                                                   objectives,
                                                   m_evolutions.get()};
     packs::AdditionalPackService::Settings settings;
-    settings.functionName = functionName();
+    settings.functionName = GameConfig::contentUpdateFunction;
+    settings.testFunctionName = GameConfig::contentUpdateTestFunction;
+    settings.testMode = [] { return isTestMode(); };
     settings.appVersionNumber =
         packs::AdditionalPackService::appVersionNumber(QCoreApplication::applicationVersion());
 
@@ -146,9 +149,12 @@ void ContentUpdate::check(std::function<void(const QString& status)> done) {
     });
 }
 
+bool ContentUpdate::isTestMode() {
+    return qEnvironmentVariableIsSet("ZORV_CONTENT_TEST") || storage::StateService().isTestMode();
+}
+
 QString ContentUpdate::functionName() {
-    return qEnvironmentVariableIsSet("ZORV_CONTENT_TEST") ? GameConfig::contentUpdateTestFunction
-                                                          : GameConfig::contentUpdateFunction;
+    return isTestMode() ? GameConfig::contentUpdateTestFunction : GameConfig::contentUpdateFunction;
 }
 
 QString ContentUpdate::statusName(packs::CheckForUpdateStatus status) {

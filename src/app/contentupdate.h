@@ -55,7 +55,10 @@ public:
     // Where the news toasts of an import go (the app-wide toast object); null: nowhere.
     void setToasts(packs::ContentToasts* toasts);
 
-    // The cloud function asked for content: the test function when ZORV_CONTENT_TEST is set.
+    // The hidden test mode of the content update: the test code claimed on this device, or
+    // ZORV_CONTENT_TEST set. Read at each run.
+    static bool isTestMode();
+    // The cloud function asked for content now: the test function in test mode.
     static QString functionName();
     static QString statusName(packs::CheckForUpdateStatus status);
 

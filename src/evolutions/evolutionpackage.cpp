@@ -2,6 +2,7 @@
 
 #include "base/runtimeerror.h"
 #include "evolutions/evolutionrequirements.h"
+#include "packs/additionalcontent.h"
 
 #include <QDebug>
 
@@ -241,12 +242,25 @@ std::vector<EvolutionGroupPtr> makeEvolutionGroups(const json& evos) {
     return groups;
 }
 
+namespace {
+// The content update refuses a package on its own error type; the decoders' errors become it.
+std::vector<EvolutionGroupPtr> contentGroups(const json& evolutionGroups) {
+    try {
+        return makeEvolutionGroups(evolutionGroups);
+    } catch (const packs::ContentError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw packs::ContentError(e.what());
+    }
+}
+} // namespace
+
 void EvolutionsContentSink::check(const json& evolutionGroups) {
-    makeEvolutionGroups(evolutionGroups);
+    contentGroups(evolutionGroups);
 }
 
 void EvolutionsContentSink::add(const json& evolutionGroups) {
-    m_manager.addGroups(makeEvolutionGroups(evolutionGroups));
+    m_manager.addGroups(contentGroups(evolutionGroups));
 }
 
 } // namespace zorv::evolutions

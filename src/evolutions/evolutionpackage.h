@@ -14,7 +14,8 @@ namespace zorv::evolutions {
 std::vector<EvolutionGroupPtr> makeEvolutionGroups(const nlohmann::json& evos);
 
 // The content update's sink for evolutions: `check` converts without keeping anything, `add`
-// converts again and enters the groups into the catalogue (replacing groups of the same id).
+// converts again and enters the groups into the catalogue (replacing groups of the same id). Both
+// refuse a faulty list with packs::ContentError.
 class EvolutionsContentSink final : public packs::ContentEvolutionsSink {
 public:
     explicit EvolutionsContentSink(EvolutionsManager& manager)

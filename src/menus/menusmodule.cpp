@@ -44,15 +44,20 @@ MenuSources menuSourcesOf(const services::GameServices& game) {
         }
         return images;
     };
-    // The My Cards tile: the club's three best cards by overall.
+    // The My Cards tile: the club's three best cards by overall, each as the player owns it (an
+    // evolved copy with its own overall and kind, not its catalogue card's).
     menu.bestOwnedCards = [club = game.club] {
         std::vector<cards::CardPtr> best;
         const packs::PackInfo nine = club->findBestNineCardsByOverall();
         if (nine.cards)
             for (const auto& entry : *nine.cards) {
                 if (best.size() == 3) break;
-                if (entry.inventoryCard && entry.inventoryCard->card)
-                    best.push_back(entry.inventoryCard->card);
+                const auto& owned = entry.inventoryCard;
+                if (!owned || !owned->card) continue;
+                auto face = std::make_shared<cards::Card>(*owned->card);
+                face->overall = owned->currentOverall();
+                face->cardType = owned->currentCardType();
+                best.push_back(std::move(face));
             }
         return best;
     };

@@ -26,6 +26,18 @@ namespace {
     throw ContentError(message);
 }
 
+// Runs one reader or sink over downloaded input. Whatever it cannot take (whichever error type
+// its feature throws) is a refusal of the package, never an error escaping to the event loop.
+template <typename F> decltype(auto) refusing(const char* sink, F&& work) {
+    try {
+        return std::forward<F>(work)();
+    } catch (const ContentError&) {
+        throw;
+    } catch (const std::exception& e) {
+        refuse(std::string(sink) + ": " + e.what());
+    }
+}
+
 const std::set<QString>& sbcSubTypes() {
     static const std::set<QString> values = {"PLAYERS", "EVENT", "POTM", "OTHERS"};
     return values;
@@ -107,15 +119,17 @@ void AdditionalPackService::checkForCards(std::function<void(CheckForUpdateStatu
         completion(CheckForUpdateStatus::error);
         return;
     }
-    m_cloud(m_settings.functionName, payload, [this, completion](std::optional<json> answer) {
-        try {
-            completion(parseCheckResult(answer));
-        } catch (const ContentError& e) {
-            s_isUpdating = false;
-            qWarning().noquote() << "Error importing pack " + QString::fromStdString(e.what());
-            completion(CheckForUpdateStatus::error);
-        }
-    });
+    const bool test = m_settings.testMode && m_settings.testMode();
+    m_cloud(test ? m_settings.testFunctionName : m_settings.functionName, payload,
+            [this, completion](std::optional<json> answer) {
+                try {
+                    completion(parseCheckResult(answer));
+                } catch (const std::exception& e) {
+                    s_isUpdating = false;
+                    qWarning().noquote() << "Error importing pack " + QString::fromStdString(e.what());
+                    completion(CheckForUpdateStatus::error);
+                }
+            });
 }
 
 CheckForUpdateStatus AdditionalPackService::parseCheckResult(const std::optional<json>& answer) {
@@ -140,7 +154,7 @@ CheckForUpdateStatus AdditionalPackService::parseCheckResult(const std::optional
     StagedCards pending;
     std::int64_t floor = versionFloor();
     for (const json& package : *data) {
-        const AnswerPackage read = readAnswerPackage(package);
+        const AnswerPackage read = refusing("package", [&] { return readAnswerPackage(package); });
         checkVersion(*read.pack.version, floor);
         UpgradePack dryRun;
         dryRun.upgradeRequestPack = read.pack;
@@ -195,7 +209,7 @@ void AdditionalPackService::downloadFiles(const json& answer, const QStringList&
                          if (++run->completed != run->names.size()) return;
                          try {
                              importPackage(run->answer, run->files);
-                         } catch (const base::RuntimeError& e) {
+                         } catch (const std::exception& e) {
                              qWarning().noquote()
                                  << "Error importing pack download " + QString::fromStdString(e.what());
                              s_isUpdating = false;
@@ -216,12 +230,13 @@ void AdditionalPackService::importPackage(const json& answer, const std::map<QSt
     bool lastHasEvolutions = false;
     std::int64_t floor = versionFloor();
     for (const json& element : *data) {
-        const AnswerPackage read = readAnswerPackage(element);
+        const AnswerPackage read = refusing("package", [&] { return readAnswerPackage(element); });
         checkVersion(*read.pack.version, floor);
         UpgradePack pack;
         pack.upgradeRequestPack = read.pack;
         if (read.cardType) {
-            pack.additionalCardType = decodeCardType(*read.cardType, files);
+            pack.additionalCardType =
+                refusing("card look", [&] { return decodeCardType(*read.cardType, files); });
             for (const auto& image : {pack.additionalCardType->bigCard, pack.additionalCardType->miniCard})
                 if (const auto fault = checkContentImage(image.value_or(QByteArray())))
                     refuse("Card image refused: " + fault->toStdString());
@@ -266,13 +281,19 @@ void AdditionalPackService::scheduleToasts(const Applied& all, bool evolutions) 
     ContentToasts* toasts = m_toasts;
     const auto newCards = firstThree(ordered), sbcCards = firstThree(all.sbcCards),
                objCards = firstThree(all.objCards);
-    m_scheduler(0, [toasts, newCards] { toasts->setNewCards(newCards); });
-    m_scheduler(0, [toasts, sbcCards] { toasts->setChallengeCards(sbcCards); });
-    m_scheduler(0, [toasts, objCards] { toasts->setObjectiveCards(objCards); });
-    if (!all.newCards.empty()) m_scheduler(kNewCardsToastMs, [toasts] { toasts->showTopToast(); });
-    if (!all.sbcCards.empty()) m_scheduler(kChallengeToastMs, [toasts] { toasts->showTopSBCToast(); });
-    if (!all.objCards.empty()) m_scheduler(kObjectivesToastMs, [toasts] { toasts->showTopObjsToast(); });
-    if (evolutions) m_scheduler(kEvolutionToastMs, [toasts] { toasts->showEvoToast(); });
+    // A toast due after the service (and the toasts it was handed) is gone is dropped.
+    const auto later = [this, alive = std::weak_ptr<bool>(m_alive)](int delayMs, auto task) {
+        m_scheduler(delayMs, [alive, task] {
+            if (alive.lock()) task();
+        });
+    };
+    later(0, [toasts, newCards] { toasts->setNewCards(newCards); });
+    later(0, [toasts, sbcCards] { toasts->setChallengeCards(sbcCards); });
+    later(0, [toasts, objCards] { toasts->setObjectiveCards(objCards); });
+    if (!all.newCards.empty()) later(kNewCardsToastMs, [toasts] { toasts->showTopToast(); });
+    if (!all.sbcCards.empty()) later(kChallengeToastMs, [toasts] { toasts->showTopSBCToast(); });
+    if (!all.objCards.empty()) later(kObjectivesToastMs, [toasts] { toasts->showTopObjsToast(); });
+    if (evolutions) later(kEvolutionToastMs, [toasts] { toasts->showEvoToast(); });
 }
 
 // --- stored content -----------------------------------------------------------------------------
@@ -297,7 +318,7 @@ void AdditionalPackService::applyStoredContent() {
     for (const UpgradePack& pack : loadStoredUpgradePacks()) {
         try {
             applyUpgradePack(pack);
-        } catch (const base::RuntimeError& e) {
+        } catch (const std::exception& e) {
             qWarning().noquote() << "Pack ignored with error " + QString::fromStdString(e.what());
         }
     }
@@ -316,7 +337,7 @@ std::vector<CardPtr> AdditionalPackService::parsePlayers(const std::optional<QSt
     QStringList lines = players->split(lineBreak, Qt::SkipEmptyParts);
     try {
         return cards::PlayersFile::makeCardsFromPlayers(lines, m_targets.references);
-    } catch (const base::RuntimeError& e) {
+    } catch (const std::exception& e) {
         refuse(e.what());
     }
 }
@@ -333,8 +354,10 @@ AdditionalPackService::Prepared AdditionalPackService::prepare(const UpgradePack
     }
     out.newCards = parsePlayers(p.players);
     for (const CardPtr& card : out.newCards)
-        pending[card->id] = card;
-    const auto known = [&](std::int64_t id) { return m_targets.cardDao.cardLookup(id) || pending.count(id); };
+        pending.cards[card->id] = card;
+    const auto known = [&](std::int64_t id) {
+        return m_targets.cardDao.cardLookup(id) || pending.cards.count(id);
+    };
 
     if (!p.informs) refuse("A package without \"informs\"");
     for (const std::int64_t id : *p.informs)
@@ -393,12 +416,27 @@ AdditionalPackService::Prepared AdditionalPackService::prepare(const UpgradePack
         }
     }
 
-    // The features' own checks last, once the references above are known to resolve.
-    if (p.sbcs && !p.sbcs->empty()) m_targets.challenges->check(*p.sbcs);
-    if (!out.objectiveGroups.empty()) m_targets.objectives->check(out.seasonNum, out.objectiveGroups);
+    // The features' own checks last, once the references above are known to resolve. Challenges
+    // and objective groups are checked with those of the answer's earlier packages: each package
+    // is checked before any is added, so only together do they show a code taken twice.
+    if (p.sbcs && !p.sbcs->empty()) {
+        pending.sbcs.insert(pending.sbcs.end(), p.sbcs->begin(), p.sbcs->end());
+        refusing("challenges", [&] { m_targets.challenges->check(pending.sbcs); });
+    }
+    if (!out.objectiveGroups.empty()) {
+        std::vector<AdditionalObjective> season;
+        for (const AdditionalObjective& o : out.objectiveGroups) {
+            const auto [it, added] = pending.objectives.try_emplace(o.code, out.seasonNum, o);
+            if (!added && it->second != std::pair{out.seasonNum, o})
+                refuse("Objective code used by an earlier package: " + o.code.toStdString());
+        }
+        for (const auto& [code, staged] : pending.objectives)
+            if (staged.first == out.seasonNum) season.push_back(staged.second);
+        refusing("objective groups", [&] { m_targets.objectives->check(out.seasonNum, season); });
+    }
     if (p.evos && !p.evos->empty()) {
         if (!m_targets.evolutions) refuse("No evolutions service for the package's evolutions");
-        m_targets.evolutions->check(*p.evos);
+        refusing("evolutions", [&] { m_targets.evolutions->check(*p.evos); });
     }
     return out;
 }
@@ -407,7 +445,8 @@ AdditionalPackService::Applied AdditionalPackService::commit(const Prepared& pre
     const UpgradeRequestPack& p = *prepared.pack.upgradeRequestPack;
     cards::CardDao& dao = m_targets.cardDao;
     // A kind without a look of its own keeps the shared fallback look; the design is not applied.
-    if (prepared.pack.additionalCardType) cards::applyCardDesign(*prepared.pack.additionalCardType);
+    if (prepared.pack.additionalCardType)
+        refusing("card look", [&] { cards::applyCardDesign(*prepared.pack.additionalCardType); });
 
     dao.addCardOnTheFly(prepared.newCards);
     Applied out;
@@ -424,7 +463,7 @@ AdditionalPackService::Applied AdditionalPackService::commit(const Prepared& pre
         card->usedInSBC = true;
         out.sbcCards.push_back(card);
     }
-    if (p.sbcs && !p.sbcs->empty()) m_targets.challenges->add(*p.sbcs);
+    if (p.sbcs && !p.sbcs->empty()) refusing("challenges", [&] { m_targets.challenges->add(*p.sbcs); });
 
     for (const std::int64_t id : prepared.objRewardIds) {
         const CardPtr card = dao.cardLookup(id);
@@ -432,8 +471,9 @@ AdditionalPackService::Applied AdditionalPackService::commit(const Prepared& pre
         out.objCards.push_back(card);
     }
     if (!prepared.objectiveGroups.empty())
-        m_targets.objectives->add(prepared.seasonNum, prepared.objectiveGroups);
-    if (p.evos && !p.evos->empty()) m_targets.evolutions->add(*p.evos);
+        refusing("objective groups",
+                 [&] { m_targets.objectives->add(prepared.seasonNum, prepared.objectiveGroups); });
+    if (p.evos && !p.evos->empty()) refusing("evolutions", [&] { m_targets.evolutions->add(*p.evos); });
     if (p.caption) dao.prependLatestGroups({cards::LatestGroup{*p.caption, newIds}});
     return out;
 }

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -56,10 +57,12 @@ public:
     };
 
     struct Settings {
-        // The cloud function asked for content; a test backend is chosen by configuration, never
-        // by a code typed into the game.
+        // The cloud function asked for content, and the one asked instead while `testMode` says so
+        // (read at each run, so claiming the test code switches the next run).
         QString functionName = QStringLiteral("checkForCards");
         std::int64_t appVersionNumber = 0;
+        QString testFunctionName = QStringLiteral("checkForCardsTest");
+        std::function<bool()> testMode;
     };
 
     // Toast delays after a successful import.
@@ -108,7 +111,13 @@ private:
         std::vector<AdditionalObjective> objectiveGroups; // deduplicated by code
         std::int64_t seasonNum = 1;
     };
-    using StagedCards = std::unordered_map<std::int64_t, cards::CardPtr>;
+    // What the packages of one answer checked so far bring: the later packages are checked
+    // against it, so two packages of an answer cannot take the same challenge or objective code.
+    struct StagedCards {
+        std::unordered_map<std::int64_t, cards::CardPtr> cards;
+        std::vector<AdditionalSBC> sbcs;
+        std::map<QString, std::pair<std::int64_t, AdditionalObjective>> objectives;
+    };
 
     // The version every package of an answer must exceed: the app's and the stored maximum.
     std::int64_t versionFloor();
@@ -129,6 +138,7 @@ private:
     Downloader m_downloader;
     ContentToasts* m_toasts;
     Scheduler m_scheduler;
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 } // namespace zorv::packs

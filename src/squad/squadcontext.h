@@ -32,7 +32,9 @@ public:
     // An owned card on the transfer market is not offered to squads.
     std::function<bool(const cards::SBCard&)> isOnSale;
     std::function<bool()> isAuthenticated;
-    std::function<void(const QString& leaderboard, int score)> reportScore;
+    // Posts a score; `reported` runs once the leaderboard has answered (kept or not), so what is
+    // shown next already holds it.
+    std::function<void(const QString& leaderboard, int score, std::function<void()> reported)> reportScore;
     // Shows a leaderboard's screen; without it the request goes out as a notification nobody may
     // answer, so the composition root sets it.
     std::function<void(const QString& leaderboard)> showLeaderboard;

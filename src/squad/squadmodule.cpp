@@ -36,8 +36,10 @@ SquadContext squadOf(const services::GameServices& game) {
     };
     // Playing the squad online and posting its score need the game service's sign-in.
     c.isAuthenticated = [] { return cloud::GameKitHelper::isLocalPlayerIdentified(); };
-    c.reportScore = [](const QString& leaderboard, int score) {
-        cloud::GameKitHelper::shared().submitScore(leaderboard, score);
+    c.reportScore = [](const QString& leaderboard, int score, std::function<void()> reported) {
+        cloud::GameKitHelper::shared().submitScore(leaderboard, score, [reported](bool) {
+            if (reported) reported();
+        });
     };
     c.showLeaderboard = [](const QString& leaderboard) {
         cloud::PopupControllerMessage::leaderboardNotification(

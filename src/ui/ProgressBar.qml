@@ -21,6 +21,7 @@ Item {
     implicitHeight: 10
     // Qt 6.4's qmllint types Qt.callLater as a property, not a method.
     Component.onCompleted: Qt.callLater(() => { root.grow = true }) // qmllint disable type
+    onGrowChanged: if (grow) growth.start()
 
     Rectangle {
         anchors.fill: parent
@@ -31,18 +32,24 @@ Item {
 
     Rectangle {
         id: fill
+        objectName: "progressFill"
+        // The first showing grows the bar from nothing to its share once; the share itself is
+        // always the current value's, so a value that changes on every frame still shows, and
+        // once grown every new value is drawn at once.
+        property real grown: 0
         height: root.height
         radius: height / 2
         color: root.foregroundColor
-        width: root.grow ? Math.max(0, root.width * root.fraction) : 0
+        width: Math.max(0, root.width * root.fraction) * grown
 
-        Behavior on width {
-            id: growBehaviour
-            enabled: !fill.grown
-            NumberAnimation { duration: root.durationAnim * 1000; easing.type: Easing.InQuad }
+        NumberAnimation {
+            id: growth
+            target: fill
+            property: "grown"
+            from: 0
+            to: 1
+            duration: root.durationAnim * 1000
+            easing.type: Easing.InQuad
         }
-        // Only the first growth is animated; later values redraw at once.
-        property bool grown: false
-        onWidthChanged: if (root.grow && width >= root.width * root.fraction - 0.5) grown = true
     }
 }

@@ -8,6 +8,9 @@
 #include "evolutions/evolutionsmanager.h"
 #include "packs/packdao.h"
 #include "sbc/sbcservice.h"
+#include "seasons/seasonobjectivesbuilder.h"
+#include "seasons/seasonsservice.h"
+#include "storage/stateservice.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -107,14 +110,21 @@ protected:
         cards::ShippedCatalogue catalogue = cards::ShippedCatalogue::load();
         std::unique_ptr<sbc::SBCService> sbc;
         std::unique_ptr<evolutions::EvolutionsManager> evolutions;
+        seasons::SeasonsService seasons;
+        std::unique_ptr<seasons::SeasonObjectivesContentSink> objectives;
         std::unique_ptr<app::ContentUpdate> content;
 
         explicit Game(packs::PackDao& packs) {
             sbc = std::make_unique<sbc::SBCService>(*catalogue.nationDao, *catalogue.leagueDao,
                                                     *catalogue.clubDao, *catalogue.simpleCardDao, false);
             evolutions = std::make_unique<evolutions::EvolutionsManager>();
-            content = std::make_unique<app::ContentUpdate>(app::ContentUpdate::Services{
-                *catalogue.cardDao, catalogue.references(), packs, *sbc, *evolutions});
+            objectives = std::make_unique<seasons::SeasonObjectivesContentSink>(
+                seasons, *catalogue.cardDao, catalogue.nationDao.get(), catalogue.leagueDao.get(),
+                catalogue.clubDao.get());
+            content = std::make_unique<app::ContentUpdate>(
+                app::ContentUpdate::Services{*catalogue.cardDao, catalogue.references(), packs, *sbc,
+                                             *evolutions},
+                objectives.get());
             content->applyStoredContent();
         }
     };
@@ -194,6 +204,129 @@ TEST_F(GameContentUpdate, AMalformedPackageChangesNothing) {
     EXPECT_FALSE(game.sbc->uniqueCodes().contains("SBC_WINTER_DROP"));
     Game restarted(packDao);
     EXPECT_FALSE(restarted.catalogue.cardDao->cardLookup(999001)) << "nothing was stored";
+}
+
+// A package without images, so an answer of it is imported before its status is reported.
+json plainPackage(std::int64_t version, std::int64_t cardId) {
+    return {{"version", version},
+            {"players", std::to_string(cardId) + ",tseT yelA,ST,90,90,85,80,86,40,78,TOTW_GOLD," +
+                            std::to_string(cardId) + ",14,120034\n"},
+            {"informs", json::array({cardId})}};
+}
+
+json evolution(std::int64_t id) {
+    return {
+        {"id", id},
+        {"name", "evo_downloaded"},
+        {"trainingCamp", false},
+        {"requirements", json::array({{{"type", "EvolutionRareRequirement"}, {"data", json::object()}}})},
+        {"evolutionLevels",
+         json::array({{{"cardType", "EVOLUTIONS1"},
+                       {"bonuses", json::array({{{"points", 2}, {"evolutionBonusType", "SHO_HAN"}}})}}})}};
+}
+
+json objective(const std::string& code, std::int64_t count) {
+    return {
+        {"code", code}, {"type", "FORWARD_GOALS"}, {"cardId", 150003}, {"pack", "gold"}, {"count", count}};
+}
+
+// Every feature a package feeds, each given what it cannot take: the whole answer is refused with
+// its log line, nothing of it is applied or kept, and the game goes on to take the next good one.
+TEST_F(GameContentUpdate, APackageNoFeatureCanTakeIsRefusedWholeAndTheGamePlaysOn) {
+    const auto with = [](json p, const char* key, json value) {
+        p[key] = std::move(value);
+        return p;
+    };
+    const auto evolutionWith = [](const std::function<void(json&)>& change) {
+        json e = evolution(9107);
+        change(e);
+        return json::array({e});
+    };
+    const json sbc = {{"code", "SBC_TWICE"}, {"minRating", 80}, {"cardId", 150003}};
+    struct Row {
+        const char* sink;
+        std::vector<json> answer;
+    };
+    const Row rows[] = {
+        {"evolutions: a group without levels (the package met in play)",
+         {with(plainPackage(1, 999001), "evos",
+               json::array({{{"id", 9107},
+                             {"name", "X"},
+                             {"requirements", json::array()},
+                             {"evolutionLevels", json::array()},
+                             {"trainingCamp", false}}}))}},
+        {"evolutions: a bonus of an unknown kind",
+         {with(plainPackage(1, 999001), "evos", evolutionWith([](json& e) {
+                   e["evolutionLevels"][0]["bonuses"][0]["evolutionBonusType"] = "FLYING";
+               }))}},
+        {"evolutions: a level of an unknown card kind",
+         {with(plainPackage(1, 999001), "evos",
+               evolutionWith([](json& e) { e["evolutionLevels"][0]["cardType"] = "NO_SUCH_KIND"; }))}},
+        {"evolutions: a requirement of an unknown type",
+         {with(plainPackage(1, 999001), "evos", evolutionWith([](json& e) {
+                   e["requirements"][0]["type"] = "EvolutionTeleportRequirement";
+               }))}},
+        {"challenges: two packages of one answer take the same code",
+         {with(plainPackage(1, 999001), "sbcs", json::array({sbc})),
+          with(plainPackage(2, 999002), "sbcs", json::array({sbc}))}},
+        {"objective groups: two packages of one answer take the same code",
+         {with(plainPackage(1, 999001), "objs", json::array({objective("OBJ_TWICE", 3)})),
+          with(plainPackage(2, 999002), "objs", json::array({objective("OBJ_TWICE", 5)}))}},
+    };
+    // Each row's versions lie above everything stored before it, so only its fault can refuse it.
+    std::int64_t base = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.sink);
+        base += 1000;
+        QDir(contentDir).removeRecursively();
+        QDir().mkpath(contentDir);
+        for (json p : row.answer) {
+            p["version"] = base + p["version"].get<std::int64_t>();
+            publish(p);
+        }
+        {
+            Game game(packDao);
+            EXPECT_EQ(run(game), "error");
+            EXPECT_FALSE(game.catalogue.cardDao->cardLookup(999001));
+            EXPECT_FALSE(game.catalogue.cardDao->cardLookup(999002));
+            EXPECT_FALSE(game.evolutions->allGroups().count(9107));
+            EXPECT_FALSE(game.sbc->uniqueCodes().contains("SBC_TWICE"));
+            EXPECT_TRUE(game.seasons.additionalObjectivesGroups.empty());
+        }
+        // The next start asks again, is refused again, and a good package after it still comes in.
+        const std::int64_t goodCard = 999100 + base / 1000;
+        const json good = plainPackage(base + 50, goodCard);
+        publish(good);
+        Game restarted(packDao);
+        EXPECT_FALSE(restarted.catalogue.cardDao->cardLookup(999001)) << "nothing was stored";
+        EXPECT_EQ(run(restarted), "error");
+        QDir(contentDir).removeRecursively();
+        QDir().mkpath(contentDir);
+        publish(good);
+        EXPECT_EQ(run(restarted), "cardsUpdating");
+        EXPECT_TRUE(restarted.catalogue.cardDao->cardLookup(goodCard));
+        EXPECT_FALSE(restarted.catalogue.cardDao->cardLookup(999001));
+    }
+}
+
+// Claiming the hidden test code (the redeem screen marks it claimed) turns the next run to the
+// test content, and only that run's content comes in.
+TEST_F(GameContentUpdate, TheClaimedTestCodeAsksForTheTestContent) {
+    const QString testDir = home.file("backend/content-test");
+    QDir().mkpath(testDir);
+    writeFile(testDir + "/package_600.json", QByteArray::fromStdString(plainPackage(600, 999005).dump()));
+    publish(plainPackage(601, 999006));
+    cloud::CloudConfiguration configuration = cloud::CloudConfiguration::current();
+    configuration.backend.testContentDir = testDir.toStdString();
+    cloud::BackendApp::resetAll();
+    cloud::CloudConfiguration::setCurrent(configuration);
+    cloud::BackendApp::configureDefault();
+
+    storage::StateService().markCodeClaimed(storage::StateService::kTestModeCode);
+    Game game(packDao);
+    EXPECT_EQ(run(game), "cardsUpdating");
+    EXPECT_TRUE(game.catalogue.cardDao->cardLookup(999005));
+    EXPECT_FALSE(game.catalogue.cardDao->cardLookup(999006));
 }
 
 TEST(ContentFiles, TheBackendServesOnlyPlainNamesOfItsFolderWithinTheCap) {

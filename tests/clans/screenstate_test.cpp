@@ -318,6 +318,44 @@ TEST_F(ClanScreens, EveryDialogsCodesBecomeItsToastAfterTheDialogCloses) {
     EXPECT_TRUE(clanCache.getResult().has_value());
 }
 
+// A kick answers with the clan as stored, whose season figures are not the league's: the leader's
+// screen then reads the clan again and shows the standing without the removed member's results,
+// as the clan league does, and the record the watch brings next keeps it.
+TEST_F(ClanScreens, AfterAKickTheClanShowsTheLeaguesStanding) {
+    const auto standing = [](Json clan, int rank, int wins, int scored, int diff) {
+        clan.update(Json{{"rank", rank}, {"wins", wins}, {"scored", scored}, {"diff", diff}});
+        return clan;
+    };
+    auto me = member("me", 3, true);
+    auto bob = member("b", 0);
+    me.update(Json{{"wins", 3}, {"scored", 9}, {"diff", 4}});
+    bob.update(Json{{"wins", 5}, {"scored", 12}, {"diff", 6}});
+    MainClanObservableObject model{engine.parent()};
+    model.loadMyClan();
+    transport->answer(Json{{"res", 0}, {"clan", standing(clanWith(Json::array({me, bob})), 2, 8, 21, 10)}});
+    ASSERT_EQ(model.clan()->wins(), 8);
+    ClanActions actions{engine.parent()};
+    actions.setMainClanModel(&model);
+    transport->sent.clear();
+
+    actions.kick("b", "Bo");
+    ASSERT_EQ(transport->sent.size(), 1u);
+    // The stored record still carries the figures of its last write.
+    transport->answerOnly(0, Json{{"res", 0}, {"clan", standing(clanWith(Json::array({me})), 0, 0, 0, 0)}});
+    EXPECT_EQ(model.clan()->memberCount(), 1);
+    ASSERT_EQ(transport->sent.size(), 2u) << "a change of members asks for the league's standing";
+    EXPECT_EQ(transport->sent[1].name, "getMyClan");
+    transport->answerOnly(1, Json{{"res", 0}, {"clan", standing(clanWith(Json::array({me})), 5, 3, 9, 4)}});
+    EXPECT_EQ(model.clan()->wins(), 3);
+    EXPECT_EQ(model.clan()->scored(), 9);
+    EXPECT_EQ(model.clan()->diff(), 4);
+    EXPECT_EQ(model.clan()->rank(), 5);
+
+    transport->record("K", standing(clanWith(Json::array({me})), 0, 0, 0, 0));
+    EXPECT_EQ(model.clan()->wins(), 3) << "the watched record keeps the league's figures";
+    EXPECT_EQ(transport->sent.size(), 2u);
+}
+
 TEST_F(ClanScreens, TheRoleDialogRaisesItsSignInToastAndNamesTheRoleItSent) {
     MainClanObservableObject model{engine.parent()};
     model.showClan(

@@ -1143,8 +1143,18 @@ TEST_F(DraftScreensTest, ADraftRunIsDraftedPlayedAndPaidByTapsFromTheMenu) {
         ASSERT_LT(played, 4) << "four matches end a run";
         ASSERT_TRUE(harness.settleUntil([&] { return shows("offlineButton"); })) << "after " << played;
         ASSERT_TRUE(harness.tap("offlineButton"));
+        // The match's result is stored when it starts, yet the ladder under the match (seen
+        // through its fades) tells neither that result nor the run's end until it has been shown.
+        const auto ladderTellsNothingNew = [&] {
+            QQuickItem* ladder = harness.item("ladder");
+            const auto scores = ladder ? zorv::test::findItems(ladder, "result", true).size() : 0;
+            EXPECT_EQ(int(scores), played) << "scores on the ladder during match " << played + 1;
+            EXPECT_FALSE(shows("rewardButton")) << "the reward offered during match " << played + 1;
+        };
         ASSERT_TRUE(harness.settleUntil([&] { return shows("opponentTeamName"); })) << "the opponent first";
+        ladderTellsNothingNew();
         ASSERT_TRUE(harness.settleUntil([&] { return shows("scoreText") && shows("tab1"); }, 15000));
+        ladderTellsNothingNew();
         ASSERT_TRUE(harness.tap("tab1")); // the events, without the dots' moves
         ASSERT_TRUE(harness.settleUntil(
             [&] {

@@ -8,6 +8,7 @@
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
+#include "cards/cardpresentation.h"
 #include "cards/reference.h"
 #include "cloud/realcontent.h"
 #include "menus/menupicture.h"
@@ -26,6 +27,7 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -630,6 +632,40 @@ TEST_F(MenusScreenTest, CardTilesShowTheCatalogueCardsAndPlaceholdersFollowTheCh
     QQuickItem* myCards = findOwnedItem(stack, "tile_my_cards");
     ASSERT_NE(myCards, nullptr);
     EXPECT_TRUE(myCards->property("pictures").toList().isEmpty()) << "an empty club shows placeholders";
+}
+
+// An evolved card on the My Cards tile is drawn as the player owns it: its own overall and kind,
+// not the catalogue card it grew from.
+TEST_F(MenusScreenTest, TheMyCardsTileDrawsAnEvolvedCardAsItIsNow) {
+    auto& app = zorv::test::wireGameModesOnce();
+    wireGameModes(harness);
+    zorv::cards::CardPtr silver;
+    for (const auto& [id, card] : app.cardDao().cardIds())
+        if (card && card->cardType == zorv::cards::CardType::RARE_SILVER && card->overall == 72) {
+            silver = card;
+            break;
+        }
+    ASSERT_TRUE(silver);
+    const auto owned = app.cardService().addCard(silver, true);
+    ASSERT_TRUE(owned);
+    owned->setOverall(87);
+    owned->setCardType(zorv::cards::CardType::EVOLUTIONS1);
+    owned->setEvolved(true);
+    const auto removeAgain = qScopeGuard([&] { app.cardService().removeCard(*owned); });
+
+    QQuickItem* stack = home();
+    ASSERT_NE(stack, nullptr);
+    tapTab(stack, 2);
+    QQuickItem* myCards = findOwnedItem(stack, "tile_my_cards");
+    ASSERT_NE(myCards, nullptr);
+    const QVariantList pictures = myCards->property("pictures").toList();
+    ASSERT_EQ(pictures.size(), 1);
+    const QVariantMap face = pictures[0].toMap();
+    EXPECT_EQ(face["overall"].toLongLong(), 87);
+    EXPECT_EQ(face["look"].toString(),
+              zorv::cards::loadMiniCardImage(zorv::cards::CardType::EVOLUTIONS1).name);
+    EXPECT_NE(face["look"].toString(),
+              zorv::cards::loadMiniCardImage(zorv::cards::CardType::RARE_SILVER).name);
 }
 
 // A short swipe turns one page and reports it; the ends do not wrap; without dragging only the bar

@@ -100,13 +100,18 @@ protected:
 
 ClubFixture* SquadScreensTest::fixture = nullptr;
 
-// The club's trophy button reports the squad and opens the best-squad leaderboard; without a
-// sign-in it asks for one. Either way the tap shows something.
+// The club's trophy button reports the squad and, once the leaderboard has the score, opens it;
+// without a sign-in it asks for one. Either way the tap shows something.
 TEST_F(SquadScreensTest, TheClubTrophyButtonOpensTheLeaderboardOrAsksForASignIn) {
     QStringList shown;
     std::vector<int> reported;
     fixture->context.showLeaderboard = [&](const QString& board) { shown << board; };
-    fixture->context.reportScore = [&](const QString&, int score) { reported.push_back(score); };
+    // The leaderboard answers the report later, as the server does.
+    std::vector<std::function<void()>> answers;
+    fixture->context.reportScore = [&](const QString&, int score, std::function<void()> done) {
+        reported.push_back(score);
+        answers.push_back(std::move(done));
+    };
     QQuickItem* view =
         harness.load("MyClubView", {{"squad", QVariant::fromValue<QObject*>(clubSquad())}}, "Zorv.Squad");
     ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
@@ -124,8 +129,11 @@ TEST_F(SquadScreensTest, TheClubTrophyButtonOpensTheLeaderboardOrAsksForASignIn)
 
     fixture->context.isAuthenticated = [] { return true; };
     tap();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_GT(reported[0], 0);
+    EXPECT_TRUE(shown.isEmpty()) << "the board waits for the score it is to show";
+    answers[0]();
     EXPECT_EQ(shown, QStringList{"BestSquad25"});
-    EXPECT_EQ(reported.size(), 1u);
     fixture->context.isAuthenticated = [] { return false; };
     fixture->context.showLeaderboard = {};
     fixture->context.reportScore = {};

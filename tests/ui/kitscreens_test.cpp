@@ -501,6 +501,29 @@ TEST_F(KitBehaviour, BarsLazyViewsAndTheSpinner) {
     EXPECT_NE(spinner->property("index").toInt(), before);
 }
 
+// A value that changes on every frame, as the multi-sell job's does, still fills the bar: once the
+// first growth has run, the bar stands at the value of the moment.
+TEST_F(KitBehaviour, TheBarShowsAValueThatChangesFasterThanItsGrowth) {
+    QQuickItem* bar =
+        harness.load(QStringLiteral("ProgressBar"),
+                     {{"value", 0}, {"maxValue", 3428}, {"durationAnim", 1.0}, {"height", 10}}, "Zorv.Ui");
+    ASSERT_NE(bar, nullptr);
+    auto* fill = bar->findChild<QQuickItem*>(QStringLiteral("progressFill"));
+    ASSERT_NE(fill, nullptr);
+    int value = 0;
+    const auto standsAtTheValue = [&] {
+        value = std::min(value + 7, 3428);
+        bar->setProperty("value", value);
+        return value >= 100 && std::abs(fill->width() - bar->width() * value / 3428) < 0.5;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(standsAtTheValue, 20000))
+        << "at " << value << " of 3428 the bar is " << fill->width() << " of " << bar->width() << " wide";
+    EXPECT_LT(value, 3428) << "the bar caught up only when the value stopped";
+    bar->setProperty("value", 3428);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return std::abs(fill->width() - bar->width()) < 0.01; }, 5000))
+        << "the whole list sold leaves the bar full";
+}
+
 // A kit view asked for the club kit draws the source its own engine holds, read at each drawing;
 // once the source is taken out it draws the default kit and reads nothing.
 TEST_F(KitBehaviour, TheClubKitIsReadFromTheViewsEngine) {

@@ -123,8 +123,19 @@ const proplayer::ProPlayerClanCache& MainClanObservableObject::clanCache() const
 
 void MainClanObservableObject::applyStoredRecord(ClanData record) {
     // The clan's standing in the season is worked out by the server from the league when the clan
-    // is loaded; the stored record and an action's answer keep what that load gave.
+    // is loaded; the stored record and an action's answer keep what that load gave. A change of
+    // members changes that standing (a removed member's results leave with him), so the clan is
+    // then read again for the league's figures.
+    bool membersChanged = false;
     if (m_clan) {
+        QStringList now, before;
+        for (const ClanMemberData& m : record.members.value_or(std::vector<ClanMemberData>{}))
+            now << QString::fromStdString(m.memberId.value_or(std::string()));
+        for (const auto& p : m_clan->players())
+            before << p->memberId;
+        now.sort();
+        before.sort();
+        membersChanged = now != before;
         record.rank = m_clan->rank();
         record.wins = m_clan->wins();
         record.scored = m_clan->scored();
@@ -140,6 +151,7 @@ void MainClanObservableObject::applyStoredRecord(ClanData record) {
                     }
     }
     applyRecord(record);
+    if (membersChanged) refreshQuietly();
 }
 
 void MainClanObservableObject::applyRecord(const ClanData& record) {

@@ -45,6 +45,8 @@ DraftMatchObservableObject::Run DraftMatchObservableObject::run() const {
 void DraftMatchObservableObject::setMatchStart(bool v) {
     if (m_matchStart == v) return;
     m_matchStart = v;
+    // The match has been shown: the ladder tells its result now.
+    if (!v) m_beforeMatch.reset();
     Q_EMIT changed();
 }
 
@@ -61,7 +63,7 @@ void DraftMatchObservableObject::setShoudUpgradeModalActive(bool v) {
     Q_EMIT changed();
 }
 
-QVariantList DraftMatchObservableObject::scoreSlots() const {
+QVariantList DraftMatchObservableObject::storedScoreSlots() const {
     QVariantList out;
     for (const auto& s : run().store.resultTrack()) {
         if (!s) {
@@ -82,11 +84,11 @@ QVariantList DraftMatchObservableObject::prizeItems() const {
 }
 
 QString DraftMatchObservableObject::matchTitle() const {
-    return base::Localization::format(QStringLiteral("draft_match"), {matchesPlayed()});
+    return base::Localization::format(QStringLiteral("draft_match"), {run().rules.matchesPlayed()});
 }
 
 bool DraftMatchObservableObject::showAdOnLeave() const {
-    const int w = wins();
+    const int w = run().rules.wins();
     return m_lastWon && (w == 1 || w == 3);
 }
 
@@ -122,6 +124,13 @@ void DraftMatchObservableObject::playMatch(match::TeamSquad me, match::TeamSquad
     auto mySquad = me.squadBuilder;
     m_simulation = std::make_shared<match::MatchSimulation>(std::move(me), std::move(opponent));
     m_result = simulateDraftMatch(*m_simulation, seed, *context.cardDao);
+    // Stored before the match plays, so leaving it cannot undo a loss; the ladder under the match
+    // keeps the run as it stood until the match has been shown.
+    if (!m_beforeMatch) {
+        const Run before(context);
+        m_beforeMatch = Ladder{before.store.getState(), before.rules.wins(), before.rules.matchesPlayed(),
+                               before.rules.isDraftWon(), storedScoreSlots()};
+    }
     const auto outcome = run().rules.recordResult(*m_result, *mySquad);
     m_lastWon = !outcome.lost;
     if (m_setup) m_setup->deleteLater();

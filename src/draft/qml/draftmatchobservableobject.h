@@ -68,13 +68,15 @@ public:
     bool shouldUpgradeApp() const { return m_shouldUpgradeApp; }
     bool shoudUpgradeModalActive() const { return m_upgradeModal; }
     void setShoudUpgradeModalActive(bool v);
-    int draftState() const { return run().store.getState(); }
+    // The run as the ladder shows it: while a match is on screen, as it stood before that match
+    // (its result is stored at once, but told only by the match itself).
+    int draftState() const { return m_beforeMatch ? m_beforeMatch->state : run().store.getState(); }
     bool canPlayBotMatch() const { return run().rules.canPlayBotMatch(); }
     bool canPlayOnlineMatch() const { return run().rules.canPlayOnlineMatch(); }
-    int wins() const { return run().rules.wins(); }
-    int matchesPlayed() const { return run().rules.matchesPlayed(); }
-    bool isDraftWon() const { return run().rules.isDraftWon(); }
-    QVariantList scoreSlots() const;
+    int wins() const { return m_beforeMatch ? m_beforeMatch->wins : run().rules.wins(); }
+    int matchesPlayed() const { return m_beforeMatch ? m_beforeMatch->played : run().rules.matchesPlayed(); }
+    bool isDraftWon() const { return m_beforeMatch ? m_beforeMatch->won : run().rules.isDraftWon(); }
+    QVariantList scoreSlots() const { return m_beforeMatch ? m_beforeMatch->slots : storedScoreSlots(); }
     QVariantList prizeItems() const;
     QString matchTitle() const;
     bool showAdOnLeave() const;
@@ -129,6 +131,13 @@ private:
     bool m_shouldUpgradeApp = false;
     bool m_upgradeModal = false;
     bool m_lastWon = false;
+    struct Ladder {
+        int state = 0, wins = 0, played = 0;
+        bool won = false;
+        QVariantList slots;
+    };
+    std::optional<Ladder> m_beforeMatch;
+    QVariantList storedScoreSlots() const;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

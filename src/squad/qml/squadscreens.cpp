@@ -304,15 +304,18 @@ bool SquadActions::reportBestSquad(SquadModel* squad) const {
     qCInfo(lc::squad).noquote() << "leadearboar clicked";
     if (!requireAuthentication() || !squad) return false;
     const auto& context = SquadContext::of(this);
-    if (context.reportScore) context.reportScore(QStringLiteral("BestSquad25"), squad->score());
-    qCInfo(lc::squad).noquote() << "leadearboar clicked 1";
-    if (context.showLeaderboard) {
-        context.showLeaderboard(QStringLiteral("BestSquad25"));
-        return true;
-    }
-    platform::NotificationCenter::shared().post(
-        QStringLiteral("PresentLeaderboard"),
-        {{QStringLiteral("leaderboard"), QStringLiteral("BestSquad25")}});
+    const QString board = QStringLiteral("BestSquad25");
+    // The board opens once the score is in, so it shows the squad just reported.
+    auto show = [board, showLeaderboard = context.showLeaderboard] {
+        qCInfo(lc::squad).noquote() << "leadearboar clicked 1";
+        if (showLeaderboard) return showLeaderboard(board);
+        platform::NotificationCenter::shared().post(QStringLiteral("PresentLeaderboard"),
+                                                    {{QStringLiteral("leaderboard"), board}});
+    };
+    if (context.reportScore)
+        context.reportScore(board, squad->score(), std::move(show));
+    else
+        show();
     return true;
 }
 

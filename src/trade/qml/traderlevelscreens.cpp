@@ -11,6 +11,8 @@
 #include "storage/stateservice.h"
 #include "trade/tradecontext.h"
 
+#include <QTimer>
+
 #include <algorithm>
 
 namespace zorv::trade {
@@ -52,26 +54,62 @@ std::optional<TradeLevelCloudFunDao> TradeLevelObservableObject::begin() {
 }
 
 void TradeLevelObservableObject::loadTradeLevel() {
-    auto dao = begin();
+    requestTradeLevel(false);
+}
+
+void TradeLevelObservableObject::requestTradeLevel(bool quiet) {
+    std::optional<TradeLevelCloudFunDao> dao;
+    if (quiet) {
+        // Only a network error is asked again; the screen keeps saying it until the level comes.
+        const bool identified =
+            m_identified ? m_identified() : cloud::GameKitHelper::isLocalPlayerIdentified();
+        if (!identified) return;
+        auto cloud = m_cloud;
+        if (const auto& context = TradeContext::of(this); !cloud && context.cloud) cloud = context.cloud();
+        dao = TradeLevelCloudFunDao(std::move(cloud));
+    } else {
+        dao = begin();
+    }
     if (!dao) return;
+    const std::uint64_t request = ++m_request;
     std::weak_ptr<bool> alive = m_alive;
+    // The sign-in and the call each end on their own when the network fails, but a server that
+    // takes the connection and never answers would leave the screen loading for ever.
+    QTimer::singleShot(kAnswerTimeoutMs, this, [this, request] {
+        if (request == m_request && (m_inProgress || hasError())) loadFailed();
+    });
     dao->getTradeLevel(
-        [this, alive](std::optional<std::int64_t> code, std::optional<TradeLevelResult> record) {
+        [this, alive, request](std::optional<std::int64_t> code, std::optional<TradeLevelResult> record) {
             if (!alive.lock()) return;
             if (code != std::optional<std::int64_t>(0) || !record) {
-                setError(base::Localization::text(QStringLiteral("network_error")));
-            } else {
-                m_tradeLevelResult = std::move(record);
-                storage::StateService().setTradeLevel(m_tradeLevelResult->level);
-                Q_EMIT tradeLevelResultChanged();
+                // A late failure of a request already given up, or overtaken, changes nothing.
+                if (request == m_request) loadFailed();
+                return;
             }
+            // A level is the server's word whenever it comes, even after a time-out.
+            m_tradeLevelResult = std::move(record);
+            storage::StateService().setTradeLevel(m_tradeLevelResult->level);
+            setError(std::nullopt);
+            Q_EMIT tradeLevelResultChanged();
             setInProgress(false);
         });
+}
+
+void TradeLevelObservableObject::loadFailed() {
+    setError(base::Localization::text(QStringLiteral("network_error")));
+    setInProgress(false);
+    if (m_retryDue) return;
+    m_retryDue = true;
+    QTimer::singleShot(kRetryMs, this, [this] {
+        m_retryDue = false;
+        if (hasError() && !m_inProgress) requestTradeLevel(true);
+    });
 }
 
 void TradeLevelObservableObject::claimTradeLevel() {
     auto dao = begin();
     if (!dao) return;
+    ++m_request; // a load still on its way no longer speaks for the screen
     std::weak_ptr<bool> alive = m_alive;
     dao->claimTradeLevel(
         [this, alive](std::optional<std::int64_t> code, std::optional<TradeLevelClaimResult> record) {

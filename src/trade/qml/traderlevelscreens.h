@@ -50,6 +50,12 @@ public:
     // Tests decide whether the local player counts as signed in.
     void setPlayerIdentified(std::function<bool()> identified) { m_identified = std::move(identified); }
 
+    // A load the server does not answer in time shows the network error; after a network error
+    // the level is asked for again every few seconds while the screen is open, so it loads once
+    // the server is back.
+    static constexpr int kAnswerTimeoutMs = 20000;
+    static constexpr int kRetryMs = 3000;
+
     Q_INVOKABLE void loadTradeLevel();
     Q_INVOKABLE void claimTradeLevel();
 
@@ -78,12 +84,18 @@ private:
     std::optional<TradeLevelCloudFunDao> begin();
     void setInProgress(bool value);
     void setError(std::optional<QString> error);
+    // One request for the level; `quiet` keeps what the screen shows until an answer comes.
+    void requestTradeLevel(bool quiet);
+    void loadFailed();
 
     bool m_inProgress = true;
     std::optional<QString> m_error;
     std::optional<TradeLevelResult> m_tradeLevelResult;
     std::shared_ptr<online::OnlineCloud> m_cloud;
     std::function<bool()> m_identified;
+    // Counts the level requests: only the latest one's time-out counts.
+    std::uint64_t m_request = 0;
+    bool m_retryDue = false;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 

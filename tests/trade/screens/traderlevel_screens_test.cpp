@@ -5,10 +5,12 @@
 #include "testsupport.h"
 
 #include "backend/backendhost.h"
+#include "backend/server/backendserver.h"
 #include "base/localization.h"
 #include "base/userdefaults.h"
 #include "cards/catalogue.h"
 #include "cloud/embeddedtransport.h"
+#include "cloud/remotetransport.h"
 #include "online/onlinecloud.h"
 #include "platform/notificationcenter.h"
 #include "storage/stateservice.h"
@@ -17,7 +19,9 @@
 #include "trade/traderlevelfunctions.h"
 
 #include <QQuickItem>
+#include <QRandomGenerator>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -144,6 +148,52 @@ TEST_F(TraderLevelTest, FailuresKeepTheStoredLevelAndSayWhy) {
     EXPECT_EQ(offline->error(), base::Localization::text("network_error"));
     EXPECT_FALSE(offline->loaded());
     EXPECT_EQ(storedLevel(), 5);
+}
+
+// The trader level screen on the standalone server, which is down when the screen opens: it says
+// the network failed, as every online screen does, and loads the level by itself once the server
+// is back, with the screen still open.
+TEST_F(TraderLevelTest, AServerThatIsDownIsToldAndTheScreenLoadsOnceItIsBack) {
+    // A port nobody listens on, where the server comes up later. It lies below the range the
+    // system hands out to outgoing connections: a connection to a closed port of that range may
+    // meet itself and count as open.
+    quint16 port = 0;
+    for (quint16 p = quint16(20000 + QRandomGenerator::global()->bounded(8000)); p < 30000 && !port; ++p) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, p)) port = p;
+    }
+    ASSERT_NE(port, 0);
+    cloud::RemoteTransport remote(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
+    auto* raw = &remote;
+    auto onServer = std::make_shared<online::TransportOnlineCloud>(
+        [raw]() -> cloud::Transport& { return *raw; }, kProject,
+        [raw](online::OnlineCloud::SignedIn done) {
+            raw->signInWithGameCenter(kProject, {QStringLiteral("G:bob"), QStringLiteral("Bob"), {}},
+                                      [done](const std::optional<cloud::AuthUser>& user, const QString&) {
+                                          done(user ? std::optional<QString>(user->uid) : std::nullopt);
+                                      });
+        });
+
+    // The screen goes before the connection its model asks through.
+    std::unique_ptr<QQuickItem> view(harness.load("TradeLevelView", {}, "Zorv.Trade"));
+    ASSERT_TRUE(view);
+    auto* m = view->property("model").value<trade::TradeLevelObservableObject*>();
+    ASSERT_TRUE(m);
+    m->setCloud(onServer);
+    m->setPlayerIdentified([] { return true; });
+    m->loadTradeLevel();
+    ASSERT_TRUE(harness.settleUntil([&] { return m->hasError() && !m->inProgress(); }, 120000))
+        << "still loading with the server down";
+    EXPECT_EQ(m->error(), base::Localization::text("network_error"));
+    EXPECT_TRUE(harness.item("tradeLevelError"));
+
+    backend::BackendServer server(host);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost, port));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return m->loaded() && !m->hasError() && !m->inProgress(); }, 120000))
+        << "the level never came once the server was back";
+    EXPECT_EQ(m->level(), 1) << "a new trader";
+    EXPECT_FALSE(harness.item("tradeLevelError"));
 }
 
 TEST_F(TraderLevelTest, TheLevelScreenShowsEachTaskState) {
