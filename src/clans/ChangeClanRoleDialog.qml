@@ -83,12 +83,11 @@ Column {
         font: Fonts.dinRegular(25)
         color: "#ff4d4d"
     }
-    BusyIndicator {
+    ZorvActivityIndicatorView {
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: root.busy
-        running: visible
         width: 30
         height: 30
+        visible: root.busy
     }
     Row {
         visible: !root.busy

@@ -39,11 +39,12 @@ Item {
             visible: root.model.hasError
             text: root.model.error
         }
-        BusyIndicator {
+        ZorvActivityIndicatorView {
             objectName: "leaderboardLoading"
             anchors.centerIn: parent
             visible: !root.model.hasError && root.model.inProgress
-            running: visible
+            width: 40
+            height: 40
         }
     }
 

@@ -46,10 +46,11 @@ Item {
             color: "white"
             font: Fonts.dinRegular(18)
         }
-        BusyIndicator {
+        ZorvActivityIndicatorView {
             anchors.centerIn: parent
-            running: root.inProgress && root.error.length === 0
-            visible: running
+            visible: root.inProgress && root.error.length === 0
+            width: 40
+            height: 40
         }
     }
 

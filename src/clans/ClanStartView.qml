@@ -52,11 +52,12 @@ Item {
             color: "white"
             font: Fonts.dinRegular(20)
         }
-        BusyIndicator {
+        ZorvActivityIndicatorView {
             objectName: "clanLoading"
-            visible: !root.mainClanModel.hasError && root.mainClanModel.inProgress
-            running: visible
             anchors.centerIn: parent
+            visible: !root.mainClanModel.hasError && root.mainClanModel.inProgress
+            width: 40
+            height: 40
         }
     }
 

@@ -74,12 +74,11 @@ Column {
             }
         }
     }
-    BusyIndicator {
+    ZorvActivityIndicatorView {
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: root.busy
-        running: visible
         width: 35
         height: 35
+        visible: root.busy
     }
     Row {
         visible: !root.busy

@@ -95,10 +95,11 @@ StdClanNavigationBar {
             onClicked: Navigator.push(root.navigation, createScreen, {})
         }
     }
-    BusyIndicator {
+    ZorvActivityIndicatorView {
         anchors.centerIn: parent
-        running: clans.loading
         visible: clans.loading
+        width: 40
+        height: 40
     }
     // Only a failed load says something: an empty answer is an empty list under the bar, the
     // refresh and the two buttons.

@@ -67,10 +67,11 @@ StdClanNavigationBar {
                 actions.findById(codeField.text)
             }
         }
-        BusyIndicator {
+        ZorvActivityIndicatorView {
             anchors.horizontalCenter: parent.horizontalCenter
-            running: actions.inProgress
             visible: actions.inProgress
+            width: 40
+            height: 40
         }
     }
 

@@ -36,12 +36,11 @@ Column {
         font: Fonts.dinRegular(25)
         color: "#ff4d4d"
     }
-    BusyIndicator {
+    ZorvActivityIndicatorView {
         anchors.horizontalCenter: parent.horizontalCenter
-        visible: root.actions && root.actions.inProgress
-        running: visible
         width: 30
         height: 30
+        visible: root.actions && root.actions.inProgress
     }
     Row {
         visible: !(root.actions && root.actions.inProgress)

@@ -23,12 +23,11 @@ Item {
     }
     Component.onCompleted: reactions.loadReactions(root.mainClanModel, root.lineId)
 
-    BusyIndicator {
+    ZorvActivityIndicatorView {
         objectName: "reactionsLoading"
         anchors.centerIn: parent
         width: 50
         height: 50
-        running: reactions.isLoading
         visible: reactions.isLoading
     }
 

@@ -338,7 +338,7 @@ TEST_P(ClanJourney, ALeaderFoundsAClanSeesAJoinAndKicksTheNewcomer) {
     ASSERT_TRUE(topBecomes("clanStartView")) << "the create screen closes once the clan stands";
     ASSERT_TRUE(showsSoon("myClanMenuView"));
     ASSERT_FALSE(name.isEmpty());
-    EXPECT_EQ(harness.textOf("clanName"), name.toUpper()) << "the clan bears the name it was made with";
+    EXPECT_EQ(harness.textOf("clanName"), name) << "the clan bears the name it was made with, as given";
     const QString code = harness.textOf("clanCode").mid(1);
     ASSERT_FALSE(code.isEmpty());
     EXPECT_EQ(texts(harness.item("memberList"), "memberName"), QStringList{"Bob"});
