@@ -1,6 +1,7 @@
 #include "cards/reference.h"
 
 #include "backend/payloadreader.h"
+#include "base/optionaltext.h"
 #include "base/runtimeerror.h"
 #include "cards/card.h"
 #include "cards/cardpresentation.h"
@@ -85,10 +86,6 @@ bool clubSortsBefore(const Club& a, const Club& b) {
 
 namespace {
 
-std::optional<QString> qText(const std::optional<std::string>& text) {
-    return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
-}
-
 template <typename Record, typename Fill> std::vector<Record> decodeArray(const QByteArray& text, Fill fill) {
     json root;
     try {
@@ -118,19 +115,19 @@ template <typename Record, typename Fill> std::vector<Record> decodeArray(const 
 std::vector<Nation> decodeNations(const QByteArray& json) {
     return decodeArray<Nation>(json, [](backend::PayloadReader& o, Nation& n) {
         n.id = o.maybeInteger("id");
-        n.name = qText(o.maybeText("name"));
-        n.cup = qText(o.maybeText("cup"));
+        n.name = base::optionalText(o.maybeText("name"));
+        n.cup = base::optionalText(o.maybeText("cup"));
     });
 }
 
 std::vector<League> decodeLeagues(const QByteArray& json) {
     return decodeArray<League>(json, [](backend::PayloadReader& o, League& l) {
         l.id = o.maybeInteger("id");
-        l.code = qText(o.maybeText("code"));
+        l.code = base::optionalText(o.maybeText("code"));
         l.flagId = o.maybeInteger("flagId");
         l.hidden = o.maybeInteger("hidden");
         l.png = o.maybeFlag("png");
-        l.name = qText(o.maybeText("name"));
+        l.name = base::optionalText(o.maybeText("name"));
         l.women = o.maybeFlag("women");
     });
 }
@@ -139,10 +136,10 @@ std::vector<Club> decodeClubs(const QByteArray& json) {
     return decodeArray<Club>(json, [](backend::PayloadReader& o, Club& c) {
         c.id = o.maybeInteger("id");
         c.leagueId = o.maybeInteger("leagueId");
-        c.code = qText(o.maybeText("code"));
+        c.code = base::optionalText(o.maybeText("code"));
         c.rarity = o.maybeInteger("rarity");
-        c.shortName = qText(o.maybeText("shortName"));
-        c.cleanName = qText(o.maybeText("cleanName"));
+        c.shortName = base::optionalText(o.maybeText("shortName"));
+        c.cleanName = base::optionalText(o.maybeText("cleanName"));
         c.womenLeagueId = o.maybeInteger("womenLeagueId");
     });
 }

@@ -1,6 +1,7 @@
 #include "cards/upgradepack.h"
 
 #include "backend/payloadreader.h"
+#include "base/optionaltext.h"
 
 #include <limits>
 
@@ -15,10 +16,6 @@ template <typename T> void put(json& j, const char* key, const std::optional<T>&
 }
 void put(json& j, const char* key, const std::optional<QString>& v) {
     if (v) j[key] = v->toStdString();
-}
-
-std::optional<QString> qText(const std::optional<std::string>& text) {
-    return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
 }
 
 std::optional<json> copyOf(const json* v) {
@@ -46,14 +43,14 @@ void from_json(const json& j, UpgradeRequestPack& p) {
     p = UpgradeRequestPack{};
     backend::PayloadReader in(j);
     p.version = in.maybeInteger("version");
-    p.players = qText(in.maybeText("players"));
-    p.caption = qText(in.maybeText("caption"));
+    p.players = base::optionalText(in.maybeText("players"));
+    p.caption = base::optionalText(in.maybeText("caption"));
     p.informs = in.maybeIntegers("informs", std::numeric_limits<std::size_t>::max());
     p.sbcs = copyOf(in.maybeList("sbcs"));
     p.seasonNum = in.maybeInteger("seasonNum");
     p.objs = copyOf(in.maybeList("objs"));
-    p.messageImg = qText(in.maybeText("messageImg"));
-    p.messageLink = qText(in.maybeText("messageLink"));
+    p.messageImg = base::optionalText(in.maybeText("messageImg"));
+    p.messageLink = base::optionalText(in.maybeText("messageLink"));
     p.evos = copyOf(in.maybeList("evos"));
     // Its readers refuse a package whole on a JSON type error: the first field sent wrong is named.
     if (!in.ok()) throw json::type_error::create(302, "a package: " + in.fault(), &j);

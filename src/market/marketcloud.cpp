@@ -1,6 +1,7 @@
 #include "market/marketcloud.h"
 
 #include "backend/payloadreader.h"
+#include "base/optionaltext.h"
 #include "cards/inventory.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
@@ -50,10 +51,6 @@ const char* kindOf(bool forCard) {
 // answer without what it must carry is no answer.
 constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true};
 constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
-
-std::optional<QString> qText(const std::optional<std::string>& text) {
-    return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
-}
 
 using Transport = std::shared_ptr<MarketTransport>;
 
@@ -239,8 +236,8 @@ std::optional<std::vector<MySaleItem>> decodePlayerItems(const json& answer) {
         item.itemGuid = QString::fromStdString(*guid);
         item.itemId = *itemId;
         item.price = *price;
-        item.buyerUid = qText(in.maybeText("buyerUid"));
-        item.kind = qText(in.maybeText("kind"));
+        item.buyerUid = base::optionalText(in.maybeText("buyerUid"));
+        item.kind = base::optionalText(in.maybeText("kind"));
         out.push_back(std::move(item));
     }
     return out;

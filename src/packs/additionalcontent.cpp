@@ -1,6 +1,7 @@
 #include "packs/additionalcontent.h"
 
 #include "backend/payloadreader.h"
+#include "base/optionaltext.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -26,9 +27,6 @@ void putText(json& j, const char* key, const std::optional<QString>& v) {
 void putInt(json& j, const char* key, const std::optional<std::int64_t>& v) {
     if (v) j[key] = *v;
 }
-std::optional<QString> qText(const std::optional<std::string>& text) {
-    return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
-}
 
 // Stored forms: a value of the wrong type throws the JSON type error their readers refuse on.
 template <typename T> T storedField(const json& j, T value, const backend::PayloadReader& in) {
@@ -37,7 +35,7 @@ template <typename T> T storedField(const json& j, T value, const backend::Paylo
 }
 std::optional<QString> getText(const json& j, const char* key) {
     backend::PayloadReader in(j);
-    return storedField(j, qText(in.maybeText(key)), in);
+    return storedField(j, base::optionalText(in.maybeText(key)), in);
 }
 std::optional<std::int64_t> getInt(const json& j, const char* key) {
     backend::PayloadReader in(j);
@@ -48,7 +46,7 @@ std::optional<std::int64_t> getInt(const json& j, const char* key) {
 // naming the key.
 constexpr backend::ReadRules kLenient{.wrongTypeIsAbsent = true};
 std::optional<QString> lenientText(const json& j, const char* key) {
-    return qText(backend::PayloadReader(j, kLenient).maybeText(key));
+    return base::optionalText(backend::PayloadReader(j, kLenient).maybeText(key));
 }
 std::optional<std::int64_t> lenientInt(const json& j, const char* key) {
     return backend::PayloadReader(j, kLenient).maybeInteger(key);
@@ -58,7 +56,7 @@ void refuseUnread(const backend::PayloadReader& in, const char* what) {
 }
 std::optional<QString> strictText(const json& j, const char* key, const char* what) {
     backend::PayloadReader in(j);
-    auto text = qText(in.maybeText(key));
+    auto text = base::optionalText(in.maybeText(key));
     refuseUnread(in, what);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include "backend/inputchecks.h"
 #include "backend/payloadreader.h"
+#include "base/optionaltext.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
 #include "tournaments/tournamentslog.h"
@@ -79,10 +80,6 @@ constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true, .plusSignedWords 
 // A room's lists (seats, scores, evolutions) are far shorter than this.
 constexpr std::size_t kListRoom = 4096;
 
-std::optional<QString> qText(const std::optional<std::string>& text) {
-    return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
-}
-
 constexpr std::int64_t kFallbackClub = 99;
 
 } // namespace
@@ -151,7 +148,7 @@ void FirebaseTournamentDao::getTournaments(ListDone done) {
                                   auto t = ActiveTournament::fromDef(*def);
                                   if (const auto s = one.maybeInteger("s", {.min = 0, .max = 5})) {
                                       t.status = static_cast<TournamentStatus>(*s);
-                                      t.room = qText(one.maybeText("r"));
+                                      t.room = base::optionalText(one.maybeText("r"));
                                   }
                                   list.push_back(std::move(t));
                               }
@@ -263,7 +260,7 @@ void FirebaseTournamentDao::listenForRoomStatus(const QString& respKey,
                                         }
                                         RoomStatus status;
                                         backend::PayloadReader in(*snap.document, kLoose);
-                                        status.r = qText(in.maybeText("r"));
+                                        status.r = base::optionalText(in.maybeText("r"));
                                         if (const auto s = in.maybeInteger("s", {.min = 0, .max = 5}))
                                             status.s = static_cast<int>(*s);
                                         t->stopListening();

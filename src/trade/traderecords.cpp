@@ -1,6 +1,7 @@
 #include "trade/traderecords.h"
 
 #include "backend/payloadreader.h"
+#include "base/optionaltext.h"
 
 #include <limits>
 
@@ -11,18 +12,15 @@ namespace {
 constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true};
 constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
 
-std::optional<QString> qText(const std::optional<std::string>& text) {
-    return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
-}
 } // namespace
 
 TradeResponse decodeTradeResponse(const Json& data) {
     TradeResponse r;
     if (!data.is_object()) return r;
     backend::PayloadReader in(data, kLoose);
-    r.matchId = qText(in.maybeText("matchId"));
+    r.matchId = base::optionalText(in.maybeText("matchId"));
     r.num = in.maybeInteger("num");
-    r.uid = qText(in.maybeText("uid"));
+    r.uid = base::optionalText(in.maybeText("uid"));
     r.tradeLevel = in.maybeInteger("tradeLevel");
     r.reject = data.contains("reject");
     return r;
@@ -32,7 +30,7 @@ std::optional<HelloMessage> decodeHello(const Json& data) {
     if (!data.is_object() || !data.contains("name")) return std::nullopt;
     backend::PayloadReader in(data, kLoose);
     HelloMessage hello;
-    hello.name = qText(in.maybeText("name"));
+    hello.name = base::optionalText(in.maybeText("name"));
     hello.badgeId = in.maybeInteger("badgeId");
     hello.wishlist = in.maybeIntegers("wishlist", kAnyLength); // a mistyped list reads as absent
     return hello;
@@ -40,7 +38,7 @@ std::optional<HelloMessage> decodeHello(const Json& data) {
 
 std::optional<TradeOutcome> decodeTradeOutcome(const Json& data) {
     backend::PayloadReader in(data, kLoose);
-    const auto kind = qText(in.maybeText("outcome"));
+    const auto kind = base::optionalText(in.maybeText("outcome"));
     if (!kind) return std::nullopt;
     TradeOutcome o;
     if (*kind == QLatin1String("pending")) return o;
