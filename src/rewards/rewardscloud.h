@@ -38,7 +38,6 @@ struct RewardsCloud {
     static const RewardsCloud& unwired();
 };
 
-
 inline const QString kGetRewardDay = QStringLiteral("getRewardDay");
 inline const QString kClaimDailyRewardDay = QStringLiteral("claimDailyRewardDay");
 inline const QString kRedeemCode = QStringLiteral("redeemCode");
