@@ -15,8 +15,20 @@ const Json& noFields() {
 }
 } // namespace
 
-PayloadReader::PayloadReader(const Json& payload)
-    : m_payload(payload.is_object() ? payload : noFields()) {
+std::optional<std::int64_t> wordFromText(std::string_view text, bool plusSign) {
+    if (plusSign && !text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return std::nullopt;
+    }
+    std::int64_t value = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return value;
+}
+
+PayloadReader::PayloadReader(const Json& payload, ReadRules rules)
+    : m_payload(payload.is_object() ? payload : noFields())
+    , m_rules(rules) {
     if (!payload.is_object() && !payload.is_null()) m_fault = "the payload is not an object";
 }
 
@@ -33,9 +45,16 @@ void PayloadReader::refuse(const char* key, const char* why) {
     m_fault.append("\"").append(key).append("\" ").append(why);
 }
 
+void PayloadReader::wrongType(const char* key, const char* why) {
+    if (m_rules.wrongTypeIsAbsent)
+        m_readAsAbsent = true;
+    else
+        refuse(key, why);
+}
+
 bool PayloadReader::readInteger(const char* key, const Json& v, FieldRange range, std::int64_t& out) {
     if (!v.is_number_integer()) {
-        refuse(key, "is not a whole number");
+        wrongType(key, "is not a whole number");
         return false;
     }
     // An unsigned value past the signed range is past every range a field has.
@@ -58,7 +77,7 @@ bool PayloadReader::readInteger(const char* key, const Json& v, FieldRange range
 
 bool PayloadReader::readText(const char* key, const Json& v, const TextRule& rule, std::string& out) {
     if (!v.is_string()) {
-        refuse(key, "is not a text");
+        wrongType(key, "is not a text");
         return false;
     }
     const auto& s = v.get_ref<const std::string&>();
@@ -77,24 +96,22 @@ bool PayloadReader::readText(const char* key, const Json& v, const TextRule& rul
 bool PayloadReader::readWord(const char* key, const Json& v, bool orNumber, std::int64_t& out) {
     if (orNumber && v.is_number_integer()) return readInteger(key, v, {}, out);
     if (!v.is_string()) {
+        wrongType(key, "is not a word");
+        return false;
+    }
+    const auto value = wordFromText(v.get_ref<const std::string&>(), m_rules.plusSignedWords);
+    if (!value) {
         refuse(key, "is not a word");
         return false;
     }
-    const auto& s = v.get_ref<const std::string&>();
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size()) {
-        refuse(key, "is not a word");
-        return false;
-    }
-    out = value;
+    out = *value;
     return true;
 }
 
 bool PayloadReader::readIntegers(const char* key, const Json& v, std::size_t maxSize, FieldRange range,
                                  std::vector<std::int64_t>& out) {
     if (!v.is_array()) {
-        refuse(key, "is not a list");
+        wrongType(key, "is not a list");
         return false;
     }
     if (v.size() > maxSize) {
@@ -114,10 +131,10 @@ bool PayloadReader::readIntegers(const char* key, const Json& v, std::size_t max
 
 template <typename T, typename Read> T PayloadReader::required(const char* key, Read read) {
     T out{};
-    if (const Json* v = find(key))
-        read(*v, out);
-    else
-        refuse(key, "is missing");
+    m_readAsAbsent = false;
+    const Json* v = find(key);
+    if (v) read(*v, out);
+    if (!v || m_readAsAbsent) refuse(key, "is missing");
     return out;
 }
 
@@ -127,14 +144,21 @@ std::int64_t PayloadReader::integer(const char* key, FieldRange range) {
 }
 
 bool PayloadReader::flag(const char* key) {
+    m_readAsAbsent = false;
     const Json* v = find(key);
-    if (!v) {
-        refuse(key, "is missing");
-        return false;
-    }
+    if (v && v->is_boolean()) return v->get<bool>();
+    if (v) wrongType(key, "is not true or false");
+    if (!v || m_readAsAbsent) refuse(key, "is missing");
+    return false;
+}
+
+std::optional<bool> PayloadReader::maybeFlag(const char* key) {
+    m_readAsAbsent = false;
+    const Json* v = find(key);
+    if (!v) return std::nullopt;
     if (!v->is_boolean()) {
-        refuse(key, "is not true or false");
-        return false;
+        wrongType(key, "is not true or false");
+        return std::nullopt;
     }
     return v->get<bool>();
 }
@@ -160,13 +184,7 @@ std::int64_t PayloadReader::integerOr(const char* key, std::int64_t fallback, Fi
 }
 
 bool PayloadReader::flagOr(const char* key, bool fallback) {
-    const Json* v = find(key);
-    if (!v) return fallback;
-    if (!v->is_boolean()) {
-        refuse(key, "is not true or false");
-        return fallback;
-    }
-    return v->get<bool>();
+    return maybeFlag(key).value_or(fallback);
 }
 
 std::string PayloadReader::textOr(const char* key, std::string fallback, TextRule rule) {
@@ -185,7 +203,7 @@ std::vector<std::string> PayloadReader::textsOr(const char* key, std::size_t max
     const Json* v = find(key);
     if (!v) return out;
     if (!v->is_array()) {
-        refuse(key, "is not a list");
+        wrongType(key, "is not a list");
         return out;
     }
     if (v->size() > maxSize) {
@@ -215,6 +233,13 @@ std::optional<std::string> PayloadReader::maybeText(const char* key, TextRule ru
                               [&](const Json& v, std::string& out) { return readText(key, v, rule, out); });
 }
 
+std::optional<std::vector<std::int64_t>> PayloadReader::maybeIntegers(const char* key, std::size_t maxSize,
+                                                                      FieldRange range) {
+    return maybe<std::vector<std::int64_t>>(key, [&](const Json& v, std::vector<std::int64_t>& out) {
+        return readIntegers(key, v, maxSize, range, out);
+    });
+}
+
 std::optional<std::int64_t> PayloadReader::maybeWord(const char* key, bool orNumber) {
     return maybe<std::int64_t>(
         key, [&](const Json& v, std::int64_t& out) { return readWord(key, v, orNumber, out); });
@@ -222,6 +247,20 @@ std::optional<std::int64_t> PayloadReader::maybeWord(const char* key, bool orNum
 
 const Json* PayloadReader::value(const char* key) {
     return find(key);
+}
+
+const Json* PayloadReader::maybeList(const char* key) {
+    const Json* v = find(key);
+    if (!v || v->is_array()) return v;
+    wrongType(key, "is not a list");
+    return nullptr;
+}
+
+const Json* PayloadReader::maybeObject(const char* key) {
+    const Json* v = find(key);
+    if (!v || v->is_object()) return v;
+    wrongType(key, "is not an object");
+    return nullptr;
 }
 
 void PayloadReader::refuseOthers() {

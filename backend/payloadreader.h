@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zorv::backend {
@@ -29,6 +30,21 @@ struct TextRule {
     bool id = false;
 };
 
+// The signed 64-bit word a decimal text stands for (digits after an optional "-", or with
+// `plusSign` an optional "+"); nothing for any other text or one past the 64-bit range.
+std::optional<std::int64_t> wordFromText(std::string_view text, bool plusSign = false);
+
+// How a reader takes what a field's sender may write loosely.
+struct ReadRules {
+    // A present field of the wrong type reads as absent instead of a fault: for answers and
+    // downloaded content whose senders are known to fill some fields loosely (a number sent where
+    // a text belongs), where the field's absence is already handled. A required field read so is
+    // still "missing".
+    bool wrongTypeIsAbsent = false;
+    // A word's text may carry one leading "+", as the long-text form of other hosts writes it.
+    bool plusSignedWords = false;
+};
+
 // Reads the payload of one call for the server function it is sent to: the function declares each
 // field it takes (its name, type and range, required or with the value its absence stands for)
 // and gets the value typed, or the first fault, kept under the field's name ("\"players\" is out of
@@ -39,10 +55,13 @@ struct TextRule {
 // place; it copies only the values it answers.
 //
 // JSON null reads as absent: a device sends it for a value it does not have.
+//
+// The game reads its server's answers, downloaded content and its own stored records the same way:
+// a reader per object, `fault()` for the log line or the refusal.
 class PayloadReader {
 public:
     // `payload` must outlive the reader; anything but an object (or null, no fields) is a fault.
-    explicit PayloadReader(const Json& payload);
+    explicit PayloadReader(const Json& payload, ReadRules rules = {});
 
     // Required fields: absence is a fault.
     std::int64_t integer(const char* key, FieldRange range = {});
@@ -67,6 +86,13 @@ public:
     std::optional<std::int64_t> maybeInteger(const char* key, FieldRange range = {});
     std::optional<std::string> maybeText(const char* key, TextRule rule = {});
     std::optional<std::int64_t> maybeWord(const char* key, bool orNumber = false);
+    std::optional<bool> maybeFlag(const char* key);
+    std::optional<std::vector<std::int64_t>> maybeIntegers(const char* key, std::size_t maxSize,
+                                                           FieldRange range = {});
+    // A list or an object of the payload, for the caller to read item by item; null when absent
+    // (or, by the rules, of the wrong type).
+    const Json* maybeList(const char* key);
+    const Json* maybeObject(const char* key);
 
     // The value as sent, for a structure the function reads itself; null when absent.
     const Json* value(const char* key);
@@ -84,6 +110,8 @@ public:
 
 private:
     const Json* find(const char* key);
+    // A present value of the wrong type: a fault, or by the rules an absent field.
+    void wrongType(const char* key, const char* why);
     // A required field read by `read(value, out)`; "missing" when absent.
     template <typename T, typename Read> T required(const char* key, Read read);
     // An optional field read by `read(value, out)`; nothing when absent or unreadable.
@@ -95,7 +123,10 @@ private:
                       std::vector<std::int64_t>& out);
 
     const Json& m_payload;
+    ReadRules m_rules;
     std::string m_fault;
+    // The last value read was of the wrong type and read as absent (ReadRules::wrongTypeIsAbsent).
+    bool m_readAsAbsent = false;
     // The fields asked for, for refuseOthers(); a call takes far fewer than this.
     std::array<const char*, 40> m_asked{};
     std::size_t m_askedCount = 0;

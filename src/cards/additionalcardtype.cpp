@@ -1,6 +1,10 @@
 #include "cards/additionalcardtype.h"
 
+#include "backend/payloadreader.h"
+
 #include <nlohmann/json.hpp>
+
+#include <limits>
 
 namespace zorv::cards {
 
@@ -27,18 +31,23 @@ void putBytes(json& j, const char* key, const std::optional<QByteArray>& value) 
     if (value) j[key] = value->toBase64().toStdString();
 }
 
-std::optional<QString> getText(const json& j, const char* key) {
-    const auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>()); // a non-text value throws: the record is not built
+std::optional<QString> getText(backend::PayloadReader& in, const char* key) {
+    const auto text = in.maybeText(key);
+    return text ? std::optional(QString::fromStdString(*text)) : std::nullopt;
 }
 
-std::optional<QByteArray> getBytes(const json& j, const char* key) {
-    const auto text = getText(j, key);
+std::optional<QByteArray> getBytes(backend::PayloadReader& in, const char* key, const json& j) {
+    const auto text = in.maybeText(key);
     if (!text) return std::nullopt;
-    auto decoded = QByteArray::fromBase64Encoding(text->toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    auto decoded = QByteArray::fromBase64Encoding(QByteArray::fromStdString(*text),
+                                                  QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded) throw json::type_error::create(302, std::string("invalid base64 in ") + key, &j);
     return *decoded;
+}
+
+// A value of the wrong type throws, naming its key: the record is not built.
+void refuseUnread(const backend::PayloadReader& in, const json& j) {
+    if (!in.ok()) throw json::type_error::create(302, "a card look: " + in.fault(), &j);
 }
 
 } // namespace
@@ -66,41 +75,45 @@ void to_json(json& j, const AdditionalCardType& d) {
 
 void from_json(const json& j, AdditionalCardType& d) {
     d = AdditionalCardType{};
-    d.code = getText(j, "code");
-    d.name = getText(j, "name");
-    d.nameColor = getText(j, "nameColor");
-    d.overallAndPositionColor = getText(j, "overallAndPositionColor");
-    d.propertiesColor = getText(j, "propertiesColor");
-    d.sbPositionColor = getText(j, "sbPositionColor");
-    d.bigCard = getBytes(j, "bigCard");
-    d.miniCard = getBytes(j, "miniCard");
-    d.bannerColor = getText(j, "bannerColor");
-    d.textColorBanner = getText(j, "textColorBanner");
-    if (const auto it = j.find("dynamic"); it != j.end() && !it->is_null()) d.dynamic = it->get<bool>();
-    if (const auto it = j.find("konfettiColors"); it != j.end() && !it->is_null()) {
+    backend::PayloadReader in(j);
+    d.code = getText(in, "code");
+    d.name = getText(in, "name");
+    d.nameColor = getText(in, "nameColor");
+    d.overallAndPositionColor = getText(in, "overallAndPositionColor");
+    d.propertiesColor = getText(in, "propertiesColor");
+    d.sbPositionColor = getText(in, "sbPositionColor");
+    d.bigCard = getBytes(in, "bigCard", j);
+    d.miniCard = getBytes(in, "miniCard", j);
+    d.bannerColor = getText(in, "bannerColor");
+    d.textColorBanner = getText(in, "textColorBanner");
+    d.dynamic = in.maybeFlag("dynamic");
+    if (in.maybeList("konfettiColors")) {
         QStringList list;
-        for (const json& c : *it)
-            list.append(QString::fromStdString(c.get<std::string>()));
+        for (const auto& c : in.textsOr("konfettiColors", std::numeric_limits<std::size_t>::max()))
+            list.append(QString::fromStdString(c));
         d.konfettiColors = list;
     }
+    refuseUnread(in, j);
 }
 
 void from_json(const json& j, UpgradeRequestCardType& o) {
-    o.code = getText(j, "code");
-    o.name = getText(j, "name");
-    o.nameColor = getText(j, "nameColor");
-    o.overallAndPositionColor = getText(j, "overallAndPositionColor");
-    o.propertiesColor = getText(j, "propertiesColor");
-    o.sbPositionColor = getText(j, "sbPositionColor");
-    o.bigCardFileName = getText(j, "bigCardFileName");
-    o.miniCardFileName = getText(j, "miniCardFileName");
-    o.bannerColor = getText(j, "bannerColor");
-    o.stepColor = getText(j, "stepColor");
-    o.textColorBanner = getText(j, "textColorBanner");
-    o.bannerText = getText(j, "bannerText");
-    o.spark = getText(j, "spark");
-    o.grain = getText(j, "grain");
-    o.glow = getText(j, "glow");
+    backend::PayloadReader in(j);
+    o.code = getText(in, "code");
+    o.name = getText(in, "name");
+    o.nameColor = getText(in, "nameColor");
+    o.overallAndPositionColor = getText(in, "overallAndPositionColor");
+    o.propertiesColor = getText(in, "propertiesColor");
+    o.sbPositionColor = getText(in, "sbPositionColor");
+    o.bigCardFileName = getText(in, "bigCardFileName");
+    o.miniCardFileName = getText(in, "miniCardFileName");
+    o.bannerColor = getText(in, "bannerColor");
+    o.stepColor = getText(in, "stepColor");
+    o.textColorBanner = getText(in, "textColorBanner");
+    o.bannerText = getText(in, "bannerText");
+    o.spark = getText(in, "spark");
+    o.grain = getText(in, "grain");
+    o.glow = getText(in, "glow");
+    refuseUnread(in, j);
 }
 
 } // namespace zorv::cards

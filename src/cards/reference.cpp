@@ -1,5 +1,7 @@
 #include "cards/reference.h"
 
+#include "backend/payloadreader.h"
+#include "base/optionaltext.h"
 #include "base/runtimeerror.h"
 #include "cards/card.h"
 #include "cards/cardpresentation.h"
@@ -84,36 +86,6 @@ bool clubSortsBefore(const Club& a, const Club& b) {
 
 namespace {
 
-// Reads one optional key; a present value of another type fails the whole file.
-template <typename T> std::optional<T> field(const json& object, const char* key);
-
-template <> std::optional<std::int64_t> field(const json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return std::nullopt;
-    if (!it->is_number_integer())
-        throw RuntimeError(std::string("error: expected an integer for key \"") + key + "\", found " +
-                           it->type_name());
-    return it->get<std::int64_t>();
-}
-
-template <> std::optional<bool> field(const json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return std::nullopt;
-    if (!it->is_boolean())
-        throw RuntimeError(std::string("error: expected a boolean for key \"") + key + "\", found " +
-                           it->type_name());
-    return it->get<bool>();
-}
-
-template <> std::optional<QString> field(const json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return std::nullopt;
-    if (!it->is_string())
-        throw RuntimeError(std::string("error: expected a string for key \"") + key + "\", found " +
-                           it->type_name());
-    return QString::fromStdString(it->get_ref<const std::string&>());
-}
-
 template <typename Record, typename Fill> std::vector<Record> decodeArray(const QByteArray& text, Fill fill) {
     json root;
     try {
@@ -128,8 +100,11 @@ template <typename Record, typename Fill> std::vector<Record> decodeArray(const 
     for (const json& item : root) {
         if (!item.is_object())
             throw RuntimeError(std::string("error: expected an object, found ") + item.type_name());
+        // Every key is optional; a present value of another type fails the whole file.
+        backend::PayloadReader in(item);
         Record record;
-        fill(item, record);
+        fill(in, record);
+        if (!in.ok()) throw RuntimeError("error: " + in.fault());
         records.push_back(std::move(record));
     }
     return records;
@@ -138,41 +113,41 @@ template <typename Record, typename Fill> std::vector<Record> decodeArray(const 
 } // namespace
 
 std::vector<Nation> decodeNations(const QByteArray& json) {
-    return decodeArray<Nation>(json, [](const auto& o, Nation& n) {
-        n.id = field<std::int64_t>(o, "id");
-        n.name = field<QString>(o, "name");
-        n.cup = field<QString>(o, "cup");
+    return decodeArray<Nation>(json, [](backend::PayloadReader& o, Nation& n) {
+        n.id = o.maybeInteger("id");
+        n.name = base::optionalText(o.maybeText("name"));
+        n.cup = base::optionalText(o.maybeText("cup"));
     });
 }
 
 std::vector<League> decodeLeagues(const QByteArray& json) {
-    return decodeArray<League>(json, [](const auto& o, League& l) {
-        l.id = field<std::int64_t>(o, "id");
-        l.code = field<QString>(o, "code");
-        l.flagId = field<std::int64_t>(o, "flagId");
-        l.hidden = field<std::int64_t>(o, "hidden");
-        l.png = field<bool>(o, "png");
-        l.name = field<QString>(o, "name");
-        l.women = field<bool>(o, "women");
+    return decodeArray<League>(json, [](backend::PayloadReader& o, League& l) {
+        l.id = o.maybeInteger("id");
+        l.code = base::optionalText(o.maybeText("code"));
+        l.flagId = o.maybeInteger("flagId");
+        l.hidden = o.maybeInteger("hidden");
+        l.png = o.maybeFlag("png");
+        l.name = base::optionalText(o.maybeText("name"));
+        l.women = o.maybeFlag("women");
     });
 }
 
 std::vector<Club> decodeClubs(const QByteArray& json) {
-    return decodeArray<Club>(json, [](const auto& o, Club& c) {
-        c.id = field<std::int64_t>(o, "id");
-        c.leagueId = field<std::int64_t>(o, "leagueId");
-        c.code = field<QString>(o, "code");
-        c.rarity = field<std::int64_t>(o, "rarity");
-        c.shortName = field<QString>(o, "shortName");
-        c.cleanName = field<QString>(o, "cleanName");
-        c.womenLeagueId = field<std::int64_t>(o, "womenLeagueId");
+    return decodeArray<Club>(json, [](backend::PayloadReader& o, Club& c) {
+        c.id = o.maybeInteger("id");
+        c.leagueId = o.maybeInteger("leagueId");
+        c.code = base::optionalText(o.maybeText("code"));
+        c.rarity = o.maybeInteger("rarity");
+        c.shortName = base::optionalText(o.maybeText("shortName"));
+        c.cleanName = base::optionalText(o.maybeText("cleanName"));
+        c.womenLeagueId = o.maybeInteger("womenLeagueId");
     });
 }
 
 std::vector<Price> decodePrices(const QByteArray& json) {
-    return decodeArray<Price>(json, [](const auto& o, Price& p) {
-        p.rank = field<std::int64_t>(o, "rank");
-        p.price = field<std::int64_t>(o, "price");
+    return decodeArray<Price>(json, [](backend::PayloadReader& o, Price& p) {
+        p.rank = o.maybeInteger("rank");
+        p.price = o.maybeInteger("price");
     });
 }
 

@@ -1,5 +1,10 @@
 #include "cards/upgradepack.h"
 
+#include "backend/payloadreader.h"
+#include "base/optionaltext.h"
+
+#include <limits>
+
 namespace zorv::cards {
 
 using nlohmann::json;
@@ -13,30 +18,8 @@ void put(json& j, const char* key, const std::optional<QString>& v) {
     if (v) j[key] = v->toStdString();
 }
 
-const json* find(const json& j, const char* key) {
-    const auto it = j.find(key);
-    return it == j.end() || it->is_null() ? nullptr : &*it;
-}
-
-std::optional<QString> text(const json& j, const char* key) {
-    const json* v = find(j, key);
-    if (!v) return std::nullopt;
-    return QString::fromStdString(v->get<std::string>());
-}
-
-std::optional<std::int64_t> integer(const json& j, const char* key) {
-    const json* v = find(j, key);
-    if (!v) return std::nullopt;
-    if (!v->is_number_integer())
-        throw json::type_error::create(302, std::string(key) + " is not an integer", v);
-    return v->get<std::int64_t>();
-}
-
-std::optional<json> list(const json& j, const char* key) {
-    const json* v = find(j, key);
-    if (!v) return std::nullopt;
-    if (!v->is_array()) throw json::type_error::create(302, std::string(key) + " is not a list", v);
-    return *v;
+std::optional<json> copyOf(const json* v) {
+    return v ? std::optional(*v) : std::nullopt;
 }
 
 } // namespace
@@ -58,24 +41,19 @@ void to_json(json& j, const UpgradeRequestPack& p) {
 void from_json(const json& j, UpgradeRequestPack& p) {
     if (!j.is_object()) throw json::type_error::create(302, "a package is not an object", &j);
     p = UpgradeRequestPack{};
-    p.version = integer(j, "version");
-    p.players = text(j, "players");
-    p.caption = text(j, "caption");
-    if (const auto informs = list(j, "informs")) {
-        std::vector<std::int64_t> ids;
-        for (const json& id : *informs) {
-            if (!id.is_number_integer())
-                throw json::type_error::create(302, "an inform is not an integer", &id);
-            ids.push_back(id.get<std::int64_t>());
-        }
-        p.informs = ids;
-    }
-    p.sbcs = list(j, "sbcs");
-    p.seasonNum = integer(j, "seasonNum");
-    p.objs = list(j, "objs");
-    p.messageImg = text(j, "messageImg");
-    p.messageLink = text(j, "messageLink");
-    p.evos = list(j, "evos");
+    backend::PayloadReader in(j);
+    p.version = in.maybeInteger("version");
+    p.players = base::optionalText(in.maybeText("players"));
+    p.caption = base::optionalText(in.maybeText("caption"));
+    p.informs = in.maybeIntegers("informs", std::numeric_limits<std::size_t>::max());
+    p.sbcs = copyOf(in.maybeList("sbcs"));
+    p.seasonNum = in.maybeInteger("seasonNum");
+    p.objs = copyOf(in.maybeList("objs"));
+    p.messageImg = base::optionalText(in.maybeText("messageImg"));
+    p.messageLink = base::optionalText(in.maybeText("messageLink"));
+    p.evos = copyOf(in.maybeList("evos"));
+    // Its readers refuse a package whole on a JSON type error: the first field sent wrong is named.
+    if (!in.ok()) throw json::type_error::create(302, "a package: " + in.fault(), &j);
 }
 
 } // namespace zorv::cards

@@ -1,6 +1,7 @@
 #include "clans/clancloudfundao.h"
 #include "clans/graphemes.h"
 
+#include "backend/payloadreader.h"
 #include "base/screenservices.h"
 #include "clans/clanmodel.h"
 #include "cloud/authenticationmanager.h"
@@ -75,10 +76,11 @@ Json lookPayload(const ClanCloudFunDao::Look& look) {
                 {"open", look.open}};
 }
 
-std::optional<std::int64_t> resOf(const Json& answer) {
-    const auto it = answer.find("res");
-    if (it == answer.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
+std::optional<std::int64_t> resOf(const Json& answer, ClanTransport& transport) {
+    backend::PayloadReader in(answer);
+    const auto res = in.maybeInteger("res");
+    if (!in.ok()) transport.log(QStringLiteral("clan answer refused: ") + QString::fromStdString(in.fault()));
+    return res;
 }
 
 ClanData checkedClan(const Json& j) {
@@ -126,7 +128,7 @@ ClanOutcome<T> ClanCloudFunDao::read(const CallShape& shape, const std::optional
         if (!shape.failText.isEmpty()) transport.log(shape.failText);
         return failed;
     }
-    const auto res = resOf(*answer);
+    const auto res = resOf(*answer, transport);
     if (shape.rule != Rule::Ranks || res) {
         // Every function but the day's top list answers a code; without one there is nothing to go by.
         if (!res) return failed;

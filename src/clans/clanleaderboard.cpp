@@ -1,12 +1,11 @@
 #include "clans/clanleaderboard.h"
 
+#include "backend/payloadreader.h"
 #include "base/localization.h"
 #include "clans/clanhelper.h"
 
 #include <QPointer>
 #include <QUuid>
-
-#include <type_traits>
 
 namespace zorv::clans {
 
@@ -46,17 +45,6 @@ std::vector<ClanOnList> rowsOf(std::vector<ClanOnListData> entries, ClanTranspor
             transport.log(QStringLiteral("clan leaderboard: an unreadable entry was left out"));
     }
     return rows;
-}
-
-template <typename T> std::optional<T> valueOf(const Json& entry, const char* key) {
-    const auto it = entry.find(key);
-    if (it == entry.end()) return std::nullopt;
-    if constexpr (std::is_same_v<T, std::string>) {
-        if (!it->is_string()) return std::nullopt;
-    } else {
-        if (!it->is_number_integer()) return std::nullopt;
-    }
-    return it->get<T>();
 }
 
 } // namespace
@@ -100,15 +88,17 @@ ClanOnListData clanOnListDataOfTop100Entry(const Json& e) {
     ClanOnListData d;
     if (!e.is_object()) return d;
     d.clanId = freshRowId().toStdString();
-    d.badge1 = valueOf<std::string>(e, "badge1");
-    d.badge2 = valueOf<std::string>(e, "badge2");
-    d.badge3 = valueOf<std::string>(e, "badge3");
-    d.name1 = valueOf<std::int64_t>(e, "name1");
-    d.name2 = valueOf<std::int64_t>(e, "name2");
-    d.wins = valueOf<std::int64_t>(e, "wins");
-    d.scored = valueOf<std::int64_t>(e, "scored");
-    d.diff = valueOf<std::int64_t>(e, "diff");
-    d.rank = valueOf<std::int64_t>(e, "pos");
+    // A field sent wrong reads as absent: the row is then left out as unreadable.
+    backend::PayloadReader in(e, {.wrongTypeIsAbsent = true});
+    d.badge1 = in.maybeText("badge1");
+    d.badge2 = in.maybeText("badge2");
+    d.badge3 = in.maybeText("badge3");
+    d.name1 = in.maybeInteger("name1");
+    d.name2 = in.maybeInteger("name2");
+    d.wins = in.maybeInteger("wins");
+    d.scored = in.maybeInteger("scored");
+    d.diff = in.maybeInteger("diff");
+    d.rank = in.maybeInteger("pos");
     d.kit1 = "0";
     d.kit2 = "0";
     d.membersCount = 0;

@@ -1,5 +1,6 @@
 #include "clans/lightninground.h"
 
+#include "backend/payloadreader.h"
 #include "base/localization.h"
 #include "base/screenservices.h"
 #include "clans/clanlog.h"
@@ -33,15 +34,11 @@ bool readPacks(const Json& list, std::vector<LightningPack>& out, const char* co
     if (!list.is_array()) return false;
     for (const Json& entry : list) {
         if (!entry.is_object()) return false;
+        backend::PayloadReader in(entry);
         LightningPack p;
-        if (const auto it = entry.find(codeKey); it != entry.end() && !it->is_null()) {
-            if (!it->is_string()) return false;
-            p.packCode = QString::fromStdString(it->get<std::string>());
-        }
-        if (const auto it = entry.find("count"); it != entry.end() && !it->is_null()) {
-            if (!it->is_number_integer()) return false;
-            p.count = it->get<std::int64_t>();
-        }
+        if (const auto code = in.maybeText(codeKey)) p.packCode = QString::fromStdString(*code);
+        p.count = in.maybeInteger("count");
+        if (!in.ok()) return false;
         out.push_back(std::move(p));
     }
     return true;
@@ -89,32 +86,30 @@ ClanRoundOutcome readClanRoundAnswer(const std::optional<Json>& answer) {
         qCInfo(lcRound).noquote() << "checkClanLightingRound unsuccessful";
         return out;
     }
-    const auto res = answer->find("res");
-    if (res == answer->end() || !res->is_number_integer()) return out;
-    out.code = res->get<std::int64_t>();
+    backend::PayloadReader top(*answer, {.wrongTypeIsAbsent = true});
+    const auto res = top.maybeInteger("res");
+    if (!res) return out;
+    out.code = *res;
     out.failed = false;
     if (out.code != 0) return out;
-    const auto packs = answer->find("packs");
+    // Each field is taken only when present; a present value of the wrong type fails the answer.
+    const Json* packs = backend::PayloadReader(*answer).maybeObject("packs");
     ClanRoundAnswer a;
-    bool ok = packs != answer->end() && packs->is_object();
-    if (ok) {
-        if (const auto it = packs->find("roundId"); it != packs->end() && !it->is_null()) {
-            ok = ok && it->is_string();
-            if (ok) a.roundId = QString::fromStdString(it->get<std::string>());
-        }
-        if (const auto it = packs->find("remaining"); ok && it != packs->end() && !it->is_null()) {
-            ok = it->is_number_integer();
-            if (ok) a.remaining = it->get<std::int64_t>();
-        }
-        if (const auto it = packs->find("packs"); ok && it != packs->end() && !it->is_null()) {
-            std::vector<LightningPack> entries;
-            ok = readPacks(*it, entries, "pack");
-            if (ok) a.packs = std::move(entries);
-        }
+    static const Json none;
+    backend::PayloadReader in(packs ? *packs : none);
+    if (!packs) in.refuse("packs", "is missing");
+    if (const auto round = in.maybeText("roundId")) a.roundId = QString::fromStdString(*round);
+    a.remaining = in.maybeInteger("remaining");
+    if (const Json* list = in.value("packs"); list && in.ok()) {
+        std::vector<LightningPack> entries;
+        if (readPacks(*list, entries, "pack"))
+            a.packs = std::move(entries);
+        else
+            in.refuse("packs", "holds a pack that does not read");
     }
-    if (!ok) {
-        qCWarning(lcRound).noquote() << "checkClanLightingRound error  "
-                                     << QString::fromStdString(answer->dump());
+    if (!in.ok()) {
+        // The reply is not logged whole: it is the server's, not ours to print.
+        qCWarning(lcRound).noquote() << "checkClanLightingRound error:" << QString::fromStdString(in.fault());
         out.failed = true;
         out.code = 0;
         return out;

@@ -1,5 +1,8 @@
 #include "draftmaster/draftmastermatch.h"
 
+#include "backend/payloadreader.h"
+
+#include <limits>
 #include <list>
 
 namespace zorv::draftmaster {
@@ -8,37 +11,20 @@ using nlohmann::json;
 
 namespace {
 
+// Every field is optional; a present one of the wrong type fails the match, named in `error`.
 struct Reader {
-    const json& data;
-    QString* error;
-    bool good = true;
+    explicit Reader(const json& data)
+        : in(data) {}
 
-    void fail(const char* key) {
-        if (good && error) *error = QStringLiteral("\"%1\" has the wrong type").arg(QLatin1String(key));
-        good = false;
-    }
-    void read(const char* key, std::optional<std::int64_t>& out) {
-        const auto it = data.find(key);
-        if (it == data.end() || it->is_null()) return;
-        if (!it->is_number_integer()) return fail(key);
-        out = it->get<std::int64_t>();
-    }
+    backend::PayloadReader in;
+    std::list<std::string> keys;
+
+    void read(const char* key, std::optional<std::int64_t>& out) { out = in.maybeInteger(key); }
     void read(const char* key, std::optional<QString>& out) {
-        const auto it = data.find(key);
-        if (it == data.end() || it->is_null()) return;
-        if (!it->is_string()) return fail(key);
-        out = QString::fromStdString(it->get<std::string>());
+        if (const auto text = in.maybeText(key)) out = QString::fromStdString(*text);
     }
     void read(const char* key, std::optional<std::vector<std::int64_t>>& out) {
-        const auto it = data.find(key);
-        if (it == data.end() || it->is_null()) return;
-        if (!it->is_array()) return fail(key);
-        std::vector<std::int64_t> ids;
-        for (const auto& v : *it) {
-            if (!v.is_number_integer()) return fail(key);
-            ids.push_back(v.get<std::int64_t>());
-        }
-        out = std::move(ids);
+        out = in.maybeIntegers(key, std::numeric_limits<std::size_t>::max());
     }
     void seat(const std::string& n, DraftMasterMatch::Seat& s) {
         const auto key = [&](const char* base) {
@@ -57,7 +43,6 @@ struct Reader {
         read(key("newEloRating"), s.newEloRating);
         read(key("newForm"), s.newForm);
     }
-    std::list<std::string> keys;
 };
 
 } // namespace
@@ -68,19 +53,17 @@ std::optional<DraftMasterMatch> DraftMasterMatch::decode(const json& data, QStri
         return std::nullopt;
     }
     DraftMasterMatch match;
-    Reader r{data, error};
+    Reader r{data};
     r.read("startTime", match.startTime);
     r.read("formation", match.formation);
     r.read("seed", match.seed);
     r.seat("1", match.seat1);
     r.seat("2", match.seat2);
-    if (const auto it = data.find("finished"); it != data.end() && !it->is_null()) {
-        if (it->is_boolean())
-            match.finished = it->get<bool>();
-        else
-            r.fail("finished");
+    match.finished = r.in.flagOr("finished", false);
+    if (!r.in.ok()) {
+        if (error) *error = QString::fromStdString(r.in.fault());
+        return std::nullopt;
     }
-    if (!r.good) return std::nullopt;
     return match;
 }
 

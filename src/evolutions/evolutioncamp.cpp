@@ -1,5 +1,6 @@
 #include "evolutions/evolutioncamp.h"
 
+#include "backend/payloadreader.h"
 #include "base/logging.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
@@ -26,19 +27,13 @@ public:
     }
 };
 
-std::optional<std::int64_t> resultCode(const json& answer) {
-    const auto it = answer.find("res");
-    if (it == answer.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-
-// Each field is read only when present; a present value that is not an integer fails the list.
-bool readField(const json& entry, const char* key, std::optional<std::int64_t>& out) {
-    const auto it = entry.find(key);
-    if (it == entry.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) return false;
-    out = it->get<std::int64_t>();
-    return true;
+// The answer's "res"; nothing, logged under the function's name, when missing or sent wrong.
+std::optional<std::int64_t> resultCode(const json& answer, const char* function) {
+    backend::PayloadReader in(answer);
+    const auto res = in.integer("res");
+    if (in.ok()) return res;
+    qCInfo(lc::evolutions).noquote() << function << "answer refused:" << QString::fromStdString(in.fault());
+    return std::nullopt;
 }
 } // namespace
 
@@ -61,7 +56,7 @@ void EvolutionCampFunDao::callForCode(const QString& name, json payload, const c
                     qCInfo(lc::evolutions).noquote() << failureLine;
                     return done(std::nullopt);
                 }
-                done(resultCode(*answer));
+                done(resultCode(*answer, failureLine));
             });
         });
 }
@@ -80,35 +75,38 @@ void EvolutionCampFunDao::getCampList(ListDone done) {
     auto transport = m_transport;
     transport->signIn([transport, done = std::move(done)](bool ok) {
         if (!ok) return done(std::nullopt, std::nullopt);
-        transport->call(
-            QStringLiteral("evoCampGetList"), json::object(), [done](const std::optional<json>& answer) {
-                if (!answer) {
-                    qCInfo(lc::evolutions).noquote() << "evoCampGetList unsuccessful";
-                    return done(std::nullopt, std::nullopt);
-                }
-                const auto code = resultCode(*answer);
-                if (!code) return done(std::nullopt, std::nullopt);
-                if (*code != 0) return done(code, std::nullopt);
-                const auto groups = answer->find("groups");
-                if (groups == answer->end() || groups->is_null())
-                    return done(0, std::optional<std::vector<CampEvoOnListData>>{});
-                bool good = groups->is_array();
-                std::vector<CampEvoOnListData> list;
-                if (good)
-                    for (const auto& entry : *groups) {
-                        CampEvoOnListData item;
-                        good = entry.is_object() && readField(entry, "seconds", item.seconds) &&
-                               readField(entry, "lvl", item.lvl) && readField(entry, "groupId", item.groupId);
-                        if (!good) break;
-                        list.push_back(item);
-                    }
-                if (!good) {
-                    // The reply is not logged whole: it is the server's, not ours to print.
-                    qWarning().noquote() << "evoCampGetList error: the list did not decode";
-                    return done(std::nullopt, std::nullopt);
-                }
-                done(0, std::optional<std::vector<CampEvoOnListData>>(std::move(list)));
-            });
+        transport->call(QStringLiteral("evoCampGetList"), json::object(),
+                        [done](const std::optional<json>& answer) {
+                            if (!answer) {
+                                qCInfo(lc::evolutions).noquote() << "evoCampGetList unsuccessful";
+                                return done(std::nullopt, std::nullopt);
+                            }
+                            const auto code = resultCode(*answer, "evoCampGetList");
+                            if (!code) return done(std::nullopt, std::nullopt);
+                            if (*code != 0) return done(code, std::nullopt);
+                            const auto groups = answer->find("groups");
+                            if (groups == answer->end() || groups->is_null())
+                                return done(0, std::optional<std::vector<CampEvoOnListData>>{});
+                            bool good = groups->is_array();
+                            std::vector<CampEvoOnListData> list;
+                            if (good)
+                                for (const auto& entry : *groups) {
+                                    // Each field is read only when present; one sent wrong fails the list.
+                                    backend::PayloadReader in(entry);
+                                    const CampEvoOnListData item{.seconds = in.maybeInteger("seconds"),
+                                                                 .lvl = in.maybeInteger("lvl"),
+                                                                 .groupId = in.maybeInteger("groupId")};
+                                    good = entry.is_object() && in.ok();
+                                    if (!good) break;
+                                    list.push_back(item);
+                                }
+                            if (!good) {
+                                // The reply is not logged whole: it is the server's, not ours to print.
+                                qWarning().noquote() << "evoCampGetList error: the list did not decode";
+                                return done(std::nullopt, std::nullopt);
+                            }
+                            done(0, std::optional<std::vector<CampEvoOnListData>>(std::move(list)));
+                        });
     });
 }
 

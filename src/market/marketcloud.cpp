@@ -1,5 +1,7 @@
 #include "market/marketcloud.h"
 
+#include "backend/payloadreader.h"
+#include "base/optionaltext.h"
 #include "cards/inventory.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
@@ -11,6 +13,8 @@
 
 #include <QTimer>
 #include <QUuid>
+
+#include <limits>
 
 namespace zorv::market {
 
@@ -43,11 +47,10 @@ const char* kindOf(bool forCard) {
     return forCard ? kCardKind : kBadgeKind;
 }
 
-std::optional<std::int64_t> integerAt(const json& object, const char* key) {
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
+// Market answers are read loosely, as they always were: a field sent wrong reads as absent, and an
+// answer without what it must carry is no answer.
+constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true};
+constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
 
 using Transport = std::shared_ptr<MarketTransport>;
 
@@ -207,34 +210,34 @@ void FirebaseMarketDao::checkPrices(const std::vector<std::int64_t>& cardIds, Pr
 }
 
 std::optional<std::int64_t> decodeCode(const json& answer) {
-    return integerAt(answer, "res");
+    return backend::PayloadReader(answer, kLoose).maybeInteger("res");
 }
 
 std::optional<BuyItemResult> decodeBuyResult(const json& answer) {
-    const auto res = integerAt(answer, "res");
-    const auto price = integerAt(answer, "price");
-    if (!res || !price || *price < 0) return std::nullopt;
-    return BuyItemResult{*res, *price, integerAt(answer, "saleId")};
+    backend::PayloadReader in(answer, kLoose);
+    const auto res = in.maybeInteger("res");
+    const auto price = in.maybeInteger("price", {.min = 0});
+    if (!res || !price) return std::nullopt;
+    return BuyItemResult{*res, *price, in.maybeInteger("saleId")};
 }
 
 std::optional<std::vector<MySaleItem>> decodePlayerItems(const json& answer) {
-    const auto data = answer.find("data");
-    if (data == answer.end() || !data->is_array()) return std::nullopt;
+    const json* data = backend::PayloadReader(answer, kLoose).maybeList("data");
+    if (!data) return std::nullopt;
     std::vector<MySaleItem> out;
     for (const auto& entry : *data) {
         if (!entry.is_object()) return std::nullopt;
-        const auto guid = entry.find("itemGuid");
-        const auto itemId = integerAt(entry, "itemId");
-        const auto price = integerAt(entry, "price");
-        if (guid == entry.end() || !guid->is_string() || !itemId || !price || *price < 0) return std::nullopt;
+        backend::PayloadReader in(entry, kLoose);
+        const auto guid = in.maybeText("itemGuid");
+        const auto itemId = in.maybeInteger("itemId");
+        const auto price = in.maybeInteger("price", {.min = 0});
+        if (!guid || !itemId || !price) return std::nullopt;
         MySaleItem item;
-        item.itemGuid = QString::fromStdString(guid->get<std::string>());
+        item.itemGuid = QString::fromStdString(*guid);
         item.itemId = *itemId;
         item.price = *price;
-        if (const auto buyer = entry.find("buyerUid"); buyer != entry.end() && buyer->is_string())
-            item.buyerUid = QString::fromStdString(buyer->get<std::string>());
-        if (const auto kind = entry.find("kind"); kind != entry.end() && kind->is_string())
-            item.kind = QString::fromStdString(kind->get<std::string>());
+        item.buyerUid = base::optionalText(in.maybeText("buyerUid"));
+        item.kind = base::optionalText(in.maybeText("kind"));
         out.push_back(std::move(item));
     }
     return out;
@@ -242,14 +245,11 @@ std::optional<std::vector<MySaleItem>> decodePlayerItems(const json& answer) {
 
 std::optional<std::map<std::int64_t, std::int64_t>>
 decodeCheckPrices(const std::vector<std::int64_t>& cardIds, const json& answer) {
-    const auto data = answer.find("data");
-    if (data == answer.end() || !data->is_array()) return std::nullopt;
+    const auto prices = backend::PayloadReader(answer, kLoose).maybeIntegers("data", kAnyLength, {.min = 0});
+    if (!prices) return std::nullopt;
     std::map<std::int64_t, std::int64_t> out;
-    for (std::size_t i = 0; i < data->size() && i < cardIds.size(); ++i) {
-        const auto& p = (*data)[i];
-        if (!p.is_number_integer() || p.get<std::int64_t>() < 0) return std::nullopt;
-        out[cardIds[i]] = p.get<std::int64_t>();
-    }
+    for (std::size_t i = 0; i < prices->size() && i < cardIds.size(); ++i)
+        out[cardIds[i]] = (*prices)[i];
     return out;
 }
 

@@ -31,17 +31,12 @@ constexpr std::size_t kLongestGuid = 64;
 // "checkPrices" asks for a wish list, never for the catalogue.
 constexpr std::size_t kMostPricesAsked = 200;
 
-// A stored record's whole number; nothing when it holds none.
-std::optional<std::int64_t> storedInteger(const Json& record, const char* key) {
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
+// A stored record is read loosely: a field it holds wrong reads as absent, which each reader
+// answers (a refusal, or the field's default).
+constexpr backend::ReadRules kStored{.wrongTypeIsAbsent = true};
 
-std::optional<std::string> storedText(const Json& record, const char* key) {
-    const auto it = record.find(key);
-    if (it == record.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
+std::optional<std::int64_t> storedCode(const Json& receipt) {
+    return backend::PayloadReader(receipt, kStored).maybeInteger("res");
 }
 
 // The kind a payload names: a card when absent.
@@ -133,7 +128,7 @@ public:
             // the price it is to be charged.
             if (const auto cancelled = store.marketReceipt(uid, cancelKey(*requestId))) {
                 const auto answer = Json::parse(*cancelled, nullptr, false);
-                if (!answer.is_object() || storedInteger(answer, "res") != reversal::kCollected)
+                if (!answer.is_object() || storedCode(answer) != reversal::kCollected)
                     return res(buy::kNoOffer, 0);
             }
             if (const auto first = store.marketReceipt(uid, *requestId)) {
@@ -251,16 +246,16 @@ private:
             return res(reversal::kReversed);
         }
         const auto first = Json::parse(*receipt, nullptr, false);
-        if (!first.is_object() || storedInteger(first, "res") != buy::kBought)
-            return res(reversal::kReversed);
-        const auto sale = first.find(kSaleField);
-        if (sale == first.end() || !sale->is_object()) return res(reversal::kRefused);
-        if (!sale->value("maker", false)) {
-            const auto seller = storedText(*sale, "seller");
-            const auto kind = storedText(*sale, "kind");
-            const auto guid = storedText(*sale, "guid");
-            const auto itemId = storedInteger(*sale, "itemId");
-            const auto price = storedInteger(*sale, "price");
+        if (!first.is_object() || storedCode(first) != buy::kBought) return res(reversal::kReversed);
+        const Json* sale = backend::PayloadReader(first, kStored).maybeObject(kSaleField);
+        if (!sale) return res(reversal::kRefused);
+        backend::PayloadReader stored(*sale, kStored);
+        if (!stored.flagOr("maker", false)) {
+            const auto seller = stored.maybeText("seller");
+            const auto kind = stored.maybeText("kind");
+            const auto guid = stored.maybeText("guid");
+            const auto itemId = stored.maybeInteger("itemId");
+            const auto price = stored.maybeInteger("price");
             if (!seller || !kind || !guid || !itemId || !price) return res(reversal::kRefused);
             const auto listed = store.listing(*seller, *kind, *guid);
             if (!listed || listed->buyer != uid) return res(reversal::kCollected);
@@ -269,7 +264,7 @@ private:
             store.addListing({*seller, *kind, *guid, *itemId, *price, std::nullopt, 0});
         }
         // The purchase leaves the count of the day it was made.
-        store.addMarketCount(uid, storedText(*sale, "day").value_or(dayKey("bought")), -1);
+        store.addMarketCount(uid, stored.textOr("day", dayKey("bought")), -1);
         trade::uncountTraderTask(m_backend.documents(), uid, trade::TradeLevelTaskType::BUY, now());
         return res(reversal::kReversed);
     }
@@ -358,7 +353,7 @@ private:
     std::int64_t maximumOf(const std::string& uid) {
         if (m_options.traderLevel) return trade::marketMaximum(m_options.traderLevel(uid));
         const auto doc = m_backend.documents().get("TradeLevels/" + uid);
-        return trade::marketMaximum(doc ? storedInteger(*doc, "level").value_or(0) : 0);
+        return trade::marketMaximum(doc ? backend::PayloadReader(*doc, kStored).integerOr("level", 0) : 0);
     }
 
     std::int64_t now() const { return backend::secondsNow(m_options.clock); }

@@ -1,59 +1,59 @@
 #include "online/onlinerecords.h"
 
+#include "backend/payloadreader.h"
+
 #include <QUuid>
 
 namespace zorv::online {
 namespace {
-template <typename T> bool readOptional(const Json& data, const char* key, std::optional<T>& out);
-
-template <> bool readOptional(const Json& data, const char* key, std::optional<std::int64_t>& out) {
-    const auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) return false;
-    out = it->get<std::int64_t>();
-    return true;
+// One optional field into its record's member, by the member's type.
+void readInto(backend::PayloadReader& in, const char* key, std::optional<std::int64_t>& out) {
+    out = in.maybeInteger(key);
 }
-
-template <> bool readOptional(const Json& data, const char* key, std::optional<QString>& out) {
-    const auto it = data.find(key);
-    if (it == data.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = QString::fromStdString(it->get<std::string>());
-    return true;
-}
-
-QString textOr(const Json& data, const char* key) {
-    const auto it = data.find(key);
-    return it != data.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+void readInto(backend::PayloadReader& in, const char* key, std::optional<QString>& out) {
+    if (const auto text = in.maybeText(key)) out = QString::fromStdString(*text);
 }
 } // namespace
 
 std::optional<MatchResponse> decodeMatchResponse(const Json& data) {
     if (!data.is_object()) return std::nullopt;
     MatchResponse r;
-    if (!readOptional(data, "matchId", r.matchId) || !readOptional(data, "num", r.num) ||
-        !readOptional(data, "uid", r.uid))
-        return std::nullopt;
-    const auto reject = data.find("reject");
-    r.reject = reject != data.end() && reject->is_boolean() && reject->get<bool>();
+    backend::PayloadReader in(data);
+    readInto(in, "matchId", r.matchId);
+    readInto(in, "num", r.num);
+    readInto(in, "uid", r.uid);
+    if (!in.ok()) return std::nullopt;
+    r.reject = backend::PayloadReader(data, {.wrongTypeIsAbsent = true}).flagOr("reject", false);
     return r;
 }
 
 std::optional<FriendlyDraftMatch> decodeFriendlyDraftMatch(const Json& data) {
     if (!data.is_object()) return std::nullopt;
     FriendlyDraftMatch m;
-    const bool ok = readOptional(data, "seed", m.seed) && readOptional(data, "nam1", m.nam1) &&
-                    readOptional(data, "nam2", m.nam2) && readOptional(data, "badge1", m.badge1) &&
-                    readOptional(data, "badge2", m.badge2) && readOptional(data, "kit1", m.kit1) &&
-                    readOptional(data, "kitCd1", m.kitCd1) && readOptional(data, "kit2", m.kit2) &&
-                    readOptional(data, "kitCd2", m.kitCd2) && readOptional(data, "ovr1", m.ovr1) &&
-                    readOptional(data, "ovr2", m.ovr2) && readOptional(data, "infos1", m.infos1) &&
-                    readOptional(data, "infos2", m.infos2) && readOptional(data, "parts1", m.parts1) &&
-                    readOptional(data, "parts2", m.parts2) && readOptional(data, "parts21", m.parts21) &&
-                    readOptional(data, "parts22", m.parts22) && readOptional(data, "colors1", m.colors1) &&
-                    readOptional(data, "colors2", m.colors2) && readOptional(data, "sho1", m.sho1) &&
-                    readOptional(data, "sho2", m.sho2);
-    if (!ok) return std::nullopt;
+    // Every field is optional; one sent wrong refuses the match.
+    backend::PayloadReader in(data);
+    readInto(in, "seed", m.seed);
+    readInto(in, "nam1", m.nam1);
+    readInto(in, "nam2", m.nam2);
+    readInto(in, "badge1", m.badge1);
+    readInto(in, "badge2", m.badge2);
+    readInto(in, "kit1", m.kit1);
+    readInto(in, "kitCd1", m.kitCd1);
+    readInto(in, "kit2", m.kit2);
+    readInto(in, "kitCd2", m.kitCd2);
+    readInto(in, "ovr1", m.ovr1);
+    readInto(in, "ovr2", m.ovr2);
+    readInto(in, "infos1", m.infos1);
+    readInto(in, "infos2", m.infos2);
+    readInto(in, "parts1", m.parts1);
+    readInto(in, "parts2", m.parts2);
+    readInto(in, "parts21", m.parts21);
+    readInto(in, "parts22", m.parts22);
+    readInto(in, "colors1", m.colors1);
+    readInto(in, "colors2", m.colors2);
+    readInto(in, "sho1", m.sho1);
+    readInto(in, "sho2", m.sho2);
+    if (!in.ok()) return std::nullopt;
     return m;
 }
 
@@ -63,16 +63,16 @@ FriendlyInvitation invitationFromDocument(const QString& path, const Json& data,
     inv.invitationDoc = path;
     inv.timestamp = now;
     if (!data.is_object()) return inv;
-    inv.uid = textOr(data, "uid");
-    inv.name = textOr(data, "name");
-    inv.responseKey = textOr(data, "responseKey");
-    if (const auto it = data.find("badgeId"); it != data.end() && it->is_number_integer())
-        inv.badgeId = it->get<std::int64_t>();
+    // An invitation is shown with what it holds: a field sent wrong reads as absent.
+    backend::PayloadReader in(data, {.wrongTypeIsAbsent = true});
+    inv.uid = QString::fromStdString(in.textOr("uid", {}));
+    inv.name = QString::fromStdString(in.textOr("name", {}));
+    inv.responseKey = QString::fromStdString(in.textOr("responseKey", {}));
+    if (const auto badge = in.maybeInteger("badgeId")) inv.badgeId = *badge;
     // The backend stamps milliseconds since the epoch.
-    if (const auto it = data.find("timestamp"); it != data.end() && it->is_number_integer())
-        inv.timestamp = QDateTime::fromMSecsSinceEpoch(it->get<std::int64_t>(), Qt::UTC);
-    if (const auto it = data.find("withPro"); it != data.end() && it->is_boolean())
-        inv.withPro = it->get<bool>();
+    if (const auto stamp = in.maybeInteger("timestamp"))
+        inv.timestamp = QDateTime::fromMSecsSinceEpoch(*stamp, Qt::UTC);
+    inv.withPro = in.flagOr("withPro", inv.withPro);
     return inv;
 }
 

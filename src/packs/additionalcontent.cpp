@@ -1,5 +1,8 @@
 #include "packs/additionalcontent.h"
 
+#include "backend/payloadreader.h"
+#include "base/optionaltext.h"
+
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -24,49 +27,53 @@ void putText(json& j, const char* key, const std::optional<QString>& v) {
 void putInt(json& j, const char* key, const std::optional<std::int64_t>& v) {
     if (v) j[key] = *v;
 }
+
+// Stored forms: a value of the wrong type throws the JSON type error their readers refuse on.
+template <typename T> T storedField(const json& j, T value, const backend::PayloadReader& in) {
+    if (!in.ok()) throw json::type_error::create(302, in.fault(), &j);
+    return value;
+}
 std::optional<QString> getText(const json& j, const char* key) {
-    const auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
+    backend::PayloadReader in(j);
+    return storedField(j, base::optionalText(in.maybeText(key)), in);
 }
 std::optional<std::int64_t> getInt(const json& j, const char* key) {
-    const auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return std::nullopt;
-    if (!it->is_number_integer())
-        throw json::type_error::create(302, std::string("not an integer: ") + key, &*it);
-    return it->get<std::int64_t>();
+    backend::PayloadReader in(j);
+    return storedField(j, in.maybeInteger(key), in);
 }
 
-// Answer readers. "lenient" keys count as absent when their type is wrong; "strict" keys refuse.
+// Answer readers. "lenient" keys count as absent when their type is wrong; "strict" keys refuse,
+// naming the key.
+constexpr backend::ReadRules kLenient{.wrongTypeIsAbsent = true};
 std::optional<QString> lenientText(const json& j, const char* key) {
-    const auto it = j.find(key);
-    if (it == j.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
+    return base::optionalText(backend::PayloadReader(j, kLenient).maybeText(key));
 }
 std::optional<std::int64_t> lenientInt(const json& j, const char* key) {
-    const auto it = j.find(key);
-    if (it == j.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
+    return backend::PayloadReader(j, kLenient).maybeInteger(key);
+}
+void refuseUnread(const backend::PayloadReader& in, const char* what) {
+    if (!in.ok()) refuse(std::string("In ") + what + ": " + in.fault());
 }
 std::optional<QString> strictText(const json& j, const char* key, const char* what) {
-    const auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return std::nullopt;
-    if (!it->is_string()) refuse("Not a text in " + keyContext(what, key));
-    return QString::fromStdString(it->get<std::string>());
+    backend::PayloadReader in(j);
+    auto text = base::optionalText(in.maybeText(key));
+    refuseUnread(in, what);
+    return text;
 }
 std::optional<std::int64_t> strictInt(const json& j, const char* key, const char* what) {
-    const auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return std::nullopt;
-    if (!it->is_number_integer()) refuse("Not an integer in " + keyContext(what, key));
-    return it->get<std::int64_t>();
+    backend::PayloadReader in(j);
+    const auto value = in.maybeInteger(key);
+    refuseUnread(in, what);
+    return value;
 }
 const json* strictList(const json& j, const char* key, const char* what) {
-    const auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return nullptr;
-    if (!it->is_array()) refuse("Not a list in " + keyContext(what, key));
-    for (const json& e : *it)
-        if (!e.is_object()) refuse("Not a list of objects in " + keyContext(what, key));
-    return &*it;
+    backend::PayloadReader in(j);
+    const json* list = in.maybeList(key);
+    refuseUnread(in, what);
+    if (list)
+        for (const json& e : *list)
+            if (!e.is_object()) refuse("Not a list of objects in " + keyContext(what, key));
+    return list;
 }
 
 AdditionalSBC readSBC(const json& j, bool readChildren) {

@@ -1,5 +1,6 @@
 #include "proplayer/careerflow.h"
 
+#include "backend/payloadreader.h"
 #include "base/localization.h"
 #include "base/random.h"
 #include "proplayer/skilltree.h"
@@ -24,17 +25,6 @@ QString tr(const char* key) {
     return base::Localization::text(QString::fromLatin1(key));
 }
 
-// Absent stays empty; a wrong type is reported through `ok`.
-std::optional<std::int64_t> optionalInteger(const Json& doc, const char* key, bool& ok) {
-    const auto it = doc.find(key);
-    if (it == doc.end() || it->is_null()) return std::nullopt;
-    if (!it->is_number_integer()) {
-        ok = false;
-        return std::nullopt;
-    }
-    return it->get<std::int64_t>();
-}
-
 std::int64_t nowSeconds() {
     return QDateTime::currentSecsSinceEpoch();
 }
@@ -42,27 +32,38 @@ std::int64_t nowSeconds() {
 } // namespace
 
 std::optional<RefreshTaskFunResult> parseRefreshAnswer(const Json& answer) {
-    bool ok = answer.is_object();
-    if (!ok) return std::nullopt;
-    const auto res = optionalInteger(answer, "res", ok);
-    const auto remaining = optionalInteger(answer, "remainingSeconds", ok);
-    const auto count = optionalInteger(answer, "count", ok);
-    if (!ok || !res || !remaining || !count) return std::nullopt;
-    return RefreshTaskFunResult{*remaining, *count, *res};
+    if (!answer.is_object()) return std::nullopt;
+    backend::PayloadReader in(answer);
+    const auto res = in.integer("res");
+    const auto remaining = in.integer("remainingSeconds");
+    const auto count = in.integer("count");
+    if (!in.ok()) {
+        qCWarning(lcCareerFlow).noquote()
+            << "canRefreshTasks answer refused:" << QString::fromStdString(in.fault());
+        return std::nullopt;
+    }
+    return RefreshTaskFunResult{remaining, count, res};
 }
 
 std::optional<ClaimAnswer> parseClaimAnswer(const Json& answer) {
-    bool ok = answer.is_object();
-    if (!ok) return std::nullopt;
+    if (!answer.is_object()) return std::nullopt;
+    backend::PayloadReader in(answer);
     ClaimAnswer out;
-    out.result.res = optionalInteger(answer, "res", ok);
-    out.result.points = optionalInteger(answer, "points", ok);
-    out.result.exp = optionalInteger(answer, "exp", ok);
-    out.result.count = optionalInteger(answer, "count", ok);
-    out.result.pointsBonus = optionalInteger(answer, "pointsBonus", ok);
-    out.result.expBonus = optionalInteger(answer, "expBonus", ok);
-    if (!ok) return std::nullopt;
-    if (const auto it = answer.find("record"); it != answer.end() && it->is_object()) out.record = *it;
+    out.result.res = in.maybeInteger("res");
+    out.result.points = in.maybeInteger("points");
+    out.result.exp = in.maybeInteger("exp");
+    out.result.count = in.maybeInteger("count");
+    out.result.pointsBonus = in.maybeInteger("pointsBonus");
+    out.result.expBonus = in.maybeInteger("expBonus");
+    if (!in.ok()) {
+        qCWarning(lcCareerFlow).noquote()
+            << "claimTask answer refused:" << QString::fromStdString(in.fault());
+        return std::nullopt;
+    }
+    // A record of another shape is no record: the claim stands without one.
+    if (const Json* record =
+            backend::PayloadReader(answer, {.wrongTypeIsAbsent = true}).maybeObject("record"))
+        out.record = *record;
     return out;
 }
 
@@ -339,11 +340,14 @@ void ProPlayerSkillTreeObservableObject::buySkillNode(std::int64_t treeId, std::
 
 void ProPlayerSkillTreeObservableObject::onBuyAnswer(const std::optional<Json>& answer, std::int64_t treeId,
                                                      std::int64_t nodeNum, const Completion& completion) {
-    bool ok = answer && answer->is_object();
-    const auto res = ok ? optionalInteger(*answer, "res", ok) : std::nullopt;
-    const auto points = ok ? optionalInteger(*answer, "skillPoints", ok) : std::nullopt;
-    if (!ok || !res || !points) {
-        qCDebug(lcCareerFlow) << "buyProPlayerSkillNode unsuccessful";
+    const bool object = answer && answer->is_object();
+    static const Json none;
+    backend::PayloadReader in(object ? *answer : none);
+    const auto res = in.maybeInteger("res");
+    const auto points = in.maybeInteger("skillPoints");
+    if (!object || !in.ok() || !res || !points) {
+        qCDebug(lcCareerFlow).noquote()
+            << "buyProPlayerSkillNode unsuccessful" << QString::fromStdString(in.fault());
         completion(tr("network_error"));
         return;
     }

@@ -1,12 +1,11 @@
 #include "proplayer/proplayer.h"
 
+#include "backend/payloadreader.h"
 #include "proplayer/catalogue.h"
 
 #include <QLoggingCategory>
 
 #include <nlohmann/json.hpp>
-
-#include <charconv>
 
 namespace zorv::proplayer {
 
@@ -196,32 +195,21 @@ cards::Card ProPlayer::makeOpponentCard(std::int64_t overall, std::int64_t shoot
 }
 
 std::optional<std::int64_t> wordFromText(const std::string& text) {
-    std::int64_t value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
+    return backend::wordFromText(text);
 }
 
 cards::Card ProPlayer::opponentCardFromEntry(const nlohmann::json& entry, const CardReferences& refs) {
-    const auto rating = [&](const char* key) -> std::optional<std::int64_t> {
-        const auto it = entry.is_object() ? entry.find(key) : entry.end();
-        if (it == entry.end() || !it->is_number_integer()) return std::nullopt;
-        const auto v = it->get<std::int64_t>();
-        return v >= 1 && v <= 99 ? std::optional(v) : std::nullopt;
-    };
-    const auto word = [&](const char* key) -> std::optional<std::int64_t> {
-        const auto it = entry.is_object() ? entry.find(key) : entry.end();
-        if (it == entry.end() || !it->is_string()) return std::nullopt;
-        return wordFromText(it->get_ref<const std::string&>());
-    };
-    const auto overall = rating("ovr");
-    const auto shooting = rating("sho");
-    const auto colors = word("colorsLong");
-    const auto parts1 = word("partsLong1");
-    const auto parts2 = word("partsLong2");
-    const auto infos = word("infosLong");
+    backend::PayloadReader in(entry);
+    const auto overall = in.maybeInteger("ovr", {.min = 1, .max = 99});
+    const auto shooting = in.maybeInteger("sho", {.min = 1, .max = 99});
+    const auto colors = in.maybeWord("colorsLong");
+    const auto parts1 = in.maybeWord("partsLong1");
+    const auto parts2 = in.maybeWord("partsLong2");
+    const auto infos = in.maybeWord("infosLong");
     if (!overall || !shooting || !colors || !parts1 || !parts2 || !infos) {
-        qCWarning(lcProPlayer) << "opponent pro player undecodable: the default card plays";
+        qCWarning(lcProPlayer).noquote()
+            << "opponent pro player undecodable ("
+            << QString::fromStdString(in.ok() ? "incomplete" : in.fault()) << "): the default card plays";
         return makeOpponentCard(45, 45, makeDefault(true)->serialize(), refs);
     }
     return makeOpponentCard(*overall, *shooting, {*colors, *parts1, *parts2, *infos}, refs);

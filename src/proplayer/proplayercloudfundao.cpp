@@ -1,5 +1,6 @@
 #include "proplayer/proplayercloudfundao.h"
 
+#include "backend/payloadreader.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
 #include "proplayer/inventory.h"
@@ -29,21 +30,21 @@ public:
     }
 };
 
-std::optional<std::int64_t> integerAt(const json& reply, const char* key) {
-    const auto it = reply.find(key);
-    if (it == reply.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
+// Whether the answer's fields read; one missing or sent wrong makes it no answer, logged under the
+// field's name.
+bool readWhole(const backend::PayloadReader& in, const char* function) {
+    if (in.ok()) return true;
+    qCWarning(lcProPlayerCloud).noquote()
+        << function << "answer refused:" << QString::fromStdString(in.fault());
+    return false;
 }
 
-// The offer words of an answer, decoded as the six slots of an inventory.
+// The offer words of an answer, decoded as the six slots of an inventory; an answer may come
+// without an offer.
 std::optional<ShopList> offerOf(const json& reply) {
-    const auto word = [&](const char* key) -> std::optional<std::int64_t> {
-        const auto it = reply.find(key);
-        if (it == reply.end() || !it->is_string()) return std::nullopt;
-        return wordFromText(it->get_ref<const std::string&>());
-    };
-    const auto low = word("shopParts1");
-    const auto high = word("shopParts2");
+    backend::PayloadReader in(reply);
+    const auto low = in.maybeWord("shopParts1");
+    const auto high = in.maybeWord("shopParts2");
     if (!low || !high) return std::nullopt;
     return ProPlayerInventory::fromSerialized({*low, *high}).getParts();
 }
@@ -51,16 +52,19 @@ std::optional<ShopList> offerOf(const json& reply) {
 std::function<void(const std::optional<json>&)>
 shopAnswer(std::function<void(std::optional<ProPlayerCloudFunDao::ShopAnswer>)> done) {
     return [done = std::move(done)](const std::optional<json>& reply) {
-        const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
-        if (!res) return done(std::nullopt);
-        done(ProPlayerCloudFunDao::ShopAnswer{*res, offerOf(*reply)});
+        if (!reply) return done(std::nullopt);
+        backend::PayloadReader in(*reply);
+        const auto res = in.integer("res");
+        if (!readWhole(in, "shop")) return done(std::nullopt);
+        done(ProPlayerCloudFunDao::ShopAnswer{res, offerOf(*reply)});
     };
 }
 
 // A refusal's record: our server nests it, other hosts may send its keys beside "res".
 ProPlayerResult recordOf(const json& reply) {
-    const auto it = reply.find("record");
-    return parseProPlayerResult(it != reply.end() && it->is_object() ? *it : reply);
+    backend::PayloadReader in(reply, {.wrongTypeIsAbsent = true});
+    const json* nested = in.maybeObject("record");
+    return parseProPlayerResult(nested ? *nested : reply);
 }
 } // namespace
 
@@ -90,10 +94,12 @@ void ProPlayerCloudFunDao::getProPlayer(std::int64_t version, const std::optiona
     payload["withPro"] = stored.has_value();
     call("getProPlayerWithClan", std::move(payload), "getProPlayer unsuccessful",
          [done](const std::optional<json>& reply) {
-             const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
-             if (!res) return done(std::nullopt);
-             GetResult out{*res, std::nullopt, std::nullopt};
-             if (*res == 0) {
+             if (!reply) return done(std::nullopt);
+             backend::PayloadReader in(*reply);
+             const auto res = in.integer("res");
+             if (!readWhole(in, "getProPlayer")) return done(std::nullopt);
+             GetResult out{res, std::nullopt, std::nullopt};
+             if (res == 0) {
                  qCDebug(lcProPlayerCloud) << "getProPlayer res = 0";
                  out.record = parseProPlayerResult(*reply);
                  out.clan = parseClanResult(*reply);
@@ -106,10 +112,12 @@ void ProPlayerCloudFunDao::getProPlayer(std::int64_t version, const std::optiona
 
 void ProPlayerCloudFunDao::canRefreshShop(std::function<void(std::optional<RefreshShopFunResult>)> done) {
     call("canRefreshShop", json::object(), nullptr, [done](const std::optional<json>& reply) {
-        const auto seconds = reply ? integerAt(*reply, "remainingSeconds") : std::nullopt;
-        const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
-        if (!seconds || !res) return done(std::nullopt);
-        done(RefreshShopFunResult{*seconds, *res});
+        if (!reply) return done(std::nullopt);
+        backend::PayloadReader in(*reply);
+        const auto seconds = in.integer("remainingSeconds");
+        const auto res = in.integer("res");
+        if (!readWhole(in, "canRefreshShop")) return done(std::nullopt);
+        done(RefreshShopFunResult{seconds, res});
     });
 }
 
@@ -136,11 +144,13 @@ void ProPlayerCloudFunDao::buyProPlayerItem(std::int64_t partTypeId, std::int64_
                  {"inventoryParts2", std::to_string(inventory.partsLong2)}};
     call("buyProPlayerItem", std::move(payload), "buyProPlayerItem unsuccessful",
          [done](const std::optional<json>& reply) {
-             const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
-             const auto points = reply ? integerAt(*reply, "points") : std::nullopt;
-             if (!res || !points) return done(std::nullopt);
-             DealResult out{*res, *points, std::nullopt, offerOf(*reply)};
-             if (*res == 1) out.record = recordOf(*reply);
+             if (!reply) return done(std::nullopt);
+             backend::PayloadReader in(*reply);
+             const auto res = in.integer("res");
+             const auto points = in.integer("points");
+             if (!readWhole(in, "buyProPlayerItem")) return done(std::nullopt);
+             DealResult out{res, points, std::nullopt, offerOf(*reply)};
+             if (res == 1) out.record = recordOf(*reply);
              done(out);
          });
 }
@@ -151,11 +161,13 @@ void ProPlayerCloudFunDao::sellProPlayerItem(std::int64_t partTypeId, std::int64
     json payload{{"partTypeId", partTypeId}, {"itemIndex", itemIndex}, {"price", price}};
     call("sellProPlayerItem", std::move(payload), "sellItem unsuccessful",
          [done](const std::optional<json>& reply) {
-             const auto res = reply ? integerAt(*reply, "res") : std::nullopt;
-             const auto points = reply ? integerAt(*reply, "points") : std::nullopt;
-             if (!res || !points) return done(std::nullopt);
-             DealResult out{*res, *points, std::nullopt, std::nullopt};
-             if (*res == 1) out.record = recordOf(*reply);
+             if (!reply) return done(std::nullopt);
+             backend::PayloadReader in(*reply);
+             const auto res = in.integer("res");
+             const auto points = in.integer("points");
+             if (!readWhole(in, "sellProPlayerItem")) return done(std::nullopt);
+             DealResult out{res, points, std::nullopt, std::nullopt};
+             if (res == 1) out.record = recordOf(*reply);
              done(out);
          });
 }
@@ -170,9 +182,10 @@ void ProPlayerCloudFunDao::saveProPlayer(const ProPlayerSerialized& player,
                  {"inventoryParts1", std::to_string(inventory.partsLong1)},
                  {"inventoryParts2", std::to_string(inventory.partsLong2)}};
     call("saveProPlayer", std::move(payload), "Unsuccessful", [done](const std::optional<json>& reply) {
-        const auto it = reply ? reply->find("res") : json::const_iterator{};
-        if (!reply || it == reply->end() || !it->is_boolean()) return done(std::nullopt);
-        SaveResult out{it->get<bool>(), std::nullopt};
+        if (!reply) return done(std::nullopt);
+        backend::PayloadReader in(*reply);
+        SaveResult out{in.flag("res"), std::nullopt};
+        if (!readWhole(in, "saveProPlayer")) return done(std::nullopt);
         if (out.saved) out.record = recordOf(*reply);
         done(out);
     });

@@ -25,17 +25,13 @@ std::string path(const std::string& uid) {
     return "proPlayers/" + uid;
 }
 
-// A word sent or stored as the decimal text of a signed 64-bit integer.
-std::optional<std::int64_t> wordFrom(const Json& doc, const char* key) {
-    const auto it = doc.find(key);
-    if (it == doc.end() || !it->is_string()) return std::nullopt;
-    return wordFromText(it->get_ref<const std::string&>());
-}
-
+// A stored word: the decimal text of a signed 64-bit integer; a record without it is damaged, and
+// says which field.
 std::int64_t storedWord(const Json& doc, const char* key, const std::string& where) {
-    const auto value = wordFrom(doc, key);
-    if (!value) throw backend::DamagedRecord(where);
-    return *value;
+    backend::PayloadReader in(doc);
+    const auto value = in.word(key);
+    if (!in.ok()) throw backend::DamagedRecord(where + ": " + in.fault());
+    return value;
 }
 
 } // namespace

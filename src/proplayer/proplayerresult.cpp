@@ -1,6 +1,7 @@
 #include "proplayer/proplayerresult.h"
 
-#include <charconv>
+#include "backend/payloadreader.h"
+
 #include <string>
 
 namespace zorv::proplayer {
@@ -8,16 +9,9 @@ namespace zorv::proplayer {
 using nlohmann::json;
 
 namespace {
-std::optional<std::int64_t> integerAt(const json& reply, const char* key) {
-    const auto it = reply.find(key);
-    if (it == reply.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-std::optional<std::int64_t> wordAt(const json& reply, const char* key) {
-    const auto it = reply.find(key);
-    if (it == reply.end()) return std::nullopt;
-    return parseWordText(*it);
-}
+// A record's field sent wrong reads as absent: the record is then incomplete, which its readers
+// handle. Other hosts write a word's text with a "+".
+constexpr backend::ReadRules kRecordRules{.wrongTypeIsAbsent = true, .plusSignedWords = true};
 } // namespace
 
 bool ProPlayerResult::complete() const {
@@ -28,45 +22,37 @@ bool ProPlayerResult::complete() const {
 
 std::optional<std::int64_t> parseWordText(const json& value) {
     if (!value.is_string()) return std::nullopt;
-    std::string text = value.get<std::string>();
-    // One optional sign, then digits only.
-    if (!text.empty() && text.front() == '+') {
-        text.erase(0, 1);
-        if (text.empty() || text.front() == '-') return std::nullopt;
-    }
-    if (text.empty() || text.front() == '+') return std::nullopt;
-    std::int64_t out = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return out;
+    return backend::wordFromText(value.get_ref<const std::string&>(), kRecordRules.plusSignedWords);
 }
 
 ProPlayerResult parseProPlayerResult(const json& reply) {
     ProPlayerResult r;
     if (!reply.is_object()) return r;
+    backend::PayloadReader in(reply, kRecordRules);
     for (std::size_t t = 0; t < 6; ++t)
-        r.skillTrees[t] = integerAt(reply, ("skillTree" + std::to_string(t + 1)).c_str());
-    r.exp = integerAt(reply, "exp");
-    r.infos = wordAt(reply, "infos");
-    r.parts1 = wordAt(reply, "parts1");
-    r.parts2 = wordAt(reply, "parts2");
-    r.colors = wordAt(reply, "colors");
-    r.points = integerAt(reply, "points");
-    r.inventoryParts1 = wordAt(reply, "inventoryParts1");
-    r.inventoryParts2 = wordAt(reply, "inventoryParts2");
+        r.skillTrees[t] = in.maybeInteger(("skillTree" + std::to_string(t + 1)).c_str());
+    r.exp = in.maybeInteger("exp");
+    r.infos = in.maybeWord("infos");
+    r.parts1 = in.maybeWord("parts1");
+    r.parts2 = in.maybeWord("parts2");
+    r.colors = in.maybeWord("colors");
+    r.points = in.maybeInteger("points");
+    r.inventoryParts1 = in.maybeWord("inventoryParts1");
+    r.inventoryParts2 = in.maybeWord("inventoryParts2");
     return r;
 }
 
 std::optional<ProPlayerClanResult> parseClanResult(const json& reply) {
     if (!reply.is_object() || !reply.contains("clanName1")) return std::nullopt;
+    backend::PayloadReader in(reply, kRecordRules);
     ProPlayerClanResult c;
-    c.clanBadge1 = wordAt(reply, "clanBadge1");
-    c.clanBadge2 = wordAt(reply, "clanBadge2");
-    c.clanBadge3 = wordAt(reply, "clanBadge3");
-    c.clanName1 = integerAt(reply, "clanName1");
-    c.clanName2 = integerAt(reply, "clanName2");
-    c.clanUpg2Lvl = integerAt(reply, "clanUpg2Lvl");
-    c.clanUpg3Lvl = integerAt(reply, "clanUpg3Lvl");
+    c.clanBadge1 = in.maybeWord("clanBadge1");
+    c.clanBadge2 = in.maybeWord("clanBadge2");
+    c.clanBadge3 = in.maybeWord("clanBadge3");
+    c.clanName1 = in.maybeInteger("clanName1");
+    c.clanName2 = in.maybeInteger("clanName2");
+    c.clanUpg2Lvl = in.maybeInteger("clanUpg2Lvl");
+    c.clanUpg3Lvl = in.maybeInteger("clanUpg3Lvl");
     return c;
 }
 

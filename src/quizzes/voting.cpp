@@ -1,11 +1,13 @@
 #include "quizzes/voting.h"
 
+#include "backend/payloadreader.h"
 #include "cards/carddao.h"
 #include "cards/leaguenames.h"
 
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <limits>
 
 namespace zorv::quizzes {
 
@@ -24,67 +26,25 @@ std::optional<std::int64_t> PredictorSquad::leagueId() const {
 
 namespace {
 
-// A key that must hold a value of one type; `ok` turns false when it does not.
+// A key that must hold a value of one type; `ok()` turns false when it does not.
 struct Reader {
-    const json& object;
-    bool ok = true;
+    explicit Reader(const json& object)
+        : in(object) {}
 
-    const json* find(const char* key) const {
-        const auto it = object.find(key);
-        return it == object.end() ? nullptr : &*it;
-    }
-    std::int64_t integer(const char* key) {
-        const json* v = find(key);
-        if (!v || !v->is_number_integer()) {
-            ok = false;
-            return 0;
-        }
-        return v->get<std::int64_t>();
-    }
-    QString text(const char* key) {
-        const json* v = find(key);
-        if (!v || !v->is_string()) {
-            ok = false;
-            return {};
-        }
-        return QString::fromStdString(v->get<std::string>());
-    }
+    backend::PayloadReader in;
+
+    bool ok() const { return in.ok(); }
+    const json* find(const char* key) { return in.value(key); }
+    std::int64_t integer(const char* key) { return in.integer(key); }
+    QString text(const char* key) { return QString::fromStdString(in.text(key)); }
     // Absent or null: none. Present of another type: a broken answer.
-    std::optional<std::int64_t> optionalInteger(const char* key) {
-        const json* v = find(key);
-        if (!v || v->is_null()) return std::nullopt;
-        if (!v->is_number_integer()) {
-            ok = false;
-            return std::nullopt;
-        }
-        return v->get<std::int64_t>();
-    }
+    std::optional<std::int64_t> optionalInteger(const char* key) { return in.maybeInteger(key); }
     std::optional<std::vector<std::int64_t>> optionalIntegers(const char* key) {
-        const json* v = find(key);
-        if (!v || v->is_null()) return std::nullopt;
-        if (!v->is_array()) {
-            ok = false;
-            return std::nullopt;
-        }
-        std::vector<std::int64_t> out;
-        for (const json& e : *v) {
-            if (!e.is_number_integer()) {
-                ok = false;
-                return std::nullopt;
-            }
-            out.push_back(e.get<std::int64_t>());
-        }
-        return out;
+        return in.maybeIntegers(key, std::numeric_limits<std::size_t>::max());
     }
     bool flag(const char* key) { return integer(key) == 1; }
     // "17" → 17; anything but an optional sign and digits → none.
-    std::optional<std::int64_t> textId(const char* key) {
-        const QString t = text(key);
-        bool good = false;
-        const qint64 v = t.toLongLong(&good, 10);
-        if (!good || t.trimmed() != t || t.contains(u'.')) return std::nullopt;
-        return v;
-    }
+    std::optional<std::int64_t> textId(const char* key) { return backend::wordFromText(in.text(key), true); }
 };
 
 // The envelope both lists share: flags by presence alone, else "time" and a "res" list.
@@ -99,7 +59,7 @@ std::optional<Result> envelope(const std::optional<json>& answer, const json*& l
     Reader top{*answer};
     r.currentTime = top.integer("time");
     const json* res = top.find("res");
-    if (!top.ok || !res || !res->is_array()) return std::nullopt;
+    if (!top.ok() || !res || !res->is_array()) return std::nullopt;
     list = res;
     return r;
 }
@@ -133,7 +93,7 @@ std::optional<PredictorSquadsResult> squadsResult(const std::optional<json>& ans
         s.formation = r.text("formation");
         s.opened = r.flag("opened");
         s.id = r.textId("id");
-        if (!r.ok) return std::nullopt;
+        if (!r.ok()) return std::nullopt;
         // A squad the pitch could not show is left out; the others still arrive.
         if (catalogue.formationKnown && !catalogue.formationKnown(s.formation)) continue;
         if (!allKnown(s.cardIds, catalogue) || !allKnown(s.myCardIds, catalogue)) continue;
@@ -164,7 +124,7 @@ std::optional<WhoWinGroupsResult> groupsResult(const std::optional<json>& answer
         g.opened = r.flag("opened");
         g.nationalMatches = r.flag("nationalMatches");
         g.id = r.textId("id");
-        if (!r.ok || !matches) return std::nullopt;
+        if (!r.ok() || !matches) return std::nullopt;
         g.matches = *matches;
         bool known = true;
         for (size_t i = 0; i + 1 < g.matches.size(); i += 2) {
@@ -205,7 +165,7 @@ std::optional<PredictorLeaderboard> leaderboard(const std::optional<json>& answe
     board.score = top.optionalInteger("score");
     const json* taken = top.find("taken");
     const json* res = top.find("res");
-    if (!top.ok || !taken || !taken->is_boolean() || !res) return std::nullopt;
+    if (!top.ok() || !taken || !taken->is_boolean() || !res) return std::nullopt;
     board.rewardTaken = taken->get<bool>();
     if (nested) {
         if (!res->is_object()) return std::nullopt;
@@ -218,7 +178,7 @@ std::optional<PredictorLeaderboard> leaderboard(const std::optional<json>& answe
         if (!row.is_object()) return std::nullopt;
         Reader r{row};
         PredictorLeaderboardItem item{r.text("name"), r.integer("badgeId"), r.integer("score")};
-        if (!r.ok) return std::nullopt;
+        if (!r.ok()) return std::nullopt;
         board.predictorLeaderboardItems.push_back(std::move(item));
     }
     return board;
@@ -226,9 +186,7 @@ std::optional<PredictorLeaderboard> leaderboard(const std::optional<json>& answe
 
 std::optional<std::int64_t> res(const std::optional<json>& answer) {
     if (!answer || !answer->is_object()) return std::nullopt;
-    const auto it = answer->find("res");
-    if (it == answer->end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
+    return backend::PayloadReader(*answer, {.wrongTypeIsAbsent = true}).maybeInteger("res");
 }
 
 } // namespace votingdecode

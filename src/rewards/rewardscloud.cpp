@@ -38,15 +38,4 @@ const RewardsCloud& RewardsCloud::unwired() {
     return cloud;
 }
 
-std::optional<std::int64_t> integerField(const nlohmann::json& answer, const char* key) {
-    if (!answer.is_object()) return std::nullopt;
-    const auto it = answer.find(key);
-    if (it == answer.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-
-std::optional<std::int64_t> resultCode(const nlohmann::json& answer) {
-    return integerField(answer, "res");
-}
-
 } // namespace zorv::rewards

@@ -38,10 +38,6 @@ struct RewardsCloud {
     static const RewardsCloud& unwired();
 };
 
-// The "res" of an answer; nothing when it is missing or not an integer.
-std::optional<std::int64_t> resultCode(const nlohmann::json& answer);
-std::optional<std::int64_t> integerField(const nlohmann::json& answer, const char* key);
-
 inline const QString kGetRewardDay = QStringLiteral("getRewardDay");
 inline const QString kClaimDailyRewardDay = QStringLiteral("claimDailyRewardDay");
 inline const QString kRedeemCode = QStringLiteral("redeemCode");

@@ -1,5 +1,6 @@
 #include "rewards/rewardsqml.h"
 
+#include "backend/payloadreader.h"
 #include "base/localization.h"
 #include "base/screenservices.h"
 #include "cards/carddao.h"
@@ -28,6 +29,13 @@ using nlohmann::json;
 
 namespace {
 
+// Whether an answer's fields read; a field sent wrong is logged under its name.
+bool readWhole(const backend::PayloadReader& in, const QString& function) {
+    if (in.ok()) return true;
+    qWarning().noquote() << function << "answer refused:" << QString::fromStdString(in.fault());
+    return false;
+}
+
 const QString kNetworkError = QStringLiteral("network_error");
 const QString kRequestError = QStringLiteral("request_error");
 const QString kNotLogged = QStringLiteral("not_logged_game_center");
@@ -39,16 +47,18 @@ QString dailyKey(std::int64_t day) {
 
 // A reward list from the backend; nothing when any entry is malformed (then nothing is paid).
 std::optional<RewardList> rewardsFrom(const RewardServices& services, const json& answer) {
-    const auto it = answer.find("rewards");
-    if (it == answer.end() || !it->is_array() || it->empty()) return std::nullopt;
+    const json* list = backend::PayloadReader(answer).maybeList("rewards");
+    if (!list || list->empty()) return std::nullopt;
     RewardList out;
-    for (const auto& entry : *it) {
+    for (const auto& entry : *list) {
         if (!entry.is_object()) return std::nullopt;
-        if (const auto pack = entry.find("pack"); pack != entry.end() && pack->is_string())
-            out.push_back(PackRewardItem::make(services, QString::fromStdString(pack->get<std::string>())));
-        else if (const auto card = integerField(entry, "cardId"); card && *card > 0)
+        // An entry is the first of its kinds it holds well: one sent wrong is read as the next.
+        backend::PayloadReader in(entry, {.wrongTypeIsAbsent = true});
+        if (const auto pack = in.maybeText("pack"))
+            out.push_back(PackRewardItem::make(services, QString::fromStdString(*pack)));
+        else if (const auto card = in.maybeInteger("cardId", {.min = 1}))
             out.push_back(CardRewardItem::make(services, *card));
-        else if (const auto coins = integerField(entry, "coins"); coins && *coins > 0)
+        else if (const auto coins = in.maybeInteger("coins", {.min = 1}))
             out.push_back(CoinsRewardItem::make(services, *coins));
         else
             return std::nullopt;
@@ -119,18 +129,19 @@ void DailyRewardObservableObject::load() {
         if (!ok) return self->failUnlessRefused(kNotLogged, refusals);
         transport->call(kGetRewardDay, json::object(), [self, refusals](const std::optional<json>& answer) {
             if (!self) return;
-            const auto day = answer ? integerField(*answer, "day") : std::nullopt;
-            const auto rewardDay = answer ? integerField(*answer, "rewardDay") : std::nullopt;
-            const auto claimed =
-                answer && answer->is_object() ? answer->find("claimed") : json::const_iterator();
-            if (!answer || resultCode(*answer) != 1 || !day || !rewardDay || *rewardDay < 1 ||
-                *rewardDay > kDailyRewardDays || claimed == answer->end() || !claimed->is_boolean())
+            if (!answer) return self->failUnlessRefused(kNetworkError, refusals);
+            backend::PayloadReader in(*answer);
+            const auto res = in.integer("res");
+            const auto day = in.integer("day");
+            const auto rewardDay = in.integer("rewardDay", {.min = 1, .max = kDailyRewardDays});
+            const auto claimed = in.flag("claimed");
+            if (!readWhole(in, kGetRewardDay) || res != 1)
                 return self->failUnlessRefused(kNetworkError, refusals);
-            self->m_serverDay = *day;
+            self->m_serverDay = day;
             // The backend names the next day to claim; once today's is claimed, the day on show
             // (and ticked) is the one just paid, not tomorrow's.
-            const bool claimedToday = claimed->get<bool>();
-            const int next = static_cast<int>(*rewardDay);
+            const bool claimedToday = claimed;
+            const int next = static_cast<int>(rewardDay);
             self->setRewardDay(!claimedToday ? next : next == 1 ? kDailyRewardDays : next - 1);
             self->setCanClaim(!claimedToday);
             self->setInProgress(false);
@@ -154,17 +165,21 @@ void DailyRewardObservableObject::claim() {
                         [self, refusals](const std::optional<json>& answer) {
                             if (!self) return;
                             if (!answer) return self->failUnlessRefused(kNetworkError, refusals);
-                            const auto paid = integerField(*answer, "rewardDay");
-                            const auto day = integerField(*answer, "day").value_or(self->m_serverDay);
-                            if (resultCode(*answer) != 1 || !paid || *paid < 1 || *paid > kDailyRewardDays)
+                            backend::PayloadReader in(*answer);
+                            const auto res = in.integer("res");
+                            const auto paid = in.integer("rewardDay", {.min = 1, .max = kDailyRewardDays});
+                            // The day paid keys the ledger; one sent wrong is the day last shown.
+                            const auto day = backend::PayloadReader(*answer, {.wrongTypeIsAbsent = true})
+                                                 .integerOr("day", self->m_serverDay);
+                            if (!readWhole(in, kClaimDailyRewardDay) || res != 1)
                                 return self->fail(kRequestError);
                             // The backend said which day it accepted; the ledger keeps a day from paying
                             // twice here.
                             const auto reward = dailyRewards(
-                                RewardScreenServices::of(self).rewards)[static_cast<size_t>(*paid - 1)];
+                                RewardScreenServices::of(self).rewards)[static_cast<size_t>(paid - 1)];
                             const bool newlyPaid = RewardLedger().claimOnce(dailyKey(day), {reward});
                             self->m_serverDay = day;
-                            self->setRewardDay(static_cast<int>(*paid));
+                            self->setRewardDay(static_cast<int>(paid));
                             self->setCanClaim(false);
                             self->setInProgress(false);
                             self->rebuildDays();
@@ -186,9 +201,12 @@ void CalendarObservableObject::load() {
     const auto transport = RewardsCloud::of(this).transport;
     transport->call(kGetRewardDay, json::object(), [self](const std::optional<json>& answer) {
         if (!self) return;
-        const auto day = answer ? integerField(*answer, "day") : std::nullopt;
+        static const json none;
+        backend::PayloadReader in(answer ? *answer : none);
+        const auto res = in.maybeInteger("res");
+        const auto day = in.maybeInteger("day");
         self->setInProgress(false);
-        if (!answer || resultCode(*answer) != 1 || !day) {
+        if (!answer || !readWhole(in, kGetRewardDay) || res != 1 || !day) {
             self->setCanClaim(false);
             self->setError(base::Localization::text(kNetworkError));
             return;
@@ -283,7 +301,9 @@ void EnterCodeModel::redeem(const QString& typed) {
             if (!self) return;
             self->setInProgress(false);
             if (!answer) return self->setError(base::Localization::text(kNetworkError));
-            const auto res = resultCode(*answer);
+            backend::PayloadReader in(*answer);
+            const auto res = in.maybeInteger("res");
+            readWhole(in, kRedeemCode);
             if (res == kCodeUsed)
                 return self->setError(base::Localization::text(QStringLiteral("enter_code_used")));
             if (res != 1)

@@ -1,6 +1,8 @@
 #include "tournaments/tournamentcloud.h"
 
 #include "backend/inputchecks.h"
+#include "backend/payloadreader.h"
+#include "base/optionaltext.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/backendapphelpers.h"
 #include "tournaments/tournamentslog.h"
@@ -71,36 +73,12 @@ private:
     }
 };
 
-std::optional<std::int64_t> integerField(const json& j, const char* key) {
-    const auto it = j.find(key);
-    if (it == j.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
-
-std::optional<QString> textField(const json& j, const char* key) {
-    const auto it = j.find(key);
-    if (it == j.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
-
-std::optional<std::vector<std::int64_t>> integerList(const json& j, const char* key) {
-    const auto it = j.find(key);
-    if (it == j.end() || !it->is_array()) return std::nullopt;
-    std::vector<std::int64_t> out;
-    for (const auto& v : *it) {
-        if (!v.is_number_integer()) return std::nullopt;
-        out.push_back(v.get<std::int64_t>());
-    }
-    return out;
-}
-
-std::optional<std::int64_t> decimal(const json& j, const char* key) {
-    const auto t = textField(j, key);
-    if (!t) return std::nullopt;
-    bool ok = false;
-    const auto v = t->toLongLong(&ok);
-    return ok ? std::optional<std::int64_t>(v) : std::nullopt;
-}
+// Tournament answers and room documents are read loosely, as they always were: a field sent wrong
+// reads as absent, which each reader answers with its default or by refusing what needs it. A pro
+// player's words are decimal texts, with a "+" from some hosts.
+constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true, .plusSignedWords = true};
+// A room's lists (seats, scores, evolutions) are far shorter than this.
+constexpr std::size_t kListRoom = 4096;
 
 constexpr std::int64_t kFallbackClub = 99;
 
@@ -149,15 +127,16 @@ void FirebaseTournamentDao::getTournaments(ListDone done) {
                               return done(RetrieveTournamentResult::MAINTENANCE, std::nullopt, 0, {});
                           if (answer->contains("wrongVersion"))
                               return done(RetrieveTournamentResult::OLD_VERSION, std::nullopt, 0, {});
-                          m_tournamentVersion = integerField(*answer, "version").value_or(0);
-                          const auto secondsLeft = integerField(*answer, "secondsLeft").value_or(0);
-                          const auto uid = textField(*answer, "uid").value_or(QString());
+                          backend::PayloadReader in(*answer, kLoose);
+                          m_tournamentVersion = in.integerOr("version", 0);
+                          const auto secondsLeft = in.integerOr("secondsLeft", 0);
+                          const auto uid = QString::fromStdString(in.textOr("uid", {}));
                           std::vector<ActiveTournament> list;
-                          const auto it = answer->find("tournaments");
-                          if (it != answer->end() && it->is_array()) {
-                              for (const auto& entry : *it) {
+                          if (const json* tournaments = in.maybeList("tournaments")) {
+                              for (const auto& entry : *tournaments) {
                                   if (!entry.is_object()) continue;
-                                  const auto num = integerField(entry, "n");
+                                  backend::PayloadReader one(entry, kLoose);
+                                  const auto num = one.maybeInteger("n");
                                   const TournamentDef* def =
                                       num && m_catalogue ? m_catalogue->findTournament(*num) : nullptr;
                                   if (!def) {
@@ -167,9 +146,9 @@ void FirebaseTournamentDao::getTournaments(ListDone done) {
                                       continue;
                                   }
                                   auto t = ActiveTournament::fromDef(*def);
-                                  if (const auto s = integerField(entry, "s"); s && *s >= 0 && *s <= 5) {
+                                  if (const auto s = one.maybeInteger("s", {.min = 0, .max = 5})) {
                                       t.status = static_cast<TournamentStatus>(*s);
-                                      t.room = textField(entry, "r");
+                                      t.room = base::optionalText(one.maybeText("r"));
                                   }
                                   list.push_back(std::move(t));
                               }
@@ -223,7 +202,7 @@ FirebaseTournamentDao::startTournament(std::int64_t tournamentNum,
         whileAlive([this, heldTask, callback, entry, tournamentNum](const std::optional<json>& answer) {
             const auto& t = heldTask;
             if (!t || t->m_done) return;
-            if (!answer || integerField(*answer, "res").value_or(-99) != 0)
+            if (!answer || backend::PayloadReader(*answer, kLoose).integerOr("res", -99) != 0)
                 return fail(*t, callback, FailedReason::NOT_FINISHED);
             addToQueue(tournamentNum, entry, t, callback);
         }));
@@ -242,13 +221,17 @@ void FirebaseTournamentDao::addToQueue(std::int64_t, const QueuePlayer& entry,
                           const auto& t = heldTask;
                           if (!t || t->m_done) return;
                           if (!answer) return fail(*t, callback, FailedReason::NETWORK_ERROR);
-                          const auto res = integerField(*answer, "res");
-                          const auto key = textField(*answer, "respKey");
+                          backend::PayloadReader in(*answer, kLoose);
+                          const auto res = in.maybeInteger("res");
                           // The key becomes a document path: it must be one id, nothing more.
-                          if (!key || !backend::isValidId(key->toStdString()))
+                          const auto key = in.maybeText("respKey", {.id = true});
+                          if (!key) {
+                              qCInfo(lcTournaments).noquote()
+                                  << "addToQueue answer refused:" << QString::fromStdString(in.fault());
                               return fail(*t, callback, FailedReason::NETWORK_ERROR);
+                          }
                           if (res != 0 && res != -1) return fail(*t, callback, FailedReason::NETWORK_ERROR);
-                          listenForRoomStatus(*key, t, callback);
+                          listenForRoomStatus(QString::fromStdString(*key), t, callback);
                           if (res == -1)
                               if (const auto cb = callback.lock()) cb->onProPlayerResult(*answer);
                       }));
@@ -261,26 +244,28 @@ void FirebaseTournamentDao::listenForRoomStatus(const QString& respKey,
     // The start runs to its outcome even when the caller lets go of the task; the outcome (or a
     // cancel) removes the listener and the timer that hold it.
     std::shared_ptr<StartTournamentTask> heldTask = task;
-    task->m_listener = m_transport->listenDocument(
-        QStringLiteral("TourResp/") + respKey,
-        [heldTask, callback](const TournamentTransport::Snapshot& snap) {
-            const auto& t = heldTask;
-            if (!t || t->m_done) return;
-            if (!snap.error.isEmpty()) {
-                qCInfo(lcTournaments).noquote() << "Listen failed: " << snap.error;
-                return;
-            }
-            if (!snap.document) {
-                qCInfo(lcTournaments) << "Document does not exist";
-                return;
-            }
-            RoomStatus status;
-            status.r = textField(*snap.document, "r");
-            if (const auto s = integerField(*snap.document, "s"); s && *s >= 0 && *s <= 5)
-                status.s = static_cast<int>(*s);
-            t->stopListening();
-            if (const auto cb = callback.lock()) cb->onRoomStatus(status);
-        });
+    task->m_listener =
+        m_transport->listenDocument(QStringLiteral("TourResp/") + respKey,
+                                    [heldTask, callback](const TournamentTransport::Snapshot& snap) {
+                                        const auto& t = heldTask;
+                                        if (!t || t->m_done) return;
+                                        if (!snap.error.isEmpty()) {
+                                            qCInfo(lcTournaments).noquote()
+                                                << "Listen failed: " << snap.error;
+                                            return;
+                                        }
+                                        if (!snap.document) {
+                                            qCInfo(lcTournaments) << "Document does not exist";
+                                            return;
+                                        }
+                                        RoomStatus status;
+                                        backend::PayloadReader in(*snap.document, kLoose);
+                                        status.r = base::optionalText(in.maybeText("r"));
+                                        if (const auto s = in.maybeInteger("s", {.min = 0, .max = 5}))
+                                            status.s = static_cast<int>(*s);
+                                        t->stopListening();
+                                        if (const auto cb = callback.lock()) cb->onRoomStatus(status);
+                                    });
     task->m_timeout = m_transport->schedule(
         kAnswerWindowMs, [heldTask, callback] { fail(*heldTask, callback, FailedReason::TIMEOUT); });
 }
@@ -316,9 +301,10 @@ FirebaseTournamentDao::listenRoomPlayers(const QString& room,
 void FirebaseTournamentDao::handleRoomDocument(const QString& id, const json& data,
                                                RetrievePlayersCallBack& callback) const {
     if (id == QLatin1String("s")) {
-        const auto flat = integerList(data, "scores");
+        backend::PayloadReader in(data);
+        const auto flat = in.maybeIntegers("scores", kListRoom);
         if (!flat) {
-            qCInfo(lcTournaments) << "problem with scores";
+            qCInfo(lcTournaments).noquote() << "problem with scores" << QString::fromStdString(in.fault());
             return callback.roomInvalid(QStringLiteral("scores"));
         }
         std::vector<Score> scores;
@@ -334,26 +320,27 @@ void FirebaseTournamentDao::handleRoomDocument(const QString& id, const json& da
     if (!ok || seat < 0 || seat >= Bracket::kSeats || !data.is_object())
         return callback.roomInvalid(QStringLiteral("seat ") + id);
     auto p = std::make_shared<Participant>();
-    p->uid = textField(data, "u").value_or(QString());
-    p->name = textField(data, "n").value_or(QString());
-    p->formation = textField(data, "f").value_or(QString());
-    p->kitId = integerField(data, "k");
-    p->kitCdId = integerField(data, "k2");
-    if (const auto it = data.find("i"); it != data.end() && it->is_boolean()) p->iosPlayer = it->get<bool>();
-    p->seed = integerField(data, "seed");
-    p->evolutionBuffer = integerList(data, "ev").value_or(std::vector<std::int64_t>{});
-    if (const auto po = integerField(data, "po"); po && *po > 0) {
-        p->proInfos = decimal(data, "pi");
-        p->proParts1 = decimal(data, "pp1");
-        p->proParts2 = decimal(data, "pp2");
-        p->proColors = decimal(data, "pc");
-        p->proNationId = integerField(data, "pn");
+    backend::PayloadReader in(data, kLoose);
+    p->uid = QString::fromStdString(in.textOr("u", {}));
+    p->name = QString::fromStdString(in.textOr("n", {}));
+    p->formation = QString::fromStdString(in.textOr("f", {}));
+    p->kitId = in.maybeInteger("k");
+    p->kitCdId = in.maybeInteger("k2");
+    if (const auto ios = in.maybeFlag("i")) p->iosPlayer = *ios;
+    p->seed = in.maybeInteger("seed");
+    p->evolutionBuffer = in.integersOr("ev", {}, kListRoom);
+    if (const auto po = in.maybeInteger("po"); po && *po > 0) {
+        p->proInfos = in.maybeWord("pi");
+        p->proParts1 = in.maybeWord("pp1");
+        p->proParts2 = in.maybeWord("pp2");
+        p->proColors = in.maybeWord("pc");
+        p->proNationId = in.maybeInteger("pn");
         p->proOverall = po;
-        p->proSho = integerField(data, "ps");
+        p->proSho = in.maybeInteger("ps");
     }
-    const auto club = integerField(data, "c");
+    const auto club = in.maybeInteger("c");
     p->clubId = club && (!m_clubKnown || m_clubKnown(*club)) ? *club : kFallbackClub;
-    p->players = integerList(data, "p").value_or(std::vector<std::int64_t>{});
+    p->players = in.integersOr("p", {}, kListRoom);
     qCInfo(lcTournaments).noquote() << "name " << p->name;
     callback.playerAdded(seat, std::move(p));
 }

@@ -1,16 +1,21 @@
 #include "trade/tradeconnection.h"
 
+#include "backend/payloadreader.h"
 #include "base/localization.h"
 
 #include <QDateTime>
 #include <QDebug>
 
+#include <limits>
+
 namespace zorv::trade {
 namespace {
+// A peer's message or an answer is read loosely: a field sent wrong reads as absent, which each
+// reader answers as a message or answer it cannot use.
+constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true};
+
 std::optional<std::int64_t> integerOf(const cloud::Json& data, const char* key) {
-    const auto it = data.find(key);
-    if (it == data.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
+    return backend::PayloadReader(data, kLoose).maybeInteger(key);
 }
 } // namespace
 
@@ -198,17 +203,9 @@ void TradeConnection::inbox(const cloud::DocumentSnapshot& snapshot) {
             if (m_callbacks.started)
                 m_callbacks.started(info, hello->wishlist.value_or(std::vector<std::int64_t>{}));
         } else if (!hello && m_greeted) {
-            const auto m = doc.find("m");
-            std::vector<std::int64_t> values;
-            bool ok = m != doc.end() && m->is_array();
-            if (ok)
-                for (const auto& v : *m) {
-                    if (!v.is_number_integer())
-                        ok = false;
-                    else
-                        values.push_back(v.get<std::int64_t>());
-                }
-            const auto numbers = ok ? numbersOf(values) : std::nullopt;
+            const auto values = backend::PayloadReader(doc, kLoose)
+                                    .maybeIntegers("m", std::numeric_limits<std::size_t>::max());
+            const auto numbers = values ? numbersOf(*values) : std::nullopt;
             if (numbers && m_callbacks.message) m_callbacks.message(*numbers);
         } else {
             m_cloud->removeListener(*m_inbox);

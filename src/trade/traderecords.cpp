@@ -1,50 +1,44 @@
 #include "trade/traderecords.h"
 
+#include "backend/payloadreader.h"
+#include "base/optionaltext.h"
+
+#include <limits>
+
 namespace zorv::trade {
 namespace {
-std::optional<QString> textOf(const Json& data, const char* key) {
-    const auto it = data.find(key);
-    if (it == data.end() || !it->is_string()) return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
+// A peer's record is read loosely, as it always was: a field sent wrong reads as absent, which each
+// reader answers (a missing field, an outcome that cannot be applied).
+constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true};
+constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
 
-std::optional<std::int64_t> integerOf(const Json& data, const char* key) {
-    const auto it = data.find(key);
-    if (it == data.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
-}
 } // namespace
 
 TradeResponse decodeTradeResponse(const Json& data) {
     TradeResponse r;
     if (!data.is_object()) return r;
-    r.matchId = textOf(data, "matchId");
-    r.num = integerOf(data, "num");
-    r.uid = textOf(data, "uid");
-    r.tradeLevel = integerOf(data, "tradeLevel");
+    backend::PayloadReader in(data, kLoose);
+    r.matchId = base::optionalText(in.maybeText("matchId"));
+    r.num = in.maybeInteger("num");
+    r.uid = base::optionalText(in.maybeText("uid"));
+    r.tradeLevel = in.maybeInteger("tradeLevel");
     r.reject = data.contains("reject");
     return r;
 }
 
 std::optional<HelloMessage> decodeHello(const Json& data) {
     if (!data.is_object() || !data.contains("name")) return std::nullopt;
+    backend::PayloadReader in(data, kLoose);
     HelloMessage hello;
-    hello.name = textOf(data, "name");
-    hello.badgeId = integerOf(data, "badgeId");
-    const auto list = data.find("wishlist");
-    if (list != data.end() && list->is_array()) {
-        std::vector<std::int64_t> ids;
-        for (const auto& v : *list) {
-            if (!v.is_number_integer()) return hello; // a mistyped list reads as absent
-            ids.push_back(v.get<std::int64_t>());
-        }
-        hello.wishlist = std::move(ids);
-    }
+    hello.name = base::optionalText(in.maybeText("name"));
+    hello.badgeId = in.maybeInteger("badgeId");
+    hello.wishlist = in.maybeIntegers("wishlist", kAnyLength); // a mistyped list reads as absent
     return hello;
 }
 
 std::optional<TradeOutcome> decodeTradeOutcome(const Json& data) {
-    const auto kind = data.is_object() ? textOf(data, "outcome") : std::nullopt;
+    backend::PayloadReader in(data, kLoose);
+    const auto kind = base::optionalText(in.maybeText("outcome"));
     if (!kind) return std::nullopt;
     TradeOutcome o;
     if (*kind == QLatin1String("pending")) return o;
@@ -53,20 +47,10 @@ std::optional<TradeOutcome> decodeTradeOutcome(const Json& data) {
         return o;
     }
     o.kind = TradeOutcome::Kind::Completed;
-    const auto ids = [&](const char* key) -> std::optional<std::vector<std::int64_t>> {
-        const auto it = data.find(key);
-        if (it == data.end() || !it->is_array()) return std::nullopt;
-        std::vector<std::int64_t> out;
-        for (const auto& v : *it) {
-            if (!v.is_number_integer()) return std::nullopt;
-            out.push_back(v.get<std::int64_t>());
-        }
-        return out;
-    };
-    const auto give = ids("cardIds");
-    const auto get = ids("oppCardsIds");
-    const auto giveCoins = integerOf(data, "offerCoins");
-    const auto getCoins = integerOf(data, "oppCoins");
+    const auto give = in.maybeIntegers("cardIds", kAnyLength);
+    const auto get = in.maybeIntegers("oppCardsIds", kAnyLength);
+    const auto giveCoins = in.maybeInteger("offerCoins");
+    const auto getCoins = in.maybeInteger("oppCoins");
     // A completed record that does not say what moved cannot be applied.
     if (!give || !get || !giveCoins || !getCoins) return std::nullopt;
     o.cardIds = *give;

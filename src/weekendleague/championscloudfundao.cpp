@@ -1,6 +1,8 @@
 #include "weekendleague/championscloudfundao.h"
 #include "weekendleague/championslog.h"
 
+#include "backend/payloadreader.h"
+
 #include <QDebug>
 
 namespace zorv::weekendleague {
@@ -49,9 +51,9 @@ void ChampionsCloudFunDao::cancelAddToQueue(std::int64_t rand, const QString& re
                        if (done) done(false);
                        return;
                    }
-                   const auto res = answer->find("res");
-                   const bool cancelled =
-                       res != answer->end() && res->is_number_integer() && res->get<std::int64_t>() != 0;
+                   const auto res =
+                       backend::PayloadReader(*answer, {.wrongTypeIsAbsent = true}).maybeInteger("res");
+                   const bool cancelled = res && *res != 0;
                    qCInfo(lc::weekendleague)
                        << (cancelled ? "Cancel add to query ok" : "Cancel add to query false");
                    if (done) done(cancelled);
@@ -68,8 +70,7 @@ void ChampionsCloudFunDao::addSquad(const ChampSquadInfo& info, const QString& r
                        qCInfo(lc::weekendleague) << "addFutChampSquad unsuccessful:";
                        return done(std::nullopt);
                    }
-                   const auto res = answer->find("res");
-                   done(res != answer->end() && res->is_number_integer() ? res->get<std::int64_t>() : -1);
+                   done(backend::PayloadReader(*answer, {.wrongTypeIsAbsent = true}).integerOr("res", -1));
                });
 }
 

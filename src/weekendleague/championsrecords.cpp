@@ -1,85 +1,54 @@
 #include "weekendleague/championsrecords.h"
 
+#include "backend/payloadreader.h"
+
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
 
+#include <limits>
+
 namespace zorv::weekendleague {
 namespace {
 
-// Reads one optional field: absent or null leaves it empty; another type fails the record.
+// Reads one optional field: absent or null leaves it empty; another type fails the record. A value
+// that is no object has no fields.
 struct Reader {
-    const Json& data;
-    bool ok = true;
+    explicit Reader(const Json& data)
+        : in(data.is_object() ? data : kNoFields) {}
 
-    const Json* find(const char* key) const {
-        const auto it = data.find(key);
-        if (it == data.end() || it->is_null()) return nullptr;
-        return &*it;
-    }
+    static inline const Json kNoFields = Json::object();
+    static constexpr std::size_t kAnyLength = std::numeric_limits<std::size_t>::max();
+    backend::PayloadReader in;
+
+    const Json* find(const char* key) { return in.value(key); }
     void integer(const char* key, std::optional<std::int64_t>& out) {
-        if (const Json* v = find(key)) {
-            if (v->is_number_integer())
-                out = v->get<std::int64_t>();
-            else
-                ok = false;
-        }
+        if (const auto v = in.maybeInteger(key)) out = v;
     }
     void boolean(const char* key, std::optional<bool>& out) {
-        if (const Json* v = find(key)) {
-            if (v->is_boolean())
-                out = v->get<bool>();
-            else
-                ok = false;
-        }
+        if (const auto v = in.maybeFlag(key)) out = v;
     }
     void text(const char* key, std::optional<QString>& out) {
-        if (const Json* v = find(key)) {
-            if (v->is_string())
-                out = QString::fromStdString(v->get<std::string>());
-            else
-                ok = false;
-        }
+        if (const auto v = in.maybeText(key)) out = QString::fromStdString(*v);
     }
     void integers(const char* key, std::optional<std::vector<std::int64_t>>& out) {
-        if (const Json* v = find(key)) {
-            if (!v->is_array()) {
-                ok = false;
-                return;
-            }
-            std::vector<std::int64_t> list;
-            for (const auto& e : *v) {
-                if (!e.is_number_integer()) {
-                    ok = false;
-                    return;
-                }
-                list.push_back(e.get<std::int64_t>());
-            }
-            out = std::move(list);
-        }
+        if (auto v = in.maybeIntegers(key, kAnyLength)) out = std::move(v);
     }
     template <typename T> void records(const char* key, std::optional<std::vector<T>>& out) {
-        if (const Json* v = find(key)) {
-            if (!v->is_array()) {
-                ok = false;
-                return;
-            }
-            std::vector<T> list;
-            for (const auto& e : *v) {
-                auto r = e.is_object() ? T::decode(e) : std::nullopt;
-                if (!r) {
-                    ok = false;
-                    return;
-                }
-                list.push_back(std::move(*r));
-            }
-            out = std::move(list);
+        const Json* v = in.maybeList(key);
+        if (!v) return;
+        std::vector<T> list;
+        for (const auto& e : *v) {
+            auto r = e.is_object() ? T::decode(e) : std::nullopt;
+            if (!r) return in.refuse(key, "holds a record that does not read");
+            list.push_back(std::move(*r));
         }
+        out = std::move(list);
     }
 };
 
 template <typename T> std::optional<T> finish(const Reader& r, T value) {
-    if (!r.ok) return std::nullopt;
+    if (!r.in.ok()) return std::nullopt;
     return value;
 }
 

@@ -210,3 +210,81 @@ TEST(PayloadReader, AnOptionalFieldAnswersItsDefaultOnlyWhenAbsent) {
     in.refuseOthers();
     EXPECT_TRUE(in.ok()) << in.fault();
 }
+
+TEST(PayloadReader, LooseRulesReadAWrongTypeAsAbsentAndNothingElse) {
+    using zorv::backend::ReadRules;
+    const ReadRules loose{.wrongTypeIsAbsent = true, .plusSignedWords = true};
+    struct Case {
+        const char* what;
+        ReadRules rules;
+        Json sent;
+        Read read;
+        const char* fault; // empty: read without a fault
+    };
+    const Json list = Json::array({1});
+    const Case cases[] = {
+        // Optional fields of the wrong type read as absent under the loose rules, as faults under
+        // the strict ones.
+        {"maybe integer, a text", loose, "5", [](PayloadReader& in) { EXPECT_FALSE(in.maybeInteger("f")); },
+         ""},
+        {"maybe integer, a text",
+         {},
+         "5",
+         [](PayloadReader& in) { EXPECT_FALSE(in.maybeInteger("f")); },
+         "\"f\" is not a whole number"},
+        {"integer or, a list", loose, list, [](PayloadReader& in) { EXPECT_EQ(in.integerOr("f", 3), 3); },
+         ""},
+        {"maybe text, a number", loose, 5, [](PayloadReader& in) { EXPECT_FALSE(in.maybeText("f")); }, ""},
+        {"maybe text, a number",
+         {},
+         5,
+         [](PayloadReader& in) { EXPECT_FALSE(in.maybeText("f")); },
+         "\"f\" is not a text"},
+        {"maybe flag, a number", loose, 1, [](PayloadReader& in) { EXPECT_FALSE(in.maybeFlag("f")); }, ""},
+        {"maybe flag, a number",
+         {},
+         1,
+         [](PayloadReader& in) { EXPECT_FALSE(in.maybeFlag("f")); },
+         "\"f\" is not true or false"},
+        {"maybe flag", {}, false, [](PayloadReader& in) { EXPECT_EQ(in.maybeFlag("f"), false); }, ""},
+        {"maybe flag, null", {}, nullptr, [](PayloadReader& in) { EXPECT_FALSE(in.maybeFlag("f")); }, ""},
+        {"maybe list, an object", loose, Json::object(),
+         [](PayloadReader& in) { EXPECT_FALSE(in.maybeList("f")); }, ""},
+        {"maybe list, an object",
+         {},
+         Json::object(),
+         [](PayloadReader& in) { EXPECT_FALSE(in.maybeList("f")); },
+         "\"f\" is not a list"},
+        {"maybe list", {}, list, [](PayloadReader& in) { EXPECT_TRUE(in.maybeList("f")); }, ""},
+        {"maybe object, a list",
+         {},
+         list,
+         [](PayloadReader& in) { EXPECT_FALSE(in.maybeObject("f")); },
+         "\"f\" is not an object"},
+        {"maybe word, a number", loose, 7, [](PayloadReader& in) { EXPECT_FALSE(in.maybeWord("f")); }, ""},
+        // A required field of the wrong type is still missing; a value of the right type that
+        // breaks its rule is still a fault.
+        {"integer, a text", loose, "5", [](PayloadReader& in) { in.integer("f"); }, "\"f\" is missing"},
+        {"flag, a text", loose, "x", [](PayloadReader& in) { in.flag("f"); }, "\"f\" is missing"},
+        {"text, a number", loose, 5, [](PayloadReader& in) { in.text("f"); }, "\"f\" is missing"},
+        {"integer, out of range", loose, 10,
+         [](PayloadReader& in) { EXPECT_FALSE(in.maybeInteger("f", {.max = 9})); }, "\"f\" is out of range"},
+        {"text, too long", loose, "abc", [](PayloadReader& in) { in.textOr("f", "", {.maxLength = 2}); },
+         "\"f\" is out of range"},
+        {"word, not decimal", loose, "1x", [](PayloadReader& in) { EXPECT_FALSE(in.maybeWord("f")); },
+         "\"f\" is not a word"},
+        // A word's "+" is read only where the rules allow it, and never before a "-".
+        {"word, plus", loose, "+7", [](PayloadReader& in) { EXPECT_EQ(in.word("f"), 7); }, ""},
+        {"word, plus", {}, "+7", [](PayloadReader& in) { in.word("f"); }, "\"f\" is not a word"},
+        {"word, plus minus", loose, "+-7", [](PayloadReader& in) { in.word("f"); }, "\"f\" is not a word"},
+        {"word, plus alone", loose, "+", [](PayloadReader& in) { in.word("f"); }, "\"f\" is not a word"},
+        {"word, past 64 bits", loose, "+9223372036854775808", [](PayloadReader& in) { in.word("f"); },
+         "\"f\" is not a word"},
+    };
+    for (const Case& c : cases) {
+        const Json payload{{"f", c.sent}};
+        PayloadReader in(payload, c.rules);
+        c.read(in);
+        EXPECT_EQ(in.fault(), c.fault) << c.what << (c.rules.wrongTypeIsAbsent ? " (loose)" : "");
+    }
+}

@@ -138,8 +138,23 @@ TEST(AdditionalCardType, ConfettiTextAndJsonRoundTrip) {
     EXPECT_FALSE(j.contains("miniCard"));
     EXPECT_EQ(j.at("bigCard"), QByteArray("big-bytes").toBase64().toStdString());
     EXPECT_EQ(j.get<AdditionalCardType>(), fullDesign("CUSTOM_5"));
-    EXPECT_THROW(nlohmann::json::parse(R"({"dynamic": "yes"})").get<AdditionalCardType>(),
-                 nlohmann::json::exception);
+    // A stored look with a value of the wrong kind is not built; the error names the field.
+    const std::pair<const char*, const char*> refused[] = {
+        {R"({"dynamic": "yes"})", "\"dynamic\" is not true or false"},
+        {R"({"code": "C", "name": 5})", "\"name\" is not a text"},
+        {R"({"konfettiColors": ["#fff", 1]})", "\"konfettiColors\" is not a text"},
+        {R"({"konfettiColors": {"a": "#fff"}})", "\"konfettiColors\" is not a list"},
+        {R"({"bigCard": "%%"})", "invalid base64 in bigCard"},
+        {"7", "the payload is not an object"},
+    };
+    for (const auto& [text, fault] : refused) {
+        try {
+            (void)nlohmann::json::parse(text).get<AdditionalCardType>();
+            ADD_FAILURE() << text << " was read";
+        } catch (const nlohmann::json::exception& e) {
+            EXPECT_NE(std::string(e.what()).find(fault), std::string::npos) << text << ": " << e.what();
+        }
+    }
 }
 
 } // namespace

@@ -86,12 +86,21 @@ TEST_F(ProFunctions, BadRequestsAreRefusedAndChangeNothing) {
     EXPECT_EQ(call("saveProPlayer", avatarPayload(*cheat, {}))["res"], false);
     EXPECT_FALSE(backend.documents().get("proPlayers/ann"));
 
-    // A damaged record answers an error and is left as it is.
-    backend.documents().set("proPlayers/ann", Json{{"points", "lots"}});
-    const auto result =
-        backend.functions().call("sellProPlayerItem", Json{{"partTypeId", 5}, {"itemIndex", 1}}, {"ann"});
-    EXPECT_FALSE(result.ok());
-    EXPECT_EQ(backend.documents().get("proPlayers/ann"), (Json{{"points", "lots"}}));
+    // A damaged record answers an error (naming the word it lacks, where it lacks one) and is left
+    // as it is.
+    const std::pair<Json, const char*> damaged[] = {
+        {Json{{"points", "lots"}}, ""},
+        {Json{{"points", 1}}, "\"colors\" is missing"},
+        {Json{{"points", 1}, {"colors", 7}}, "\"colors\" is not a word"},
+    };
+    for (const auto& [record, named] : damaged) {
+        backend.documents().set("proPlayers/ann", record);
+        const auto result =
+            backend.functions().call("sellProPlayerItem", Json{{"partTypeId", 5}, {"itemIndex", 1}}, {"ann"});
+        ASSERT_FALSE(result.ok()) << record.dump();
+        EXPECT_NE(result.error().message.find(named), std::string::npos) << result.error().message;
+        EXPECT_EQ(backend.documents().get("proPlayers/ann"), record);
+    }
 }
 
 } // namespace
