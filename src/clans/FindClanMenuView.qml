@@ -84,6 +84,8 @@ StdClanNavigationBar {
         StdButtonStyle {
             objectName: "joinByCodeButton"
             width: 100
+            // The caption shrinks to stay whole in the button's 100 points.
+            minimumScale: 0.5
             text: L10n.text("join_using_code").toUpperCase()
             onClicked: Navigator.push(root.navigation, codeScreen, {})
         }
@@ -91,6 +93,8 @@ StdClanNavigationBar {
             id: createButton
             objectName: "createClanButton"
             width: 100
+            // The caption shrinks to stay whole in the button's 100 points.
+            minimumScale: 0.5
             text: L10n.text("create_clan").toUpperCase()
             onClicked: Navigator.push(root.navigation, createScreen, {})
         }

@@ -110,6 +110,8 @@ Item {
     }
     Item {
         id: corner
+        // The mark sits on the card's corner, over its face and statistics, as a badge does.
+        readonly property bool liesOver: true
         readonly property string kind: root.subsIcon === 0 || root.subsIcon === 1 ? "sub"
             : (root.playerChemistry === -1 || root.statsMode) ? ""
             : !root.okPosition ? "wrong" : "chem"

@@ -160,7 +160,9 @@ TEST_F(ArtScreen, SkillNodeCellShowsItsIconInkedForItsState) {
                 black += c.lightness() < 15;
             }
         EXPECT_GT(bought ? black : white, 1000) << white << " white, " << black << " black";
-        EXPECT_EQ(bought ? white : black, 0) << white << " white, " << black << " black";
+        // The other ink is nowhere in the icon: the few pixels of it are the hexagon's own shaded
+        // edge showing round the pictogram, where an icon inked the wrong way covers a thousand.
+        EXPECT_LT(bought ? white : black, 100) << white << " white, " << black << " black";
     }
 }
 

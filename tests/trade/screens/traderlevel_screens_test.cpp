@@ -363,12 +363,15 @@ TEST_F(WishListTest, TheScreenShowsTheEmptyTextAndRefusesATwentyFirstCardWithATo
     // The help stands on the modal frame's own card, not over the empty text behind it.
     ASSERT_TRUE(harness.tap("wishlistHelp"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wishlistInfo") != nullptr; }));
-    harness.settle(600);
     {
-        auto* info = harness.item("wishlistInfo");
-        const QPointF corner = info->mapToScene(QPointF(3, info->height() / 2));
-        const QImage shot = harness.grab();
-        EXPECT_EQ(shot.pixelColor(corner.toPoint()).name(), QStringLiteral("#1c1c1c"));
+        // The card slides in; wait for it to stand, not for a guess of its animation's time.
+        QString seen;
+        EXPECT_TRUE(harness.settleUntil([&] {
+            auto* info = harness.item("wishlistInfo");
+            const QPointF corner = info->mapToScene(QPointF(3, info->height() / 2));
+            seen = harness.grab().pixelColor(corner.toPoint()).name();
+            return seen == QStringLiteral("#1c1c1c");
+        })) << seen.toStdString();
     }
     QTest::mouseClick(&harness.window(), Qt::LeftButton, {}, QPoint(harness.window().width() / 2, 830));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("wishlistInfo") == nullptr; }));
