@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ostream>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace zorv::worldcup {
 namespace {
@@ -424,6 +427,37 @@ TEST_F(WorldCupScreens, AChosenClubPlaysItsFirstMatchLiveToFullTime) {
         << "after " << mine << ":" << theirs << " with " << duels << " duels";
     EXPECT_EQ(WorldCupManager(context).myPlayedMatchCount(), 1);
 }
+
+// The hub's line of my points and goals after fixed results, on the hub the cup tile opens: a
+// count of one reads in the singular, each count by its own number.
+struct HubCountsCase {
+    const char* name;
+    std::vector<std::pair<int, int>> results; // my goals, theirs
+    const char* shown;
+    friend void PrintTo(const HubCountsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class WorldCupHubCounts : public WorldCupScreens, public ::testing::WithParamInterface<HubCountsCase> {};
+
+TEST_P(WorldCupHubCounts, TheHubCountsMyPointsAndGoals) {
+    {
+        WorldCupManager manager(context);
+        ASSERT_TRUE(manager.startCup(club(0)));
+        for (const auto& [mine, theirs] : GetParam().results)
+            manager.run()->playMyMatch(mine, theirs, 0, 0, {}, {});
+    }
+    ASSERT_NE(harness.loadInStack("WorldCupEntryView", "Zorv.Worldcup"), nullptr);
+    ASSERT_TRUE(harness.tap("cupTile"));
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return harness.item("cupHub") && harness.item("cupHub")->isVisible(); }));
+    EXPECT_EQ(harness.textOf("cupPoints").toStdString(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Results, WorldCupHubCounts,
+                         ::testing::Values(HubCountsCase{"OneDraw", {{1, 1}}, "1 pt · 1 goal"},
+                                           HubCountsCase{"TwoDraws", {{1, 1}, {1, 1}}, "2 pts · 2 goals"},
+                                           HubCountsCase{"OneWinByOne", {{1, 0}}, "3 pts · 1 goal"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // The cup's preview: the opponent's eleven, the keeper too, stay clear of LINEUP and PLAY MATCH.
 TEST_F(WorldCupScreens, ThePreviewsButtonsCoverNoneOfTheOpponentsEleven) {

@@ -5,12 +5,10 @@
 
 #include "app/appmanager.h"
 #include "app/rootviewmodel.h"
-#include "base/paths.h"
+#include "base/userdefaults.h"
 #include "packs/qml/packscreensqml.h"
 #include "storage/databaseutils.h"
 #include "storage/table.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -456,12 +454,12 @@ TEST(StarterTest, NineDifferentClubsOfTheGivenRarities) {
 }
 
 // A run killed after the gift was committed but before "first_open" was written must not give
-// the packs again.
+// the packs again. The graph is this test's own, over defaults it holds: the shared graph keeps the
+// standard defaults of the test that built it, which a later test's home replaces and frees.
 TEST(FirstRunGiftTest, TheGiftIsStoredOnceEvenWhenTheFlagWasNeverWritten) {
-    QTemporaryDir home;
-    base::Paths::setDocumentsDir(home.path());
-    app::AppManager& app = app::AppManager::shared();
-    app.defaults().remove("first_open");
+    zorv::test::TempHome home;
+    base::UserDefaults defaults(home.file(QStringLiteral("defaults.json")));
+    app::AppManager app(defaults);
     const QStringList& gift = app::RootViewModel::firstRunPacks();
     EXPECT_TRUE(app.storeFirstRunGift(gift));
     EXPECT_FALSE(app.storeFirstRunGift(gift)) << "the second run finds the gift stored";
@@ -477,8 +475,6 @@ TEST(FirstRunGiftTest, TheGiftIsStoredOnceEvenWhenTheFlagWasNeverWritten) {
     for (const MyPackPtr& g : app.myPacksDao().getAllPacks())
         stored += g->count;
     EXPECT_EQ(stored, 13);
-    app.defaults().remove("first_open");
-    base::Paths::setDocumentsDir({});
 }
 
 } // namespace
