@@ -1,5 +1,6 @@
 #include "clans/clanchat.h"
 
+#include "backend/payloadreader.h"
 #include "clans/clanmodel.h"
 
 #include <QLoggingCategory>
@@ -11,11 +12,9 @@ namespace zorv::clans {
 namespace {
 Q_LOGGING_CATEGORY(lcChat, "zorv.clans.chat", QtWarningMsg)
 
+// A line without a whole date, or no object at all, has no place in the order.
 std::optional<std::int64_t> dateOf(const cloud::Json& data) {
-    if (!data.is_object()) return std::nullopt;
-    const auto it = data.find("date");
-    if (it == data.end() || !it->is_number_integer()) return std::nullopt;
-    return it->get<std::int64_t>();
+    return backend::PayloadReader(data, {.wrongTypeIsAbsent = true}).maybeInteger("date");
 }
 
 QStringList fromUtf8(std::initializer_list<const char*> texts) {

@@ -1,6 +1,8 @@
 #include "clans/clanlog.h"
 
+#include "backend/payloadreader.h"
 #include "base/localization.h"
+#include "base/optionaltext.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
@@ -16,36 +18,16 @@ Q_LOGGING_CATEGORY(lcLog, "zorv.clans.log", QtWarningMsg)
 
 using nlohmann::json;
 
-// Reads a field when present and not null; false when it holds the wrong type.
-bool readText(const json& d, const char* key, std::optional<QString>& out) {
-    const auto it = d.find(key);
-    if (it == d.end() || it->is_null()) return true;
-    if (!it->is_string()) return false;
-    out = QString::fromStdString(it->get<std::string>());
-    return true;
-}
-template <typename T> bool readInt(const json& d, const char* key, std::optional<T>& out) {
-    const auto it = d.find(key);
-    if (it == d.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) return false;
-    const auto value = it->get<std::int64_t>();
-    if constexpr (sizeof(T) < sizeof(std::int64_t)) {
-        if (value < std::numeric_limits<T>::min() || value > std::numeric_limits<T>::max()) return false;
-    }
-    out = static_cast<T>(value);
-    return true;
-}
-bool readReactions(const json& d, std::optional<std::map<QString, std::int64_t>>& out) {
-    const auto it = d.find("reactions");
-    if (it == d.end() || it->is_null()) return true;
-    if (!it->is_object()) return false;
+// A line's reactions: each emoji's count; a count of the wrong type fails the line.
+std::optional<std::map<QString, std::int64_t>> readReactions(backend::PayloadReader& in) {
+    const json* sent = in.maybeObject("reactions");
+    if (!sent) return std::nullopt;
+    backend::PayloadReader counts(*sent);
     std::map<QString, std::int64_t> reactions;
-    for (const auto& [emoji, count] : it->items()) {
-        if (!count.is_number_integer()) return false;
-        reactions[QString::fromStdString(emoji)] = count.get<std::int64_t>();
-    }
-    out = std::move(reactions);
-    return true;
+    for (const auto& [emoji, count] : sent->items())
+        reactions[QString::fromStdString(emoji)] = counts.integer(emoji.c_str());
+    if (!counts.ok()) in.refuse("reactions", "holds a count that is not a whole number");
+    return reactions;
 }
 
 QString text(const char* key) {
@@ -57,12 +39,23 @@ std::optional<ClanLogData> ClanLogData::decode(const QString& documentId, const 
     if (!data.is_object()) return std::nullopt;
     ClanLogData d;
     if (!documentId.isEmpty()) d.id = documentId;
-    if (!readInt(data, "actionNum", d.actionNum) || !readInt(data, "donated", d.donated) ||
-        !readText(data, "lgn1", d.lgn1) || !readText(data, "lgn2", d.lgn2) ||
-        !readInt(data, "date", d.date) || !readText(data, "msg", d.msg) ||
-        !readText(data, "memberId", d.memberId) || !readText(data, "clrLgn", d.clrLgn) ||
-        !readReactions(data, d.reactions) || !readInt(data, "daysL", d.daysL))
+    backend::PayloadReader in(data);
+    if (const auto action = in.maybeInteger(
+            "actionNum", {.min = std::numeric_limits<int>::min(), .max = std::numeric_limits<int>::max()}))
+        d.actionNum = static_cast<int>(*action);
+    d.donated = in.maybeInteger("donated");
+    d.lgn1 = base::optionalText(in.maybeText("lgn1"));
+    d.lgn2 = base::optionalText(in.maybeText("lgn2"));
+    d.date = in.maybeInteger("date");
+    d.msg = base::optionalText(in.maybeText("msg"));
+    d.memberId = base::optionalText(in.maybeText("memberId"));
+    d.clrLgn = base::optionalText(in.maybeText("clrLgn"));
+    d.reactions = readReactions(in);
+    d.daysL = in.maybeInteger("daysL");
+    if (!in.ok()) {
+        qCInfo(lcLog).noquote() << "a log line did not decode:" << QString::fromStdString(in.fault());
         return std::nullopt;
+    }
     return d;
 }
 

@@ -1,104 +1,77 @@
 #include "clans/clanrecords.h"
 
-#include <charconv>
+#include "backend/payloadreader.h"
 
 namespace zorv::clans {
 
 std::optional<std::int64_t> parsePackedWord(const std::string& text) {
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+') { // from_chars takes "-" but not "+"
-        ++begin;
-        if (begin == end || *begin < '0' || *begin > '9') return std::nullopt;
-    }
-    std::int64_t value = 0;
-    const auto [stop, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || stop != end) return std::nullopt;
-    return value;
+    return backend::wordFromText(text, true);
 }
 
 namespace {
 
-void requireObject(const Json& j, const char* what) {
-    if (!j.is_object()) throw RecordError(std::string(what) + " is not a map");
-}
-
-const Json* present(const Json& j, const char* key) {
-    const auto it = j.find(key);
-    if (it == j.end() || it->is_null()) return nullptr;
-    return &*it;
-}
-
-void read(const Json& j, const char* key, std::optional<std::string>& out) {
-    if (const Json* v = present(j, key)) {
-        if (!v->is_string()) throw RecordError(std::string("\"") + key + "\" is not a text");
-        out = v->get<std::string>();
+// A record's fields, read by the payload reader: an absent or null key leaves its field absent,
+// and the first that does not read (or a required one missing) throws under its name.
+class Fields {
+public:
+    Fields(const Json& j, const char* what)
+        : m_in(j) {
+        if (!j.is_object()) throw RecordError(std::string(what) + " is not a map");
     }
-}
 
-void read(const Json& j, const char* key, std::optional<std::int64_t>& out) {
-    if (const Json* v = present(j, key)) {
-        // A whole number only; 3.5 or a number past 64 bits is not an integer field.
-        if (!v->is_number_integer() || (v->is_number_unsigned() && v->get<std::uint64_t>() > INT64_MAX))
-            throw RecordError(std::string("\"") + key + "\" is not an integer");
-        out = v->get<std::int64_t>();
-    }
-}
-
-void read(const Json& j, const char* key, std::optional<bool>& out) {
-    if (const Json* v = present(j, key)) {
-        if (!v->is_boolean()) throw RecordError(std::string("\"") + key + "\" is not a Boolean");
-        out = v->get<bool>();
-    }
-}
-
-std::int64_t required(const Json& j, const char* key) {
-    std::optional<std::int64_t> value;
-    read(j, key, value);
-    if (!value) throw RecordError(std::string("\"") + key + "\" is missing");
-    return *value;
-}
-
-template <typename T, typename F>
-void readList(const Json& j, const char* key, std::optional<std::vector<T>>& out, F f) {
-    if (const Json* v = present(j, key)) {
-        if (!v->is_array()) throw RecordError(std::string("\"") + key + "\" is not a list");
+    void read(const char* key, std::optional<std::string>& out) { out = checked(m_in.maybeText(key)); }
+    // A whole number only; 3.5 or a number past 64 bits is not an integer field.
+    void read(const char* key, std::optional<std::int64_t>& out) { out = checked(m_in.maybeInteger(key)); }
+    void read(const char* key, std::optional<bool>& out) { out = checked(m_in.maybeFlag(key)); }
+    std::int64_t required(const char* key) { return checked(m_in.integer(key)); }
+    template <typename T, typename F>
+    void readList(const char* key, std::optional<std::vector<T>>& out, F f) {
+        const Json* list = checked(m_in.maybeList(key));
+        if (!list) return;
         std::vector<T> items;
-        items.reserve(v->size());
-        for (const auto& e : *v)
+        items.reserve(list->size());
+        for (const auto& e : *list)
             items.push_back(f(e));
         out = std::move(items);
     }
-}
+
+private:
+    template <typename T> T checked(T value) const {
+        if (!m_in.ok()) throw RecordError(m_in.fault());
+        return value;
+    }
+
+    backend::PayloadReader m_in;
+};
 
 } // namespace
 
 ClanMemberData decodeClanMember(const Json& j) {
-    requireObject(j, "member");
+    Fields f(j, "member");
     ClanMemberData m;
-    read(j, "lgn", m.lgn);
-    read(j, "memberId", m.memberId);
-    read(j, "role", m.role);
-    read(j, "joinDate", m.joinDate);
-    read(j, "me", m.me);
-    read(j, "donated", m.donated);
-    read(j, "lastActiveDate", m.lastActiveDate);
-    m.wins = required(j, "wins");
-    m.scored = required(j, "scored");
-    m.diff = required(j, "diff");
+    f.read("lgn", m.lgn);
+    f.read("memberId", m.memberId);
+    f.read("role", m.role);
+    f.read("joinDate", m.joinDate);
+    f.read("me", m.me);
+    f.read("donated", m.donated);
+    f.read("lastActiveDate", m.lastActiveDate);
+    m.wins = f.required("wins");
+    m.scored = f.required("scored");
+    m.diff = f.required("diff");
     return m;
 }
 
 ClanProPlayerData decodeClanProPlayer(const Json& j) {
-    requireObject(j, "pro player");
+    Fields f(j, "pro player");
     ClanProPlayerData p;
-    read(j, "memberId", p.memberId);
-    read(j, "ovr", p.ovr);
-    read(j, "colorsLong", p.colorsLong);
-    read(j, "partsLong1", p.partsLong1);
-    read(j, "partsLong2", p.partsLong2);
-    read(j, "infosLong", p.infosLong);
-    read(j, "points", p.points);
+    f.read("memberId", p.memberId);
+    f.read("ovr", p.ovr);
+    f.read("colorsLong", p.colorsLong);
+    f.read("partsLong1", p.partsLong1);
+    f.read("partsLong2", p.partsLong2);
+    f.read("infosLong", p.infosLong);
+    f.read("points", p.points);
     return p;
 }
 
@@ -111,10 +84,10 @@ Json clanAnswerFromRecord(const Json& stored, const std::string& myUid) {
     if (const auto it = out.find("members"); it != out.end() && it->is_array()) {
         for (Json& m : *it) {
             if (!m.is_object()) continue;
-            const auto uid = m.find("uid");
-            if (uid == m.end() || !uid->is_string()) continue;
-            m["memberId"] = *uid;
-            m["me"] = !myUid.empty() && uid->get_ref<const std::string&>() == myUid;
+            auto uid = backend::PayloadReader(m, {.wrongTypeIsAbsent = true}).maybeText("uid");
+            if (!uid) continue;
+            m["me"] = !myUid.empty() && *uid == myUid;
+            m["memberId"] = std::move(*uid);
             m.erase("uid");
         }
     }
@@ -122,63 +95,63 @@ Json clanAnswerFromRecord(const Json& stored, const std::string& myUid) {
 }
 
 ClanData decodeClanData(const Json& j) {
-    requireObject(j, "clan");
+    Fields f(j, "clan");
     ClanData c;
-    read(j, "clanId", c.clanId);
-    read(j, "badge1", c.badge1);
-    read(j, "badge2", c.badge2);
-    read(j, "badge3", c.badge3);
-    read(j, "kit1", c.kit1);
-    read(j, "kit2", c.kit2);
-    read(j, "name1", c.name1);
-    read(j, "name2", c.name2);
-    read(j, "upgrade1Lvl", c.upgrade1Lvl);
-    read(j, "upgrade2Lvl", c.upgrade2Lvl);
-    read(j, "upgrade3Lvl", c.upgrade3Lvl);
-    read(j, "upgrade4Lvl", c.upgrade4Lvl);
-    read(j, "clanPoints", c.clanPoints);
-    read(j, "open", c.open);
-    read(j, "elo", c.elo);
-    read(j, "rank", c.rank);
-    readList(j, "members", c.members, decodeClanMember);
-    readList(j, "proPlayers", c.proPlayers, decodeClanProPlayer);
-    read(j, "wins", c.wins);
-    read(j, "scored", c.scored);
-    read(j, "diff", c.diff);
+    f.read("clanId", c.clanId);
+    f.read("badge1", c.badge1);
+    f.read("badge2", c.badge2);
+    f.read("badge3", c.badge3);
+    f.read("kit1", c.kit1);
+    f.read("kit2", c.kit2);
+    f.read("name1", c.name1);
+    f.read("name2", c.name2);
+    f.read("upgrade1Lvl", c.upgrade1Lvl);
+    f.read("upgrade2Lvl", c.upgrade2Lvl);
+    f.read("upgrade3Lvl", c.upgrade3Lvl);
+    f.read("upgrade4Lvl", c.upgrade4Lvl);
+    f.read("clanPoints", c.clanPoints);
+    f.read("open", c.open);
+    f.read("elo", c.elo);
+    f.read("rank", c.rank);
+    f.readList("members", c.members, decodeClanMember);
+    f.readList("proPlayers", c.proPlayers, decodeClanProPlayer);
+    f.read("wins", c.wins);
+    f.read("scored", c.scored);
+    f.read("diff", c.diff);
     return c;
 }
 
 ClanOnListData decodeClanOnList(const Json& j) {
-    requireObject(j, "listed clan");
+    Fields f(j, "listed clan");
     ClanOnListData c;
-    read(j, "clanId", c.clanId);
-    read(j, "badge1", c.badge1);
-    read(j, "badge2", c.badge2);
-    read(j, "badge3", c.badge3);
-    read(j, "kit1", c.kit1);
-    read(j, "kit2", c.kit2);
-    read(j, "name1", c.name1);
-    read(j, "name2", c.name2);
-    read(j, "membersCount", c.membersCount);
-    read(j, "leaderId", c.leaderId);
-    read(j, "upgrade1Lvl", c.upgrade1Lvl);
-    read(j, "upgrade2Lvl", c.upgrade2Lvl);
-    read(j, "upgrade3Lvl", c.upgrade3Lvl);
-    read(j, "upgrade4Lvl", c.upgrade4Lvl);
-    read(j, "rank", c.rank);
-    read(j, "wins", c.wins);
-    read(j, "scored", c.scored);
-    read(j, "diff", c.diff);
+    f.read("clanId", c.clanId);
+    f.read("badge1", c.badge1);
+    f.read("badge2", c.badge2);
+    f.read("badge3", c.badge3);
+    f.read("kit1", c.kit1);
+    f.read("kit2", c.kit2);
+    f.read("name1", c.name1);
+    f.read("name2", c.name2);
+    f.read("membersCount", c.membersCount);
+    f.read("leaderId", c.leaderId);
+    f.read("upgrade1Lvl", c.upgrade1Lvl);
+    f.read("upgrade2Lvl", c.upgrade2Lvl);
+    f.read("upgrade3Lvl", c.upgrade3Lvl);
+    f.read("upgrade4Lvl", c.upgrade4Lvl);
+    f.read("rank", c.rank);
+    f.read("wins", c.wins);
+    f.read("scored", c.scored);
+    f.read("diff", c.diff);
     return c;
 }
 
 ClanListData decodeClanList(const Json& j) {
-    requireObject(j, "clan list");
+    Fields f(j, "clan list");
     ClanListData l;
-    readList(j, "clans", l.clans, decodeClanOnList);
-    read(j, "pageNum", l.pageNum);
-    read(j, "seasonNum", l.seasonNum);
-    read(j, "remainingSeconds", l.remainingSeconds);
+    f.readList("clans", l.clans, decodeClanOnList);
+    f.read("pageNum", l.pageNum);
+    f.read("seasonNum", l.seasonNum);
+    f.read("remainingSeconds", l.remainingSeconds);
     return l;
 }
 
@@ -188,29 +161,29 @@ ClansTop100Response decodeClansTop100(const Json& j) {
 }
 
 LightningClanResult decodeLightningClanResult(const Json& j) {
-    requireObject(j, "lightning round");
+    Fields f(j, "lightning round");
     LightningClanResult r;
-    read(j, "roundId", r.roundId);
-    read(j, "remaining", r.remaining);
-    readList(j, "packs", r.packs, [](const Json& e) {
-        requireObject(e, "pack");
+    f.read("roundId", r.roundId);
+    f.read("remaining", r.remaining);
+    f.readList("packs", r.packs, [](const Json& e) {
+        Fields f(e, "pack");
         LightningClanPack p;
-        read(e, "pack", p.pack);
-        read(e, "count", p.count);
+        f.read("pack", p.pack);
+        f.read("count", p.count);
         return p;
     });
     return r;
 }
 
 ReactionsListData decodeReactionsList(const Json& j) {
-    requireObject(j, "reactions answer");
+    Fields f(j, "reactions answer");
     std::optional<std::vector<ReactionOnListData>> list;
-    readList(j, "reactions", list, [](const Json& e) {
-        requireObject(e, "reaction");
+    f.readList("reactions", list, [](const Json& e) {
+        Fields f(e, "reaction");
         ReactionOnListData r;
-        read(e, "lgn1", r.lgn1);
-        read(e, "memberId", r.memberId);
-        read(e, "reaction", r.reaction);
+        f.read("lgn1", r.lgn1);
+        f.read("memberId", r.memberId);
+        f.read("reaction", r.reaction);
         return r;
     });
     if (!list) throw RecordError("\"reactions\" is missing");

@@ -1,5 +1,6 @@
 #include "cloud/cloudconfiguration.h"
 
+#include "backend/payloadreader.h"
 #include "base/paths.h"
 
 #include <QDir>
@@ -12,15 +13,11 @@
 
 namespace zorv::cloud {
 namespace {
-QString text(const Json& object, const char* key) {
-    const auto it = object.find(key);
-    return (it != object.end() && it->is_string()) ? QString::fromStdString(it->get<std::string>())
-                                                   : QString();
-}
+// The file is the developer's own: a field written as something else is left at its default.
+constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true};
 
-bool flag(const Json& object, const char* key, bool fallback) {
-    const auto it = object.find(key);
-    return (it != object.end() && it->is_boolean()) ? it->get<bool>() : fallback;
+QString text(backend::PayloadReader& in, const char* key) {
+    return QString::fromStdString(in.textOr(key, {}));
 }
 
 bool envFlag(const char* name, bool fallback) {
@@ -52,34 +49,39 @@ CloudConfiguration CloudConfiguration::fromJson(const QByteArray& bytes, QString
         if (error) *error = QStringLiteral("the cloud configuration is not a JSON object");
         return configuration;
     }
-    if (const QString t = text(root, "transport"); !t.isEmpty()) configuration.transport = t;
-    configuration.remoteUrl = text(root, "remoteUrl");
-    configuration.backendDir = text(root, "backendDir");
-    configuration.offline = flag(root, "offline", false);
-    if (const auto latency = root.find("latencyMs"); latency != root.end() && latency->is_number_integer())
-        configuration.latencyMs = std::clamp(latency->get<int>(), 0, 60000);
-    if (const auto apps = root.find("apps"); apps != root.end() && apps->is_object()) {
+    backend::PayloadReader in(root, kLoose);
+    if (const QString t = text(in, "transport"); !t.isEmpty()) configuration.transport = t;
+    configuration.remoteUrl = text(in, "remoteUrl");
+    configuration.backendDir = text(in, "backendDir");
+    configuration.offline = in.flagOr("offline", false);
+    // A latency past a minute (or past any whole number's range) is a minute.
+    if (const auto latency =
+            in.maybeInteger("latencyMs", {.min = 0, .max = 60000, .below = 0, .above = 60000}))
+        configuration.latencyMs = int(*latency);
+    if (const Json* apps = in.maybeObject("apps")) {
         for (const auto& [name, value] : apps->items()) {
             if (!value.is_object()) continue;
+            backend::PayloadReader app(value, kLoose);
             configuration.apps.insert(QString::fromStdString(name),
-                                      BackendOptions{text(value, "appId"), text(value, "senderId"),
-                                                     text(value, "apiKey"), text(value, "projectId"),
-                                                     text(value, "databaseUrl")});
+                                      BackendOptions{text(app, "appId"), text(app, "senderId"),
+                                                     text(app, "apiKey"), text(app, "projectId"),
+                                                     text(app, "databaseUrl")});
         }
     }
-    if (const auto b = root.find("backend"); b != root.end() && b->is_object()) {
-        configuration.backend.sayHiNeutral = flag(*b, "sayHiNeutral", false);
-        configuration.backend.sayHiNeutralFromVersion = text(*b, "sayHiNeutralFromVersion").toStdString();
-        configuration.backend.contentDir = text(*b, "contentDir").toStdString();
-        configuration.backend.testContentDir = text(*b, "testContentDir").toStdString();
-        if (const auto below = b->find("contentUpgradeBelow");
-            below != b->end() && below->is_number_integer())
-            configuration.backend.contentUpgradeBelow = below->get<std::int64_t>();
+    if (const Json* b = in.maybeObject("backend")) {
+        backend::PayloadReader options(*b, kLoose);
+        configuration.backend.sayHiNeutral = options.flagOr("sayHiNeutral", false);
+        configuration.backend.sayHiNeutralFromVersion = options.textOr("sayHiNeutralFromVersion", {});
+        configuration.backend.contentDir = options.textOr("contentDir", {});
+        configuration.backend.testContentDir = options.textOr("testContentDir", {});
+        if (const auto below = options.maybeInteger("contentUpgradeBelow"))
+            configuration.backend.contentUpgradeBelow = *below;
     }
-    if (const auto g = root.find("gameCenter"); g != root.end() && g->is_object()) {
-        configuration.gameCenter.playerId = text(*g, "playerId");
-        configuration.gameCenter.displayName = text(*g, "displayName");
-        configuration.gameCenter.failSignIn = flag(*g, "failSignIn", false);
+    if (const Json* g = in.maybeObject("gameCenter")) {
+        backend::PayloadReader player(*g, kLoose);
+        configuration.gameCenter.playerId = text(player, "playerId");
+        configuration.gameCenter.displayName = text(player, "displayName");
+        configuration.gameCenter.failSignIn = player.flagOr("failSignIn", false);
     }
     return configuration;
 }

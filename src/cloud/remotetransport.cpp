@@ -1,13 +1,21 @@
 #include "cloud/remotetransport.h"
 
 #include "backend/inputchecks.h"
+#include "backend/payloadreader.h"
 #include "cloud/embeddedtransport.h"
 
 #include <QDateTime>
 #include <QTimer>
 
+#include <limits>
+
 namespace zorv::cloud {
 namespace {
+
+// The server's messages are read loosely: a field sent as something else reads as absent, and
+// each reader answers that as it answers the field's absence (a message skipped, a failed call).
+constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true};
+const Json kNoFields;
 
 // A collection listener's window (order and limit), as a query carries it.
 Json withWindow(Json request, const QueryOptions& window) {
@@ -18,14 +26,14 @@ Json withWindow(Json request, const QueryOptions& window) {
 }
 
 CallResult fromReply(const Json& reply) {
-    if (reply.value("ok", false)) return CallResult::success(reply.contains("data") ? reply["data"] : Json());
-    const Json error = reply.value("error", Json::object());
-    const auto field = [&](const char* key, const char* fallback) {
-        return error.is_object() && error.contains(key) && error[key].is_string()
-                   ? error[key].get<std::string>()
-                   : std::string(fallback);
-    };
-    return CallResult::failure(field("code", "internal"), field("message", "INTERNAL"));
+    backend::PayloadReader in(reply, kLoose);
+    if (in.flagOr("ok", false)) {
+        const Json* data = in.value("data");
+        return CallResult::success(data ? *data : Json());
+    }
+    const Json* error = in.maybeObject("error");
+    backend::PayloadReader why(error ? *error : kNoFields, kLoose);
+    return CallResult::failure(why.textOr("code", "internal"), why.textOr("message", "INTERNAL"));
 }
 
 CallResult unreachable() {
@@ -193,28 +201,27 @@ void RemoteTransport::expire() {
 void RemoteTransport::onMessage(const QString& text) {
     const auto parsed = backend::parseBounded(text.toStdString());
     if (!parsed || !parsed->is_object()) return;
-    const Json& message = *parsed;
-    if (message.value("event", std::string()) == "snapshot") {
+    backend::PayloadReader in(*parsed, kLoose);
+    if (in.textOr("event", {}) == "snapshot") {
         // Listeners of one path and window share their events: "listeners" names them all.
+        constexpr backend::FieldRange kToken{.min = 0};
         std::vector<ListenerToken> tokens;
-        if (const auto all = message.find("listeners"); all != message.end() && all->is_array()) {
-            for (const auto& token : *all)
-                if (token.is_number_unsigned()) tokens.push_back(token.get<ListenerToken>());
-        } else if (const auto one = message.find("listener");
-                   one != message.end() && one->is_number_unsigned()) {
-            tokens.push_back(one->get<ListenerToken>());
-        }
+        if (const auto all = in.maybeIntegers("listeners", std::numeric_limits<std::size_t>::max(), kToken))
+            tokens.assign(all->begin(), all->end());
+        else if (const auto one = in.maybeInteger("listener", kToken))
+            tokens.push_back(ListenerToken(*one));
         DocumentSnapshot snapshot;
-        snapshot.initial = message.value("initial", false);
-        if (message.contains("data") && message["data"].is_object()) snapshot.data = message["data"];
-        if (message.contains("changes") && message["changes"].is_array()) {
-            for (const auto& change : message["changes"]) {
-                if (!change.is_object()) continue;
-                const auto type = changeType(change.value("type", std::string()));
-                if (!type || !change.contains("path") || !change["path"].is_string()) continue;
-                DocumentChange out{*type, QString::fromStdString(change["path"].get<std::string>()),
-                                   std::nullopt};
-                if (change.contains("data") && change["data"].is_object()) out.data = change["data"];
+        snapshot.initial = in.flagOr("initial", false);
+        if (const Json* data = in.maybeObject("data")) snapshot.data = *data;
+        if (const Json* changes = in.maybeList("changes")) {
+            for (const auto& change : *changes) {
+                // A change that is no object reads as one without a type or path, and is skipped.
+                backend::PayloadReader c(change, kLoose);
+                const auto type = changeType(c.textOr("type", {}));
+                const auto path = c.maybeText("path");
+                if (!type || !path) continue;
+                DocumentChange out{*type, QString::fromStdString(*path), std::nullopt};
+                if (const Json* data = c.maybeObject("data")) out.data = *data;
                 snapshot.changes.push_back(std::move(out));
             }
         }
@@ -228,12 +235,13 @@ void RemoteTransport::onMessage(const QString& text) {
         }
         return;
     }
-    if (!message.contains("id") || !message["id"].is_number_integer()) return;
-    const auto it = m_pending.find(message["id"].get<qint64>());
+    const auto id = in.maybeInteger("id");
+    if (!id) return;
+    const auto it = m_pending.find(*id);
     if (it == m_pending.end()) return;
     ReplyHandler handler = std::move(it->second.handler);
     m_pending.erase(it);
-    handler(fromReply(message));
+    handler(fromReply(*parsed));
 }
 
 void RemoteTransport::callFunction(const QString& project, const QString& /*region*/, const QString& name,
@@ -254,16 +262,17 @@ void RemoteTransport::signInWithGameCenter(const QString& project, const GameCen
               {"displayName", credential.displayName.toStdString()},
               {"secret", credential.secret.toStdString()}},
          [this, project, credential, done = std::move(done)](const CallResult& result) {
-             if (!result.ok() || !result.data().is_object() || !result.data().contains("uid") ||
-                 !result.data()["uid"].is_string()) {
+             backend::PayloadReader in(result.ok() ? result.data() : kNoFields, kLoose);
+             const auto uid = in.maybeText("uid");
+             if (!uid) {
                  done(std::nullopt,
                       result.ok() ? QStringLiteral("Malformed sign-in answer") : errorText(result));
                  return;
              }
-             AuthUser user{QString::fromStdString(result.data()["uid"].get<std::string>()), std::nullopt};
-             const std::string name = result.data().value("displayName", std::string());
+             AuthUser user{QString::fromStdString(*uid), std::nullopt};
+             const std::string name = in.textOr("displayName", {});
              if (!name.empty()) user.displayName = QString::fromStdString(name);
-             user.secret = QString::fromStdString(result.data().value("secret", std::string()));
+             user.secret = QString::fromStdString(in.textOr("secret", {}));
              // Made again after a reconnect, with the secret this sign-in established.
              GameCenterCredential again = credential;
              if (!user.secret.isEmpty()) again.secret = user.secret;
@@ -276,7 +285,7 @@ void RemoteTransport::refreshToken(const QString& project, const QString& uid,
                                    std::function<void(bool)> done) {
     send(Json{{"op", "refresh"}, {"project", project.toStdString()}, {"uid", uid.toStdString()}},
          [done = std::move(done)](const CallResult& result) {
-             done(result.ok() && result.data().is_object() && result.data().value("valid", false));
+             done(result.ok() && backend::PayloadReader(result.data(), kLoose).flagOr("valid", false));
          });
 }
 
@@ -326,8 +335,7 @@ void RemoteTransport::addDocument(const QString& project, const QString& collect
                  done(QString(), errorText(result));
                  return;
              }
-             const std::string id =
-                 result.data().is_object() ? result.data().value("id", std::string()) : std::string();
+             const std::string id = backend::PayloadReader(result.data(), kLoose).textOr("id", {});
              done(QString::fromStdString(id), id.empty() ? QStringLiteral("Malformed answer") : QString());
          });
 }
@@ -399,15 +407,16 @@ void RemoteTransport::request(const QString& project, const QString& method, con
                  done(httpStatusOf(result.error().code), QByteArray());
                  return;
              }
-             const Json& data = result.data();
-             const auto status = data.is_object() ? data.find("status") : data.end();
-             const auto answer =
-                 data.is_object() && data.contains("body") ? backend::bytesOf(data["body"]) : std::nullopt;
-             if (status == data.end() || !status->is_number_integer() || !answer) {
+             backend::PayloadReader in(result.data(), kLoose);
+             const auto status = in.maybeInteger(
+                 "status", {.min = std::numeric_limits<int>::min(), .max = std::numeric_limits<int>::max()});
+             const Json* body = in.value("body");
+             const auto answer = body ? backend::bytesOf(*body) : std::nullopt;
+             if (!status || !answer) {
                  done(502, QByteArray());
                  return;
              }
-             done(status->get<int>(), QByteArray::fromStdString(*answer));
+             done(int(*status), QByteArray::fromStdString(*answer));
          });
 }
 

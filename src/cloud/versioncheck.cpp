@@ -1,5 +1,6 @@
 #include "cloud/versioncheck.h"
 
+#include "backend/payloadreader.h"
 #include "base/logging.h"
 #include "base/userdefaults.h"
 #include "cloud/backendapphelpers.h"
@@ -36,18 +37,19 @@ void VersionCheck::sayHi(const QString& shortVersion, std::function<void(qint64 
     const Json payload{{"version", appVersionNumber(shortVersion)},
                        {"versionName", shortVersion.toStdString()}};
     auto executor = std::make_shared<CloudFunctionExecutor>();
-    executor->callFunctionResult(functionName, payload,
-                                 [executor, handler = std::move(handler)](const std::optional<Json>& answer) {
-                                     if (answer) {
-                                         const auto res = answer->find("res");
-                                         if (res != answer->end() && res->is_number_integer()) {
-                                             handler(res->get<qint64>(), false);
-                                             return;
-                                         }
-                                     }
-                                     qCInfo(lc::cloud).noquote() << "Error sayHi";
-                                     handler(0, true);
-                                 });
+    executor->callFunctionResult(
+        functionName, payload, [executor, handler = std::move(handler)](const std::optional<Json>& answer) {
+            // A greeting without a whole "res" is no answer.
+            const auto res =
+                answer ? backend::PayloadReader(*answer, {.wrongTypeIsAbsent = true}).maybeInteger("res")
+                       : std::nullopt;
+            if (res) {
+                handler(*res, false);
+                return;
+            }
+            qCInfo(lc::cloud).noquote() << "Error sayHi";
+            handler(0, true);
+        });
 }
 
 VersionCheck::Outcome VersionCheck::applyAnswer(qint64 res, bool failed, base::UserDefaults& defaults) {

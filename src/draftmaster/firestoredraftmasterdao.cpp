@@ -1,9 +1,10 @@
 #include "draftmaster/firestoredraftmasterdao.h"
 #include "draftmaster/draftmasterlog.h"
 
-#include "backend/inputchecks.h"
+#include "backend/payloadreader.h"
 #include "base/localization.h"
 #include "base/logging.h"
+#include "base/optionaltext.h"
 #include "draft/draftsummary.h"
 #include "squad/formation.h"
 #include "squad/squadbuilder.h"
@@ -36,18 +37,25 @@ std::optional<json> answerObject(int status, const QByteArray& body) {
     return parsed;
 }
 
-// A present field of another type fails like a missing answer; an absent one stays absent.
-bool readInt(const json& o, const char* key, std::optional<std::int64_t>& out) {
-    const auto it = o.find(key);
-    if (it == o.end() || it->is_null()) return true;
-    if (!it->is_number_integer()) return false;
-    out = it->get<std::int64_t>();
-    return true;
-}
+struct PlayerForm {
+    std::int64_t eloRating = 0;
+    std::int64_t form = 0;
+};
 
-// An id that becomes a document path must be one segment.
-bool isDocumentId(const json& id) {
-    return id.is_string() && backend::isValidId(id.get<std::string>());
+// The player's rating and form an answer gives; nothing, with the field that failed logged, when
+// either is missing or sent as something else.
+std::optional<PlayerForm> playerFormOf(const std::optional<json>& answer, const char* what, int status) {
+    if (!answer) {
+        qCInfo(lc::draftmaster).noquote() << "Error:" << what << "status" << status;
+        return std::nullopt;
+    }
+    backend::PayloadReader in(*answer);
+    const PlayerForm read{in.integer("eloRating"), in.integer("form")};
+    if (!in.ok()) {
+        qCInfo(lc::draftmaster).noquote() << "Error:" << what << QString::fromStdString(in.fault());
+        return std::nullopt;
+    }
+    return read;
 }
 
 QByteArray bodyOf(const json& j) {
@@ -92,15 +100,10 @@ void FirestoreDraftMasterDao::signIn(const QString& loginName, std::function<voi
         m_link->request(
             QStringLiteral("GET"), path, {}, [this, alive, completion](int status, const QByteArray& body) {
                 if (!alive.lock() || !*alive.lock()) return;
-                const auto answer = answerObject(status, body);
-                std::optional<std::int64_t> rating, form;
-                if (!answer || !readInt(*answer, "eloRating", rating) || !readInt(*answer, "form", form) ||
-                    !rating || !form) {
-                    qCInfo(lc::draftmaster).noquote() << "Error: no player form, status" << status;
-                    return completion(false);
-                }
-                m_eloRating = *rating;
-                m_form = *form;
+                const auto read = playerFormOf(answerObject(status, body), "no player form,", status);
+                if (!read) return completion(false);
+                m_eloRating = read->eloRating;
+                m_form = read->form;
                 completion(true);
             });
     });
@@ -133,10 +136,16 @@ void FirestoreDraftMasterDao::onQueueAnswer(const std::weak_ptr<DraftMatchServic
     const auto session = current(weak);
     if (!session) return;
     const auto answer = answerObject(status, body);
-    std::optional<std::int64_t> maintenance, okVersion;
-    if (!answer || !readInt(*answer, "maintenance", maintenance) ||
-        !readInt(*answer, "okVersion", okVersion)) {
+    if (!answer) {
         qCInfo(lc::draftmaster).noquote() << "Error: no queue answer, status" << status;
+        return fail(*session, QStringLiteral("draftmaster_error1"));
+    }
+    // Either field may be left out; one sent as something else fails the answer.
+    backend::PayloadReader in(*answer);
+    const auto maintenance = in.maybeInteger("maintenance");
+    const auto okVersion = in.maybeInteger("okVersion");
+    if (!in.ok()) {
+        qCInfo(lc::draftmaster).noquote() << "Error: no queue answer," << QString::fromStdString(in.fault());
         return fail(*session, QStringLiteral("draftmaster_error1"));
     }
     qCInfo(lc::draftmaster).noquote() << "Response okVersion: " << okVersion.value_or(-1);
@@ -170,27 +179,24 @@ void FirestoreDraftMasterDao::onResponse(const std::weak_ptr<DraftMatchService>&
     }
     // A later snapshot of the same answer (a reconnect) changes nothing.
     if (session->getMatchNum()) return;
-    std::optional<std::int64_t> num;
-    const auto matchId = data->find("matchId");
-    const auto uid = data->find("uid");
-    const bool good = data->is_object() && readInt(*data, "num", num) && num && matchId != data->end() &&
-                      matchId->is_string() && (uid == data->end() || uid->is_string() || uid->is_null());
-    if (!good || !isDocumentId(*matchId)) {
-        qCInfo(lc::draftmaster).noquote() << "the response did not decode";
+    backend::PayloadReader in(*data);
+    const auto num = in.integer("num");
+    // The match id becomes a document path: it must be one segment.
+    const auto matchId = in.id("matchId");
+    const auto partner = base::optionalText(in.maybeText("uid"));
+    if (!in.ok()) {
+        qCInfo(lc::draftmaster).noquote()
+            << "the response did not decode:" << QString::fromStdString(in.fault());
         fail(*session, QStringLiteral("draftmaster_error2"));
         return session->stopResponseListener();
     }
-    const std::optional<QString> partner =
-        uid != data->end() && uid->is_string()
-            ? std::optional(QString::fromStdString(uid->get<std::string>()))
-            : std::nullopt;
     if (partner == m_firestoreUid) {
         fail(*session, QStringLiteral("draftmaster_same_player"));
         // Nothing more can come for this search: it stops listening.
         return session->dropListeners();
     }
-    const QString id = QString::fromStdString(matchId->get<std::string>());
-    session->setMatch(*num, id);
+    const QString id = QString::fromStdString(matchId);
+    session->setMatch(num, id);
     session->reportProgress(base::Localization::text(QStringLiteral("draftmaster_opponent_found")));
     startMatch(*session, id);
 }
@@ -209,15 +215,10 @@ void FirestoreDraftMasterDao::startMatch(DraftMatchService& service, const QStri
             if (!alive.lock() || !*alive.lock()) return;
             const auto session = current(weak);
             if (!session) return;
-            const auto answer = answerObject(status, body);
-            std::optional<std::int64_t> rating, form;
-            if (!answer || !readInt(*answer, "eloRating", rating) || !readInt(*answer, "form", form) ||
-                !rating || !form) {
-                qCInfo(lc::draftmaster).noquote() << "Error: no announcement answer, status" << status;
-                return fail(*session, QStringLiteral("draftmaster_error4"));
-            }
-            m_eloRating = *rating;
-            m_form = *form;
+            const auto read = playerFormOf(answerObject(status, body), "no announcement answer,", status);
+            if (!read) return fail(*session, QStringLiteral("draftmaster_error4"));
+            m_eloRating = read->eloRating;
+            m_form = read->form;
             session->reportProgress(base::Localization::text(QStringLiteral("draftmaster_hello_send")));
         });
     service.setMatchListenerRegistration(

@@ -2,6 +2,7 @@
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
+#include "backend/payloadreader.h"
 #include "tournaments/tournamentserver.h"
 
 #include <string>
@@ -13,13 +14,15 @@ namespace {
 // The notes: [[ms, sequence number], ...], oldest first.
 constexpr const char* kNotes = "Sweeps/pairingNotes";
 constexpr std::size_t kPage = 200;
+// The records swept are read loosely: a field held as something else reads as absent, and is
+// swept as nothing.
+constexpr backend::ReadRules kStored{.wrongTypeIsAbsent = true};
 
 // A trade's messages to each of its two players.
 void removeTradeMessages(backend::DocumentStore& docs, const backend::StoredDocument& trade, int& removed) {
-    const auto players =
-        trade.data.is_object() ? trade.data.value("players", backend::Json::array()) : backend::Json::array();
-    if (!players.is_array()) return;
-    for (const auto& player : players) {
+    const backend::Json* players = backend::PayloadReader(trade.data, kStored).maybeList("players");
+    if (!players) return;
+    for (const auto& player : *players) {
         if (!player.is_string() || !backend::isValidId(player.get<std::string>())) continue;
         for (const auto& message : docs.list("Trade3/" + trade.id + "/" + player.get<std::string>())) {
             docs.remove(message.path);
@@ -32,9 +35,11 @@ void removeTradeMessages(backend::DocumentStore& docs, const backend::StoredDocu
 int PairingSweep::sweep(backend::Backend& backend, std::int64_t nowMs, std::chrono::milliseconds age,
                         std::chrono::milliseconds roomAge) {
     auto& docs = backend.documents();
-    backend::Json notes =
-        docs.get(kNotes).value_or(backend::Json::object()).value("notes", backend::Json::array());
-    if (!notes.is_array()) notes = backend::Json::array();
+    const auto noted = docs.get(kNotes);
+    const backend::Json* listed =
+        noted ? backend::PayloadReader(*noted, kStored).maybeList("notes") : nullptr;
+    static const backend::Json none = backend::Json::array();
+    const backend::Json& notes = listed ? *listed : none;
     // The newest note at least `age` old: what was made before it is older than that.
     std::int64_t before = 0;
     backend::Json kept = backend::Json::array();

@@ -1,7 +1,6 @@
 #include "online/onlinefunctions.h"
 #include "backend/payloadreader.h"
 #include "backend/serverclock.h"
-#include "online/payloadfields.h"
 
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
@@ -62,12 +61,14 @@ constexpr std::size_t kMaxHeldKeys = 6;
 constexpr int kPlayerTurnWaitMs = 25;
 const std::string kAlphabet = "BCDFGHKLMNPQRSTVWX2345679";
 
-using payload::answer;
-using payload::id;
-using payload::text;
+// The server's own records are read loosely: a field held as something else reads as absent,
+// which each reader answers as it answers the field's absence.
+backend::PayloadReader storedFields(const Json& record) {
+    return backend::PayloadReader(record, {.wrongTypeIsAbsent = true});
+}
 
 std::int64_t integer(const Json& fields, const char* key, std::int64_t fallback = 0) {
-    return payload::integer(fields, key).value_or(fallback);
+    return storedFields(fields).integerOr(key, fallback);
 }
 
 std::string upper(std::string s) {
@@ -127,7 +128,7 @@ public:
         // Two callers naming one key at once: the second reads the first's binding.
         m_backend.store().lockKey(std::string("online:key:") + kind.responses + ":" + key);
         const auto held = docs.get(path);
-        if (held && text(*held, "uid") != uid) return false;
+        if (held && storedFields(*held).maybeText("uid") != uid) return false;
         if (held && invitation.empty()) return true;
         const std::int64_t now = clock();
         if (!held) docs.set(path, Json{{"uid", uid}, {"since", now}});
@@ -160,7 +161,7 @@ public:
                              Json& keys, std::int64_t now, const std::optional<Json>* known = nullptr) {
         auto& docs = m_backend.documents();
         const auto waiting = known ? *known : docs.get(waitingPath(kind, uid));
-        const auto waitingKey = waiting ? text(*waiting, "responseKey") : std::nullopt;
+        const auto waitingKey = waiting ? storedFields(*waiting).maybeText("responseKey") : std::nullopt;
         releaseOldest(kind, uid, keys, except, waitingKey, now);
         for (auto it = keys.begin(); it != keys.end();) {
             const std::string& key = it.key();
@@ -169,16 +170,16 @@ public:
                 continue;
             }
             const auto binding = backend::isValidId(key) ? docs.get(keyPath(kind, key)) : std::nullopt;
-            if (!binding || text(*binding, "uid") != uid) {
+            if (!binding || storedFields(*binding).maybeText("uid") != uid) {
                 it = keys.erase(it);
                 continue;
             }
             bool answerable = waitingKey == key;
             if (!answerable && it->is_object()) {
-                const auto invitation = text(*it, "invitation");
+                const auto invitation = storedFields(*it).maybeText("invitation");
                 if (invitation && backend::DocumentStore::isDocumentPath(*invitation)) {
                     const auto doc = docs.get(*invitation);
-                    answerable = doc && text(*doc, "responseKey") == key;
+                    answerable = doc && storedFields(*doc).maybeText("responseKey") == key;
                 }
             }
             // An answer is read within moments of its writing; one left longer than any search
@@ -220,13 +221,15 @@ public:
             if (!backend::isValidId(key)) continue;
             const auto binding = docs.get(keyPath(kind, key));
             // Let go already, and maybe someone else's since: what is under it is not his.
-            if (!binding || text(*binding, "uid") != uid) continue;
+            if (!binding || storedFields(*binding).maybeText("uid") != uid) continue;
             docs.remove(keyPath(kind, key));
             docs.remove(std::string(kind.responses) + "/" + key);
-            const auto invitation = noted.is_object() ? text(noted, "invitation") : std::nullopt;
+            const auto invitation =
+                noted.is_object() ? storedFields(noted).maybeText("invitation") : std::nullopt;
             if (invitation && backend::DocumentStore::isDocumentPath(*invitation)) {
                 const auto doc = docs.get(*invitation);
-                if (doc && text(*doc, "responseKey") == key && text(*doc, "uid") == uid)
+                if (doc && storedFields(*doc).maybeText("responseKey") == key &&
+                    storedFields(*doc).maybeText("uid") == uid)
                     docs.remove(*invitation);
             }
         }
@@ -252,9 +255,9 @@ public:
         const auto rating = in.integerOr("ovr", 0);
 
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
-        if (m_options.maintenance) return CallResult::success(answer(res::kMaintenance));
+        if (m_options.maintenance) return CallResult::success(Json{{"res", res::kMaintenance}});
         if (m_options.minVersion > 0 && version < m_options.minVersion)
-            return CallResult::success(answer(res::kUpgrade));
+            return CallResult::success(Json{{"res", res::kUpgrade}});
         if (!in.ok()) return in.refusal();
         // No turn for every caller. The unit reads afresh at each statement and orders itself by
         // locks: the caller's own (his calls one at a time) and each waiting player's, tried
@@ -276,13 +279,13 @@ public:
         // other's entry is committed, both wait; pairLeftovers pairs them a moment later. A turn
         // for deciding to wait would cost every caller who finds nobody (most of them) a wait on
         // one lock that every server shares.
-        if (pairWithWaiting(kind, key, caller.uid, now)) return CallResult::success(answer(res::kOk));
+        if (pairWithWaiting(kind, key, caller.uid, now)) return CallResult::success(Json{{"res", res::kOk}});
         m_backend.documents().set(
             waitingPath(kind, caller.uid),
             Json{{"responseKey", key}, {"rand", draw}, {"ovr", rating}, {"since", now}});
         if (&kind == &kFriendly && m_options.generatedOpponentAfterMs >= 0)
             scheduleGeneratedOpponent(caller.uid, key);
-        return CallResult::success(answer(res::kOk));
+        return CallResult::success(Json{{"res", res::kOk}});
     }
 
     // An entry its player cancelled while a pairing held it (see cancel).
@@ -309,7 +312,7 @@ public:
                 // Read again under its lock: a pairing or a cancel that held it may have ended since.
                 const auto entry = docs.get(waiting.path);
                 if (!entry) continue;
-                const auto otherKey = text(*entry, "responseKey");
+                const auto otherKey = storedFields(*entry).maybeText("responseKey");
                 const bool keyed = otherKey && backend::isValidId(*otherKey);
                 if (!keyed || cancelled(*entry) ||
                     now - integer(*entry, "since", now) > kQueueLifetimeSeconds) {
@@ -356,7 +359,7 @@ public:
                 if (!store.tryLockKey(waitingLock(*kind, listed.id))) continue;
                 const auto entry = docs.get(listed.path);
                 if (!entry) continue;
-                const auto key = text(*entry, "responseKey");
+                const auto key = storedFields(*entry).maybeText("responseKey");
                 const std::int64_t since = integer(*entry, "since", now);
                 // Expired or broken entries are the next caller's to clear, as he passes them; a
                 // cancelled one goes now, as its cancel would have taken it.
@@ -431,7 +434,7 @@ public:
         auto& docs = m_backend.documents();
         const std::string path = std::string("OnlineQueue/") + kFriendly.queue + "/entries/" + uid;
         const auto entry = docs.get(path);
-        if (!entry || text(*entry, "responseKey") != key) return;
+        if (!entry || storedFields(*entry).maybeText("responseKey") != key) return;
         const std::int64_t matchSeed = seed();
         std::mt19937_64 random(static_cast<std::uint64_t>(matchSeed) * 7919u + std::hash<std::string>{}(uid));
         const std::int64_t rating = std::clamp<std::int64_t>(integer(*entry, "ovr", 60), 40, 99);
@@ -474,14 +477,14 @@ public:
         // pairing came first) or leaves it, marked, for no one to pair.
         if (!store.tryLockKey(waitingLock(kind, caller.uid))) {
             auto entry = docs.get(path);
-            if (entry && text(*entry, "responseKey") == key) {
+            if (entry && storedFields(*entry).maybeText("responseKey") == key) {
                 (*entry)["cancelled"] = true;
                 docs.set(path, *entry);
             }
             return CallResult::success(Json{{"res", res::kOk}, {"removed", false}});
         }
         const auto entry = docs.get(path);
-        const bool removed = entry && text(*entry, "responseKey") == key;
+        const bool removed = entry && storedFields(*entry).maybeText("responseKey") == key;
         if (removed) {
             docs.remove(path);
             releaseKey(kind, key, caller.uid);
@@ -512,7 +515,7 @@ public:
         if (keys.is_object() && noted != keys.end() && noted->is_object() && noted->contains("invitation"))
             return;
         const auto binding = docs.get(keyPath(kind, key));
-        if (binding && text(*binding, "uid") == uid) docs.remove(keyPath(kind, key));
+        if (binding && storedFields(*binding).maybeText("uid") == uid) docs.remove(keyPath(kind, key));
     }
 
     CallResult claimCode(const Json& payload, const CallerContext& caller) {
@@ -523,7 +526,7 @@ public:
         auto& docs = m_backend.documents();
         const auto owner = [&](const std::string& c) -> std::optional<std::string> {
             const auto doc = docs.get("InviteCodes/" + c);
-            return doc ? text(*doc, "uid") : std::nullopt;
+            return doc ? storedFields(*doc).maybeText("uid") : std::nullopt;
         };
         if (!isCodeForm(code) || (owner(code) && *owner(code) != caller.uid)) {
             do {
@@ -531,7 +534,7 @@ public:
             } while (owner(code));
         }
         if (const auto old = docs.get("InviteOwners/" + caller.uid)) {
-            const auto previous = text(*old, "code");
+            const auto previous = storedFields(*old).maybeText("code");
             if (previous && *previous != code && backend::isValidId(*previous))
                 docs.remove("InviteCodes/" + *previous);
         }
@@ -555,7 +558,7 @@ public:
 
     std::optional<std::string> codeOf(const std::string& uid) {
         const auto doc = m_backend.documents().get("InviteOwners/" + uid);
-        return doc ? text(*doc, "code") : std::nullopt;
+        return doc ? storedFields(*doc).maybeText("code") : std::nullopt;
     }
 
     CallResult invite(const Json& payload, const CallerContext& caller) {
@@ -576,8 +579,8 @@ public:
         auto& docs = m_backend.documents();
         Json players = Json::array({caller.uid});
         if (const auto invitee = docs.get("InviteCodes/" + code)) {
-            const auto uid = text(*invitee, "uid");
-            if (uid == caller.uid) return CallResult::success(answer(res::kOwnCode));
+            const auto uid = storedFields(*invitee).maybeText("uid");
+            if (uid == caller.uid) return CallResult::success(Json{{"res", res::kOwnCode}});
             if (uid) players.push_back(*uid);
         }
         if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
@@ -588,7 +591,7 @@ public:
                                   {"withPro", withPro},
                                   {"timestamp", backend::serverTimestamp()},
                                   {"players", players}});
-        return CallResult::success(withServersProPlayer(answer(res::kOk), proWords, caller.uid));
+        return CallResult::success(withServersProPlayer(Json{{"res", res::kOk}}, proWords, caller.uid));
     }
 
     CallResult accept(const Json& payload, const CallerContext& caller) {
@@ -606,7 +609,7 @@ public:
         const std::string path = "Invitations/" + *code + "/Friendly/" + inviter;
         const auto invitation = docs.get(path);
         if (!invitation) return refused(errc::notFound, "invitation");
-        const auto inviterKey = text(*invitation, "responseKey");
+        const auto inviterKey = storedFields(*invitation).maybeText("responseKey");
         if (!inviterKey || !backend::isValidId(*inviterKey)) return refused(errc::dataLoss, "invitation");
         // The peer's "seed" is not used: the server draws every match's.
         const auto matchId =
@@ -634,14 +637,14 @@ public:
         auto& docs = m_backend.documents();
         const std::string path = "Invitations/" + *code + "/" + kind + "/" + inviter;
         const auto invitation = docs.get(path);
-        if (!invitation) return CallResult::success(answer(res::kOk));
-        const auto key = text(*invitation, "responseKey");
+        if (!invitation) return CallResult::success(Json{{"res", res::kOk}});
+        const auto key = storedFields(*invitation).maybeText("responseKey");
         // Each purpose answers where its inviting side listens.
         const std::string responses = kind == "Friendly" ? kFriendly.responses : "TResp3";
         if (key && backend::isValidId(*key))
             docs.set(responses + "/" + *key, Json{{"reject", true}, {"players", {inviter}}});
         docs.remove(path);
-        return CallResult::success(answer(res::kOk));
+        return CallResult::success(Json{{"res", res::kOk}});
     }
 
     CallResult sendPart(const Json& payload, const CallerContext& caller) {
@@ -693,7 +696,7 @@ public:
             part.update(proEntryFields(*entry, friendlyProKeys(side)));
         }
         docs.set(path, part, true);
-        return CallResult::success(answer(res::kOk));
+        return CallResult::success(Json{{"res", res::kOk}});
     }
 
 private:

@@ -2,6 +2,7 @@
 
 #include "backend/documentstore.h"
 #include "backend/inputchecks.h"
+#include "backend/payloadreader.h"
 #include "base/localization.h"
 #include "online/onlinelog.h"
 #include "online/proentry.h"
@@ -11,6 +12,16 @@
 namespace zorv::online {
 
 using cloud::Json;
+
+namespace {
+// The server's answers are read loosely: a field sent as something else reads as absent, which
+// each step answers as it answers the field's absence.
+constexpr backend::ReadRules kLoose{.wrongTypeIsAbsent = true};
+
+std::int64_t resOf(const Json& answer) {
+    return backend::PayloadReader(answer, kLoose).integerOr("res", 0);
+}
+} // namespace
 
 struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_this<Session> {
     EngineDependencies deps;
@@ -90,7 +101,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
     // A queue or invitation answer with "res" -1 carries the server's pro-player record: it
     // replaces the device's before the search goes on.
     void takeServersProPlayer(const Json& answer) const {
-        if (answer.value("res", Json()) != -1) return;
+        if (backend::PayloadReader(answer, kLoose).maybeInteger("res") != -1) return;
         qCInfo(lc::online) << "update pro";
         if (deps.applyProPlayerResult) deps.applyProPlayerResult(answer);
     }
@@ -126,9 +137,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
                     qCInfo(lc::online) << "function result error";
                     return s.fail(QStringLiteral("draftmaster_error1"));
                 }
-                const auto it = answer->find("res");
-                const std::int64_t res =
-                    it != answer->end() && it->is_number_integer() ? it->get<std::int64_t>() : 0;
+                const std::int64_t res = resOf(*answer);
                 if (res == 1)
                     return s.fail(QStringLiteral("draftmaster_maintenance"), QStringLiteral("dialog_info"));
                 if (res == 2) return s.upgrade();
@@ -154,8 +163,7 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
                              qCInfo(lc::online) << "problem with startPreInvitation";
                              return s.fail(QStringLiteral("draftmaster_error1"));
                          }
-                         if (answer->value("res", std::int64_t(0)) == 3)
-                             return s.fail(QStringLiteral("cant_invite_yourself"));
+                         if (resOf(*answer) == 3) return s.fail(QStringLiteral("cant_invite_yourself"));
                          s.takeServersProPlayer(*answer);
                          const auto& inv = std::get<Inviting>(s.invitationType);
                          s.documentInvitationReference =
@@ -181,8 +189,10 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
         cloud().call(QStringLiteral("acceptInvitation"), payload,
                      guarded([name = inv.name](Session& s, const std::optional<Json>& answer) {
                          if (answer) s.takeServersProPlayer(*answer);
-                         const auto match = answer ? answer->find("matchId") : Json::const_iterator{};
-                         if (!answer || match == answer->end() || !match->is_string()) {
+                         const auto match = answer
+                                                ? backend::PayloadReader(*answer, kLoose).maybeText("matchId")
+                                                : std::nullopt;
+                         if (!match) {
                              s.responseKey.clear();
                              return s.fail(QStringLiteral("draftmaster_error1"));
                          }
@@ -286,8 +296,9 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
             qCInfo(lc::online) << "Opponent not found!";
             return;
         }
-        const auto squadField = snapshot.data->find(opponentIsOne ? "squad1" : "squad2");
-        const auto bytes = squadField != snapshot.data->end() ? backend::bytesOf(*squadField) : std::nullopt;
+        const Json* squadField =
+            backend::PayloadReader(*snapshot.data).value(opponentIsOne ? "squad1" : "squad2");
+        const auto bytes = squadField ? backend::bytesOf(*squadField) : std::nullopt;
         if (!bytes || !match->seed) {
             stopMatchListener();
             return fail(QStringLiteral("draftmaster_error3"));

@@ -140,13 +140,17 @@ StoredCareer storedCareerFrom(const Json& doc, const std::string& where) {
             career.guids.push_back(g.get<std::string>());
         }
     }
+    // A tree never bought is left out; one stored as anything but a word (null included, as for
+    // the counters) is damage, named in the error.
+    backend::PayloadReader trees(doc);
     for (std::size_t t = 0; t < 6; ++t) {
-        const auto it = doc.find(kTreeKeys[t]);
-        if (it == doc.end()) continue;
-        const auto word = it->is_string() ? wordFromText(it->get_ref<const std::string&>()) : std::nullopt;
-        if (!word) throw backend::DamagedRecord(where);
-        career.skillTrees[t] = *word;
+        const auto word = trees.maybeWord(kTreeKeys[t]);
+        if (word)
+            career.skillTrees[t] = *word;
+        else if (doc.contains(kTreeKeys[t]))
+            trees.refuse(kTreeKeys[t], "is not a word");
     }
+    if (!trees.ok()) throw backend::DamagedRecord(where + ": " + trees.fault());
     return career;
 }
 

@@ -9,7 +9,6 @@
 #include "cards/carddao.h"
 #include "match/matchsimulator.h"
 #include "online/onlinecontext.h"
-#include "online/payloadfields.h"
 #include "squad/formation.h"
 #include "squad/simulatorsquad.h"
 #include "squad/squadcontext.h"
@@ -36,8 +35,11 @@ using backend::CallResult;
 using backend::Json;
 namespace errc = backend::errc;
 using backend::PayloadReader;
-using online::payload::integer;
-using online::payload::text;
+// The server's own records are read loosely: a field held as something else reads as absent,
+// which each reader answers as it answers the field's absence.
+backend::PayloadReader storedFields(const Json& record) {
+    return backend::PayloadReader(record, {.wrongTypeIsAbsent = true});
+}
 
 const std::string kResponses = "TourResp";
 const std::string kRooms = "TourRoom";
@@ -121,7 +123,7 @@ bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamen
     p.players = players;
     if (pro && pro->is_object()) {
         const auto word = [&](const char* key) -> std::optional<std::int64_t> {
-            const auto t = text(*pro, key);
+            const auto t = storedFields(*pro).maybeText(key);
             if (!t) return std::nullopt;
             try {
                 std::size_t used = 0;
@@ -131,8 +133,8 @@ bool meetsEntryRule(const TournamentCatalogue& catalogue, std::int64_t tournamen
                 return std::nullopt;
             }
         };
-        p.proOverall = integer(*pro, "ovr");
-        p.proSho = integer(*pro, "sho");
+        p.proOverall = storedFields(*pro).maybeInteger("ovr");
+        p.proSho = storedFields(*pro).maybeInteger("sho");
         p.proColors = word("colorsLong");
         p.proParts1 = word("partsLong1");
         p.proParts2 = word("partsLong2");
@@ -286,14 +288,14 @@ public:
         if (m_options.maintenance)
             return CallResult::success(Json{{"maintenance", true}, {"res", res::kRefused}});
         if (!call.read || call.version != m_options.tournamentVersion || !isOpen(call.num))
-            return CallResult::success(online::payload::answer(res::kRefused));
+            return CallResult::success(Json{{"res", res::kRefused}});
         return std::nullopt;
     }
 
     bool seated(const std::string& uid, std::int64_t num) {
         const auto e = entry(uid, num);
         if (!e) return false;
-        const auto s = integer(*e, "s").value_or(Finished);
+        const auto s = storedFields(*e).integerOr("s", Finished);
         return s != Ready && s != Finished;
     }
 
@@ -303,7 +305,7 @@ public:
         if (auto refused = gates(call, caller)) return *refused;
         sweep();
         return CallResult::success(
-            online::payload::answer(seated(caller.uid, call.num) ? res::kNotFinished : res::kOk));
+            Json{{"res", seated(caller.uid, call.num) ? res::kNotFinished : res::kOk}});
     }
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
@@ -328,28 +330,29 @@ public:
         m_backend.store().lockKey("tour:queue");
         sweep();
         const auto num = call.num;
-        if (seated(caller.uid, num)) return CallResult::success(online::payload::answer(res::kNotFinished));
+        if (seated(caller.uid, num)) return CallResult::success(Json{{"res", res::kNotFinished}});
         if (!in.ok() || players.size() != kSquadSlots || std::count(players.begin(), players.end(), 0) > 0)
-            return CallResult::success(online::payload::answer(res::kRefused));
+            return CallResult::success(Json{{"res", res::kRefused}});
         if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
         // The pro card plays as this server rates the caller's pro player, once per squad; the
         // pro values the client sends are never read.
         const auto proCards = std::count(players.begin(), players.end(), online::kProCardId);
         std::optional<Json> pro;
         std::int64_t proOverall = 0;
-        if (proCards > 1) return CallResult::success(online::payload::answer(res::kRefused));
+        if (proCards > 1) return CallResult::success(Json{{"res", res::kRefused}});
         if (proCards == 1) {
             pro = m_options.proEntry ? m_options.proEntry(caller.uid) : std::nullopt;
-            const auto overall = pro && pro->is_object() ? integer(*pro, "ovr") : std::nullopt;
+            const auto overall =
+                pro && pro->is_object() ? storedFields(*pro).maybeInteger("ovr") : std::nullopt;
             if (!overall || *overall < 1 || *overall > 99)
-                return CallResult::success(online::payload::answer(res::kRefused));
+                return CallResult::success(Json{{"res", res::kRefused}});
             proOverall = *overall;
         }
         // Every rule the entry screen checks, from this server's own catalogue; without it only
         // tests of the room mechanics come this far (see unchecked()).
         if (m_options.catalogue.complete() &&
             !meetsEntryRule(m_options.catalogue, num, formation, players, pro, buffer))
-            return CallResult::success(online::payload::answer(res::kRefused));
+            return CallResult::success(Json{{"res", res::kRefused}});
         std::int64_t overallSum = 0;
         for (const auto id : players) {
             if (id == online::kProCardId) {
@@ -361,7 +364,7 @@ public:
                 continue;
             }
             const auto overall = m_options.overallOf(id);
-            if (!overall) return CallResult::success(online::payload::answer(res::kRefused));
+            if (!overall) return CallResult::success(Json{{"res", res::kRefused}});
             overallSum += *overall;
         }
         Json seat{{"u", caller.uid},
@@ -401,23 +404,23 @@ public:
         if (auto refused = gates(call, caller)) return *refused;
         const auto num = call.num;
         const auto e = entry(caller.uid, num);
-        if (!in.ok() || !e) return CallResult::success(online::payload::answer(res::kRefused));
-        const auto status = integer(*e, "s").value_or(Ready);
+        if (!in.ok() || !e) return CallResult::success(Json{{"res", res::kRefused}});
+        const auto status = storedFields(*e).integerOr("s", Ready);
         const auto room = e->value("r", std::string());
         const auto info = m_backend.documents().get(kRoomInfo + "/" + room);
         // Rounds are watched only once the room is scored, and only forwards.
         if (!info || !info->value("scored", false) || status == Finished)
-            return CallResult::success(online::payload::answer(res::kRefused));
+            return CallResult::success(Json{{"res", res::kRefused}});
         const std::int64_t next = reached + 1;
-        if (next <= status) return CallResult::success(online::payload::answer(res::kOk));
+        if (next <= status) return CallResult::success(Json{{"res", res::kOk}});
         setEntry(caller.uid, num, next, room);
         if (next == Finished && info->value("winner", std::string()) == caller.uid) {
             const auto key = std::to_string(num);
             auto trophies = m_backend.documents().get(kTrophies + "/" + caller.uid).value_or(Json::object());
-            const auto have = trophies.is_object() ? integer(trophies, key.c_str()).value_or(0) : 0;
+            const auto have = trophies.is_object() ? storedFields(trophies).integerOr(key.c_str(), 0) : 0;
             m_backend.documents().set(kTrophies + "/" + caller.uid, Json{{key, have + 1}}, true);
         }
-        return CallResult::success(online::payload::answer(res::kOk));
+        return CallResult::success(Json{{"res", res::kOk}});
     }
 
     CallResult trophies(const Json&, const CallerContext& caller) {
@@ -478,7 +481,7 @@ public:
 
     void lockAndScore(const std::string& room, Json& info) {
         auto& docs = m_backend.documents();
-        const auto num = integer(info, "num").value_or(0);
+        const auto num = storedFields(info).integerOr("num", 0);
         const auto fillingPath = kFilling + "/" + std::to_string(num);
         if (const auto filling = docs.get(fillingPath);
             filling && filling->value("room", std::string()) == room)
@@ -487,8 +490,8 @@ public:
         Json members = Json::array();
         for (int i = 0; i < kSeats; ++i) {
             const auto doc = docs.get(roomPath(room) + "/" + std::to_string(i)).value_or(Json::object());
-            seats.push_back({doc.value("u", std::string()), integer(doc, "o").value_or(kAverageOverall),
-                             integer(doc, "seed").value_or(1)});
+            seats.push_back({doc.value("u", std::string()), storedFields(doc).integerOr("o", kAverageOverall),
+                             storedFields(doc).integerOr("seed", 1)});
             if (doc.contains("players")) members = doc["players"];
         }
         const auto scores = scoreRoom(seats);
@@ -532,15 +535,15 @@ public:
         const auto name = names[static_cast<std::size_t>(draw(static_cast<std::int64_t>(names.size())) - 1)];
         const auto modelPlayers = model.value("p", Json::array());
         Json players = modelPlayers;
-        std::int64_t club = integer(model, "c").value_or(0);
-        std::int64_t overall =
-            std::clamp<std::int64_t>(integer(model, "o").value_or(kAverageOverall) - 4 + draw(8), 40, 99);
+        std::int64_t club = storedFields(model).integerOr("c", 0);
+        std::int64_t overall = std::clamp<std::int64_t>(
+            storedFields(model).integerOr("o", kAverageOverall) - 4 + draw(8), 40, 99);
         if (const auto* cards = m_options.catalogue.cards; cards && modelPlayers.is_array()) {
             std::vector<std::int64_t> ids;
             for (const auto& v : modelPlayers)
                 ids.push_back(v.is_number_integer() ? v.get<std::int64_t>() : 0);
             const auto num =
-                integer(docs.get(kRoomInfo + "/" + room).value_or(Json::object()), "num").value_or(0);
+                storedFields(docs.get(kRoomInfo + "/" + room).value_or(Json::object())).integerOr("num", 0);
             const auto formation = model.value("f", std::string());
             const auto pro = online::proEntryFrom(model, seatProKeys());
             const auto& catalogue = m_options.catalogue;
@@ -555,7 +558,7 @@ public:
             for (const auto id : own) {
                 const auto card = id > 0 ? cards->cardLookup(id) : nullptr;
                 if (!card) {
-                    sum += integer(model, seatProKeys().ovr.c_str()).value_or(kAverageOverall);
+                    sum += storedFields(model).integerOr(seatProKeys().ovr.c_str(), kAverageOverall);
                     continue;
                 }
                 sum += card->overall;
@@ -589,7 +592,7 @@ public:
             const auto room = filling.data.value("room", std::string());
             auto info = docs.get(kRoomInfo + "/" + room);
             if (!info || !info->is_object()) continue;
-            if (t - integer(*info, "since").value_or(t) < m_options.fillAfterSeconds) continue;
+            if (t - storedFields(*info).integerOr("since", t) < m_options.fillAfterSeconds) continue;
             backend::StoreTransaction unit(m_backend.store());
             while (static_cast<std::int64_t>((*info)["seats"].size()) < kSeats) {
                 const auto seatNo = (*info)["seats"].size();
@@ -630,7 +633,8 @@ int sweepOldRooms(backend::Backend& backend, std::int64_t nowSeconds, std::int64
         const auto page = backend.store().documentsAfter(kRoomInfo, kept ? &*kept : nullptr, 50);
         if (page.empty()) return removed;
         for (const auto& doc : page) {
-            const auto since = doc.data.is_object() ? integer(doc.data, "since") : std::nullopt;
+            const auto since =
+                doc.data.is_object() ? storedFields(doc.data).maybeInteger("since") : std::nullopt;
             // A record that says nothing of its opening was not made here: left as it is.
             if (!since) {
                 kept = doc;
@@ -638,7 +642,7 @@ int sweepOldRooms(backend::Backend& backend, std::int64_t nowSeconds, std::int64
             }
             if (*since > nowSeconds - ageSeconds || removed >= most) return removed;
             const std::string room = doc.id;
-            const std::string num = std::to_string(integer(doc.data, "num").value_or(0));
+            const std::string num = std::to_string(storedFields(doc.data).integerOr("num", 0));
             const auto seats = doc.data.value("seats", Json::array());
             for (const auto& seat : seats.is_array() ? seats : Json::array()) {
                 if (!seat.is_string() || !backend::isValidId(seat.get<std::string>())) continue;

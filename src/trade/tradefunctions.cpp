@@ -5,7 +5,6 @@
 #include "backend/inputchecks.h"
 #include "backend/payloadreader.h"
 #include "backend/store.h"
-#include "online/payloadfields.h"
 #include "trade/traderlevelfunctions.h"
 
 #include <algorithm>
@@ -36,10 +35,11 @@ const char* const kResponses = "TResp3";
 const char* const kInboxes = "Trade3";
 
 using backend::PayloadReader;
-using online::payload::answer;
-using online::payload::id;
-using online::payload::integer;
-using online::payload::text;
+// The server's own records are read loosely: a field held as something else reads as absent,
+// which each reader answers as it answers the field's absence.
+backend::PayloadReader storedFields(const Json& record) {
+    return backend::PayloadReader(record, {.wrongTypeIsAbsent = true});
+}
 
 std::vector<std::int64_t> sorted(std::vector<std::int64_t> v) {
     std::sort(v.begin(), v.end());
@@ -74,15 +74,15 @@ public:
     static std::int64_t versionOf(PayloadReader& in) { return in.integerOr("version", 0); }
 
     std::optional<CallResult> gates(std::int64_t version) const {
-        if (m_options.maintenance) return CallResult::success(answer(kMaintenance));
+        if (m_options.maintenance) return CallResult::success(Json{{"res", kMaintenance}});
         if (m_options.minVersion > 0 && version < m_options.minVersion)
-            return CallResult::success(answer(kUpgrade));
+            return CallResult::success(Json{{"res", kUpgrade}});
         return std::nullopt;
     }
 
     std::int64_t levelOf(const std::string& uid) {
         const auto doc = m_backend.documents().get("TradeLevels/" + uid);
-        return doc ? integer(*doc, "level").value_or(0) : 0;
+        return doc ? storedFields(*doc).integerOr("level", 0) : 0;
     }
 
     // A response document the caller listens to, named by the server.
@@ -124,9 +124,9 @@ public:
         const std::int64_t now = clock();
         for (const auto& entry : docs.list(waiting)) {
             if (entry.id == caller.uid) continue;
-            const auto otherKey = id(entry.data, "responseKey");
+            const auto otherKey = storedFields(entry.data).maybeText("responseKey", {.id = true});
             if (!otherKey ||
-                now - integer(entry.data, "since").value_or(now) > m_options.checkWindowSeconds) {
+                now - storedFields(entry.data).integerOr("since", now) > m_options.checkWindowSeconds) {
                 docs.remove(entry.path);
                 continue;
             }
@@ -149,7 +149,7 @@ public:
         auto& docs = m_backend.documents();
         const std::string path = std::string(kQueue) + "/trade/entries/" + caller.uid;
         const auto entry = docs.get(path);
-        const bool removed = entry && text(*entry, "responseKey") == key;
+        const bool removed = entry && storedFields(*entry).maybeText("responseKey") == key;
         if (removed) docs.remove(path);
         // Only the caller's own response goes; one that already names a trade stays for the other.
         const std::string response = std::string(kResponses) + "/" + key;
@@ -162,12 +162,12 @@ public:
 
     std::optional<std::string> codeOwner(const std::string& code) {
         const auto doc = m_backend.documents().get("InviteCodes/" + code);
-        return doc ? text(*doc, "uid") : std::nullopt;
+        return doc ? storedFields(*doc).maybeText("uid") : std::nullopt;
     }
 
     std::optional<std::string> codeOf(const std::string& uid) {
         const auto doc = m_backend.documents().get("InviteOwners/" + uid);
-        return doc ? text(*doc, "code") : std::nullopt;
+        return doc ? storedFields(*doc).maybeText("code") : std::nullopt;
     }
 
     CallResult invite(const Json& payload, const CallerContext& caller) {
@@ -212,15 +212,15 @@ public:
         auto& docs = m_backend.documents();
         const std::string path = "Invitations/" + *code + "/Trades/" + inviter;
         const auto invitation = docs.get(path);
-        if (!invitation) return CallResult::success(answer(kInvitationGone));
-        const auto inviterKey = id(*invitation, "responseKey");
+        if (!invitation) return CallResult::success(Json{{"res", kInvitationGone}});
+        const auto inviterKey = storedFields(*invitation).maybeText("responseKey", {.id = true});
         if (!inviterKey) return refused(errc::dataLoss, "invitation");
         const auto key = newResponse(caller.uid);
         if (!key || !pair(inviter, *inviterKey, caller.uid, *key)) return refused(errc::internal, "match");
         docs.remove(path);
         // The inviter's name as the invitation holds it, for the accepting side's waiting box.
-        return CallResult::success(
-            Json{{"res", kOk}, {"responseKey", *key}, {"name", text(*invitation, "name").value_or("")}});
+        return CallResult::success(Json{
+            {"res", kOk}, {"responseKey", *key}, {"name", storedFields(*invitation).textOr("name", "")}});
     }
 
     // The trade `matchId` names when `uid` is in it (an id the payload did not carry is empty).
@@ -247,7 +247,7 @@ public:
     // The next number of the inbox's documents, so the reader takes them in sending order.
     std::int64_t nextSeq(const Match& m, const std::string& owner) {
         const std::string field = "seq_" + owner;
-        const std::int64_t seq = integer(m.data, field.c_str()).value_or(0) + 1;
+        const std::int64_t seq = storedFields(m.data).integerOr(field.c_str(), 0) + 1;
         m_backend.documents().set(m.path, Json{{field, seq}}, true);
         return seq;
     }
@@ -279,7 +279,7 @@ public:
                                                                             {"seq", seq},
                                                                             {"players", {other}}});
         if (!added) return refused(errc::internal, "inbox");
-        return CallResult::success(answer(kOk));
+        return CallResult::success(Json{{"res", kOk}});
     }
 
     CallResult message(const Json& payload, const CallerContext& caller) {
@@ -303,7 +303,7 @@ public:
                                                              {"timestamp", backend::serverTimestamp()},
                                                              {"players", {other}}});
         if (!added) return refused(errc::internal, "inbox");
-        return CallResult::success(answer(kOk));
+        return CallResult::success(Json{{"res", kOk}});
     }
 
     // What a trader declares when checking a trade, as sent.
@@ -383,7 +383,7 @@ public:
         for (const auto& uid : {m.first, m.second}) {
             const std::string path = "TradeLevels/" + uid;
             const auto doc = m_backend.documents().get(path);
-            const auto trades = doc ? integer(*doc, "trades").value_or(0) : 0;
+            const auto trades = doc ? storedFields(*doc).integerOr("trades", 0) : 0;
             m_backend.documents().set(path, Json{{"trades", trades + 1}}, true);
             countTraderTask(m_backend.documents(), uid, TradeLevelTaskType::TRADE, clock());
         }
@@ -392,7 +392,8 @@ public:
     // A first check that waited too long lapses, and with it the trade.
     void expire(Match& m) {
         if (m.data.contains("outcome") || !m.data.contains("check")) return;
-        if (clock() - integer(m.data["check"], "at").value_or(0) <= m_options.checkWindowSeconds) return;
+        if (clock() - storedFields(m.data["check"]).integerOr("at", 0) <= m_options.checkWindowSeconds)
+            return;
         settle(m, "failed");
         m.data["outcome"] = "failed";
     }
@@ -408,31 +409,33 @@ public:
         auto m = matchOf(tradeId, caller.uid);
         if (!m) return refused(errc::permissionDenied, "not in this trade");
         expire(*m);
-        const auto outcome = text(m->data, "outcome");
+        const auto outcome = storedFields(m->data).maybeText("outcome");
         // A repeated call learns the recorded result; it never settles twice.
         if (outcome)
-            return CallResult::success(answer(outcome == "completed" ? check::kPassed : check::kMismatch));
+            return CallResult::success(
+                Json{{"res", outcome == "completed" ? check::kPassed : check::kMismatch}});
         const auto declared = declaration(offer, *m, caller.uid);
         if (const auto* code = std::get_if<std::int64_t>(&declared)) {
             settle(*m, "failed");
-            return CallResult::success(answer(*code));
+            return CallResult::success(Json{{"res", *code}});
         }
         const auto& mine = std::get<Declaration>(declared);
         const auto first = m->data.find("check");
         if (first == m->data.end()) {
             m_backend.documents().set(m->path, Json{{"check", toJson(caller.uid, mine, clock())}}, true);
-            return CallResult::success(answer(check::kFirst));
+            return CallResult::success(Json{{"res", check::kFirst}});
         }
-        if (text(*first, "uid") == caller.uid) return CallResult::success(answer(check::kFirst));
+        if (storedFields(*first).maybeText("uid") == caller.uid)
+            return CallResult::success(Json{{"res", check::kFirst}});
         const Declaration theirs{(*first)["give"].get<std::vector<std::int64_t>>(),
                                  (*first)["get"].get<std::vector<std::int64_t>>(),
-                                 integer(*first, "giveCoins").value_or(-1),
-                                 integer(*first, "getCoins").value_or(-1)};
+                                 storedFields(*first).integerOr("giveCoins", -1),
+                                 storedFields(*first).integerOr("getCoins", -1)};
         const bool mirrors = sorted(mine.give) == sorted(theirs.get) &&
                              sorted(mine.get) == sorted(theirs.give) && mine.giveCoins == theirs.getCoins &&
                              mine.getCoins == theirs.giveCoins;
         settle(*m, mirrors ? "completed" : "failed");
-        return CallResult::success(answer(mirrors ? check::kPassed : check::kMismatch));
+        return CallResult::success(Json{{"res", mirrors ? check::kPassed : check::kMismatch}});
     }
 
     CallResult outcome(const Json& payload, const CallerContext& caller) {
@@ -444,17 +447,17 @@ public:
         if (!m) return refused(errc::permissionDenied, "not in this trade");
         // A trade nobody checked within the window is over too: asking after a restart settles it.
         if (!m->data.contains("check") && !m->data.contains("outcome") &&
-            clock() - integer(m->data, "since").value_or(0) > 2 * m_options.checkWindowSeconds) {
+            clock() - storedFields(m->data).integerOr("since", 0) > 2 * m_options.checkWindowSeconds) {
             settle(*m, "failed");
             m->data["outcome"] = "failed";
         }
         expire(*m);
-        const auto result = text(m->data, "outcome").value_or("pending");
+        const auto result = storedFields(m->data).textOr("outcome", "pending");
         Json out{{"outcome", result}};
         if (result == "completed") {
             // From the caller's side, read from the first declaration: the server's own record.
             const auto& first = m->data["check"];
-            const bool firstIsCaller = text(first, "uid") == caller.uid;
+            const bool firstIsCaller = storedFields(first).maybeText("uid") == caller.uid;
             out["cardIds"] = first[firstIsCaller ? "give" : "get"];
             out["oppCardsIds"] = first[firstIsCaller ? "get" : "give"];
             out["offerCoins"] = first[firstIsCaller ? "giveCoins" : "getCoins"];

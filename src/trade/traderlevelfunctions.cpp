@@ -1,7 +1,7 @@
 #include "trade/traderlevelfunctions.h"
 
 #include "backend/backend.h"
-#include "online/payloadfields.h"
+#include "backend/payloadreader.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,11 @@ namespace {
 using backend::CallerContext;
 using backend::CallResult;
 using backend::Json;
-using online::payload::integer;
+// The server's own records are read loosely: a field held as something else reads as absent,
+// which each reader answers as it answers the field's absence.
+backend::PayloadReader storedFields(const Json& record) {
+    return backend::PayloadReader(record, {.wrongTypeIsAbsent = true});
+}
 
 constexpr std::int64_t kGranted = 0;
 constexpr std::int64_t kNotDone = 1;
@@ -48,10 +52,10 @@ struct TraderState {
     static TraderState read(backend::DocumentStore& docs, const std::string& uid) {
         TraderState s;
         if (const auto doc = docs.get(pathOf(uid))) {
-            s.level = std::clamp<std::int64_t>(integer(*doc, "level").value_or(1), 1,
-                                               TradeLevelRules::kHighestLevel);
-            s.progress = std::max<std::int64_t>(0, integer(*doc, "progress").value_or(0));
-            s.claimedDay = integer(*doc, "claimedDay").value_or(-1);
+            auto in = storedFields(*doc);
+            s.level = std::clamp<std::int64_t>(in.integerOr("level", 1), 1, TradeLevelRules::kHighestLevel);
+            s.progress = std::max<std::int64_t>(0, in.integerOr("progress", 0));
+            s.claimedDay = in.integerOr("claimedDay", -1);
         }
         return s;
     }

@@ -8,7 +8,6 @@
 #include "cards/carddao.h"
 #include "match/matchsimulator.h"
 #include "match/simulationhelper.h"
-#include "online/payloadfields.h"
 #include "online/proentry.h"
 #include "online/squadbuffers.h"
 #include "squad/formation.h"
@@ -32,9 +31,11 @@ namespace {
 using backend::CallerContext;
 using backend::CallResult;
 namespace errc = backend::errc;
-using online::payload::id;
-using online::payload::integer;
-using online::payload::text;
+// The server's own records are read loosely: a field held as something else reads as absent,
+// which each reader answers as it answers the field's absence.
+backend::PayloadReader storedFields(const Json& record) {
+    return backend::PayloadReader(record, {.wrongTypeIsAbsent = true});
+}
 
 constexpr int kMaxMatches = 15;
 constexpr std::int64_t kQueueLifetimeSeconds = 120;
@@ -49,7 +50,7 @@ CallResult refused(const std::string& code, const std::string& message) {
 }
 
 std::int64_t field(const Json& doc, const char* key, std::int64_t fallback = 0) {
-    return integer(doc, key).value_or(fallback);
+    return storedFields(doc).integerOr(key, fallback);
 }
 
 // A card's status in the server's own record of a league: bookings, a red card, matches out.
@@ -199,7 +200,7 @@ public:
         Json record = league(uid);
         if (field(record, "wins") + field(record, "loses") >= kMaxMatches)
             return CallResult::success(Json{{"res", queueres::kLeagueOver}});
-        if (const auto pending = text(record, "pending")) {
+        if (const auto pending = storedFields(record).maybeText("pending")) {
             const auto match = docs().get("CMatch/" + *pending);
             const bool running = match && !match->value("finished", false) &&
                                  now() - field(*match, "startTime", 0) < m_options.pendingMatchSeconds;
@@ -219,7 +220,7 @@ public:
         const std::int64_t t = now();
         for (const auto& entry : docs().list("ChampQueue")) {
             if (entry.id == uid) continue;
-            const auto otherKey = text(entry.data, "responseKey");
+            const auto otherKey = storedFields(entry.data).maybeText("responseKey");
             const auto otherSquad = storedIntegers(entry.data, "squad", 23);
             if (t - field(entry.data, "since", t) > kQueueLifetimeSeconds || !otherKey ||
                 !backend::isValidId(*otherKey) || !otherSquad || otherSquad->size() != 23) {
@@ -294,7 +295,7 @@ public:
     void meetGeneratedOpponentNow(const std::string& uid, const std::string& key) {
         std::lock_guard lock(m_lock);
         const auto entry = docs().get("ChampQueue/" + uid);
-        if (!entry || text(*entry, "responseKey") != key) return;
+        if (!entry || storedFields(*entry).maybeText("responseKey") != key) return;
         if (!m_options.cards || !m_options.formations) return;
         const auto queued = storedIntegers(*entry, "squad", 23);
         docs().remove("ChampQueue/" + uid);
@@ -334,7 +335,7 @@ public:
         std::lock_guard lock(m_lock);
         const std::string path = "ChampQueue/" + caller.uid;
         const auto entry = docs().get(path);
-        const bool removed = entry && text(*entry, "responseKey") == key;
+        const bool removed = entry && storedFields(*entry).maybeText("responseKey") == key;
         if (removed) docs().remove(path);
         return CallResult::success(Json{{"res", removed ? 1 : 0}});
     }
@@ -443,7 +444,7 @@ public:
         }
         // Only the squad queued for this match plays, and only while the league still lets it: a
         // device cannot swap in other cards, a suspended starter or another league's squad here.
-        if (text(record, "pending") != sent.matchId)
+        if (storedFields(record).maybeText("pending") != sent.matchId)
             return refused(errc::failedPrecondition, "not the pending match");
         if (storedIntegers(record, "pendingSquad", 23) != ids || squadGate(record, ids))
             return refused(errc::failedPrecondition, "squad: not the squad queued for this match");
@@ -485,7 +486,7 @@ public:
             const std::string n = std::to_string(s + 1);
             std::string fault;
             sides[s].uid = doc["players"][s].get<std::string>();
-            sides[s].name = text(doc, ("name" + n).c_str()).value_or("");
+            sides[s].name = storedFields(doc).textOr(("name" + n).c_str(), "");
             // The side's pro card from the rating stored beside its squad when the squad came in.
             const auto pro = doc.find("pro" + n);
             const auto proCard =
@@ -493,7 +494,7 @@ public:
                     ? online::proCardOfEntry(m_options.proCard, online::proEntryFrom(*pro, champProKeys()))
                     : nullptr;
             sides[s].squad =
-                buildSquad(text(doc, ("formation" + n).c_str()).value_or(""),
+                buildSquad(storedFields(doc).textOr(("formation" + n).c_str(), ""),
                            doc["squad" + n].get<std::vector<std::int64_t>>(),
                            doc.value("evolutionBuffer" + n, std::vector<std::int64_t>{}), proCard, fault);
             if (!sides[s].squad) {
@@ -567,7 +568,7 @@ public:
                   int scored, int lost) {
         const std::string path = "ChampDays/" + std::to_string(day) + "/players/" + uid;
         Json row = docs().get(path).value_or(Json::object());
-        row["name"] = text(doc, ("name" + n).c_str()).value_or("");
+        row["name"] = storedFields(doc).textOr(("name" + n).c_str(), "");
         row["badgeId"] = field(doc, ("badgeId" + n).c_str());
         row["wins"] = field(row, "wins") + (won ? 1 : 0);
         row["loses"] = field(row, "loses") + (won ? 0 : 1);
@@ -614,7 +615,7 @@ public:
         std::int64_t rank = 0;
         for (std::size_t i = 0; i < rows.size() && i < 100; ++i) {
             const auto& r = rows[i].data;
-            ranks.push_back(Json{{"name", text(r, "name").value_or("")},
+            ranks.push_back(Json{{"name", storedFields(r).textOr("name", "")},
                                  {"badgeId", field(r, "badgeId")},
                                  {"wins", field(r, "wins")},
                                  {"loses", field(r, "loses")},

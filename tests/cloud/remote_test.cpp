@@ -6,6 +6,9 @@
 #include "cloud/cloudfunctionexecutor.h"
 #include "cloud/remotetransport.h"
 
+#include <QWebSocket>
+#include <QWebSocketServer>
+
 using namespace zorv;
 using namespace zorv::cloud;
 
@@ -102,4 +105,48 @@ TEST_F(RemoteTest, NoServerMeansNothingOnTheUiThreadNotAHang) {
     });
     ASSERT_TRUE(QTest::qWaitFor([&] { return answered; }, 20000));
     EXPECT_FALSE(answer);
+}
+
+// A server that answers each call with a message of the wrong shape, after two events of the
+// wrong shape: the transport reads each as without the field, never stops the game.
+TEST(RemoteTransportMessages, AMessageWithAFieldOfAnotherTypeReadsAsWithoutIt) {
+    struct Case {
+        const char* what;
+        Json reply; // "id" is added
+        std::string code;
+    };
+    const Case cases[] = {
+        {"ok as a text", Json{{"ok", "yes"}, {"data", 1}}, "internal"},
+        {"error code as a number", Json{{"ok", false}, {"error", {{"code", 5}, {"message", "m"}}}},
+         "internal"},
+        {"error as a text", Json{{"ok", false}, {"error", "bad"}}, "internal"},
+        {"a good failure", Json{{"ok", false}, {"error", {{"code", "not-found"}}}}, "not-found"},
+    };
+    QWebSocketServer server(QStringLiteral("hostile"), QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    std::size_t next = 0;
+    QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
+        QWebSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QWebSocket::textMessageReceived, socket, [&, socket](const QString& text) {
+            const Json request = Json::parse(text.toStdString(), nullptr, false);
+            if (!request.is_object() || !request.contains("id") || next >= std::size(cases)) return;
+            for (const Json& event :
+                 {Json{{"event", 7}}, Json{{"event", "snapshot"},
+                                           {"listeners", "all"},
+                                           {"initial", 1},
+                                           {"changes", Json::array({5, Json{{"type", 3}, {"path", 4}}})}}})
+                socket->sendTextMessage(QString::fromStdString(event.dump()));
+            Json reply = cases[next++].reply;
+            reply["id"] = request["id"];
+            socket->sendTextMessage(QString::fromStdString(reply.dump()));
+        });
+    });
+    RemoteTransport transport(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(server.serverPort())));
+    for (const Case& c : cases) {
+        std::optional<CallResult> result;
+        transport.callFunction("p", "", "f", Json::object(), "u", [&](const CallResult& r) { result = r; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 20000)) << c.what;
+        ASSERT_FALSE(result->ok()) << c.what;
+        EXPECT_EQ(result->error().code, c.code) << c.what;
+    }
 }

@@ -297,6 +297,9 @@ TEST_F(EngineTest, TheServersProPlayerFromAnAnswerIsAppliedAndTheSearchGoesOn) {
         {"invitation, -1", "startPreInvitation", online::Inviting{"SABCDE", std::nullopt}, record, 1},
         {"invitation, 0", "startPreInvitation", online::Inviting{"SABCDE", std::nullopt}, Json{{"res", 0}},
          0},
+        // A code sent as a text is no code: the invitation waits on.
+        {"invitation, a text", "startPreInvitation", online::Inviting{"SABCDE", std::nullopt},
+         Json{{"res", "3"}}, 0},
         {"accept, -1", "acceptInvitation", online::Invited{inv}, acceptRecord, 1},
         {"accept, 0", "acceptInvitation", online::Invited{inv}, Json{{"res", 0}, {"matchId", "m1"}}, 0},
         {"random search, -1", "addToQueueFriendly", online::RandomPlayer{}, record, 1},
