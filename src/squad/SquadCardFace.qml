@@ -92,6 +92,8 @@ Item {
     // under the corner mark, clear of the name along the bottom.
     Rectangle {
         objectName: "availabilityMark"
+        // Like the corner mark, it lies on the card over its face and statistics.
+        readonly property bool liesOver: true
         visible: root.mask > 0
         anchors.right: parent.right
         anchors.rightMargin: parent.width * 0.06

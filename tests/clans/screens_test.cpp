@@ -555,8 +555,12 @@ TEST_F(ClanScreensSmoke, TheMemberTimesMoveOnWhileTheScreenIsOpen) {
     };
     const QString early = ClanDisplay::lastActiveText(ann.lastActiveDate, now);
     ASSERT_TRUE(harness.settleUntil([&] { return annsRow() != nullptr; }));
-    ASSERT_TRUE(harness.tapWhenResting(annsRow));
-    ASSERT_TRUE(harness.settleUntil([&] { return screen->property("showMember").toBool(); }));
+    // The clan's first snapshot may land after the rows are drawn and lay them out afresh under
+    // the tap: until the card opens, tap Ann's row again where it now stands.
+    ASSERT_TRUE(harness.settleUntil([&] {
+        if (!screen->property("showMember").toBool() && annsRow()) harness.tapWhenResting(annsRow);
+        return screen->property("showMember").toBool();
+    }));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("memberCardRow") != nullptr; }));
     // The card's own line (the rows carry lines of the same name).
     const auto cardLine = [&] {
