@@ -45,9 +45,11 @@ constexpr int kMappedBlockBytes = 256 << 10;
 // Or a fall of the heap in use by this much (or by a third of its peak since the last trim, when
 // more): what HTTP clients or a flood of requests freed, with few connections closed.
 constexpr std::size_t kTrimAfterHeapFall = 64 << 20;
-// What a WebSocket connection whose reading is paused still reads from the kernel beyond what its
-// socket holds; the rest waits there.
-constexpr qint64 kReadWhilePausedBytes = 64 << 10;
+// What a WebSocket connection's socket reads from the kernel beyond what it holds and what the frame
+// under way still needs (the WebSocket takes a frame only once all of it is there); the rest waits
+// in the kernel. Read without a bound, 8 connections sending large requests held 120 MB in their
+// sockets' buffers, counted by no budget.
+constexpr qint64 kReadAheadBytes = 64 << 10;
 // How often connections whose reading is paused are looked at again.
 constexpr int kResumeIntervalMs = 10;
 // Or the unsent bytes of the connections closed since the last trim, when this many.
@@ -145,6 +147,9 @@ public:
         }
         return seen;
     }
+
+    // What the frame under way still has to send of its payload.
+    qint64 frameLeft() const { return m_payloadLeft; }
 
     // Bytes that are all payload of the frame under way: counted without being looked at.
     bool withinPayload(qint64 size) const { return m_payloadLeft > size; }
@@ -283,6 +288,9 @@ public:
     qint64 bytesAvailable() const override { return gated ? 0 : QTcpSocket::bytesAvailable(); }
     // What its buffer holds, gated or not.
     qint64 buffered() const { return QTcpSocket::bytesAvailable(); }
+    // Reads from the kernel what it holds, `need` more and a piece beyond, no further. A new size
+    // also lets the socket read again once its buffer had filled.
+    void makeRoom(qint64 need) { setReadBufferSize(buffered() + need + kReadAheadBytes); }
     bool gated = false;
     // The WebSocket connection made of it, once upgraded (0 until then): its frames are metered.
     quint64 connection = 0;
@@ -616,6 +624,9 @@ public:
         if (!proxied) tcp->setProperty(kClient, peer.toString());
         // A request and its answer are one small frame each: send them at once (no Nagle).
         tcp->setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        // Its handshake is a few hundred bytes; what a client sends past it before the upgrade
+        // waits in the kernel until the meter reads it.
+        tcp->makeRoom(0);
         // Its frames are metered before the WebSocket reads them (connected first, on the socket
         // itself, so that the handshake's hand-over leaves it in place).
         connect(tcp, &QTcpSocket::readyRead, tcp, [this, tcp] { meter(tcp); });
@@ -758,6 +769,8 @@ private:
         qint64 metered = 0;
         // Its socket is not read (its signals held back) until its budgets allow again.
         bool readPaused = false;
+        // What its socket's buffer held when last looked at (see BackendServer::socketBuffered).
+        qint64 inBuffer = 0;
         // Closes it when a message takes too long to arrive whole.
         QTimer* messageDeadline = nullptr;
     };
@@ -798,7 +811,7 @@ private:
         // Held back at the socket: it reads a piece more at most, then the kernel holds the
         // rest and the client's sends wait. Its writes go on.
         open.tcp->gated = true;
-        open.tcp->setReadBufferSize(open.tcp->buffered() + kReadWhilePausedBytes);
+        open.tcp->makeRoom(0);
         // A message held back by the server is not the client's delay: its deadline starts
         // again once it is read on.
         open.messageDeadline->stop();
@@ -814,7 +827,7 @@ private:
         GatedSocket* tcp = open.tcp;
         if (!tcp) return;
         tcp->gated = false;
-        tcp->setReadBufferSize(0);
+        tcp->makeRoom(open.frames.frameLeft());
         if (open.frames.unfinished() && m_server)
             open.messageDeadline->start(std::max(1, m_server->m_limits.messageTimeoutMs));
         if (tcp->buffered() > 0) Q_EMIT tcp->readyRead();
@@ -865,6 +878,7 @@ private:
             seen = open.frames.feed(bytes.constData() + open.metered, bytes.size() - open.metered);
         }
         open.metered = available;
+        countBuffer(open);
         if (seen.binary) {
             qInfo().noquote() << "backend: closed a connection from" << open.client
                               << "that sent a binary message";
@@ -893,7 +907,16 @@ private:
         } else {
             open.messageDeadline->stop();
         }
-        if ((m_rate > 0 && open.tokens < 1) || receiveOver(open)) pauseReading(open);
+        if ((m_rate > 0 && open.tokens < 1) || receiveOver(open))
+            pauseReading(open);
+        else if (!open.readPaused)
+            tcp->makeRoom(open.frames.frameLeft());
+    }
+
+    void countBuffer(Open& open) {
+        const qint64 now = open.tcp ? open.tcp->buffered() : 0;
+        if (m_server && now != open.inBuffer) m_server->countSocketBuffered(now - open.inBuffer, now);
+        open.inBuffer = now;
     }
 
     // The message under way, counted as received and not handled.
@@ -912,6 +935,9 @@ private:
         Open* open = openOf(id);
         if (!open || !open->tcp) return;
         open->metered = open->tcp->buffered();
+        countBuffer(*open);
+        // What the WebSocket took leaves room to read on.
+        if (!open->readPaused) open->tcp->makeRoom(open->frames.frameLeft());
         weigh(*open);
     }
 
@@ -1157,6 +1183,7 @@ private:
                         m_server->m_received->add(it->second.client, it->second.player,
                                                   -it->second.unfinished);
                         if (it->second.readPaused) --m_server->m_pausedReading;
+                        m_server->countSocketBuffered(-it->second.inBuffer, 0);
                         if (it->second.paused) --m_server->m_pausedServing;
                     }
                     if (it->second.tcp) it->second.tcp->connection = 0;
@@ -1733,6 +1760,13 @@ BackendServer::SendBudget BackendServer::queuedToSend(const QString& client, qin
                             m_limits.maxSendBytes > 0 && total > m_limits.maxSendBytes};
     if (from <= 0) m_queuedFrom.erase(client);
     return budget;
+}
+
+void BackendServer::countSocketBuffered(qint64 change, qint64 now) {
+    m_socketBuffered += change;
+    qint64 largest = m_largestSocketBuffer.load();
+    while (now > largest && !m_largestSocketBuffer.compare_exchange_weak(largest, now)) {
+    }
 }
 
 qint64 BackendServer::receivedWaiting() const {

@@ -182,6 +182,10 @@ public:
     // arriving), in all; WebSocket connections whose socket is not read now; open HTTP connections.
     qint64 receivedWaiting() const;
     int pausedReading() const { return m_pausedReading.load(); }
+    // Bytes WebSocket connections' sockets read from the kernel and the WebSocket has not taken
+    // yet, in all, and the most one socket held since the server started.
+    qint64 socketBuffered() const { return m_socketBuffered.load(); }
+    qint64 largestSocketBuffer() const { return m_largestSocketBuffer.load(); }
     // WebSocket connections not served until they have read what waits for them.
     int pausedServing() const { return m_pausedServing.load(); }
     int httpConnectionCount() const;
@@ -223,6 +227,10 @@ private:
     SendBudget queuedToSend(const QString& client, qint64 bytes);
     qint64 queuedToSend() const { return m_queuedTotal.load(); }
     std::atomic<int> m_pausedReading{0};
+    std::atomic<qint64> m_socketBuffered{0};
+    std::atomic<qint64> m_largestSocketBuffer{0};
+    // One socket's buffer holds `now`, `change` more than before.
+    void countSocketBuffered(qint64 change, qint64 now);
     std::atomic<int> m_pausedServing{0};
     // HTTP connections open, and by address those whose request has not all arrived.
     int m_httpOpen = 0;

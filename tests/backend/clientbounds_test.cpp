@@ -513,6 +513,13 @@ TEST_P(ClientBounds, AttackersOfWhatTheServerReceivesAreHeldToTheirBoundsAndHone
              EXPECT_LT(peak, limits.maxReceiveBytesPerPlayer + 8 * (1 << 20)) << "of 120 MB sent";
              std::printf("padded requests: at most %.1f MB received and waiting of 120 MB sent\n",
                          static_cast<double>(peak) / (1 << 20));
+             // What a socket reads ahead of the WebSocket: the frame under way and a little
+             // more, not whatever the kernel held.
+             const qint64 buffered = server->largestSocketBuffer();
+             EXPECT_LT(buffered, qint64(pad.size()) + (192 << 10)) << "in one socket's buffer";
+             std::printf("padded requests: at most %.0f kB in one socket's buffer, %.1f MB in all now\n",
+                         static_cast<double>(buffered) / 1024,
+                         static_cast<double>(server->socketBuffered()) / (1 << 20));
              clients.clear();
              EXPECT_TRUE(QTest::qWaitFor([&] { return server->receivedWaiting() == 0; }, 30000))
                  << "their requests go unrun with them: " << server->receivedWaiting() << " bytes left";
