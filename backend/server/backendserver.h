@@ -63,7 +63,7 @@ struct ServerLimits {
     // Bytes that may wait to be sent on one WebSocket connection (beyond what the kernel holds):
     // a client that stops reading while it is pushed to is closed past it, with the close code
     // 1008 "Too slow to read", and its game reconnects. 0: no cap.
-    qint64 maxSendQueueBytes = 8 << 20;
+    qint64 maxSendQueueBytes = 4 << 20;
     // Bytes that may wait to be sent to one client address over all its connections, and to
     // everyone in all: past either, a connection of that address (past the total, of any address)
     // that has bytes waiting is closed as too slow when more is written to it, so many connections

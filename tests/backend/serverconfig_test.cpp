@@ -145,7 +145,7 @@ TEST(ServerConfig, ClientCapsAndTrustedProxiesAreReadAndBadOnesRefuseTheFile) {
     };
     const zorv::backend::ServerLimits d;
     const Case cases[] = {
-        {"{}", true, 8 << 20, 60, 8, {}},
+        {"{}", true, 4 << 20, 60, 8, {}},
         {R"({"limits": {"sendQueueBytes": 0, "newPlayersPerAddressPerMinute": 0, "connectionsPerPlayer": 2}})",
          true, 0, 0, 2},
         {R"({"limits": {"sendQueueBytes": 6000000000, "trustedProxies": ["127.0.0.1", "10.0.0.0/8", "::1"]}})",
