@@ -448,7 +448,8 @@ public:
             room = storedFields(*filling).textOr("room", "");
             info = docs.get(kRoomInfo + "/" + room).value_or(Json());
         }
-        if (room.empty() || !info.is_object()) {
+        // A room whose record holds its seats in another form seats nobody more: a new one opens.
+        if (room.empty() || !info.is_object() || !storedFields(info).maybeList("seats")) {
             const auto id =
                 docs.add(kRoomInfo, Json{{"num", num}, {"since", now()}, {"seats", Json::array()}});
             if (!id) return std::nullopt;
@@ -593,7 +594,8 @@ public:
         for (const auto& filling : docs.list(kFilling)) {
             const auto room = storedFields(filling.data).textOr("room", "");
             auto info = docs.get(kRoomInfo + "/" + room);
-            if (!info || !info->is_object()) continue;
+            // Nor is it filled; the next entry opens a new room in its place.
+            if (!info || !info->is_object() || !storedFields(*info).maybeList("seats")) continue;
             if (t - storedFields(*info).integerOr("since", t) < m_options.fillAfterSeconds) continue;
             backend::StoreTransaction unit(m_backend.store());
             while (static_cast<std::int64_t>((*info)["seats"].size()) < kSeats) {

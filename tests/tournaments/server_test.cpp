@@ -285,6 +285,13 @@ TEST_F(TournamentServerTest, AStoredFieldOfAnotherTypeReadsAsAbsent) {
          entry(41),
          "/res",
          res::kOk},
+        {"a waiting room whose seats are a text: the entry opens a new room",
+         {{"TourFilling/2", {{"room", "roomS"}}},
+          {"TourRoomInfo/roomS", {{"num", 2}, {"since", 0}, {"seats", "x"}}}},
+         "addToQueueTournaments",
+         entry(2),
+         "/res",
+         res::kOk},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
