@@ -17,6 +17,11 @@ import argparse
 import os
 import sys
 
+# The shared scanner beside this file, wherever the check is run from (the Makefile, or a test
+# that loads this file by its path).
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import qmlsource  # noqa: E402
+
 KEYWORDS = {
     "break", "case", "catch", "class", "const", "continue", "debugger", "default", "delete", "do",
     "else", "export", "extends", "finally", "for", "function", "if", "import", "in", "instanceof",
@@ -97,47 +102,16 @@ def tokenize(text):
             i += 1
         elif c in " \t\r\f\v\ufeff":
             i += 1
-        elif text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-        elif text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
-            line += text.count("\n", i, end)
-            if text.count("\n", i, end):
+        elif (end := qmlsource.comment_end(text, i)) is not None:
+            lines = text.count("\n", i, end)
+            line += lines
+            if lines:
                 newline = True
             i = end
-        elif c in "\"'":
-            start_line = line
-            j = i + 1
-            while j < n and text[j] != c:
-                if text[j] == "\\":
-                    j += 1
-                elif text[j] == "\n":
-                    line += 1
-                j += 1
-            add("string", text[i:j + 1], start_line)
-            i = j + 1
-        elif c == "`":
-            start_line = line
-            j = i + 1
-            depth = 0
-            while j < n:
-                if text[j] == "\\":
-                    j += 2
-                    continue
-                if text[j] == "\n":
-                    line += 1
-                if depth == 0 and text[j] == "`":
-                    break
-                if text.startswith("${", j):
-                    depth += 1
-                    j += 2
-                    continue
-                if depth > 0 and text[j] == "}":
-                    depth -= 1
-                j += 1
-            add("template", text[i:j + 1], start_line)
+        elif c in "\"'`":
+            j = qmlsource.quote_close(text, i)
+            add("template" if c == "`" else "string", text[i:j + 1], line)
+            line += text.count("\n", i, j)
             i = j + 1
         elif c.isdigit() or (c == "." and i + 1 < n and text[i + 1].isdigit()):
             j = i + 1
@@ -152,20 +126,7 @@ def tokenize(text):
             add("name", text[i:j], line)
             i = j
         elif c == "/" and regex_allowed(previous):
-            j = i + 1
-            in_class = False
-            while j < n and text[j] != "\n":
-                if text[j] == "\\":
-                    j += 2
-                    continue
-                if text[j] == "[":
-                    in_class = True
-                elif text[j] == "]":
-                    in_class = False
-                elif text[j] == "/" and not in_class:
-                    break
-                j += 1
-            j += 1
+            j = qmlsource.regex_close(text, i) + 1
             while j < n and text[j].isalpha():
                 j += 1
             add("regex", text[i:j], line)

@@ -49,6 +49,10 @@ import os
 import sys
 import unicodedata
 
+# The shared scanner beside this file, wherever the check is run from.
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import qmlsource  # noqa: E402
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 DEFAULT_ALLOWED = os.path.join(ROOT, "tools", "qml-drawings-allowed.txt")
 
@@ -144,32 +148,16 @@ def tokenize(text):
             i += 1
         elif c.isspace():
             i += 1
-        elif text.startswith("//", i):
-            end = text.find("\n", i)
-            i = n if end < 0 else end
-        elif text.startswith("/*", i):
-            end = text.find("*/", i + 2)
-            end = n if end < 0 else end + 2
+        elif (end := qmlsource.comment_end(text, i)) is not None:
             line += text.count("\n", i, end)
             i = end
         elif c in "\"'`":
-            j = i + 1
-            while j < n and text[j] != c:
-                j += 2 if text[j] == "\\" else 1
-            body = text[i + 1:j]
-            tokens.append(Token("string", decode_escapes(body), line))
-            line += body.count("\n")
+            j = qmlsource.quote_close(text, i)
+            tokens.append(Token("string", decode_escapes(text[i + 1:j]), line))
+            line += text.count("\n", i, j)
             i = j + 1
         elif c == "/" and (not tokens or tokens[-1].text in REGEX_AFTER):
-            j, in_class = i + 1, False
-            while j < n and text[j] != "\n" and (in_class or text[j] != "/"):
-                if text[j] == "\\":
-                    j += 1
-                elif text[j] == "[":
-                    in_class = True
-                elif text[j] == "]":
-                    in_class = False
-                j += 1
+            j = qmlsource.regex_close(text, i)
             tokens.append(Token("other", text[i:j + 1], line))
             i = j + 1
         elif c.isalpha() or c in "_$":

@@ -133,8 +133,9 @@ public:
         const std::int64_t now = clock();
         if (!held) docs.set(path, Json{{"uid", uid}, {"since", now}});
         const std::string heldPath = std::string(kind.responses) + "Held/" + uid;
-        Json keys = docs.get(heldPath).value_or(Json::object()).value("keys", Json::object());
-        if (!keys.is_object()) keys = Json::object();
+        const auto heldList = docs.get(heldPath);
+        const Json* heldKeys = heldList ? storedFields(*heldList).maybeObject("keys") : nullptr;
+        Json keys = heldKeys ? *heldKeys : Json::object();
         if (!held) releaseUnanswerable(kind, uid, key, keys, now, waiting);
         if (!keys[key].is_object()) keys[key] = Json{{"since", now}, {"n", nextNumber(keys)}};
         Json& entry = keys[key];
@@ -510,10 +511,9 @@ public:
     void releaseKey(const QueueKind& kind, const std::string& key, const std::string& uid) {
         auto& docs = m_backend.documents();
         const auto list = docs.get(std::string(kind.responses) + "Held/" + uid);
-        const Json keys = list ? list->value("keys", Json::object()) : Json::object();
-        const auto noted = keys.is_object() ? keys.find(key) : keys.end();
-        if (keys.is_object() && noted != keys.end() && noted->is_object() && noted->contains("invitation"))
-            return;
+        const Json* keys = list ? storedFields(*list).maybeObject("keys") : nullptr;
+        const Json* noted = keys ? storedFields(*keys).maybeObject(key.c_str()) : nullptr;
+        if (noted && noted->contains("invitation")) return;
         const auto binding = docs.get(keyPath(kind, key));
         if (binding && storedFields(*binding).maybeText("uid") == uid) docs.remove(keyPath(kind, key));
     }
@@ -544,14 +544,14 @@ public:
         // and for a trade alike.
         for (const char* kind : {"/Friendly", "/Trades"})
             for (const auto& invitation : docs.list("Invitations/" + code + kind)) {
-                Json players = invitation.data.value("players", Json::array());
-                if (!players.is_array() || players.empty()) continue;
-                const bool listed = std::any_of(players.begin(), players.end(), [&](const Json& p) {
+                const Json* players = storedFields(invitation.data).maybeList("players");
+                if (!players || players->empty()) continue;
+                const bool listed = std::any_of(players->begin(), players->end(), [&](const Json& p) {
                     return p.is_string() && p.get<std::string>() == caller.uid;
                 });
                 if (listed) continue;
-                players = Json::array({players[0], caller.uid});
-                docs.set(invitation.path, Json{{"players", players}}, true);
+                const Json readers = Json::array({(*players)[0], caller.uid});
+                docs.set(invitation.path, Json{{"players", readers}}, true);
             }
         return CallResult::success(Json{{"code", code}});
     }

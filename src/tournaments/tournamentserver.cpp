@@ -253,7 +253,7 @@ public:
             const auto it = mine.find(std::to_string(num));
             if (it != mine.end() && it->is_object() && it->contains("s")) {
                 e["s"] = (*it)["s"];
-                e["r"] = it->value("r", std::string());
+                e["r"] = storedFields(*it).textOr("r", "");
             }
             list.push_back(std::move(e));
         }
@@ -406,15 +406,15 @@ public:
         const auto e = entry(caller.uid, num);
         if (!in.ok() || !e) return CallResult::success(Json{{"res", res::kRefused}});
         const auto status = storedFields(*e).integerOr("s", Ready);
-        const auto room = e->value("r", std::string());
+        const auto room = storedFields(*e).textOr("r", "");
         const auto info = m_backend.documents().get(kRoomInfo + "/" + room);
         // Rounds are watched only once the room is scored, and only forwards.
-        if (!info || !info->value("scored", false) || status == Finished)
+        if (!info || !storedFields(*info).flagOr("scored", false) || status == Finished)
             return CallResult::success(Json{{"res", res::kRefused}});
         const std::int64_t next = reached + 1;
         if (next <= status) return CallResult::success(Json{{"res", res::kOk}});
         setEntry(caller.uid, num, next, room);
-        if (next == Finished && info->value("winner", std::string()) == caller.uid) {
+        if (next == Finished && storedFields(*info).maybeText("winner") == caller.uid) {
             const auto key = std::to_string(num);
             auto trophies = m_backend.documents().get(kTrophies + "/" + caller.uid).value_or(Json::object());
             const auto have = trophies.is_object() ? storedFields(trophies).integerOr(key.c_str(), 0) : 0;
@@ -445,10 +445,11 @@ public:
         std::string room;
         Json info;
         if (const auto filling = docs.get(fillingPath); filling && filling->contains("room")) {
-            room = filling->value("room", std::string());
+            room = storedFields(*filling).textOr("room", "");
             info = docs.get(kRoomInfo + "/" + room).value_or(Json());
         }
-        if (room.empty() || !info.is_object()) {
+        // A room whose record holds its seats in another form seats nobody more: a new one opens.
+        if (room.empty() || !info.is_object() || !storedFields(info).maybeList("seats")) {
             const auto id =
                 docs.add(kRoomInfo, Json{{"num", num}, {"since", now()}, {"seats", Json::array()}});
             if (!id) return std::nullopt;
@@ -484,13 +485,14 @@ public:
         const auto num = storedFields(info).integerOr("num", 0);
         const auto fillingPath = kFilling + "/" + std::to_string(num);
         if (const auto filling = docs.get(fillingPath);
-            filling && filling->value("room", std::string()) == room)
+            filling && storedFields(*filling).maybeText("room") == room)
             docs.remove(fillingPath);
         std::vector<SeatStrength> seats;
         Json members = Json::array();
         for (int i = 0; i < kSeats; ++i) {
             const auto doc = docs.get(roomPath(room) + "/" + std::to_string(i)).value_or(Json::object());
-            seats.push_back({doc.value("u", std::string()), storedFields(doc).integerOr("o", kAverageOverall),
+            seats.push_back({storedFields(doc).textOr("u", ""),
+                             storedFields(doc).integerOr("o", kAverageOverall),
                              storedFields(doc).integerOr("seed", 1)});
             if (doc.contains("players")) members = doc["players"];
         }
@@ -527,13 +529,14 @@ public:
         std::set<QString> codes;
         for (std::size_t i = 0; i < seatNo; ++i)
             if (const auto doc = docs.get(roomPath(room) + "/" + std::to_string(i)))
-                codes.insert(shortName(QString::fromStdString(doc->value("n", std::string()))));
+                codes.insert(shortName(QString::fromStdString(storedFields(*doc).textOr("n", ""))));
         std::vector<QString> names;
         for (const auto& n : OfflineRun::familyNames())
             if (!codes.count(shortName(n))) names.push_back(n);
         if (names.empty()) names = OfflineRun::familyNames();
         const auto name = names[static_cast<std::size_t>(draw(static_cast<std::int64_t>(names.size())) - 1)];
-        const auto modelPlayers = model.value("p", Json::array());
+        const auto* storedPlayers = storedFields(model).maybeList("p");
+        const auto modelPlayers = storedPlayers ? *storedPlayers : Json::array();
         Json players = modelPlayers;
         std::int64_t club = storedFields(model).integerOr("c", 0);
         std::int64_t overall = std::clamp<std::int64_t>(
@@ -544,7 +547,7 @@ public:
                 ids.push_back(v.is_number_integer() ? v.get<std::int64_t>() : 0);
             const auto num =
                 storedFields(docs.get(kRoomInfo + "/" + room).value_or(Json::object())).integerOr("num", 0);
-            const auto formation = model.value("f", std::string());
+            const auto formation = storedFields(model).textOr("f", "");
             const auto pro = online::proEntryFrom(model, seatProKeys());
             const auto& catalogue = m_options.catalogue;
             const auto own = generatedEleven(
@@ -571,7 +574,7 @@ public:
         }
         Json seat{{"u", "gen" + std::to_string(seatNo) + room.substr(0, 20)},
                   {"n", name.toStdString()},
-                  {"f", model.value("f", std::string("4-4-2"))},
+                  {"f", storedFields(model).textOr("f", "4-4-2")},
                   {"p", players},
                   {"c", club},
                   {"k", 0},
@@ -589,9 +592,10 @@ public:
         auto& docs = m_backend.documents();
         const auto t = now();
         for (const auto& filling : docs.list(kFilling)) {
-            const auto room = filling.data.value("room", std::string());
+            const auto room = storedFields(filling.data).textOr("room", "");
             auto info = docs.get(kRoomInfo + "/" + room);
-            if (!info || !info->is_object()) continue;
+            // Nor is it filled; the next entry opens a new room in its place.
+            if (!info || !info->is_object() || !storedFields(*info).maybeList("seats")) continue;
             if (t - storedFields(*info).integerOr("since", t) < m_options.fillAfterSeconds) continue;
             backend::StoreTransaction unit(m_backend.store());
             while (static_cast<std::int64_t>((*info)["seats"].size()) < kSeats) {
@@ -602,7 +606,8 @@ public:
                 (*info)["seats"].push_back(std::string());
                 docs.set(kRoomInfo + "/" + room, *info);
                 const auto first = docs.get(roomPath(room) + "/0").value_or(Json::object());
-                seat["players"] = first.value("players", members);
+                const auto* firstMembers = storedFields(first).maybeList("players");
+                seat["players"] = firstMembers ? *firstMembers : members;
                 docs.set(roomPath(room) + "/" + std::to_string(seatNo), seat);
             }
             lockAndScore(room, *info);
@@ -643,13 +648,13 @@ int sweepOldRooms(backend::Backend& backend, std::int64_t nowSeconds, std::int64
             if (*since > nowSeconds - ageSeconds || removed >= most) return removed;
             const std::string room = doc.id;
             const std::string num = std::to_string(storedFields(doc.data).integerOr("num", 0));
-            const auto seats = doc.data.value("seats", Json::array());
-            for (const auto& seat : seats.is_array() ? seats : Json::array()) {
+            const auto* seats = storedFields(doc.data).maybeList("seats");
+            for (const auto& seat : seats ? *seats : Json::array()) {
                 if (!seat.is_string() || !backend::isValidId(seat.get<std::string>())) continue;
                 const std::string path = kEntries + "/" + seat.get<std::string>();
                 auto entries = docs.get(path);
                 if (!entries || !entries->is_object() || !entries->contains(num) ||
-                    !(*entries)[num].is_object() || (*entries)[num].value("r", std::string()) != room)
+                    !(*entries)[num].is_object() || storedFields((*entries)[num]).maybeText("r") != room)
                     continue;
                 entries->erase(num);
                 if (entries->empty())
@@ -662,7 +667,7 @@ int sweepOldRooms(backend::Backend& backend, std::int64_t nowSeconds, std::int64
                 ++removed;
             }
             if (const auto filling = docs.get(kFilling + "/" + num);
-                filling && filling->value("room", std::string()) == room)
+                filling && storedFields(*filling).maybeText("room") == room)
                 remove(kFilling + "/" + num);
             remove(doc.path);
         }

@@ -154,8 +154,8 @@ public:
         // Only the caller's own response goes; one that already names a trade stays for the other.
         const std::string response = std::string(kResponses) + "/" + key;
         if (const auto doc = docs.get(response); doc && !doc->contains("matchId")) {
-            const auto players = doc->value("players", Json::array());
-            if (players.is_array() && !players.empty() && players[0] == caller.uid) docs.remove(response);
+            const auto* players = storedFields(*doc).maybeList("players");
+            if (players && !players->empty() && (*players)[0] == caller.uid) docs.remove(response);
         }
         return CallResult::success(Json{{"res", kOk}, {"removed", removed}});
     }
@@ -231,11 +231,11 @@ public:
         const auto data = m_backend.documents().get(m.path);
         if (!data) return std::nullopt;
         m.data = *data;
-        const auto players = data->value("players", Json::array());
-        if (!players.is_array() || players.size() != 2 || !players[0].is_string() || !players[1].is_string())
+        const auto* players = storedFields(*data).maybeList("players");
+        if (!players || players->size() != 2 || !(*players)[0].is_string() || !(*players)[1].is_string())
             return std::nullopt;
-        m.first = players[0].get<std::string>();
-        m.second = players[1].get<std::string>();
+        m.first = (*players)[0].get<std::string>();
+        m.second = (*players)[1].get<std::string>();
         if (!m.other(uid)) return std::nullopt;
         return m;
     }
@@ -427,11 +427,13 @@ public:
         }
         if (storedFields(*first).maybeText("uid") == caller.uid)
             return CallResult::success(Json{{"res", check::kFirst}});
-        const Declaration theirs{(*first)["give"].get<std::vector<std::int64_t>>(),
-                                 (*first)["get"].get<std::vector<std::int64_t>>(),
-                                 storedFields(*first).integerOr("giveCoins", -1),
-                                 storedFields(*first).integerOr("getCoins", -1)};
-        const bool mirrors = sorted(mine.give) == sorted(theirs.get) &&
+        // A first declaration whose lists the record holds in another form mirrors nothing.
+        const auto theirGive = storedFields(*first).maybeIntegers("give", kMaxOfferCards);
+        const auto theirGet = storedFields(*first).maybeIntegers("get", kMaxOfferCards);
+        const Declaration theirs{
+            theirGive.value_or(std::vector<std::int64_t>{}), theirGet.value_or(std::vector<std::int64_t>{}),
+            storedFields(*first).integerOr("giveCoins", -1), storedFields(*first).integerOr("getCoins", -1)};
+        const bool mirrors = theirGive && theirGet && sorted(mine.give) == sorted(theirs.get) &&
                              sorted(mine.get) == sorted(theirs.give) && mine.giveCoins == theirs.getCoins &&
                              mine.getCoins == theirs.giveCoins;
         settle(*m, mirrors ? "completed" : "failed");

@@ -202,7 +202,7 @@ public:
             return CallResult::success(Json{{"res", queueres::kLeagueOver}});
         if (const auto pending = storedFields(record).maybeText("pending")) {
             const auto match = docs().get("CMatch/" + *pending);
-            const bool running = match && !match->value("finished", false) &&
+            const bool running = match && !storedFields(*match).flagOr("finished", false) &&
                                  now() - field(*match, "startTime", 0) < m_options.pendingMatchSeconds;
             if (running) return CallResult::success(Json{{"res", queueres::kPreviousMatch}});
             // A match that never got both squads counts for nobody.
@@ -469,7 +469,8 @@ public:
         if (pro) part["pro" + n] = online::proEntryFields(*pro, champProKeys());
         docs().set(path, part, true);
         const auto both = docs().get(path);
-        if (both && both->contains("squad1") && both->contains("squad2") && !both->value("finished", false))
+        if (both && both->contains("squad1") && both->contains("squad2") &&
+            !storedFields(*both).flagOr("finished", false))
             playMatch(path, *both);
         return CallResult::success(Json{{"res", 0}});
     }
@@ -482,10 +483,20 @@ public:
 
     void playMatch(const std::string& path, const Json& doc) {
         std::array<Side, 2> sides;
+        const Json* players = storedFields(doc).maybeList("players");
         for (int s = 0; s < 2; ++s) {
             const std::string n = std::to_string(s + 1);
             std::string fault;
-            sides[s].uid = doc["players"][s].get<std::string>();
+            // A side the record names no player for, or whose squad it holds in another form, cannot
+            // play: it is answered as a squad that cannot be built.
+            const auto uid = players && players->size() > std::size_t(s) && (*players)[s].is_string()
+                                 ? (*players)[s].get<std::string>()
+                                 : std::string();
+            if (uid.empty()) {
+                docs().set(path, Json{{"res" + n, 1}}, true);
+                return;
+            }
+            sides[s].uid = uid;
             sides[s].name = storedFields(doc).textOr(("name" + n).c_str(), "");
             // The side's pro card from the rating stored beside its squad when the squad came in.
             const auto pro = doc.find("pro" + n);
@@ -493,10 +504,11 @@ public:
                 pro != doc.end()
                     ? online::proCardOfEntry(m_options.proCard, online::proEntryFrom(*pro, champProKeys()))
                     : nullptr;
-            sides[s].squad =
-                buildSquad(storedFields(doc).textOr(("formation" + n).c_str(), ""),
-                           doc["squad" + n].get<std::vector<std::int64_t>>(),
-                           doc.value("evolutionBuffer" + n, std::vector<std::int64_t>{}), proCard, fault);
+            sides[s].squad = buildSquad(
+                storedFields(doc).textOr(("formation" + n).c_str(), ""),
+                storedIntegers(doc, ("squad" + n).c_str(), 23).value_or(std::vector<std::int64_t>{}),
+                storedFields(doc).integersOr(("evolutionBuffer" + n).c_str(), {}, kMaxBufferLength), proCard,
+                fault);
             if (!sides[s].squad) {
                 docs().set(path, Json{{"res" + n, 1}}, true);
                 return;

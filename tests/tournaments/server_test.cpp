@@ -232,6 +232,83 @@ TEST_F(TournamentServerTest, GatesAndRefusals) {
     EXPECT_EQ(l["version"], 3);
 }
 
+// A record of the server's own whose field is held as another type (a damaged or older record)
+// reads as if the field were absent: the call is answered, never failed, and the rooms go on.
+TEST_F(TournamentServerTest, AStoredFieldOfAnotherTypeReadsAsAbsent) {
+    const std::vector<std::int64_t> eleven(11, 8000);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, Json>> stored; // "{u}" stands for the caller
+        const char* function;
+        Json payload;
+        const char* answer; // a JSON pointer into the answer
+        Json expected;
+    };
+    const Json list{{"ios", 1}, {"version", 300}};
+    const auto round = [](int r) {
+        return Json{{"tournamentVersion", 3}, {"tournamentNum", 2}, {"currentRound", r}};
+    };
+    const std::vector<Case> cases = {
+        {"an entry's room as a number",
+         {{"TourEntries/{u}", {{"2", {{"s", 1}, {"r", 7}}}}}},
+         "getTournaments",
+         list,
+         "/tournaments/0",
+         {{"n", 2}, {"s", 1}, {"r", ""}}},
+        {"a room's scored mark as a number: not scored yet",
+         {{"TourEntries/{u}", {{"2", {{"s", 1}, {"r", "roomB"}}}}},
+          {"TourRoomInfo/roomB", {{"num", 2}, {"since", 1000}, {"seats", Json::array()}, {"scored", 1}}}},
+         "increaseTournamentRound",
+         round(1),
+         "/res",
+         res::kRefused},
+        {"a room's winner as a number: no winner",
+         {{"TourEntries/{u}", {{"2", {{"s", 4}, {"r", "roomC"}}}}},
+          {"TourRoomInfo/roomC",
+           {{"num", 2}, {"since", 1000}, {"seats", Json::array()}, {"scored", true}, {"winner", 5}}}},
+         "increaseTournamentRound",
+         round(4),
+         "/res",
+         res::kOk},
+        {"a waiting room whose first seat holds its player, name and formation as numbers",
+         {{"TourFilling/2", {{"room", "roomE"}}},
+          {"TourRoomInfo/roomE", {{"num", 2}, {"since", 0}, {"seats", {"x"}}}},
+          {"TourRoom/roomE/players/0",
+           {{"u", 9}, {"n", 5}, {"f", 5}, {"p", eleven}, {"o", 80}, {"seed", 3}}}},
+         "getTournaments",
+         list,
+         "/tournaments/0/n",
+         2},
+        {"the filling room's name as a number",
+         {{"TourFilling/41", {{"room", 7}}}},
+         "addToQueueTournaments",
+         entry(41),
+         "/res",
+         res::kOk},
+        {"a waiting room whose seats are a text: the entry opens a new room",
+         {{"TourFilling/2", {{"room", "roomS"}}},
+          {"TourRoomInfo/roomS", {{"num", 2}, {"since", 0}, {"seats", "x"}}}},
+         "addToQueueTournaments",
+         entry(2),
+         "/res",
+         res::kOk},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        const auto uid = player(100 + static_cast<int>(i));
+        for (auto [path, doc] : c.stored) {
+            if (const auto at = path.find("{u}"); at != std::string::npos) path.replace(at, 3, uid);
+            ASSERT_FALSE(server.documents().set(path, doc)) << c.name;
+        }
+        const auto r = server.call(c.function, c.payload, uid);
+        EXPECT_TRUE(r.ok()) << c.name << ": " << r.error().message;
+        if (!r.ok()) continue;
+        EXPECT_EQ(r.data().value(Json::json_pointer(c.answer), Json()), c.expected) << c.name;
+    }
+    EXPECT_EQ(scores("roomE").size(), 30u) << "the waiting room was filled and scored";
+    EXPECT_EQ(server.documents().get("TourRoom/roomE/players/1").value_or(Json())["f"], "4-4-2");
+}
+
 TEST_F(TournamentServerTest, TheProCardPlaysAsTheServerRatesIt) {
     const auto ann = player(1);
     proRecords[ann] = Json{{"ovr", 58},          {"sho", 61},          {"colorsLong", "11"},

@@ -258,6 +258,33 @@ TEST_F(TradeServerTest, EveryInterleavingEndsWithBothHalvesOrNone) {
     EXPECT_EQ(ok("getTradeLevel", Json::object(), bob)["taskCount"], 1);
 }
 
+// A first declaration whose lists the record holds in another form (a damaged or older record)
+// mirrors nothing: the second check is answered as a mismatch and the trade fails for both,
+// instead of the check failing and the trade hanging until it lapses.
+TEST_F(TradeServerTest, AFirstDeclarationHeldInAnotherFormMirrorsNothing) {
+    const Side annSide{{8501}, {8703}, 500, 2000};
+    const Side bobSide{{8703}, {8501}, 2000, 500};
+    struct Case {
+        const char* name;
+        const char* field;
+        Json held;
+    };
+    const std::vector<Case> cases{
+        {"the cards given as a text", "give", "8501"},
+        {"a card taken as a text", "get", Json::array({"8703"})},
+    };
+    for (const auto& c : cases) {
+        const auto id = paired();
+        ASSERT_EQ(confirm(id, ann, annSide), trade::check::kFirst) << c.name;
+        auto match = server.documents().get("TMatch/" + id).value_or(Json::object());
+        match["check"][c.field] = c.held;
+        server.documents().set("TMatch/" + id, match);
+        EXPECT_EQ(confirm(id, bob, bobSide), trade::check::kMismatch) << c.name;
+        EXPECT_EQ(outcome(id, ann), "failed") << c.name;
+        EXPECT_EQ(outcome(id, bob), "failed") << c.name;
+    }
+}
+
 TEST_F(TradeServerTest, TheOutcomeIsReadFromTheServersRecordFromEachSide) {
     const auto id = paired();
     confirm(id, ann, {{8501}, {8703, 8704}, 500, 2000});

@@ -201,6 +201,48 @@ TEST_F(ChampionsServer, MatchesAgeTheServersCardStatuses) {
     }
 }
 
+// A match record whose field is held as another type (a damaged or older record) reads as if the
+// field were absent: the squad that completes the match is answered, never failed, and a side the
+// record cannot play is marked as a squad that cannot be built. Each case pairs players of its own.
+TEST_F(ChampionsServer, AMatchFieldOfAnotherTypeReadsAsAbsent) {
+    struct Case {
+        const char* name;
+        const char* field;
+        Json held;        // in a list of players, the second one is the second side's
+        const char* mark; // the match record's field that shows what came of it
+        Json expected;
+    };
+    const std::vector<Case> cases = {
+        {"the finished mark as a text: not finished, so it plays", "finished", "no", "finished", true},
+        {"the first side's evolution buffer as a text: none", "evolutionBuffer1", "x", "finished", true},
+        {"the first side's squad as a text: that side cannot play", "squad1", "x", "res1", 1},
+        {"the first side's player as a number: that side cannot play", "players", Json::array({5, "second"}),
+         "res1", 1},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const auto& c = cases[i];
+        const std::string first = "first" + std::to_string(i), second = "second" + std::to_string(i);
+        const auto a = queue(first, annSquad);
+        const auto b = queue(second, bobSquad);
+        const auto ra = response(a), rb = response(b);
+        const std::string path = "CMatch/" + rb["matchId"].get<std::string>();
+        ASSERT_EQ(rb["num"], 2) << c.name;
+        ASSERT_EQ(call("addFutChampSquad", squadPayload(ra, annSquad, "Ann"), first)["res"], 0) << c.name;
+        Json held = c.held;
+        if (held.is_array()) held[1] = second;
+        backend.documents().set(path, Json{{c.field, held}}, true);
+        const auto r = raw("addFutChampSquad", squadPayload(rb, bobSquad, "Bob"), second);
+        EXPECT_TRUE(r.ok()) << c.name << ": " << (r.ok() ? std::string() : r.error().message);
+        EXPECT_EQ(backend.documents().get(path).value_or(Json()).value(c.mark, Json()), c.expected) << c.name;
+    }
+    // A running match whose finished mark is held as a number is still running for the next search.
+    const auto queued = queue("ann", annSquad);
+    queue("bob", bobSquad);
+    const std::string path = "CMatch/" + response(queued)["matchId"].get<std::string>();
+    backend.documents().set(path, Json{{"finished", 1}}, true);
+    EXPECT_EQ(queue("ann", annSquad)["res"], queueres::kPreviousMatch);
+}
+
 TEST_F(ChampionsServer, FifteenMatchesEndTheLeagueAndTheFinishIsIdempotent) {
     Json doc;
     for (int i = 0; i < 15; ++i) {

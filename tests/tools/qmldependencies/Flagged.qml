@@ -49,4 +49,8 @@ Item {
         onTriggered: () => { root.revision; root.rows() } // finding
         onIntervalChanged: root.revision, root.rows() // finding
     }
+    // A text continued on the next line: the findings after it keep their own lines.
+    readonly property string caption: "first \
+second"
+    readonly property var after: { root.revision; return root.items } // finding
 }
