@@ -243,8 +243,8 @@ protected:
         return limits;
     }
 
-    void start(backend::ServerLimits limits, bool http = false) {
-        limits.workers = postgres() ? 2 : 1;
+    void start(backend::ServerLimits limits, bool http = false, int workers = 0) {
+        limits.workers = workers > 0 ? workers : postgres() ? 2 : 1;
         const std::string project = m_project;
         const std::string folder = m_folder.path().toStdString();
         const std::string connection = postgres() ? test::sharedCluster().connection().toStdString() : "";
@@ -576,6 +576,61 @@ TEST_P(ClientBounds, AttackersOfWhatTheServerReceivesAreHeldToTheirBoundsAndHone
 
 // The game's client on a thread that stalls while it is pushed to: closed past the cap, it comes
 // back by itself and its listener starts over with a fresh first snapshot, as after a restart.
+// A connection that signs in one fresh player after another is one player in its request thread's
+// turns, whoever it signs in as: counted as a new, idle player at each sign-in, every such
+// connection stood level with an honest player's read, which then waited for one request of each.
+TEST_P(ClientBounds, AConnectionSigningInFreshPlayersOneAfterAnotherTakesNoFreshTurnWithEach) {
+    auto limits = noCaps();
+    limits.maxNewPlayersPerAddressPerMinute = 0;
+    limits.maxNewPlayersPerPrefixPerMinute = 0;
+    limits.maxNewPlayersPerMinute = 0;
+    limits.maxUnsignedPerAddress = 0;
+    // One request thread: the turns are those of one thread's connections.
+    start(limits, false, 1);
+    RemoteTransport honest(urlOf(server->port()));
+    const auto player = signIn(honest, project(), "G:reader");
+    ASSERT_TRUE(player);
+    constexpr int kChurners = 120;
+    constexpr int kSignIns = 5;
+    std::vector<std::unique_ptr<RawClient>> churners;
+    for (int c = 0; c < kChurners; ++c) {
+        churners.push_back(std::make_unique<RawClient>(QStringLiteral("127.0.0.12"), server->port()));
+        ASSERT_TRUE(churners.back()->upgraded());
+    }
+    // Each signs in once, then queues its next fresh players at once.
+    for (int c = 0; c < kChurners; ++c) {
+        churners[c]->send(signInRequest(1, m_project, "G:churn-" + std::to_string(c) + "-0"));
+        ASSERT_TRUE(churners[c]->answer(20000)) << "churner " << c;
+    }
+    for (int i = 1; i <= kSignIns; ++i)
+        for (int c = 0; c < kChurners; ++c)
+            churners[c]->send(
+                signInRequest(1 + i, m_project, "G:churn-" + std::to_string(c) + "-" + std::to_string(i)));
+    ASSERT_TRUE(churners.back()->answer(20000)) << "the churners' sign-ins run";
+    // Once they run, a read of the honest player's: the churners' sign-ins answered from then on
+    // until it is.
+    for (auto& churner : churners)
+        (void)churner->drain(0);
+    std::optional<QString> error;
+    honest.getDocument(project(), QStringLiteral("notes/") + player->uid,
+                       [&](const std::optional<Json>&, const QString& e) { error = e; });
+    std::size_t before = 0;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (auto& churner : churners)
+                before += churner->drain(0).size();
+            return error.has_value();
+        },
+        30000));
+    EXPECT_EQ(*error, QString());
+    for (auto& churner : churners)
+        before += churner->drain(0).size();
+    // Its own turn comes after the request that runs and a few more at most, not after a round of
+    // one from each of the churners on its thread.
+    EXPECT_LT(before, std::size_t(kChurners / 2)) << "of " << kChurners * kSignIns << " sign-ins";
+    std::printf("fresh players: %zu of the churners' sign-ins answered before the read\n", before);
+}
+
 TEST_P(ClientBounds, TheGamesClientClosedAsASlowReaderReconnectsAndStartsOverWithAFreshSnapshot) {
     ASSERT_NO_FATAL_FAILURE(startWithWriter("G:stall"));
     RemoteTransport& writer = *m_writer;
