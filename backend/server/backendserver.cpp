@@ -216,9 +216,15 @@ public:
         if (bytes == 0) return;
         std::lock_guard lock(m_lock);
         m_total += bytes;
-        if (qint64& from = m_byAddress[client]; (from += bytes) <= 0) m_byAddress.erase(client);
+        // An entry that falls to nothing stays until the next sweep: a request's bytes come and go
+        // within it, and an entry made and dropped for each was four allocations a request.
+        if (qint64& from = m_byAddress[client]; (from += bytes) < 0) from = 0;
         if (!player.empty())
-            if (qint64& by = m_byPlayer[player]; (by += bytes) <= 0) m_byPlayer.erase(player);
+            if (qint64& by = m_byPlayer[player]; (by += bytes) < 0) by = 0;
+        if (++m_changes % kSweepEvery == 0) {
+            std::erase_if(m_byAddress, [](const auto& entry) { return entry.second == 0; });
+            std::erase_if(m_byPlayer, [](const auto& entry) { return entry.second == 0; });
+        }
     }
 
     // Whether the address, the player or the server is past its budget.
@@ -241,9 +247,11 @@ private:
     const qint64 m_perAddress;
     const qint64 m_perPlayer;
     const qint64 m_all;
+    static constexpr quint64 kSweepEvery = 4096;
     mutable std::mutex m_lock;
     std::map<QString, qint64> m_byAddress;
     std::map<std::string, qint64> m_byPlayer;
+    quint64 m_changes = 0;
     std::atomic<qint64> m_total{0};
 };
 
@@ -253,18 +261,18 @@ namespace {
 class Receipt {
 public:
     Receipt(std::shared_ptr<ReceiveLedger> ledger, std::shared_ptr<std::atomic<qint64>> connection,
-            QString client, std::string player, qint64 bytes)
+            QString client, std::shared_ptr<const std::string> player, qint64 bytes)
         : m_ledger(std::move(ledger))
         , m_connection(std::move(connection))
         , m_client(std::move(client))
         , m_player(std::move(player))
         , m_bytes(bytes) {
         *m_connection += m_bytes;
-        m_ledger->add(m_client, m_player, m_bytes);
+        m_ledger->add(m_client, *m_player, m_bytes);
     }
     ~Receipt() {
         *m_connection -= m_bytes;
-        m_ledger->add(m_client, m_player, -m_bytes);
+        m_ledger->add(m_client, *m_player, -m_bytes);
     }
     Receipt(const Receipt&) = delete;
     Receipt& operator=(const Receipt&) = delete;
@@ -273,7 +281,8 @@ private:
     std::shared_ptr<ReceiveLedger> m_ledger;
     std::shared_ptr<std::atomic<qint64>> m_connection;
     QString m_client;
-    std::string m_player;
+    // The connection's player when it arrived, shared by its requests (no copy each).
+    std::shared_ptr<const std::string> m_player;
     qint64 m_bytes;
 };
 using Ticket = std::shared_ptr<Receipt>;
@@ -687,6 +696,7 @@ public:
         Open& open = it->second;
         open.signedIn = true;
         open.player = player;
+        open.sharedPlayer = std::make_shared<const std::string>(player);
         delete open.signInDeadline;
         open.signInDeadline = nullptr;
         if (open.tcp) {
@@ -761,8 +771,10 @@ private:
         bool paused = false;
         std::vector<std::pair<std::string, Ticket>> held;
         qint64 heldBytes = 0;
-        // The player signed in on it ("project/uid"), under whom what it sends is counted too.
+        // The player signed in on it ("project/uid"), under whom what it sends is counted too, and
+        // the same shared by the receipts of its requests.
         std::string player;
+        std::shared_ptr<const std::string> sharedPlayer = std::make_shared<const std::string>();
         // What it sent and has not been handled: its requests' bytes (see Receipt), and the
         // message still arriving (counted here as `unfinished`, under the budgets as well).
         std::shared_ptr<std::atomic<qint64>> waiting = std::make_shared<std::atomic<qint64>>(0);
@@ -877,8 +889,14 @@ private:
             // The middle of a large frame: nothing to read in it.
             open.frames.skipPayload(available - open.metered);
         } else {
-            const QByteArray bytes = tcp->peek(available);
-            seen = open.frames.feed(bytes.constData() + open.metered, bytes.size() - open.metered);
+            // Read into the thread's own buffer: a request's frame is a few hundred bytes, and a
+            // buffer made for each read cost more than the meter's reading of it.
+            QByteArray large;
+            QByteArray& bytes = available <= kPeekBufferBytes ? m_peek : large;
+            bytes.resize(available);
+            const qint64 peeked = std::max<qint64>(0, tcp->peek(bytes.data(), available));
+            if (peeked > open.metered)
+                seen = open.frames.feed(bytes.constData() + open.metered, peeked - open.metered);
         }
         open.metered = available;
         countBuffer(open);
@@ -1220,7 +1238,7 @@ private:
         // Counted as received until it has run or gone; past the connection's share, or its
         // player's, address's or the server's budget, its socket is read no further.
         Ticket ticket = std::make_shared<Receipt>(m_server->m_received, open.waiting, open.client,
-                                                  open.player, static_cast<qint64>(text.size()));
+                                                  open.sharedPlayer, static_cast<qint64>(text.size()));
         if (receiveOver(open)) pauseReading(open);
         // A connection that has not read what it was sent gets no more answers built for it
         // until it has; a client that keeps sending meanwhile is not reading at all.
@@ -1246,6 +1264,9 @@ private:
     std::vector<Inbound> m_inbox;
     bool m_running = false;
     QTimer* m_resumeTimer = nullptr;
+    // What the meter reads a socket's bytes into, kept for the next read up to this size.
+    static constexpr qint64 kPeekBufferBytes = 64 << 10;
+    QByteArray m_peek;
 };
 
 void RequestWorker::opened(quint64 connection, SocketWorker* socket, const QString& client) {
