@@ -54,18 +54,38 @@ void TradeSession::notify() {
     if (changed) changed();
 }
 
-void TradeSession::send(TradeMessage message) {
+void TradeSession::send(TradeMessage message, std::function<void()> taken) {
     if (m_sent >= kMessageBudget && message.tag != Tag::Leave) {
         leave();
         return;
     }
     ++m_sent;
-    if (!m_channel.send) return;
-    m_channel.send(encode(message), [this](bool sent) {
-        if (sent) return;
+    if (!m_channel.send) {
+        if (taken) taken();
+        return;
+    }
+    const bool departure = message.tag == Tag::Leave;
+    m_channel.send(encode(message), [this, departure, taken = std::move(taken)](bool sent) {
+        if (sent) {
+            if (taken) taken();
+            return;
+        }
         // A write the server never took: the trade cannot go on, and the player is told why.
         if (!m_finished) setUnreachable(true);
+        if (departure) return sendDepartureAgain();
         leave();
+    });
+}
+
+void TradeSession::sendDepartureAgain() {
+    // The other trader learns of the departure only from this message: while this screen is open
+    // it is written again until the server takes it, so the other screen does not wait forever.
+    if (!m_channel.later || m_finished) return;
+    m_channel.later(kRecordPollMs, [this] {
+        ++m_sent;
+        m_channel.send(encode({Tag::Leave, 0, 0, Emoticon::Ok, {}}), [this](bool sent) {
+            if (!sent) sendDepartureAgain();
+        });
     });
 }
 
@@ -189,8 +209,16 @@ bool TradeSession::shouldWarnUnfairDeal() {
 void TradeSession::acceptTrade() {
     if (m_state != TradeState::ProposalSent || m_left) return;
     m_state = TradeState::AcceptSent;
-    send({Tag::Accept, 0, 0, Emoticon::Ok, {}});
-    if (m_second == TradeState::AcceptSent) confirmAndCheck();
+    // The check waits for the server to take this acceptance: one it never took leaves the other
+    // trader waiting for it, and a trade the other side cannot check must not be declared here.
+    m_acceptTaken = false;
+    send({Tag::Accept, 0, 0, Emoticon::Ok, {}}, [this] {
+        if (m_left || m_state != TradeState::AcceptSent) return;
+        m_acceptTaken = true;
+        if (m_second != TradeState::AcceptSent) return;
+        confirmAndCheck();
+        notify();
+    });
     notify();
 }
 
@@ -430,7 +458,7 @@ void TradeSession::receive(const std::vector<std::uint32_t>& numbers) {
             (m_state != TradeState::ProposalSent && m_state != TradeState::AcceptSent))
             return;
         m_second = TradeState::AcceptSent;
-        if (m_state == TradeState::AcceptSent) confirmAndCheck();
+        if (m_state == TradeState::AcceptSent && m_acceptTaken) confirmAndCheck();
         break;
     case Tag::Reject:
         if (m_second != TradeState::ProposalSent && m_second != TradeState::AcceptSent) return;

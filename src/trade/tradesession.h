@@ -131,7 +131,9 @@ public:
     std::function<void()> changed;
 
 private:
-    void send(TradeMessage message);
+    // `taken` runs once the server took the message.
+    void send(TradeMessage message, std::function<void()> taken = {});
+    void sendDepartureAgain();
     void fail(const std::string& key);
     bool aboveCap(const std::vector<TradeCard>& cards) const;
     std::int64_t value(const std::vector<TradeCard>& cards, std::int64_t coins) const;
@@ -161,6 +163,8 @@ private:
     bool m_left = false;
     bool m_rejected = false;
     bool m_checkPassed = false;
+    // The server took this trader's last acceptance, so the other trader will learn of it.
+    bool m_acceptTaken = false;
     bool m_askingOutcome = false;
     bool m_watching = false;
     // The check got no answer: it is sent again once the server answers and the record is open.

@@ -47,6 +47,8 @@ struct Cut {
     bool ending = false;
     std::function<void()> kill;
     bool killed = false;
+    // Trade messages the server did not take.
+    int unsentMessages = 0;
 
     // True when the answer is lost.
     bool answered(const QString& name) {
@@ -71,6 +73,7 @@ public:
     void signIn(SignedIn done) override { m_inner->signIn(std::move(done)); }
     void call(const QString& name, const cloud::Json& payload, Answer done) override {
         m_inner->call(name, payload, [this, name, done](const std::optional<cloud::Json>& answer) {
+            if (!answer && name == QLatin1String("sendTradeMessage")) ++m_cut.unsentMessages;
             if (answer && m_cut.answered(name)) return done(std::nullopt);
             done(answer);
         });
@@ -338,6 +341,57 @@ TEST_P(TradeCutTest, BothClubsEndWithTheTradeAppliedOnceOrNeither) {
         EXPECT_EQ(bob().session->finished(), bob().applied.size() == 1);
     }
 }
+
+// The server goes away after one trader accepted and before the other's acceptance reached it:
+// the second trader's screen shows the network error and leaves the trade without checking it,
+// and once the server is back the first trader's screen learns that the other left instead of
+// waiting for an acceptance that never comes. Neither club changes and nothing stays pending.
+class AcceptCutTest : public TradeCutTest {};
+
+TEST_P(AcceptCutTest, AnAcceptanceTheServerNeverTookEndsTheTradeOnBothScreens) {
+    ann().openTradeScreen(catalogue);
+    bob().openTradeScreen(catalogue);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ann().met && bob().met; }, 10000))
+        << ann().failure.toStdString() << bob().failure.toStdString();
+    ann().session->addMyCards({{std::uint32_t(cardId), 1}});
+    bob().session->setCoins("1000");
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !bob().session->secondCards().empty() && ann().session->opponentCoins() == 1000; },
+        5000));
+    ann().session->sendProposal();
+    bob().session->sendProposal();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return ann().session->canAnswerProposal() && bob().session->canAnswerProposal(); }, 5000));
+    ann().session->acceptTrade();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return bob().session->secondState() == trade::TradeState::AcceptSent; }, 5000));
+
+    cut.kill();
+    bob().session->acceptTrade();
+    // The acceptance and the departure that follows it both fail while the server is away.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bob().session->left() && cut.unsentMessages >= 2; }, 5000));
+    EXPECT_EQ(bob().session->error(), "network_error");
+    EXPECT_TRUE(bob().pending.empty()) << "a trade the other side never saw accepted was declared";
+    comeBack();
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ann().session->disconnected(); }, 20000))
+        << "the first trader still waits for the other's acceptance";
+    EXPECT_FALSE(ann().session->finished());
+    EXPECT_FALSE(bob().session->finished());
+    EXPECT_TRUE(ann().pending.empty());
+    EXPECT_TRUE(bob().pending.empty());
+    EXPECT_EQ(ann().coins, 5000);
+    EXPECT_EQ(ann().cards.size(), 1u);
+    EXPECT_EQ(bob().coins, 5000);
+    EXPECT_TRUE(bob().cards.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Accept, AcceptCutTest,
+                         ::testing::Values(Run{Host::Embedded, 0, After::StayOnScreen},
+                                           Run{Host::Server, 0, After::StayOnScreen}),
+                         [](const auto& info) {
+                             return std::string(info.param.host == Host::Embedded ? "Embedded" : "Server");
+                         });
 
 std::vector<Run> runs() {
     std::vector<Run> out;
