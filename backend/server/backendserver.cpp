@@ -40,6 +40,8 @@ constexpr int kHealthIntervalMs = 500;
 // A drop of this many connections (or of a quarter of the most open, when more) is worth a trim.
 constexpr int kTrimAfterDrop = 256;
 constexpr int kTrimIntervalMs = 1000;
+// The heap's fall since its peak is looked at every this many of those ticks.
+constexpr int kHeapCheckTicks = 5;
 // Blocks this large or larger are mapped on their own (see the server's constructor).
 constexpr int kMappedBlockBytes = 256 << 10;
 // Or a fall of the heap in use by this much (or by a third of its peak since the last trim, when
@@ -249,8 +251,10 @@ private:
     const qint64 m_all;
     static constexpr quint64 kSweepEvery = 4096;
     mutable std::mutex m_lock;
-    std::map<QString, qint64> m_byAddress;
-    std::map<std::string, qint64> m_byPlayer;
+    // Hashed: a request's bytes are counted as it comes and as it goes, each time under its
+    // address and player, and ordered maps of thousands of players compared names a dozen times.
+    std::unordered_map<QString, qint64> m_byAddress;
+    std::unordered_map<std::string, qint64> m_byPlayer;
     quint64 m_changes = 0;
     std::atomic<qint64> m_total{0};
 };
@@ -727,6 +731,7 @@ public:
 
     // The server is going away: no more posts to it, every connection dropped.
     void closeAll() {
+        m_last = nullptr;
         for (auto& [id, open] : std::exchange(m_sockets, {})) {
             open.socket->disconnect(this);
             open.socket->abort();
@@ -1091,8 +1096,12 @@ private:
     // The connection's entry, or none once it has gone: a socket that breaks while written to
     // (a flush, a close) says so at once, and its entry leaves the list under the caller.
     Open* openOf(quint64 connection) {
+        // The meter, the WebSocket's read and what follows it ask for one connection in a row.
+        if (m_last && m_lastId == connection) return m_last;
         const auto it = m_sockets.find(connection);
-        return it == m_sockets.end() ? nullptr : &it->second;
+        if (it == m_sockets.end()) return nullptr;
+        m_lastId = connection;
+        return m_last = &it->second;
     }
 
     // Writes out what the kernel takes now, then counts what is left against the budgets.
@@ -1208,6 +1217,7 @@ private:
                         if (it->second.paused) --m_server->m_pausedServing;
                     }
                     if (it->second.tcp) it->second.tcp->connection = 0;
+                    if (m_last == &it->second) m_last = nullptr;
                     m_sockets.erase(it);
                     if (m_server) toWorker(worker, id, {}, {}, true);
                 }
@@ -1267,6 +1277,9 @@ private:
     // What the meter reads a socket's bytes into, kept for the next read up to this size.
     static constexpr qint64 kPeekBufferBytes = 64 << 10;
     QByteArray m_peek;
+    // The connection asked for last (see openOf).
+    quint64 m_lastId = 0;
+    Open* m_last = nullptr;
 };
 
 void RequestWorker::opened(quint64 connection, SocketWorker* socket, const QString& client) {
@@ -1621,7 +1634,10 @@ void BackendServer::trimAfterDrop() {
     bool heapFell = false;
     std::size_t inUse = 0;
 #ifdef __GLIBC__
-    {
+    // Looked at every few ticks only: mallinfo2 walks every arena's free lists under its lock, and
+    // each second it cost the request threads' allocations about 1 % of the server's time at
+    // 4,000 players.
+    if (++m_heapChecks % kHeapCheckTicks == 0) {
         const struct mallinfo2 now = mallinfo2();
         inUse = now.uordblks + now.hblkhd;
         m_heapPeak = std::max(m_heapPeak, inUse);

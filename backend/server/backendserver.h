@@ -305,6 +305,7 @@ private:
     // The most heap in use since the last trim: a large fall from it is memory worth handing
     // back, whoever freed it.
     std::size_t m_heapPeak = 0;
+    unsigned m_heapChecks = 0;
     std::atomic<bool> m_healthy{true};
     std::thread m_healthThread;
     std::mutex m_healthLock;
