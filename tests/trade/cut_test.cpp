@@ -265,6 +265,23 @@ protected:
     Device& ann() { return *devices[0]; }
     Device& bob() { return *devices[1]; }
 
+    // Both on the trade screen, Ann's card against Bob's 1,000 coins, proposed by both.
+    void proposeCardForCoins() {
+        ann().openTradeScreen(catalogue);
+        bob().openTradeScreen(catalogue);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ann().met && bob().met; }, 10000))
+            << ann().failure.toStdString() << bob().failure.toStdString();
+        ann().session->addMyCards({{std::uint32_t(cardId), 1}});
+        bob().session->setCoins("1000");
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !bob().session->secondCards().empty() && ann().session->opponentCoins() == 1000; },
+            5000));
+        ann().session->sendProposal();
+        bob().session->sendProposal();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return ann().session->canAnswerProposal() && bob().session->canAnswerProposal(); }, 5000));
+    }
+
     // Bob's side shows the cut while the server is away: a network error, or a trade already done.
     bool bobShowsIt() {
         const auto* s = bob().session.get();
@@ -290,19 +307,7 @@ protected:
 
 TEST_P(TradeCutTest, BothClubsEndWithTheTradeAppliedOnceOrNeither) {
     const auto run = GetParam();
-    ann().openTradeScreen(catalogue);
-    bob().openTradeScreen(catalogue);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ann().met && bob().met; }, 10000))
-        << ann().failure.toStdString() << bob().failure.toStdString();
-    ann().session->addMyCards({{std::uint32_t(cardId), 1}});
-    bob().session->setCoins("1000");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !bob().session->secondCards().empty() && ann().session->opponentCoins() == 1000; },
-        5000));
-    ann().session->sendProposal();
-    bob().session->sendProposal();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return ann().session->canAnswerProposal() && bob().session->canAnswerProposal(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(proposeCardForCoins());
     ann().session->acceptTrade();
     bob().session->acceptTrade();
 
@@ -349,19 +354,7 @@ TEST_P(TradeCutTest, BothClubsEndWithTheTradeAppliedOnceOrNeither) {
 class AcceptCutTest : public TradeCutTest {};
 
 TEST_P(AcceptCutTest, AnAcceptanceTheServerNeverTookEndsTheTradeOnBothScreens) {
-    ann().openTradeScreen(catalogue);
-    bob().openTradeScreen(catalogue);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ann().met && bob().met; }, 10000))
-        << ann().failure.toStdString() << bob().failure.toStdString();
-    ann().session->addMyCards({{std::uint32_t(cardId), 1}});
-    bob().session->setCoins("1000");
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !bob().session->secondCards().empty() && ann().session->opponentCoins() == 1000; },
-        5000));
-    ann().session->sendProposal();
-    bob().session->sendProposal();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return ann().session->canAnswerProposal() && bob().session->canAnswerProposal(); }, 5000));
+    ASSERT_NO_FATAL_FAILURE(proposeCardForCoins());
     ann().session->acceptTrade();
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return bob().session->secondState() == trade::TradeState::AcceptSent; }, 5000));
