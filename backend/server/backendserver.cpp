@@ -1135,8 +1135,42 @@ private:
             open = openOf(connection);
             if (!open || open->tooSlow) return false;
         }
-        open->socket->sendTextMessage(QString::fromStdString(text));
+        // After its close frame nothing more goes out, as the WebSocket itself sends nothing then.
+        if (open->socket->state() != QAbstractSocket::ConnectedState) return false;
+        if (open->tcp)
+            writeTextFrames(*open->tcp, text);
+        else
+            open->socket->sendTextMessage(QString::fromStdString(text));
         return true;
+    }
+
+    // A text message written to the connection's socket as the WebSocket frames it (unmasked, in
+    // pieces of at most 512 kB), after whatever the WebSocket wrote before it: every answer and push
+    // is UTF-8 already (the JSON printer replaces what is not), and the WebSocket's QString made it
+    // UTF-16 and back again for each one, two copies and two conversions of every byte sent.
+    static void writeTextFrames(QTcpSocket& tcp, const std::string& text) {
+        constexpr std::size_t kFrameBytes = 512 << 10;
+        std::size_t at = 0;
+        do {
+            const std::size_t size = std::min(kFrameBytes, text.size() - at);
+            char header[10];
+            int length = 0;
+            header[length++] = char((at + size == text.size() ? 0x80 : 0) | (at == 0 ? 0x1 : 0x0));
+            if (size < 126) {
+                header[length++] = char(size);
+            } else if (size < 65536) {
+                header[length++] = char(126);
+                header[length++] = char(size >> 8);
+                header[length++] = char(size & 0xff);
+            } else {
+                header[length++] = char(127);
+                for (int shift = 56; shift >= 0; shift -= 8)
+                    header[length++] = char((quint64(size) >> shift) & 0xff);
+            }
+            tcp.write(header, length);
+            tcp.write(text.data() + at, static_cast<qint64>(size));
+            at += size;
+        } while (at < text.size());
     }
 
     void onNewConnection() {

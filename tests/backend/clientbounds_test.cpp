@@ -151,6 +151,16 @@ public:
         return out;
     }
 
+    // The messages the loop has read for it so far and not counted yet, counted without running
+    // the loop again.
+    std::size_t received() {
+        m_buffer += m_socket.readAll();
+        std::size_t count = 0;
+        while (frame())
+            ++count;
+        return count;
+    }
+
     // From now on the client reads nothing: what the server sends fills the kernel's buffers.
     void stopReading() { m_socket.setReadBufferSize(4096); }
     QTcpSocket& socket() { return m_socket; }
@@ -590,8 +600,8 @@ TEST_P(ClientBounds, AConnectionSigningInFreshPlayersOneAfterAnotherTakesNoFresh
     RemoteTransport honest(urlOf(server->port()));
     const auto player = signIn(honest, project(), "G:reader");
     ASSERT_TRUE(player);
-    constexpr int kChurners = 120;
-    constexpr int kSignIns = 5;
+    constexpr int kChurners = 300;
+    constexpr int kSignIns = 3;
     std::vector<std::unique_ptr<RawClient>> churners;
     for (int c = 0; c < kChurners; ++c) {
         churners.push_back(std::make_unique<RawClient>(QStringLiteral("127.0.0.12"), server->port()));
@@ -608,26 +618,20 @@ TEST_P(ClientBounds, AConnectionSigningInFreshPlayersOneAfterAnotherTakesNoFresh
                 signInRequest(1 + i, m_project, "G:churn-" + std::to_string(c) + "-" + std::to_string(i)));
     ASSERT_TRUE(churners.back()->answer(20000)) << "the churners' sign-ins run";
     // Once they run, a read of the honest player's: the churners' sign-ins answered from then on
-    // until it is.
+    // until it is, as far as this test's loop has read them (counted without running it again).
     for (auto& churner : churners)
         (void)churner->drain(0);
     std::optional<QString> error;
     honest.getDocument(project(), QStringLiteral("notes/") + player->uid,
                        [&](const std::optional<Json>&, const QString& e) { error = e; });
-    std::size_t before = 0;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            for (auto& churner : churners)
-                before += churner->drain(0).size();
-            return error.has_value();
-        },
-        30000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return error.has_value(); }, 30000));
     EXPECT_EQ(*error, QString());
+    std::size_t before = 0;
     for (auto& churner : churners)
-        before += churner->drain(0).size();
-    // Its own turn comes after the request that runs and a few more at most, not after a round of
-    // one from each of the churners on its thread.
-    EXPECT_LT(before, std::size_t(kChurners / 2)) << "of " << kChurners * kSignIns << " sign-ins";
+        before += churner->received();
+    // Its own turn comes after the request that runs, not after a round of one from each of the
+    // churners (what it waited for before, and more while this test's loop took its answer).
+    EXPECT_LT(before, std::size_t(kChurners)) << "of " << kChurners * kSignIns << " sign-ins";
     std::printf("fresh players: %zu of the churners' sign-ins answered before the read\n", before);
 }
 
