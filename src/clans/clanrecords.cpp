@@ -94,9 +94,8 @@ Json clanAnswerFromRecord(const Json& stored, const std::string& myUid) {
     return out;
 }
 
-ClanData decodeClanData(const Json& j) {
-    Fields f(j, "clan");
-    ClanData c;
+// What a clan is known by, in its own record and in a list of clans alike: its id, badge, kit and name.
+template <typename Clan> void readIdentity(Fields& f, Clan& c) {
     f.read("clanId", c.clanId);
     f.read("badge1", c.badge1);
     f.read("badge2", c.badge2);
@@ -105,6 +104,12 @@ ClanData decodeClanData(const Json& j) {
     f.read("kit2", c.kit2);
     f.read("name1", c.name1);
     f.read("name2", c.name2);
+}
+
+ClanData decodeClanData(const Json& j) {
+    Fields f(j, "clan");
+    ClanData c;
+    readIdentity(f, c);
     f.read("upgrade1Lvl", c.upgrade1Lvl);
     f.read("upgrade2Lvl", c.upgrade2Lvl);
     f.read("upgrade3Lvl", c.upgrade3Lvl);
@@ -124,14 +129,7 @@ ClanData decodeClanData(const Json& j) {
 ClanOnListData decodeClanOnList(const Json& j) {
     Fields f(j, "listed clan");
     ClanOnListData c;
-    f.read("clanId", c.clanId);
-    f.read("badge1", c.badge1);
-    f.read("badge2", c.badge2);
-    f.read("badge3", c.badge3);
-    f.read("kit1", c.kit1);
-    f.read("kit2", c.kit2);
-    f.read("name1", c.name1);
-    f.read("name2", c.name2);
+    readIdentity(f, c);
     f.read("membersCount", c.membersCount);
     f.read("leaderId", c.leaderId);
     f.read("upgrade1Lvl", c.upgrade1Lvl);
