@@ -45,8 +45,9 @@ constexpr int kHeapCheckTicks = 5;
 // Blocks this large or larger are mapped on their own (see the server's constructor).
 constexpr int kMappedBlockBytes = 256 << 10;
 // Or a fall of the heap in use by this much (or by a third of its peak since the last trim, when
-// more): what HTTP clients or a flood of requests freed, with few connections closed.
-constexpr std::size_t kTrimAfterHeapFall = 64 << 20;
+// more): what HTTP clients or a flood of requests freed, with few connections closed. At 64 MB,
+// what the attackers of a small server freed after its last trim stayed resident.
+constexpr std::size_t kTrimAfterHeapFall = 16 << 20;
 // What a WebSocket connection's socket reads from the kernel beyond what it holds and what the frame
 // under way still needs (the WebSocket takes a frame only once all of it is there); the rest waits
 // in the kernel. Read without a bound, 8 connections sending large requests held 120 MB in their

@@ -1342,9 +1342,10 @@ int main(int argc, char** argv) {
             Qt::BlockingQueuedConnection);
         hostileLoop.quit();
         hostileLoop.wait();
+        // The attackers' memory back within a minute of their going (the players play on).
         const auto left = Clock::now();
         afterMemory = residentMegabytes(serverPid);
-        while (Clock::now() - left < std::chrono::seconds(30) && afterMemory > 1.2 * idleMemory) {
+        while (Clock::now() - left < std::chrono::seconds(60) && afterMemory > 1.2 * idleMemory) {
             QThread::msleep(500);
             afterMemory = residentMegabytes(serverPid);
         }

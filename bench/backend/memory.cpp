@@ -11,8 +11,8 @@
 // memory back) and resident memory are read.
 // Printed: the idle figures, then per round the resident memory with every player playing, the
 // heap in use and the resident memory after they left, and the refused calls by kind; at the end
-// how far the last round is from the idle server. Not a CTest: bounded by --players and
-// --rounds, and each round by two minutes.
+// how far the last round is from the idle server, and its resident memory a minute later. Not a
+// CTest: bounded by --players and --rounds, and each round by two minutes (and that minute).
 //   zorv_backend_memory [--players 4000] [--rounds 10] [--store postgres|sqlite] [--workers 0]
 // The cluster runs with the predicate-lock limits the README's capacity section gives servers;
 // ZORV_LOAD_PG_DEFAULTS=1 keeps PostgreSQL's own instead (the clans' set-up is its hardest part).
@@ -548,6 +548,18 @@ int main(int argc, char** argv) {
         "after the last round: %.1f MB resident, %.2fx the idle %.1f MB; heap in use %.1f MB after the"
         " first round, %.1f MB after the last\n",
         last, last / idle, idle, firstHeap, lastHeap);
+    // A minute on, what the players' calls kept for their minute (call counts, memberships) has
+    // gone too.
+    std::fflush(stdout);
+    const qint64 logBeforeMinute = QFileInfo(logPath).size();
+    QThread::msleep(60000);
+    const double later = residentMb(pid);
+    const double laterHeap = loggedHeap(logPath, logBeforeMinute);
+    std::printf("a minute later: %.1f MB resident (%.2fx the idle)", later, later / idle);
+    if (laterHeap > 0) std::printf(", heap %.1f MB in use after a trim", laterHeap);
+    std::printf("\n");
+    if (kinds) std::printf("  %s\n", residentKinds(pid).c_str());
+    std::fflush(stdout);
     for (auto& crowd : crowds) {
         crowd.thread->quit();
         crowd.thread->wait();

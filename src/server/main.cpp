@@ -42,14 +42,17 @@ public:
     }
 };
 
-// glibc keeps a few freed blocks of each size per thread for reuse, out of its arenas' reach: over
-// the server's threads those blocks, each in a page otherwise free, held some 10 MB after the
-// players of a busy hour had left. Without them a request costs about 1 % more of the server's
-// CPU (the allocator's share of a load run's profile, 19.5 % against 18.5 %; the load runs' CPU
-// per request could not tell the two apart). The setting is read only when a program starts, so
-// the server starts itself again once with it; an operator's own `glibc.malloc.tcache_count` in
-// GLIBC_TUNABLES is kept.
-void startWithoutThreadCaches(char* argv[]) {
+// glibc keeps freed blocks of each small size per thread for reuse, out of its arenas' reach, seven
+// of each of 64 sizes up to 1 KB by default: over the server's threads those blocks, each in a page
+// otherwise free, held some 10 MB after the players of a busy hour had left. Without any, every
+// small block freed went to the arena's fast lists, and every larger block asked for then swept
+// those lists (`malloc_consolidate`, six times a request): at 4,000 players the server took 0.42
+// ms of CPU a request, against 0.37 with glibc's default caches and 0.35 with the ones below.
+// Thirty-two blocks of each size up to 256 bytes (where a request's small strings, nodes and
+// counters fall) hold at most 80 kB a thread, under 3 MB over every thread of the server. The
+// setting is read only when a program starts, so the server starts itself again once with it; an
+// operator's own `glibc.malloc.tcache_count` in GLIBC_TUNABLES is kept.
+void startWithSmallThreadCaches(char* argv[]) {
     const char* tunables = std::getenv("GLIBC_TUNABLES");
     const std::string current = tunables ? tunables : "";
     if (current.find("glibc.malloc.tcache_count") != std::string::npos) return;
@@ -59,11 +62,11 @@ void startWithoutThreadCaches(char* argv[]) {
     const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
     if (length <= 0) return;
     program[length] = '\0';
-    const std::string wanted =
-        (current.empty() ? std::string() : current + ":") + "glibc.malloc.tcache_count=0";
+    const std::string caches = "glibc.malloc.tcache_count=32:glibc.malloc.tcache_max=256";
+    const std::string wanted = (current.empty() ? std::string() : current + ":") + caches;
     if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
     execv(program, argv);
-    // Not started again (no /proc, or the file is gone): this start carries on with the caches.
+    // Not started again (no /proc, or the file is gone): this start carries on with glibc's caches.
 }
 
 // glibc gives each thread that meets a busy arena one of its own, up to eight per core: some twenty
@@ -306,7 +309,7 @@ bool startListening(zorv::backend::BackendServer& server, const ServerConfig& co
 //                       [--port 8765] [--http-port 8766] [--listen 0.0.0.0] [--projects a,b] [--neutral]
 //                       [--workers n] [--trusted-proxies 127.0.0.1,10.0.0.0/8]
 int main(int argc, char* argv[]) {
-    startWithoutThreadCaches(argv);
+    startWithSmallThreadCaches(argv);
     ServerApplication app(argc, argv);
     raiseDescriptorLimit();
     QCoreApplication::setApplicationName(QStringLiteral("zorv_backend_server"));

@@ -130,9 +130,10 @@ TEST(ServerStart, AStoreThatCannotOpenRefusesTheServerAndTheProcessCarriesOn) {
     EXPECT_THROW(backend::BackendServer server(host), std::runtime_error);
 }
 
-// The server starts itself again once without glibc's per-thread caches (they pinned memory after
-// players left), under the name of its own file, and keeps a cache setting of the operator's.
-TEST(ServerStart, TheServerRunsWithoutThreadCachesUnderItsOwnNameUnlessTheOperatorSetThem) {
+// The server starts itself again once with small per-thread caches of glibc (glibc's own pinned
+// memory after players left, none cost a sixth of its CPU), under the name of its own file, and
+// keeps a cache setting of the operator's.
+TEST(ServerStart, TheServerRunsWithSmallThreadCachesUnderItsOwnNameUnlessTheOperatorSetThem) {
     const QByteArray before = qgetenv("GLIBC_TUNABLES");
     const auto environOf = [](qint64 pid) {
         QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
@@ -142,9 +143,9 @@ TEST(ServerStart, TheServerRunsWithoutThreadCachesUnderItsOwnNameUnlessTheOperat
         QByteArray tunables;
         QByteArray expected;
     };
-    // (What glibc shows of a list of several tunables once it has read them is not the list.)
+    // (What glibc shows of a list of several tunables once it has read them is its first.)
     for (const Case& c :
-         {Case{"", "GLIBC_TUNABLES=glibc.malloc.tcache_count=0"},
+         {Case{"", "GLIBC_TUNABLES=glibc.malloc.tcache_count=32"},
           Case{"glibc.malloc.tcache_count=3", "GLIBC_TUNABLES=glibc.malloc.tcache_count=3"}}) {
         if (c.tunables.isEmpty())
             qunsetenv("GLIBC_TUNABLES");
