@@ -15,31 +15,32 @@ namespace zorv::online {
 
 TransportOnlineCloud::TransportOnlineCloud(std::function<cloud::Transport&()> transport, QString project,
                                            SignInGate gate)
-    : m_transport(std::move(transport))
-    , m_project(std::move(project))
+    : m_link(std::make_shared<Link>(Link{std::move(transport), std::move(project), {}}))
     , m_gate(std::move(gate)) {}
 
 void TransportOnlineCloud::signIn(SignedIn done) {
-    m_gate([uidSlot = m_uid, done = std::move(done)](const std::optional<QString>& uid) {
-        if (uid) *uidSlot = *uid;
+    m_gate([link = m_link, done = std::move(done)](const std::optional<QString>& uid) {
+        if (uid) link->uid = *uid;
         done(uid);
     });
 }
 
 void TransportOnlineCloud::call(const QString& name, const cloud::Json& payload, Answer done) {
-    attempt(name, payload, std::move(done), 1);
+    attempt(m_link, name, payload, std::move(done), 1);
 }
 
-void TransportOnlineCloud::attempt(const QString& name, const cloud::Json& payload, Answer done, int tried) {
-    std::weak_ptr<bool> alive = m_alive;
-    m_transport().callFunction(
-        m_project, cloud::CloudFunctionExecutor::REGION, name, payload, *m_uid,
-        [this, alive, name, payload, tried, done = std::move(done)](const cloud::CallResult& result) mutable {
+void TransportOnlineCloud::attempt(std::shared_ptr<Link> link, const QString& name,
+                                   const cloud::Json& payload, Answer done, int tried) {
+    link->transport().callFunction(
+        link->project, cloud::CloudFunctionExecutor::REGION, name, payload, link->uid,
+        [link, name, payload, tried, done = std::move(done)](const cloud::CallResult& result) mutable {
             if (result.ok() && result.data().is_object()) return done(result.data());
             if (!result.ok() && result.error().code == backend::errc::unavailable && tried < kTries) {
+                // Sent again whether or not the caller still holds this client: it waits for the
+                // answer either way.
                 QTimer::singleShot(kFirstPauseMs << (tried - 1),
-                                   [this, alive, name, payload, tried, done = std::move(done)]() mutable {
-                                       if (alive.lock()) attempt(name, payload, std::move(done), tried + 1);
+                                   [link, name, payload, tried, done = std::move(done)]() mutable {
+                                       attempt(std::move(link), name, payload, std::move(done), tried + 1);
                                    });
                 return;
             }
@@ -51,16 +52,16 @@ void TransportOnlineCloud::attempt(const QString& name, const cloud::Json& paylo
 }
 
 void TransportOnlineCloud::deleteDocument(const QString& path) {
-    m_transport().writeDocument(m_project, path, cloud::Transport::WriteKind::Delete, cloud::Json::object(),
-                                [](const QString&) {});
+    m_link->transport().writeDocument(m_link->project, path, cloud::Transport::WriteKind::Delete,
+                                      cloud::Json::object(), [](const QString&) {});
 }
 
 OnlineCloud::Token TransportOnlineCloud::listen(const QString& path, Listener listener) {
-    return m_transport().listen(m_project, path, std::move(listener));
+    return m_link->transport().listen(m_link->project, path, std::move(listener));
 }
 
 void TransportOnlineCloud::removeListener(Token token) {
-    m_transport().removeListener(token);
+    m_link->transport().removeListener(token);
 }
 
 std::shared_ptr<OnlineCloud> simulationAppCloud() {

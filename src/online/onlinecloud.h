@@ -22,14 +22,17 @@ public:
     virtual ~OnlineCloud() = default;
     virtual void signIn(SignedIn done) = 0;
     // The answer when it is a JSON object; nothing on any failure. A call answered "unavailable"
-    // ran nothing and is sent again a few times first (see TransportOnlineCloud).
+    // ran nothing and is sent again a few times first (see TransportOnlineCloud). Every call ends
+    // in `done`, also when the client that made it is gone by then.
     virtual void call(const QString& name, const cloud::Json& payload, Answer done) = 0;
     virtual void deleteDocument(const QString& path) = 0;
     virtual Token listen(const QString& path, Listener listener) = 0;
     virtual void removeListener(Token token) = 0;
 };
 
-// Over one transport and project; `signIn` finds the user the transport reads and writes as.
+// Over one transport and project; `signIn` finds the user the transport reads and writes as. The
+// callers make one for an operation and let it go at once: a call's later tries keep what they
+// need of it.
 class TransportOnlineCloud : public OnlineCloud {
 public:
     using SignInGate = std::function<void(SignedIn done)>;
@@ -47,15 +50,18 @@ public:
     static constexpr int kFirstPauseMs = 250;
 
 private:
-    void attempt(const QString& name, const cloud::Json& payload, Answer done, int tried);
+    // The transport, the project and the signed-in user: shared with the calls on their way,
+    // which may be tried again after this client is gone.
+    struct Link {
+        std::function<cloud::Transport&()> transport;
+        QString project;
+        QString uid;
+    };
+    static void attempt(std::shared_ptr<Link> link, const QString& name, const cloud::Json& payload,
+                        Answer done, int tried);
 
-    std::function<cloud::Transport&()> m_transport;
-    QString m_project;
+    std::shared_ptr<Link> m_link;
     SignInGate m_gate;
-    // Gone with this client: a call to try again later is then dropped.
-    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-    // Shared with a sign-in still on its way, which may answer after this client is gone.
-    std::shared_ptr<QString> m_uid = std::make_shared<QString>();
 };
 
 // The game's: the simulation backend app behind the shared sign-in gate.

@@ -171,6 +171,26 @@ TEST_P(QueueBounds, TheGameSendsACallAnsweredUnavailableAgain) {
     EXPECT_EQ(busyCalls, 3);
 }
 
+// The modes make a client for one call and let it go at once: the call is still sent again and
+// ends in its answer, and one that stays unavailable ends in nothing.
+TEST_P(QueueBounds, ACallOfAClientLetGoAtOnceIsSentAgainAndEnds) {
+    for (const bool everBusy : {false, true}) {
+        SCOPED_TRACE(everBusy ? "always busy" : "busy twice");
+        busyCalls = everBusy ? -100 : 0;
+        auto cloud = std::make_shared<online::TransportOnlineCloud>(
+            [this]() -> cloud::Transport& { return *device; }, project,
+            [this](online::OnlineCloud::SignedIn done) { done(ann); });
+        cloud->signIn([](const std::optional<QString>&) {});
+        std::optional<std::optional<Json>> answer;
+        cloud->call(QStringLiteral("busyTwice"), Json::object(),
+                    [&](const std::optional<Json>& a) { answer = a; });
+        cloud.reset();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 30000)) << "the call never ended";
+        EXPECT_EQ(answer->has_value(), !everBusy);
+        EXPECT_EQ(busyCalls, everBusy ? -100 + online::TransportOnlineCloud::kTries : 3);
+    }
+}
+
 // A cancel does not wait for a pairing that is taking the player at that moment (a caller's, or
 // the sweep's over the whole queue): it is answered at once, and the player is paired by that
 // pairing, both sides told, or by nobody afterwards.

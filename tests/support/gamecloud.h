@@ -12,9 +12,13 @@
 #include "cloud/remotetransport.h"
 #include "cloud/transport.h"
 
+#include <QRandomGenerator>
 #include <QString>
+#include <QStringList>
+#include <QTcpServer>
 
 #include <memory>
+#include <set>
 #include <string>
 
 namespace zorv::test {
@@ -42,6 +46,17 @@ inline void configureGameCloud(const QString& backendDir, const QString& project
     cloud::BackendApp::setTransport(std::move(link));
 }
 
+// A loopback port nobody listens on, for a server that goes down and comes back on it. It lies
+// below the range the system hands out to outgoing connections: a connection to a closed port of
+// that range may meet itself and count as open. 0 when none was found.
+inline quint16 freeLowPort() {
+    for (quint16 p = quint16(20000 + QRandomGenerator::global()->bounded(8000)); p < 30000; ++p) {
+        QTcpServer probe;
+        if (probe.listen(QHostAddress::LocalHost, p)) return p;
+    }
+    return 0;
+}
+
 // The backend the games of a journey play on, of the kind a test names: the embedded backend, or
 // the standalone server on SQLite or on the program's shared PostgreSQL cluster, listening on a
 // loopback port and serving one project.
@@ -54,16 +69,37 @@ public:
     }
 
     // Makes the host with `installer` registering the project's functions; false when the server
-    // does not listen.
-    [[nodiscard]] bool start(Host kind, const QString& project, backend::BackendHost::Installer installer) {
+    // does not listen. A server listens on `port` (any free one when 0).
+    [[nodiscard]] bool start(Host kind, const QString& project, backend::BackendHost::Installer installer,
+                             quint16 port = 0) {
+        return start(kind, QStringList{project}, std::move(installer), port);
+    }
+    // The same serving several projects (a game's backend apps each on its own).
+    [[nodiscard]] bool start(Host kind, const QStringList& projects,
+                             backend::BackendHost::Installer installer, quint16 port = 0) {
         host = kind == Host::ServerPostgres ? sharedClusterHost()
                                             : std::make_unique<backend::BackendHost>(std::string());
         // The server watches the changes of the projects it serves.
-        host->setAllowedProjects({project.toStdString()});
+        std::set<std::string> served;
+        for (const QString& project : projects)
+            served.insert(project.toStdString());
+        host->setAllowedProjects(std::move(served));
         host->setInstaller(std::move(installer));
         if (kind == Host::Embedded) return true;
         server = std::make_unique<backend::BackendServer>(*host);
-        return server->listen(QHostAddress::LocalHost, 0);
+        return server->listen(QHostAddress::LocalHost, port);
+    }
+
+    // The server goes down, as a killed one does: its connections drop and its port is closed.
+    // The host keeps what was stored.
+    void takeDown() {
+        m_port = server->port();
+        server.reset();
+    }
+    // The server is back on the port it had, over the same host.
+    [[nodiscard]] bool bringBack() {
+        server = std::make_unique<backend::BackendServer>(*host);
+        return server->listen(QHostAddress::LocalHost, m_port);
     }
 
     // One more device on the host, talking to it as a game does.
@@ -82,6 +118,9 @@ public:
 
     std::unique_ptr<backend::BackendHost> host;
     std::unique_ptr<backend::BackendServer> server;
+
+private:
+    quint16 m_port = 0;
 };
 
 } // namespace zorv::test
