@@ -159,9 +159,12 @@ void RemoteTransport::onConnected() {
     // first snapshot.
     for (const auto& [token, listener] : m_listeners)
         sendListen(token, listener);
+    // A request whose time ran out while the connection opened was answered as failed: sent now,
+    // it would still act on the server (a league finished after the player was told it had not).
     const QList<Json> outbox = std::exchange(m_outbox, {});
     for (const Json& request : outbox)
-        m_socket.sendTextMessage(QString::fromStdString(request.dump()));
+        if (m_pending.contains(request.value("id", qint64{0})))
+            m_socket.sendTextMessage(QString::fromStdString(request.dump()));
 }
 
 void RemoteTransport::onDisconnected() {

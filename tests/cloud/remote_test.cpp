@@ -6,6 +6,8 @@
 #include "cloud/cloudfunctionexecutor.h"
 #include "cloud/remotetransport.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QWebSocket>
 #include <QWebSocketServer>
 
@@ -149,4 +151,58 @@ TEST(RemoteTransportMessages, AMessageWithAFieldOfAnotherTypeReadsAsWithoutIt) {
         ASSERT_FALSE(result->ok()) << c.what;
         EXPECT_EQ(result->error().code, c.code) << c.what;
     }
+}
+
+// A connection that stays opening past a request's time-out (a balancer that holds it, a network
+// that stalls): the request is answered as failed, and is not sent once the connection opens after
+// all, so a FINISH the player was told had failed never ends his league behind his back. A request
+// made after the connection opened goes through the same connection.
+TEST(RemoteTransportTimeOut, ARequestThatTimedOutWhileTheConnectionOpenedIsNeverSent) {
+    QWebSocketServer server(QStringLiteral("recorder"), QWebSocketServer::NonSecureMode);
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QStringList received;
+    QObject::connect(&server, &QWebSocketServer::newConnection, [&] {
+        QWebSocket* socket = server.nextPendingConnection();
+        QObject::connect(socket, &QWebSocket::textMessageReceived, socket, [&, socket](const QString& text) {
+            const Json request = Json::parse(text.toStdString(), nullptr, false);
+            if (!request.is_object()) return;
+            received.append(QString::fromStdString(request.value("name", std::string())));
+            socket->sendTextMessage(QString::fromStdString(
+                Json{{"id", request["id"]}, {"ok", true}, {"data", Json::object()}}.dump()));
+        });
+    });
+    // The stalling hop: holds the game's bytes until it is let through, then pipes both ways.
+    QTcpServer relay;
+    ASSERT_TRUE(relay.listen(QHostAddress::LocalHost));
+    QTcpSocket* game = nullptr;
+    QTcpSocket upstream;
+    QByteArray held;
+    bool through = false;
+    QObject::connect(&relay, &QTcpServer::newConnection, [&] {
+        game = relay.nextPendingConnection();
+        QObject::connect(game, &QTcpSocket::readyRead, game, [&] {
+            const QByteArray bytes = game->readAll();
+            if (through)
+                upstream.write(bytes);
+            else
+                held += bytes;
+        });
+    });
+    QObject::connect(&upstream, &QTcpSocket::readyRead, &upstream, [&] { game->write(upstream.readAll()); });
+
+    RemoteTransport transport(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(relay.serverPort())));
+    std::optional<CallResult> stale;
+    transport.callFunction("p", "", "finish", Json::object(), "u", [&](const CallResult& r) { stale = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stale.has_value(); }, RemoteTransport::timeoutMs + 10000));
+    EXPECT_FALSE(stale->ok());
+
+    upstream.connectToHost(QHostAddress::LocalHost, server.serverPort());
+    ASSERT_TRUE(upstream.waitForConnected(10000));
+    through = true;
+    upstream.write(std::exchange(held, {}));
+    std::optional<CallResult> fresh;
+    transport.callFunction("p", "", "after", Json::object(), "u", [&](const CallResult& r) { fresh = r; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return fresh.has_value(); }, 20000));
+    EXPECT_TRUE(fresh->ok());
+    EXPECT_EQ(received.join(u',').toStdString(), "after");
 }
