@@ -15,9 +15,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <stdexcept>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -46,6 +48,14 @@ int descriptorLimit() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return 1 << 20;
     return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, 1 << 20));
+}
+// The queue of connections the kernel completes before the server accepts them: room for as many
+// as the listener may hold open, up to the kernel's own bound. At the default of 50, a burst of
+// connections found it full and each waited for its client's first SYN retry, a second later.
+int listenBacklog(int room) {
+    int bound = SOMAXCONN;
+    if (std::ifstream file("/proc/sys/net/core/somaxconn"); file) file >> bound;
+    return std::max(1, std::min(room, bound));
 }
 } // namespace
 
@@ -416,6 +426,7 @@ std::vector<double> BackendServer::requestTimes() const {
 }
 
 bool BackendServer::listen(const QHostAddress& address, quint16 port) {
+    m_tcp->setListenBacklogSize(listenBacklog(m_connectionCap));
     return m_tcp->listen(address, port);
 }
 
@@ -424,6 +435,8 @@ quint16 BackendServer::port() const {
 }
 
 bool BackendServer::listenHttp(const QHostAddress& address, quint16 port) {
+    const int room = m_limits.maxHttpConnections > 0 ? m_limits.maxHttpConnections : m_connectionCap;
+    m_httpFront->listener()->setListenBacklogSize(listenBacklog(room));
     return m_httpFront->listener()->listen(address, port);
 }
 

@@ -30,10 +30,18 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <thread>
+
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace zorv;
 using namespace zorv::cloud;
@@ -974,6 +982,60 @@ TEST_F(Deadlines, OverTheAddressCapOfConnectionsNotSignedInTheNextIsRefusedAndSi
     EXPECT_TRUE(signIn(next, "limits", "G:next")) << "one that signed in leaves room for a new player";
     for (const auto& socket : waiting)
         EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+}
+
+// What the kernel holds for a listener as its backlog, for the one listening on `port` of the
+// loopback address (-1: none): the limit sock_diag gives for a listening socket.
+int listenBacklogOf(quint16 port) {
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0) return -1;
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } ask{};
+    ask.header.nlmsg_len = sizeof(ask);
+    ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    ask.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    ask.request.sdiag_family = AF_INET;
+    ask.request.sdiag_protocol = IPPROTO_TCP;
+    ask.request.idiag_states = 1u << 10; // listening
+    int backlog = -1;
+    if (::send(fd, &ask, sizeof(ask), 0) == static_cast<ssize_t>(sizeof(ask))) {
+        alignas(nlmsghdr) char buffer[32768];
+        for (bool done = false; !done;) {
+            ssize_t size = ::recv(fd, buffer, sizeof(buffer), 0);
+            if (size <= 0) break;
+            for (auto* header = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(header, size);
+                 header = NLMSG_NEXT(header, size)) {
+                if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) {
+                    done = true;
+                    break;
+                }
+                const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+                if (ntohs(socket->id.idiag_sport) == port) backlog = static_cast<int>(socket->idiag_wqueue);
+            }
+        }
+    }
+    ::close(fd);
+    return backlog;
+}
+
+// Both listeners queue as many connections not yet accepted as they may hold open (up to the
+// kernel's bound): at the default of 50, a burst of sign-ins or health checks found the queue full
+// and waited a second each for the client's retry.
+TEST(Listeners, QueueAsManyConnectionsAsTheyMayHoldOpen) {
+    backend::BackendHost host{std::string()};
+    host.setAllowedProjects({"limits"});
+    backend::ServerLimits limits;
+    limits.maxConnections = 300;
+    limits.maxHttpConnections = 200;
+    backend::BackendServer server(host, limits);
+    ASSERT_TRUE(server.listen());
+    ASSERT_TRUE(server.listenHttp());
+    int bound = SOMAXCONN;
+    if (std::ifstream file("/proc/sys/net/core/somaxconn"); file) file >> bound;
+    EXPECT_EQ(listenBacklogOf(server.port()), std::min(300, bound)) << "the WebSocket listener";
+    EXPECT_EQ(listenBacklogOf(server.httpPort()), std::min(200, bound)) << "the HTTP listener";
 }
 
 } // namespace
