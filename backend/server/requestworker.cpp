@@ -3,6 +3,7 @@
 #include "backend/server/httpfront.h"
 #include "backend/server/socketworker.h"
 
+#include "backend/inputchecks.h"
 #include "backend/store.h"
 
 #include <QSocketNotifier>
@@ -14,6 +15,17 @@
 #include <set>
 
 namespace zorv::backend {
+
+namespace {
+// The request's "op", read only of a connection's requests that come while one of its calls is
+// parked: a request is otherwise read once, by the dispatcher.
+std::string opOf(const std::string& text) {
+    const auto parsed = parseBounded(text);
+    if (!parsed || !parsed->is_object()) return {};
+    const auto it = parsed->find("op");
+    return it != parsed->end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+} // namespace
 
 std::string answerText(const Json& value) {
     return value.dump(-1, ' ', false, Json::error_handler_t::replace);
@@ -258,6 +270,17 @@ void RequestWorker::makeReady(quint64 connection, Connection& entry) {
     m_turns.ready(connection, turnKey(connection, entry));
 }
 
+// A read (a document or a query) runs at once past function calls that wait for a shared turn:
+// it takes no turn, and a player's reads waited behind his parked trade search for up to the
+// turn's whole wait. Past anything else (a write, a sign-in) it waits in order, so a connection's
+// reads see what it did before them. What waits behind stays in order.
+bool RequestWorker::readsPast(std::deque<Parked>& parked, Parked& request) {
+    const std::string op = opOf(request.text);
+    request.call = op == "call";
+    return (op == "get" || op == "query") &&
+           std::all_of(parked.begin(), parked.end(), [](const Parked& waiting) { return waiting.call; });
+}
+
 bool RequestWorker::runNext() {
     while (!m_turns.empty() && m_dispatcher) {
         const auto [connection, tag] = *m_turns.take();
@@ -276,10 +299,10 @@ bool RequestWorker::runNext() {
         Parked next = std::move(it->second.queued.front());
         it->second.queued.pop_front();
         const auto began = std::chrono::steady_clock::now();
-        if (!it->second.parked.empty())
-            it->second.parked.push_back(std::move(next));
-        else
+        if (it->second.parked.empty() || readsPast(it->second.parked, next))
             run(connection, next);
+        else
+            it->second.parked.push_back(std::move(next));
         m_turns.charge(
             player, start,
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
@@ -309,6 +332,7 @@ bool RequestWorker::run(quint64 connection, const Parked& request) {
         std::chrono::steady_clock::now() - arrived < std::chrono::milliseconds(TurnGate::limits().waitMs)) {
         Connection& parkedOn = it->second;
         parkedOn.parked.push_front(request);
+        parkedOn.parked.front().call = request.call || opOf(text) == "call";
         parkedOn.retryMs = std::min(50, std::max(5, 2 * parkedOn.retryMs));
         QTimer::singleShot(parkedOn.retryMs, this, [this, connection] { retryParked(connection); });
         return false;

@@ -77,12 +77,15 @@ private:
     static constexpr double kIdleCreditMs = 20;
 
     // A request that found every place among the threads waiting for a turn taken, or one that
-    // came after it on the same connection: it waits here, off the thread, in order.
+    // came after it on the same connection: it waits here, off the thread, in order. A read that
+    // comes while only function calls wait here is not held back by them (see runNext).
     struct Parked {
         std::string text;
         std::chrono::steady_clock::time_point arrived;
         // Its bytes stay counted as received until it has run or gone.
         Ticket ticket;
+        // Whether it is a function call (told only of requests that wait here).
+        bool call = false;
     };
 
     struct Connection {
@@ -105,8 +108,10 @@ private:
     static std::string turnKey(quint64 connection, Connection& entry);
     void drainSoon();
 
+    // Whether `request`, which comes while `parked` wait, runs now rather than behind them.
+    static bool readsPast(std::deque<Parked>& parked, Parked& request);
     // Runs the request and sends its answer; false when it was parked instead (its connection's
-    // next requests wait behind it).
+    // next requests wait behind it, but for reads behind calls only).
     bool run(quint64 connection, const Parked& request);
     // The connection's parked requests, in order, once a place may be free.
     void retryParked(quint64 connection);

@@ -1038,4 +1038,69 @@ TEST(Listeners, QueueAsManyConnectionsAsTheyMayHoldOpen) {
     EXPECT_EQ(listenBacklogOf(server.httpPort()), std::min(200, bound)) << "the HTTP listener";
 }
 
+// A call parked for a shared turn (every place for waiting threads taken) holds back none of its
+// connection's reads: a read sent behind it is answered while it waits. A write sent behind it still
+// waits for it, and so does the read after that write, which then sees it.
+TEST(ParkedCalls, HoldBackNoneOfTheirConnectionsReads) {
+    backend::TurnGate::configure(backend::TurnLimits{60000, 1, 0});
+    struct Restore {
+        ~Restore() { backend::TurnGate::configure(backend::TurnLimits{}); }
+    } restore;
+    backend::BackendHost host{std::string()};
+    host.setAllowedProjects({"turns"});
+    host.setInstaller([](backend::Backend& b) {
+        using backend::Access;
+        b.rules().add({"notes/{owner}", Access::Owner, Access::Owner, Access::Owner, Access::Owner});
+        b.functions().add("takeQueueTurn", [](const Json&, const backend::CallerContext&) {
+            const backend::TurnGate::Waiting wait("turns:queue");
+            return backend::CallResult::success(Json{{"served", true}});
+        });
+    });
+    backend::BackendServer server(host, backend::ServerLimits::uncapped());
+    ASSERT_TRUE(server.listen());
+    // The one place for a waiting thread, taken here: the call finds none and is parked.
+    auto held = std::make_unique<backend::TurnGate::Waiting>("turns:other");
+
+    QWebSocket socket;
+    std::map<int, Json> answers;
+    std::vector<int> order;
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        const Json message = Json::parse(text.toStdString(), nullptr, false);
+        if (!message.is_object() || !message.value("id", Json()).is_number_integer()) return;
+        answers[message["id"].get<int>()] = message;
+        order.push_back(message["id"].get<int>());
+    });
+    socket.open(urlOf(server.port()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 10000));
+    const auto send = [&](const Json& request) {
+        socket.sendTextMessage(QString::fromStdString(request.dump()));
+    };
+    send(Json{{"id", 1}, {"op", "signIn"}, {"project", "turns"}, {"playerId", "G:p"}, {"displayName", "P"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.count(1) > 0; }, 10000));
+    ASSERT_TRUE(answers[1].value("ok", false)) << answers[1];
+    const std::string uid = answers[1]["data"]["uid"];
+    const std::string note = "notes/" + uid;
+
+    send(Json{{"id", 2}, {"op", "call"}, {"project", "turns"}, {"name", "takeQueueTurn"}, {"uid", uid}});
+    send(Json{{"id", 3}, {"op", "get"}, {"project", "turns"}, {"path", note}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.count(3) > 0; }, 20000))
+        << "the read behind the parked call is answered while the call waits";
+    EXPECT_TRUE(answers[3].value("ok", false)) << answers[3];
+    EXPECT_EQ(answers.count(2), 0u) << "the call is still parked";
+    send(Json{{"id", 4},
+              {"op", "write"},
+              {"project", "turns"},
+              {"kind", "set"},
+              {"path", note},
+              {"data", Json{{"n", 1}}}});
+    send(Json{{"id", 5}, {"op", "get"}, {"project", "turns"}, {"path", note}});
+
+    held.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.count(5) > 0; }, 20000));
+    EXPECT_EQ(answers[2].value("data", Json()), (Json{{"served", true}})) << answers[2];
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 4, 5}))
+        << "the write and the read after it waited for the call";
+    EXPECT_EQ(answers[5]["data"].value("n", 0), 1) << "the read after the write sees it: " << answers[5];
+}
+
 } // namespace
