@@ -1,9 +1,14 @@
 #pragma once
 
+// The server: what wires its units together (see backend/README.md for the order a request meets
+// them). It owns the listening sockets, the socket and request threads, the connection counts
+// under the caps and the heap's trim; it reads no frame and runs no request itself.
+
 #include "backend/playercalls.h"
 #include "backend/requestdispatcher.h"
 #include "backend/server/clientcaps.h"
 #include "backend/server/proxyheader.h"
+#include "backend/server/serverlimits.h"
 
 #include <QHostAddress>
 #include <QObject>
@@ -20,120 +25,13 @@
 
 class QThread;
 class QTcpServer;
-class QTcpSocket;
 
 namespace zorv::backend {
 
-class SocketWorker;
-class RequestWorker;
+class HttpFront;
 class ReceiveLedger;
-class HttpRoutes;
-
-// How much one server takes on, and from whom. Each cap refuses only the client over it.
-struct ServerLimits {
-    // Threads handling requests, each with its own host and store connection; 0: one per core.
-    int workers = 0;
-    // Threads holding the WebSocket connections; 0: one per request thread, at least four. The
-    // first `workers` of them run the requests of their own connections as well.
-    int socketThreads = 0;
-    // An HTTP request's headers (and a WebSocket handshake) must arrive within this time of the
-    // connection, its body within the second after the headers; a slower client is closed.
-    int headerTimeoutMs = 10000;
-    int bodyTimeoutMs = 30000;
-    // A WebSocket connection that has signed in no user within this time of its handshake is
-    // closed: until then it costs a descriptor and a session and serves nobody.
-    int signInTimeoutMs = 30000;
-    // Open connections (WebSocket and HTTP) from one address, and in all; the total is kept below
-    // the process's descriptor limit whatever it says. 0: no cap.
-    int maxConnectionsPerAddress = 2000;
-    int maxConnections = 20000;
-    // WebSocket connections from one address that have not signed in yet (a handshake under way
-    // counts): kept below the address's total, so connections that never sign in cannot take all
-    // of it from the players signed in behind the same address. 0: no cap of its own.
-    int maxUnsignedPerAddress = 500;
-    // Listeners one WebSocket connection may hold; a further "listen" is refused.
-    int maxListenersPerConnection = 500;
-    // Requests one WebSocket connection may send per second (bursts of twice that); a request
-    // over it is answered "resource-exhausted" without running. 0: no cap.
-    int maxMessagesPerSecond = 100;
-    // Function calls and routes of one signed-in player running at once in this process, over
-    // all his connections (see PlayerCallGate); one more is answered "resource-exhausted" without
-    // running. 0: no cap.
-    int maxCallsPerPlayer = 2;
-    // Bytes that may wait to be sent on one WebSocket connection (beyond what the kernel holds):
-    // a client that stops reading while it is pushed to is closed past it, with the close code
-    // 1008 "Too slow to read", and its game reconnects. 0: no cap.
-    qint64 maxSendQueueBytes = 4 << 20;
-    // Bytes that may wait to be sent to one client address over all its connections, and to
-    // everyone in all: past either, a connection of that address (past the total, of any address)
-    // that has bytes waiting is closed as too slow when more is written to it, so many connections
-    // that stop reading cannot hold the server's memory between them. A connection that reads
-    // what it is sent has nothing waiting and stays. 0: no cap.
-    qint64 maxSendBytesPerAddress = 64 << 20;
-    qint64 maxSendBytes = 512 << 20;
-    // A connection with more than this waiting to be sent is not served until it has read it:
-    // its requests wait, unanswered and unbuilt, and past this much of them waiting (its own
-    // requests' bytes) it is closed. 0: served whatever waits.
-    qint64 pauseAboveBytes = 1 << 20;
-    // Bytes received and not yet handled: the requests waiting for their thread and the message
-    // still arriving. Past its own share a connection's socket is read no further (its client's
-    // sends wait in the kernel, as TCP holds back a sender) until half of it has run; past the
-    // player's, the address's or the server's budget, so is every connection of theirs that
-    // sends more. 0: no cap.
-    qint64 maxReceiveQueueBytes = 2 << 20;
-    qint64 maxReceiveBytesPerPlayer = 8 << 20;
-    qint64 maxReceiveBytesPerAddress = 32 << 20;
-    qint64 maxReceiveBytes = 256 << 20;
-    // A WebSocket message (one frame or several) must have arrived whole within this time of its
-    // first byte; a connection whose message takes longer is closed (1008 "Message too slow").
-    int messageTimeoutMs = 10000;
-    // Open HTTP connections in all, a share of their own beside the WebSocket players'; HTTP
-    // requests of one address whose headers and body have not all arrived; the largest body a
-    // route may be sent (the routes take small JSON). 0: no cap (the body: kMaxHttpBytes).
-    int maxHttpConnections = 1000;
-    int maxHttpPendingPerAddress = 32;
-    qint64 maxHttpBodyBytes = 64 << 10;
-    // New players one address may make per minute (bursts of that many): a sign-in that would
-    // make one more answers "resource-exhausted". 0: no cap.
-    int maxNewPlayersPerAddressPerMinute = 60;
-    // The same for one address prefix (an IPv4 /24, an IPv6 /64; bursts of as many), and for the
-    // whole server (bursts of a sixth of that, a sixth of which is kept for prefixes that asked
-    // for none in the last minute): many addresses each within their own minute make no more than these. The
-    // excess is answered at once, before any turn or write. 0: no cap.
-    int maxNewPlayersPerPrefixPerMinute = 300;
-    int maxNewPlayersPerMinute = 6000;
-    // Players each project may hold in all (AuthService::setMaxPlayers): a new player past it is
-    // refused. Clans and market listings are bounded through it: a clan has a member and a player
-    // is in one clan, and each player lists a bounded number of items. 0: no bound.
-    int maxPlayers = 5000000;
-    // Connections one player may be signed in on at once, in this process; a further sign-in
-    // answers "resource-exhausted". 0: no cap.
-    int maxConnectionsPerPlayer = 8;
-    // How long a call waits for a shared turn (a queue's, a clan log's, the new players') that
-    // another call holds, before it is answered "unavailable" and the game tries again.
-    int turnWaitMs = 1000;
-    // Request threads that may wait for such turns at once; a call that would be one more is
-    // answered "unavailable" at once, so the others always serve the players who wait for nothing.
-    // 0: a quarter of the request threads (at least two).
-    int turnWaiters = 0;
-    // Waits for one such turn one player may make per minute (bursts of a third of that): a call
-    // of his that finds the turn taken is answered "unavailable" at once past it. A turn that is
-    // free is taken without counting. 0: no cap.
-    int turnsPerPlayerPerMinute = 60;
-    // The balancers in front ("127.0.0.1", "10.0.0.0/8"): a connection from one of them may begin
-    // with a PROXY protocol header (v1 or v2), whose client address every per-address cap then
-    // counts. From any other address a PROXY header is refused. None by default.
-    std::vector<std::string> trustedProxies;
-
-    // No cap per client: what a host served in-process (tests, benchmarks) takes. The time-outs,
-    // the total and the send queue's cap stay.
-    static ServerLimits uncapped();
-
-    // The number of request threads `workers` stands for.
-    int workerCount() const;
-    // The number of socket threads `socketThreads` stands for.
-    int socketThreadCount() const;
-};
+class RequestWorker;
+class SocketWorker;
 
 // Serves the backend projects of one host over WebSocket text messages (one JSON request or
 // answer per message; see RequestDispatcher for the protocol), and their REST routes over HTTP
@@ -155,7 +53,7 @@ class BackendServer : public QObject {
     Q_OBJECT
 public:
     static constexpr qint64 maxMessageBytes = 1 << 20;
-    static constexpr int defaultSocketThreads = 4;
+    static constexpr int defaultSocketThreads = ServerLimits::defaultSocketThreads;
 
     // Makes the host of one request thread, on that thread.
     using HostFactory = std::function<std::unique_ptr<BackendHost>()>;
@@ -197,6 +95,7 @@ public:
     std::vector<double> requestTimes() const;
 
 private:
+    friend class HttpFront;
     friend class SocketWorker;
     friend class RequestWorker;
     class Acceptor;
@@ -207,10 +106,6 @@ private:
     void stopRequestWorkers();
     void startHealthChecks(HealthCheck health);
     RequestWorker* nextRequestWorker();
-    void onHttpConnection();
-    void onHttpData(QTcpSocket* socket);
-    void onHttpClosed(QTcpSocket* socket);
-    void answerHttp(QTcpSocket* socket, const QByteArray& answer);
     void resumeAfterAcceptError(QTcpServer* server);
     // Connection caps, from any thread: whether one more from `address` may stay open. A
     // WebSocket connection counts as `unsigned` until signedIn().
@@ -232,31 +127,6 @@ private:
     // One socket's buffer holds `now`, `change` more than before.
     void countSocketBuffered(qint64 change, qint64 now);
     std::atomic<int> m_pausedServing{0};
-    // HTTP connections open, and by address those whose request has not all arrived.
-    int m_httpOpen = 0;
-    std::map<QString, int> m_httpPending;
-    // What one HTTP connection sent so far, and what its headers said once they came.
-    struct HttpClient {
-        QByteArray buffer;
-        // Where the search for the headers' end goes on; where they end (-1: not yet).
-        qsizetype scanned = 0;
-        qsizetype headerEnd = -1;
-        qint64 length = 0;
-        bool proxyRead = false;
-        bool answering = false;
-        // Counted among its address's requests not yet whole, under `pendingFrom`.
-        QString pendingFrom;
-        quint64 order = 0;
-        QByteArray method, target, uid, secret;
-    };
-    std::map<QTcpSocket*, HttpClient> m_httpClients;
-    // The requests not yet whole, oldest first: with the HTTP share full, the oldest goes to make
-    // room for a new one, so that slow clients cannot keep out a health check.
-    std::map<quint64, QTcpSocket*> m_httpWaiting;
-    quint64 m_nextHttp = 1;
-    // The routes each served project has, from the first request thread's host (fixed once made).
-    std::map<std::string, const HttpRoutes*> m_routeTables;
-    void releaseHttpPending(HttpClient& client);
     // Once a tick: after many connections closed, and nothing changed since the last tick, hands
     // the memory they freed back to the system.
     void trimAfterDrop();
@@ -273,11 +143,12 @@ private:
     // Every request thread's dispatcher counts each player's running calls here.
     std::unique_ptr<PlayerCallGate> m_playerCalls;
     // Received bytes not yet handled, counted under the client's address, the player (once one
-    // signed in) and the server; see ReceiveLedger in backendserver.cpp.
+    // signed in) and the server; see ReceiveLedger.
     std::shared_ptr<ReceiveLedger> m_received;
     // Accepts the WebSocket connections and hands each to a socket thread.
     Acceptor* m_tcp;
-    QTcpServer* m_http;
+    // "/healthz" and the REST routes, with the HTTP connections.
+    HttpFront* m_httpFront;
     std::vector<std::unique_ptr<QThread>> m_threads;
     std::vector<SocketWorker*> m_workers;
     std::atomic<std::size_t> m_nextWorker{0};

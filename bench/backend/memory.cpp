@@ -14,6 +14,9 @@
 // how far the last round is from the idle server, and its resident memory a minute later. Not a
 // CTest: bounded by --players and --rounds, and each round by two minutes (and that minute).
 //   zorv_backend_memory [--players 4000] [--rounds 10] [--store postgres|sqlite] [--workers 0]
+// A run stopped by SIGTERM, SIGINT or SIGHUP ends the server it started and removes its folder on
+// its way out; the server also ends with the run however the run ends (PR_SET_PDEATHSIG), and a
+// folder left by a run killed outright is removed by the next run.
 // The cluster runs with the predicate-lock limits the README's capacity section gives servers;
 // ZORV_LOAD_PG_DEFAULTS=1 keeps PostgreSQL's own instead (the clans' set-up is its hardest part).
 // ZORV_MEMORY_KINDS=1 splits each resident figure into the main heap, the rest of the anonymous
@@ -28,6 +31,7 @@
 #include "serverrun.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -39,9 +43,13 @@
 #include <nlohmann/json.hpp>
 
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -359,6 +367,73 @@ double loggedHeap(const QString& logPath, qint64 from) {
     }
     return heap;
 }
+// The server a run started and its folder, as a signal handler needs them (it may only call what is
+// safe in one: kill, fork, exec): the server's process, and the shell command that removes the
+// folder once that process has gone, both made before any signal may need them.
+volatile sig_atomic_t g_server = 0;
+std::array<char, 2048> g_removal{};
+const std::array<int, 3> kStopSignals{SIGTERM, SIGINT, SIGHUP};
+std::array<struct sigaction, kStopSignals.size()> g_beforeStop{};
+// The file in a run's folder that names the process the folder is for.
+const char* const kOwnerFile = "owner";
+const char* const kFolderPrefix = "zorv-memory-";
+
+void onStopSignal(int signal) {
+    if (g_server > 0) ::kill(static_cast<pid_t>(g_server), SIGKILL);
+    if (g_removal[0] != 0 && ::fork() == 0) {
+        // Its own session, so that what ends this process's group does not end the removal.
+        ::setsid();
+        const char* const argv[] = {"/bin/sh", "-c", g_removal.data(), nullptr};
+        ::execv("/bin/sh", const_cast<char* const*>(argv));
+        ::_exit(127);
+    }
+    // Then as the signal would have gone: the handler before this one, or the default.
+    for (std::size_t i = 0; i < kStopSignals.size(); ++i)
+        if (kStopSignals[i] == signal) ::sigaction(signal, &g_beforeStop[i], nullptr);
+    ::raise(signal);
+}
+
+// The server and the folder a signal ends: written with the signals held back, so a handler never
+// reads half of it. The folder goes once the server (if any) has ended, or after five seconds.
+void endOnSignal(pid_t server, const QString& folder) {
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    for (const int signal : kStopSignals)
+        sigaddset(&stops, signal);
+    ::sigprocmask(SIG_BLOCK, &stops, &before);
+    g_server = server;
+    std::snprintf(g_removal.data(), g_removal.size(),
+                  "for i in $(seq 50); do grep -qs ') [^Z]' /proc/%d/stat || break; sleep 0.1; done; "
+                  "rm -rf -- '%s'",
+                  static_cast<int>(server), folder.toLocal8Bit().constData());
+    static bool installed = false;
+    if (!installed) {
+        installed = true;
+        for (std::size_t i = 0; i < kStopSignals.size(); ++i) {
+            struct sigaction action {};
+            action.sa_handler = onStopSignal;
+            sigemptyset(&action.sa_mask);
+            action.sa_flags = SA_RESETHAND;
+            ::sigaction(kStopSignals[i], &action, &g_beforeStop[i]);
+        }
+    }
+    ::sigprocmask(SIG_SETMASK, &before, nullptr);
+}
+
+// Folders of runs that are gone (killed outright): removed. A folder whose run still lives, or
+// that names no run yet (one being made), is left alone.
+void sweepStaleFolders() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(QDir::tempPath().toStdString(), error)) {
+        if (entry.path().filename().string().rfind(kFolderPrefix, 0) != 0) continue;
+        std::ifstream owner(entry.path() / kOwnerFile);
+        long pid = 0;
+        if (!(owner >> pid) || pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM)
+            continue;
+        fs::remove_all(entry.path(), error);
+    }
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -367,6 +442,23 @@ int main(int argc, char** argv) {
     int rounds = 10;
     int workers = 0;
     bool postgres = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        if (flag == "--help" || flag == "-h") {
+            std::printf(
+                "zorv_backend_memory: what a standalone server keeps of players who left, over rounds of\n"
+                "new players on loopback\n"
+                "  --players n   players a round, in clans of %d (4000, at most 8000)\n"
+                "  --rounds n    rounds (10, at most 50)\n"
+                "  --store s     postgres (a throwaway cluster) or sqlite (postgres)\n"
+                "  --workers n   request threads of the server (0: one per core)\n"
+                "  --help        this list\n"
+                "Environment: ZORV_LOAD_PG_DEFAULTS=1, ZORV_MEMORY_KINDS=1, ZORV_MEMORY_WRAP=program\n"
+                "(see the head of memory.cpp).\n",
+                kClanSize);
+            return 0;
+        }
+    }
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string flag = argv[i];
         if (flag == "--players") count = std::max(kClanSize, std::min(8000, std::atoi(argv[i + 1])));
@@ -381,7 +473,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no %s: build zorv_backend_server\n", serverProgram.toLocal8Bit().constData());
         return 1;
     }
-    QTemporaryDir work;
+    sweepStaleFolders();
+    QTemporaryDir work(QDir::tempPath() + "/" + kFolderPrefix + "XXXXXX");
+    if (!work.isValid()) return 1;
+    {
+        std::ofstream owner(work.filePath(kOwnerFile).toStdString());
+        owner << ::getpid() << "\n";
+    }
+    // Before the cluster's own handlers, which end the cluster and then hand the signal on here.
+    endOnSignal(0, work.path());
     zorv::test::PgCluster cluster;
     if (postgres && !cluster.start()) {
         std::fprintf(stderr, "no PostgreSQL: %s\n", cluster.error().toLocal8Bit().constData());
@@ -437,6 +537,12 @@ int main(int argc, char** argv) {
     server.setStandardOutputFile(logPath);
     server.setStandardErrorFile(logPath, QIODevice::Append);
     const QString wrap = qEnvironmentVariable("ZORV_MEMORY_WRAP");
+    // The server goes with this run, whatever ends it.
+    const pid_t run = ::getpid();
+    server.setChildProcessModifier([run] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != run) ::_exit(1);
+    });
     if (wrap.isEmpty())
         server.start(serverProgram, {QStringLiteral("--config"), configPath});
     else
@@ -447,6 +553,7 @@ int main(int argc, char** argv) {
         if (log.open(QIODevice::ReadOnly)) std::fprintf(stderr, "%s\n", log.readAll().constData());
         return 1;
     }
+    endOnSignal(static_cast<pid_t>(server.processId()), work.path());
     const qint64 pid =
         wrap.isEmpty() ? server.processId() : findProgram(server.processId(), "zorv_backend_server");
     if (pid <= 0) {

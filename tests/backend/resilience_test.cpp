@@ -30,10 +30,18 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
 #include <thread>
+
+#include <linux/inet_diag.h>
+#include <linux/netlink.h>
+#include <linux/sock_diag.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 using namespace zorv;
 using namespace zorv::cloud;
@@ -974,6 +982,125 @@ TEST_F(Deadlines, OverTheAddressCapOfConnectionsNotSignedInTheNextIsRefusedAndSi
     EXPECT_TRUE(signIn(next, "limits", "G:next")) << "one that signed in leaves room for a new player";
     for (const auto& socket : waiting)
         EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+}
+
+// What the kernel holds for a listener as its backlog, for the one listening on `port` of the
+// loopback address (-1: none): the limit sock_diag gives for a listening socket.
+int listenBacklogOf(quint16 port) {
+    const int fd = ::socket(AF_NETLINK, SOCK_DGRAM | SOCK_CLOEXEC, NETLINK_SOCK_DIAG);
+    if (fd < 0) return -1;
+    struct {
+        nlmsghdr header;
+        inet_diag_req_v2 request;
+    } ask{};
+    ask.header.nlmsg_len = sizeof(ask);
+    ask.header.nlmsg_type = SOCK_DIAG_BY_FAMILY;
+    ask.header.nlmsg_flags = NLM_F_REQUEST | NLM_F_DUMP;
+    ask.request.sdiag_family = AF_INET;
+    ask.request.sdiag_protocol = IPPROTO_TCP;
+    ask.request.idiag_states = 1u << 10; // listening
+    int backlog = -1;
+    if (::send(fd, &ask, sizeof(ask), 0) == static_cast<ssize_t>(sizeof(ask))) {
+        alignas(nlmsghdr) char buffer[32768];
+        for (bool done = false; !done;) {
+            ssize_t size = ::recv(fd, buffer, sizeof(buffer), 0);
+            if (size <= 0) break;
+            for (auto* header = reinterpret_cast<nlmsghdr*>(buffer); NLMSG_OK(header, size);
+                 header = NLMSG_NEXT(header, size)) {
+                if (header->nlmsg_type == NLMSG_DONE || header->nlmsg_type == NLMSG_ERROR) {
+                    done = true;
+                    break;
+                }
+                const auto* socket = static_cast<const inet_diag_msg*>(NLMSG_DATA(header));
+                if (ntohs(socket->id.idiag_sport) == port) backlog = static_cast<int>(socket->idiag_wqueue);
+            }
+        }
+    }
+    ::close(fd);
+    return backlog;
+}
+
+// Both listeners queue as many connections not yet accepted as they may hold open (up to the
+// kernel's bound): at the default of 50, a burst of sign-ins or health checks found the queue full
+// and waited a second each for the client's retry.
+TEST(Listeners, QueueAsManyConnectionsAsTheyMayHoldOpen) {
+    backend::BackendHost host{std::string()};
+    host.setAllowedProjects({"limits"});
+    backend::ServerLimits limits;
+    limits.maxConnections = 300;
+    limits.maxHttpConnections = 200;
+    backend::BackendServer server(host, limits);
+    ASSERT_TRUE(server.listen());
+    ASSERT_TRUE(server.listenHttp());
+    int bound = SOMAXCONN;
+    if (std::ifstream file("/proc/sys/net/core/somaxconn"); file) file >> bound;
+    EXPECT_EQ(listenBacklogOf(server.port()), std::min(300, bound)) << "the WebSocket listener";
+    EXPECT_EQ(listenBacklogOf(server.httpPort()), std::min(200, bound)) << "the HTTP listener";
+}
+
+// A call parked for a shared turn (every place for waiting threads taken) holds back none of its
+// connection's reads: a read sent behind it is answered while it waits. A write sent behind it still
+// waits for it, and so does the read after that write, which then sees it.
+TEST(ParkedCalls, HoldBackNoneOfTheirConnectionsReads) {
+    backend::TurnGate::configure(backend::TurnLimits{60000, 1, 0});
+    struct Restore {
+        ~Restore() { backend::TurnGate::configure(backend::TurnLimits{}); }
+    } restore;
+    backend::BackendHost host{std::string()};
+    host.setAllowedProjects({"turns"});
+    host.setInstaller([](backend::Backend& b) {
+        using backend::Access;
+        b.rules().add({"notes/{owner}", Access::Owner, Access::Owner, Access::Owner, Access::Owner});
+        b.functions().add("takeQueueTurn", [](const Json&, const backend::CallerContext&) {
+            const backend::TurnGate::Waiting wait("turns:queue");
+            return backend::CallResult::success(Json{{"served", true}});
+        });
+    });
+    backend::BackendServer server(host, backend::ServerLimits::uncapped());
+    ASSERT_TRUE(server.listen());
+    // The one place for a waiting thread, taken here: the call finds none and is parked.
+    auto held = std::make_unique<backend::TurnGate::Waiting>("turns:other");
+
+    QWebSocket socket;
+    std::map<int, Json> answers;
+    std::vector<int> order;
+    QObject::connect(&socket, &QWebSocket::textMessageReceived, [&](const QString& text) {
+        const Json message = Json::parse(text.toStdString(), nullptr, false);
+        if (!message.is_object() || !message.value("id", Json()).is_number_integer()) return;
+        answers[message["id"].get<int>()] = message;
+        order.push_back(message["id"].get<int>());
+    });
+    socket.open(urlOf(server.port()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return socket.state() == QAbstractSocket::ConnectedState; }, 10000));
+    const auto send = [&](const Json& request) {
+        socket.sendTextMessage(QString::fromStdString(request.dump()));
+    };
+    send(Json{{"id", 1}, {"op", "signIn"}, {"project", "turns"}, {"playerId", "G:p"}, {"displayName", "P"}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.count(1) > 0; }, 10000));
+    ASSERT_TRUE(answers[1].value("ok", false)) << answers[1];
+    const std::string uid = answers[1]["data"]["uid"];
+    const std::string note = "notes/" + uid;
+
+    send(Json{{"id", 2}, {"op", "call"}, {"project", "turns"}, {"name", "takeQueueTurn"}, {"uid", uid}});
+    send(Json{{"id", 3}, {"op", "get"}, {"project", "turns"}, {"path", note}});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.count(3) > 0; }, 20000))
+        << "the read behind the parked call is answered while the call waits";
+    EXPECT_TRUE(answers[3].value("ok", false)) << answers[3];
+    EXPECT_EQ(answers.count(2), 0u) << "the call is still parked";
+    send(Json{{"id", 4},
+              {"op", "write"},
+              {"project", "turns"},
+              {"kind", "set"},
+              {"path", note},
+              {"data", Json{{"n", 1}}}});
+    send(Json{{"id", 5}, {"op", "get"}, {"project", "turns"}, {"path", note}});
+
+    held.reset();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers.count(5) > 0; }, 20000));
+    EXPECT_EQ(answers[2].value("data", Json()), (Json{{"served", true}})) << answers[2];
+    EXPECT_EQ(order, (std::vector<int>{1, 3, 2, 4, 5}))
+        << "the write and the read after it waited for the call";
+    EXPECT_EQ(answers[5]["data"].value("n", 0), 1) << "the read after the write sees it: " << answers[5];
 }
 
 } // namespace
