@@ -1,6 +1,7 @@
 #include "backend/server/backendserver.h"
 
 #include "backend/server/epolldispatcher.h"
+#include "backend/server/heapmeter.h"
 #include "backend/server/httpfront.h"
 #include "backend/server/receiveledger.h"
 #include "backend/server/requestworker.h"
@@ -221,18 +222,16 @@ void BackendServer::trimAfterDrop() {
     // requests or a board's big answers free much while closing few WebSocket connections.
     bool heapFell = false;
     std::size_t inUse = 0;
-#ifdef __GLIBC__
-    // Looked at every few ticks only: mallinfo2 walks every arena's free lists under its lock, and
-    // each second it cost the request threads' allocations about 1 % of the server's time at
+    // Looked at every few ticks only: glibc's figures walk every arena's free lists under its lock,
+    // and each second they cost the request threads' allocations about 1 % of the server's time at
     // 4,000 players.
     if (++m_heapChecks % kHeapCheckTicks == 0) {
-        const struct mallinfo2 now = mallinfo2();
-        inUse = now.uordblks + now.hblkhd;
+        const HeapFigures now = heapFigures();
+        inUse = now.inUse;
         m_heapPeak = std::max(m_heapPeak, inUse);
         const std::size_t fall = m_heapPeak - inUse;
-        heapFell = fall >= std::max(kTrimAfterHeapFall, m_heapPeak / 3) && now.fordblks >= kTrimAfterHeapFall;
+        heapFell = fall >= std::max(kTrimAfterHeapFall, m_heapPeak / 3) && now.free >= kTrimAfterHeapFall;
     }
-#endif
     {
         std::lock_guard lock(m_capsLock);
         open = m_open;
@@ -266,19 +265,14 @@ void BackendServer::trimAfterDrop() {
 }
 
 void BackendServer::trimNow(int open, int peak) {
-#ifdef __GLIBC__
-    malloc_trim(0);
-    const struct mallinfo2 after = mallinfo2();
+    releaseFreePages();
+    const HeapFigures after = heapFigures();
     qInfo().noquote() << QStringLiteral(
                              "backend: %1 connections open after %2; heap %3 MB in use, %4 MB free")
                              .arg(open)
                              .arg(peak)
-                             .arg(static_cast<double>(after.uordblks + after.hblkhd) / 1e6, 0, 'f', 1)
-                             .arg(static_cast<double>(after.fordblks) / 1e6, 0, 'f', 1);
-#else
-    Q_UNUSED(open)
-    Q_UNUSED(peak)
-#endif
+                             .arg(static_cast<double>(after.inUse) / 1e6, 0, 'f', 1)
+                             .arg(static_cast<double>(after.free) / 1e6, 0, 'f', 1);
 }
 
 void BackendServer::resumeAfterAcceptError(QTcpServer* server) {

@@ -7,7 +7,7 @@
 // check of 20 cards, a read of its own document, a read of its clan, two chat messages (heard by
 // its clan's listeners), the friendly queue and its cancel, another best price. Then it goes
 // (half close their socket, half drop it). Once the server holds no client descriptor any more,
-// and then 8 s, the server's heap in use (mallinfo2, as the server logs it after handing freed
+// and then 8 s, the server's heap in use (its allocator's count, as the server logs it after handing freed
 // memory back) and resident memory are read.
 // Printed: the idle figures, then per round the resident memory with every player playing, the
 // heap in use and the resident memory after they left, and the refused calls by kind; at the end

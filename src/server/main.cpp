@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QtDebug>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -18,11 +17,6 @@
 #include <vector>
 
 #include <sys/resource.h>
-#include <unistd.h>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace {
 // Nothing a client, a peer or the database can cause stops the server: work that a timer or a
@@ -41,51 +35,6 @@ public:
         return false;
     }
 };
-
-// glibc keeps freed blocks of each small size per thread for reuse, out of its arenas' reach, seven
-// of each of 64 sizes up to 1 KB by default: over the server's threads those blocks, each in a page
-// otherwise free, held some 10 MB after the players of a busy hour had left. Without any, every
-// small block freed went to the arena's fast lists, and every larger block asked for then swept
-// those lists (`malloc_consolidate`, six times a request): at 4,000 players the server took 0.42
-// ms of CPU a request, against 0.37 with glibc's default caches and 0.35 with the ones below.
-// Thirty-two blocks of each size up to 256 bytes (where a request's small strings, nodes and
-// counters fall) hold at most 80 kB a thread, under 3 MB over every thread of the server. The
-// setting is read only when a program starts, so the server starts itself again once with it; an
-// operator's own `glibc.malloc.tcache_count` in GLIBC_TUNABLES is kept.
-void startWithSmallThreadCaches(char* argv[]) {
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    const std::string current = tunables ? tunables : "";
-    if (current.find("glibc.malloc.tcache_count") != std::string::npos) return;
-    // Started by its own path, not as /proc/self/exe: the process is named after the file it
-    // ran, and `ps`, `top` and `pidstat` showed every server as "exe".
-    char program[4096];
-    const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
-    if (length <= 0) return;
-    program[length] = '\0';
-    const std::string caches = "glibc.malloc.tcache_count=32:glibc.malloc.tcache_max=256";
-    const std::string wanted = (current.empty() ? std::string() : current + ":") + caches;
-    if (setenv("GLIBC_TUNABLES", wanted.c_str(), 1) != 0) return;
-    execv(program, argv);
-    // Not started again (no /proc, or the file is gone): this start carries on with glibc's caches.
-}
-
-// glibc gives each thread that meets a busy arena one of its own, up to eight per core: some twenty
-// here, over the socket and request threads. Each keeps the pages its thread freed, so after a
-// round of 4,000 players had left a server on PostgreSQL held 1.3 to 1.6 times its idle memory,
-// where eight arenas shared by all threads keep it at 1.2 to 1.3 times (the memory run's rounds),
-// for about 7 % more of the server's CPU per request in the load run (about its own spread). On
-// SQLite one request thread does the work and the socket threads only move bytes: two arenas keep
-// it at 1.3 times, where eight left 1.9. Set before the server makes its threads; an operator's
-// own `glibc.malloc.arena_max` in GLIBC_TUNABLES is kept.
-void shareArenas(int requestThreads) {
-#ifdef __GLIBC__
-    const char* tunables = std::getenv("GLIBC_TUNABLES");
-    if (tunables && std::string(tunables).find("glibc.malloc.arena_max") != std::string::npos) return;
-    mallopt(M_ARENA_MAX, requestThreads > 1 ? 8 : 2);
-#else
-    (void)requestThreads;
-#endif
-}
 
 // Every client is a descriptor: take all the system allows, and keep the caps below it.
 void raiseDescriptorLimit() {
@@ -251,7 +200,6 @@ std::unique_ptr<zorv::backend::BackendServer> openServer(ServerConfig& config) {
     const bool postgres = config.storeKind == "postgres";
     zorv::backend::ServerLimits limits = config.limits;
     if (!postgres) limits.workers = 1;
-    shareArenas(limits.workerCount());
     try {
         // The process hears other servers' writes on one connection of its own, not on every
         // request thread's: PostgreSQL sends each change once per process.
@@ -309,7 +257,6 @@ bool startListening(zorv::backend::BackendServer& server, const ServerConfig& co
 //                       [--port 8765] [--http-port 8766] [--listen 0.0.0.0] [--projects a,b] [--neutral]
 //                       [--workers n] [--trusted-proxies 127.0.0.1,10.0.0.0/8]
 int main(int argc, char* argv[]) {
-    startWithSmallThreadCaches(argv);
     ServerApplication app(argc, argv);
     raiseDescriptorLimit();
     QCoreApplication::setApplicationName(QStringLiteral("zorv_backend_server"));

@@ -13,6 +13,7 @@
 #include "backend/server/backendserver.h"
 #include "cloud/remotetransport.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
@@ -138,42 +139,31 @@ TEST(ServerStart, AStoreThatCannotOpenRefusesTheServerAndTheProcessCarriesOn) {
     EXPECT_THROW(backend::BackendServer server(host), std::runtime_error);
 }
 
-// The server starts itself again once with small per-thread caches of glibc (glibc's own pinned
-// memory after players left, none cost a sixth of its CPU), under the name of its own file, and
-// keeps a cache setting of the operator's.
-TEST(ServerStart, TheServerRunsWithSmallThreadCachesUnderItsOwnNameUnlessTheOperatorSetThem) {
-    const QByteArray before = qgetenv("GLIBC_TUNABLES");
-    const auto environOf = [](qint64 pid) {
-        QFile file(QStringLiteral("/proc/%1/environ").arg(pid));
-        return file.open(QIODevice::ReadOnly) ? file.readAll().split('\0') : QList<QByteArray>();
+// The server allocates through jemalloc with its own settings (the thread that hands freed pages
+// back runs), under the name of its own file: it no longer starts itself again for glibc's.
+TEST(ServerStart, TheServerRunsOnJemallocWithItsSettingsUnderItsOwnName) {
+    QTemporaryDir data;
+    test::ServerProcess server;
+    ASSERT_TRUE(server.startWith({}, {"--data", data.path(), "--port", "0", "--projects", "caches"}))
+        << server.startLog().toStdString();
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(server.pid()));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(maps.readAll().contains("libjemalloc"));
+    const auto threadNamed = [&](const QByteArray& wanted) {
+        const QDir tasks(QStringLiteral("/proc/%1/task").arg(server.pid()));
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+            if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == wanted) return true;
+        }
+        return false;
     };
-    struct Case {
-        QByteArray tunables;
-        QByteArray expected;
-    };
-    // (What glibc shows of a list of several tunables once it has read them is its first.)
-    for (const Case& c :
-         {Case{"", "GLIBC_TUNABLES=glibc.malloc.tcache_count=32"},
-          Case{"glibc.malloc.tcache_count=3", "GLIBC_TUNABLES=glibc.malloc.tcache_count=3"}}) {
-        if (c.tunables.isEmpty())
-            qunsetenv("GLIBC_TUNABLES");
-        else
-            qputenv("GLIBC_TUNABLES", c.tunables);
-        QTemporaryDir data;
-        test::ServerProcess server;
-        ASSERT_TRUE(server.startWith({}, {"--data", data.path(), "--port", "0", "--projects", "caches"}))
-            << server.startLog().toStdString();
-        EXPECT_TRUE(environOf(server.pid()).contains(c.expected)) << c.tunables.toStdString();
-        QFile comm(QStringLiteral("/proc/%1/comm").arg(server.pid()));
-        ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
-        const QByteArray name = comm.readAll().trimmed();
-        EXPECT_TRUE(!name.isEmpty() && QByteArray("zorv_backend_server").startsWith(name))
-            << name.toStdString() << ": named after its file, not /proc/self/exe";
-    }
-    if (before.isNull())
-        qunsetenv("GLIBC_TUNABLES");
-    else
-        qputenv("GLIBC_TUNABLES", before);
+    // jemalloc starts its background thread when the process's first threads are made.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return threadNamed("jemalloc_bg_thd"); }, 30000));
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(server.pid()));
+    ASSERT_TRUE(comm.open(QIODevice::ReadOnly));
+    const QByteArray name = comm.readAll().trimmed();
+    EXPECT_TRUE(!name.isEmpty() && QByteArray("zorv_backend_server").startsWith(name))
+        << name.toStdString() << ": named after its file";
 }
 
 TEST(DatabaseRestart, BothServersStayUpAnswerUnavailableMeanwhileAndTheirListenersStartOver) {
