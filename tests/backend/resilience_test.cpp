@@ -142,6 +142,9 @@ TEST(ServerStart, AStoreThatCannotOpenRefusesTheServerAndTheProcessCarriesOn) {
 // The server allocates through jemalloc with its own settings (the thread that hands freed pages
 // back runs), under the name of its own file: it no longer starts itself again for glibc's.
 TEST(ServerStart, TheServerRunsOnJemallocWithItsSettingsUnderItsOwnName) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitized server runs on the sanitizer's allocator";
+#endif
     QTemporaryDir data;
     test::ServerProcess server;
     ASSERT_TRUE(server.startWith({}, {"--data", data.path(), "--port", "0", "--projects", "caches"}))
