@@ -26,14 +26,13 @@ Item {
         visible: root.pattern === "grass_football_lines"
         source: root.pattern === "grass_football_lines" ? "image://art/field2" : ""
     }
+    // Every pattern picture, the football lines' too, is a mask (opaque where the second tone
+    // shows): laid untinted it would cover the pitch in white. The markings come from
+    // "grass_lines" above it, as on the preview pitch.
     Layer {
         objectName: "grassPattern"
         visible: root.hasPattern
         source: root.hasPattern ? "image://art/" + root.pattern + "?tint=" + root.secondTone : ""
-    }
-    Layer {
-        visible: root.pattern === "grass_football_lines"
-        source: root.pattern === "grass_football_lines" ? "image://art/grass_football_lines" : ""
     }
     Layer {
         objectName: "grassLines"

@@ -23,7 +23,7 @@ StdNavigationBar {
     function invite() {
         if (!root.forFriendly) {
             const trade = Navigator.push(root.navigation, root.tradeScreen, {})
-            if (trade) trade.trade.setInviting(root.model.code)
+            if (trade) trade.trade.setInviting(root.model.code, root.model.playerName)
             return
         }
         const screen = Navigator.push(root.navigation, quickMatch, {})

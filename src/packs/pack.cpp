@@ -117,17 +117,18 @@ std::vector<ChanceOddsPtr> Pack::chancesForDisplay() const {
             rows.begin() + static_cast<std::ptrdiff_t>(last + 1)};
 }
 
+// A result entry that holds no card (a club badge) is no walkout card: a pack of one card and
+// badges walks out its one card, and a result without any card walks out nothing.
 cards::CardPtr PackInfo::secondWalkoutCard() const {
     if (!cards || cards->size() < 2) return nullptr;
     const cards::CardPtr& second = (*cards)[1].card;
-    require(second != nullptr, "PackInfo: the second entry holds no card");
-    if (second->overall >= 83) return (*cards)[0].card;
+    if (second && second->overall >= 83) return (*cards)[0].card;
     return nullptr;
 }
 
 cards::CardPtr PackInfo::walkoutCard() const {
     if (secondWalkoutCard()) return (*cards)[1].card;
-    require(cards && !cards->empty(), "PackInfo.walkoutCard of an empty result");
+    if (!cards || cards->empty()) return nullptr;
     return (*cards)[0].card;
 }
 

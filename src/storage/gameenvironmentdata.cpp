@@ -47,15 +47,12 @@ qint64 GameEnvironmentData::initialCoins() const {
         } else if (const auto* d = std::get_if<double>(&*stored);
                    d && std::isfinite(*d) && std::abs(*d) < 9e18) {
             initial = static_cast<qint64>(*d);
-        } else if (std::holds_alternative<QString>(*stored)) {
-            // A text never was a balance (a write of another kind under the key): the wallet
-            // starts as a new player's does.
-            qCWarning(lcStorage, "The stored coin balance is a text; the wallet starts at %lld",
+        } else {
+            // Anything else (a text, a list, a Boolean, bytes) never was a balance: a write of
+            // another kind under the key. The wallet starts as a new player's does.
+            qCWarning(lcStorage, "The stored coin balance is not a number; the wallet starts at %lld",
                       static_cast<long long>(kStartingCoins));
             initial = kStartingCoins;
-        } else {
-            qCWarning(lcStorage, "The stored coin balance is not a number; the wallet starts at 0");
-            initial = 0;
         }
         if (initial < 0) {
             qCWarning(lcStorage, "The stored coin balance is negative; the wallet starts at 0");

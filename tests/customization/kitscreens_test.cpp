@@ -19,7 +19,9 @@
 #include <QTest>
 #include <QUrl>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 
 using namespace zorv;
 using zorv::test::findVisibleItem;
@@ -259,6 +261,45 @@ TEST_F(KitScreens, TheStadiumScreensDrawTheArtsStandAndPitch) {
     ASSERT_TRUE(harness.tap("pickerCell1"));
     ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("pickerCell1"); }));
     expectGrassCell(harness.item("grassTile"), "grass_circle_thin");
+}
+
+// The football-lines pattern is the pitch wholly in the second grass tone with the markings over
+// it, in the picker's cell and, once chosen, in the GRASS tile, as on the preview pitch; its
+// picture is a mask, never laid over the cell as a white card.
+TEST_F(KitScreens, TheFootballLinesPatternShowsAsGrassInThePickerAndTheTile) {
+    QQuickItem* view = harness.load("MyStadiumView", {}, "Zorv.Customization");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    // The share of the pattern cell's pixels that are near white, and of those that are green.
+    const auto shares = [&](QQuickItem* holder) {
+        harness.settle(100);
+        QQuickItem* field = test::findItem(holder, "grassField");
+        EXPECT_NE(field, nullptr);
+        if (!field) return std::pair<double, double>(1, 0);
+        const QImage shot = harness.grab();
+        const qreal dpr = shot.width() / qreal(harness.window().width());
+        const QRectF box = test::sceneRect(field);
+        const QImage cell = shot.copy(QRectF(box.topLeft() * dpr, box.size() * dpr).toRect());
+        int white = 0, green = 0;
+        for (int y = 0; y < cell.height(); ++y)
+            for (int x = 0; x < cell.width(); ++x) {
+                const QColor c = cell.pixelColor(x, y);
+                white += c.red() > 225 && c.green() > 225 && c.blue() > 225;
+                green += c.green() > c.red() + 20 && c.green() > c.blue() + 20;
+            }
+        const double n = std::max(1, cell.width() * cell.height());
+        return std::pair<double, double>(white / n, green / n);
+    };
+    ASSERT_TRUE(harness.tap("grassTile"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickerCell11") != nullptr; }));
+    const auto picker = shares(harness.item("pickerCell11"));
+    EXPECT_LT(picker.first, 0.25) << "the picker's cell is a white card";
+    EXPECT_GT(picker.second, 0.5) << "the picker's cell shows no grass";
+    ASSERT_TRUE(harness.tap("pickerCell11"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !harness.item("pickerCell11"); }));
+    EXPECT_EQ(stadium.look().grassPattern, "grass_football_lines");
+    const auto tile = shares(harness.item("grassTile"));
+    EXPECT_LT(tile.first, 0.25) << "the GRASS tile is a white card";
+    EXPECT_GT(tile.second, 0.5) << "the GRASS tile shows no grass";
 }
 
 // The kit creator's part pickers: collars stand in upright 5:7 cells with the wide collar picture

@@ -241,6 +241,23 @@ TEST(PackRecordTest, WalkoutShowsTheBetterOfTwoTopCardsLast) {
     twoTop.cards = std::vector<cards::CardInfo>{info(1, 90), info(2, 83)};
     EXPECT_EQ(twoTop.secondWalkoutCard()->id, 1);
     EXPECT_EQ(twoTop.walkoutCard()->id, 2);
+
+    // A badge is no walkout card: one card and badges walk out the card alone; badges alone, or
+    // nothing, walk out nothing.
+    cards::CardInfo badge;
+    badge.club = std::make_shared<cards::Club>();
+    PackInfo cardAndBadges;
+    cardAndBadges.cards = std::vector<cards::CardInfo>{info(1, 75), badge, badge};
+    EXPECT_EQ(cardAndBadges.secondWalkoutCard(), nullptr);
+    EXPECT_EQ(cardAndBadges.walkoutCard()->id, 1);
+    PackInfo badgesOnly;
+    badgesOnly.cards = std::vector<cards::CardInfo>{badge, badge};
+    EXPECT_EQ(badgesOnly.secondWalkoutCard(), nullptr);
+    EXPECT_EQ(badgesOnly.walkoutCard(), nullptr);
+    PackInfo empty;
+    empty.cards = std::vector<cards::CardInfo>{};
+    EXPECT_EQ(empty.walkoutCard(), nullptr);
+    EXPECT_EQ(PackInfo{}.walkoutCard(), nullptr);
 }
 
 TEST(PackRecordTest, KindQueries) {

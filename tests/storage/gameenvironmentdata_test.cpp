@@ -36,11 +36,17 @@ TEST_F(GameEnvironmentDataTest, TheStoredBalanceMovesIntoTheWalletOnce) {
         {"integer", [](UserDefaults& d) { d.setInteger("kpst", 123456); }, 123456},
         {"whole number stored as double", [](UserDefaults& d) { d.setNumber("kpst", 1500.0); }, 1500},
         {"text", [](UserDefaults& d) { d.setString("kpst", "500"); }, 100000},
+        // Whatever is no number reads as a new player's balance.
         {"list",
          [](UserDefaults& d) {
              d.setIntegerList("kpst", {1, 2});
          },
-         0},
+         100000},
+        {"list of texts", [](UserDefaults& d) { d.setStringList("kpst", {"1"}); }, 100000},
+        {"Boolean", [](UserDefaults& d) { d.setBoolean("kpst", true); }, 100000},
+        {"bytes", [](UserDefaults& d) { d.setData("kpst", "1000"); }, 100000},
+        {"number that is no finite value",
+         [](UserDefaults& d) { d.setNumber("kpst", std::numeric_limits<double>::infinity()); }, 100000},
         {"negative", [](UserDefaults& d) { d.setInteger("kpst", -40); }, 0},
     };
     for (const auto& c : cases) {

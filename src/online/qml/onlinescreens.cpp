@@ -356,7 +356,20 @@ void InviteFriendsModel::follow(const OnlineContext& context) {
     if (m_followed) m_followed->stop(m_playedListener);
     // An invitation this game plays while the list is shown (or just behind it) appears at once.
     m_followed = context.playedPlayers;
-    if (m_followed) m_playedListener = m_followed->follow([this] { reloadPlayedPlayers(); });
+    // The reload waits for the event loop: the meeting may be the one a row's tap stamps, and a
+    // reset under that row would destroy the delegate whose handler is still running.
+    if (m_followed)
+        m_playedListener = m_followed->follow([this] {
+            if (m_reloadPending) return;
+            m_reloadPending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_reloadPending = false;
+                    reloadPlayedPlayers();
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 void InviteFriendsModel::reloadPlayedPlayers() {

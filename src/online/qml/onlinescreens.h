@@ -190,6 +190,7 @@ private:
     const OnlineContext* m_context = nullptr;
     std::shared_ptr<PlayedPlayerChanges> m_followed;
     int m_playedListener = 0;
+    bool m_reloadPending = false;
     QString m_code;
     QString m_playerName;
     QString m_errorText;

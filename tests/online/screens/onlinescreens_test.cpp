@@ -350,6 +350,30 @@ TEST_F(OnlineScreensTest, TheRecentlyMetOpponentsAreListed) {
     shoot("recently_met");
 }
 
+// A recently met opponent is invited by a tap on his row, as the game's list follows the meetings
+// it records: the quick match opens and waits for him by name, and he is stamped as met now.
+TEST_F(OnlineSearchScreensTest, ARecentlyMetOpponentIsInvitedByATapAndAwaitedByName) {
+    context.playedPlayers = std::make_shared<online::PlayedPlayerChanges>();
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-3);
+    online::PlayedPlayerDao().savePlayedPlayer({0, "SABCDE", "u1", "Bob", 3, {}}, longAgo);
+    online::PlayedPlayerDao().savePlayedPlayer({0, "SFGHKL", "u2", "Cy", 4, {}}, longAgo.addSecs(60));
+    auto* stack = harness.loadInStack(QStringLiteral("InviteFriendsView"), QStringLiteral("Zorv.Online"));
+    ASSERT_TRUE(stack) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(harness.settleUntil([&] { return findText(stack, "Bob"); }));
+    ASSERT_TRUE(test::tapItem(findText(stack, "Bob")));
+    ASSERT_TRUE(harness.settleUntil([&] { return cloud->lastCall("startPreInvitation"); }))
+        << harness.warnings().join('\n').toStdString();
+    EXPECT_EQ(cloud->lastCall("startPreInvitation")->payload.value("code", ""), "SABCDE");
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return findText(stack, text("connecting_to_second_player").arg("Bob")); }));
+    EXPECT_TRUE(shown(stack, "quickFriendlyMatchView"));
+    const auto met = online::PlayedPlayerDao().getPlayedPlayers();
+    ASSERT_EQ(met.size(), 2u);
+    EXPECT_EQ(met.front().name, QStringLiteral("Bob")) << "stamped as met now";
+    harness.settle(100);
+    shoot("invited_recently_met");
+}
+
 TEST_F(OnlineScreensTest, TheInvitationsScreenShowsTheCodeAndNoInvitations) {
     auto* view = harness.load("InvitationsView", {}, "Zorv.Online");
     ASSERT_TRUE(view);

@@ -6,6 +6,7 @@
 
 #include "base/localization.h"
 #include "cards/cardtype.h"
+#include "packs/packreward.h"
 #include "packs/qml/packscreensqml.h"
 #include "storage/traderlevellimits.h"
 #include "ui/ontheflyobservable.h"
@@ -98,6 +99,83 @@ TEST_F(PackJourney, AnEndedWalkoutOffersNextToTheOpenedPack) {
         ASSERT_TRUE(harness.tap("walkoutNextButton"));
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item("openedPack") != nullptr; }));
         delete store;
+    }
+}
+
+// Every pack the game can hand a player, opened as the player opens a stored pack: the store's MY
+// PACKS, the pack's cell, its walkout skipped and ended by a tap, the opened pack (a player pick:
+// its offer and the card kept). The catalogue's packs are all of them: a prize or reward code,
+// a stored row and a downloaded challenge's or objective's reward each name a catalogue pack (the
+// start-up and content checks refuse any other), and the reward codes are checked to be among them.
+// No mix of cards and badges may stop the game; the walkout shows the pack's best card. A suite of
+// its own: the layout pass looks at these screens in the other journeys.
+class EveryPackJourney : public PackJourney {};
+
+TEST_F(EveryPackJourney, EveryPackAPlayerCanBeHandedOpensToItsResults) {
+    QStringList codes;
+    for (const PackPtr& pack : test::sharedCatalogue().packDao.list)
+        codes << pack->code.value_or(QString());
+    for (PackReward reward : allPackRewards())
+        EXPECT_TRUE(codes.contains(rawValueString(reward))) << rawValue(reward) << " is no catalogue pack";
+    ASSERT_GE(codes.size(), 200);
+    QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
+    ASSERT_NE(store, nullptr) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(harness.tap("myPacksTab"));
+    auto* session = store->findChild<PackOpeningSession*>();
+    ASSERT_NE(session, nullptr);
+    // Taps `name` inside the screen `screen` shows, once it has come to rest.
+    const auto tapIn = [&](const char* screen, const char* name) {
+        return harness.tapWhenResting(
+            [&] { return zorv::test::findVisibleItem(harness.item(screen), name); });
+    };
+    for (const QString& code : codes) {
+        SCOPED_TRACE(code.toStdString());
+        const Pack& pack = world.pack(qPrintable(code));
+        const std::size_t ownedBefore = world.service->myCards().size();
+        world.myPacks->addPack(code);
+        for (auto* list : store->findChildren<PackStoreModel*>())
+            QMetaObject::invokeMethod(list, "reloadStored");
+        const QByteArray cell = (QStringLiteral("storedPack_") + code).toUtf8();
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item(cell.constData()) != nullptr; }));
+        ASSERT_TRUE(harness.tap(cell.constData()));
+        if (pack.isPlayerPick()) {
+            // The offered cards turn face up one after the other; the first is kept.
+            QQuickItem* first = nullptr;
+            ASSERT_TRUE(harness.settleUntil([&] {
+                first = harness.item("pickSlot0");
+                return first && first->property("cardVisible").toBool();
+            })) << "the offer";
+            ASSERT_TRUE(harness.tapWhenResting([&] { return harness.item("pickSlot0"); }));
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("pickSlot0") == nullptr; }));
+            EXPECT_EQ(world.service->myCards().size(), ownedBefore + 1) << "the kept card";
+            ASSERT_TRUE(tapIn("playerPick", "backButton"));
+        } else {
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
+            ASSERT_TRUE(session->packInfo().has_value());
+            const auto& results = *session->packInfo()->cards;
+            ASSERT_FALSE(results.empty());
+            // The best card walks out, the better of two top cards last; a pack without a card
+            // walks out nothing.
+            const bool twoTop = results.size() > 1 && results[1].card && results[1].card->overall >= 83;
+            const cards::CardPtr& best = twoTop ? results[1].card : results[0].card;
+            EXPECT_EQ(session->walkoutCard().value("cardId").toLongLong(), best ? best->id : 0);
+            // SKIP is offered after a second and a half of the walkout: its clock is moved on.
+            auto* walkout = harness.item("walkoutStage")->parentItem();
+            while (walkout && !walkout->findChild<WalkoutModel*>())
+                walkout = walkout->parentItem();
+            ASSERT_NE(walkout, nullptr);
+            walkout->findChild<WalkoutModel*>()->advanceBy(1500);
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("skipButton") != nullptr; }));
+            ASSERT_TRUE(harness.tap("skipButton"));
+            ASSERT_TRUE(harness.settleUntil([&] { return session->canTap(); }));
+            ASSERT_TRUE(harness.tap("walkoutTapArea"));
+            ASSERT_TRUE(harness.settleUntil([&] { return harness.item("openedPack") != nullptr; }));
+            EXPECT_EQ(harness.item("openedPack")->property("resultCount").toInt(), int(results.size()));
+            ASSERT_TRUE(tapIn("openedPack", "backButton"));
+        }
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("noPacks") != nullptr; }))
+            << "back on the emptied stored packs";
+        EXPECT_TRUE(world.myPacks->getAllPacks().empty()) << "the stored row is spent";
     }
 }
 

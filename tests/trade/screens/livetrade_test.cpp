@@ -14,6 +14,7 @@
 #include "club/clubqml.h"
 #include "evolutions/evolutionscreenlogic.h"
 #include "evolutions/planedevolutionsdao.h"
+#include "online/onlinecontext.h"
 #include "online/playedplayerdao.h"
 #include "packs/cardservice.h"
 #include "squad/qml/squadmodel.h"
@@ -481,6 +482,52 @@ TEST_F(LiveTradeScreenTest, AFriendInvitedByCodeIsAwaitedByNameAndKeptAsARecentl
     QMetaObject::invokeMethod(model, "leave");
     bob.cancel();
     harness.settle(100);
+}
+
+// The trade menu's invite screen is the friendlies' one: a tap on a recently met friend's row, in
+// the list that follows the game's meetings, opens the trade, which waits for him by name.
+TEST_F(LiveTradeScreenTest, ARecentlyMetFriendTappedOnTheInviteScreenIsAwaitedByName) {
+    const auto bobCloud = cloudOf(bobTransport, QStringLiteral("G:bob"));
+    std::optional<QString> bobUid;
+    bobCloud->signIn([&](const std::optional<QString>& uid) { bobUid = uid; });
+    ASSERT_TRUE(harness.settleUntil([&] { return bobUid.has_value(); }));
+    auto& backend = host.project(kProject.toStdString());
+    backend.documents().set("InviteCodes/BOB123", backend::Json{{"uid", bobUid->toStdString()}});
+    backend.documents().set("InviteOwners/" + bobUid->toStdString(), backend::Json{{"code", "BOB123"}});
+    const QDateTime longAgo = QDateTime::currentDateTimeUtc().addDays(-3);
+    online::PlayedPlayerDao().savePlayedPlayer({0, "BOB123", *bobUid, "Bob", 3, {}}, longAgo);
+    online::PlayedPlayerDao().savePlayedPlayer({0, "SFGHKL", "u2", "Cy", 4, {}}, longAgo.addSecs(60));
+    online::OnlineContext meetings;
+    meetings.playedPlayers = std::make_shared<online::PlayedPlayerChanges>();
+    harness.services().put(&meetings);
+
+    auto* stack = harness.loadInStack(QStringLiteral("TradeMenuView"), QStringLiteral("Zorv.Trade"));
+    ASSERT_TRUE(stack) << harness.warnings().join('\n').toStdString();
+    const auto top = [&] { return stack->property("currentItem").value<QQuickItem*>(); };
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findItem(top(), "tile_trade_invite") != nullptr; }));
+    QMetaObject::invokeMethod(test::findItem(top(), "tile_trade_invite"), "clicked");
+    // His row, once the invite screen has slid in.
+    ASSERT_TRUE(harness.tapWhenResting([&]() -> QQuickItem* {
+        if (!top() || !top()->property("forFriendly").isValid()) return nullptr;
+        for (QQuickItem* item : test::findItems(top(), "", true))
+            if (item->property("text").toString() == u"Bob") return item;
+        return nullptr;
+    }));
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "tradeView"; }))
+        << harness.warnings().join('\n').toStdString();
+    const QString waiting =
+        base::Localization::format(QStringLiteral("connecting_to_second_player"), {QStringLiteral("Bob")});
+    ASSERT_TRUE(harness.settleUntil([&] { return test::shownTexts(top()).contains(waiting); }))
+        << test::shownTexts(top()).join(" | ").toStdString();
+    EXPECT_TRUE(harness.settleUntil([&] {
+        return !backend.documents().list("Invitations/BOB123/Trades").empty();
+    })) << "the invitation went to his code";
+    EXPECT_EQ(online::PlayedPlayerDao().getPlayedPlayers().front().name, QStringLiteral("Bob"));
+    QMetaObject::invokeMethod(top()->property("trade").value<QObject*>(), "leave");
+    harness.settle(100);
+    delete stack;
+    harness.settle(50);
+    harness.services().put<online::OnlineContext>(nullptr);
 }
 
 // Both accepted and the server goes away: the screen says so instead of waiting in silence, and
