@@ -33,13 +33,14 @@ namespace {
 struct Phone {
     // `club`: the club chosen at the first run, worn as the badge; the shipped catalogue names it.
     Phone(std::shared_ptr<cloud::Transport> t, const QString& project, const QString& playerId,
-          const QString& displayName, std::int64_t club, std::int64_t kit, squad::SquadBuilderPtr friendly)
+          const QString& displayName, std::int64_t club, std::int64_t kit, squad::SquadBuilderPtr friendly_)
         : defaults(home.filePath(QStringLiteral("defaults.json")))
         , transport(std::move(t)) {
         auto& cat = test::OnlineCatalogues::shared();
         online.catalogues = cat.squadCatalogues();
         online.cardDao = cat.cards.cardDao.get();
-        online.friendlySquad = [friendly] { return friendly; };
+        friendly = std::move(friendly_);
+        online.friendlySquad = [this] { return friendly; };
         online.evolutionInfos = [] { return online::EvolutionInfos{}; };
         online.isPlayerIdentified = [] { return true; };
         online.displayName = [displayName] { return displayName; };
@@ -78,6 +79,8 @@ struct Phone {
     }
 
     QTemporaryDir home;
+    // The saved friendly squad.
+    squad::SquadBuilderPtr friendly;
     mutable base::UserDefaults defaults;
     base::Random random{7};
     std::shared_ptr<cloud::Transport> transport;
@@ -98,7 +101,15 @@ struct MatchKind {
     QString (*error)(const Phone&);
     std::shared_ptr<match::MatchSimulation> (*simulation)(const Phone&);
     match::MatchSimulationResultPtr (*result)(const Phone&);
+    // The player saves another squad of the kind (the club lost a card, the squad was edited).
+    void (*saveOtherSquad)(Phone&);
 };
+
+squad::SquadBuilderPtr draftedSquad(const char* formation, std::size_t offset, std::size_t manager) {
+    auto squad = test::OnlineCatalogues::shared().friendlySquad(formation, offset, true);
+    squad->setManager(squad::ManagersDao::allManagers().at(manager));
+    return squad;
+}
 
 const MatchKind kKinds[] = {
     {"friendly", [](Phone& p) { p.friendlyMatch.startMatchmaking(); },
@@ -106,7 +117,8 @@ const MatchKind kKinds[] = {
      [](const Phone& p) { return p.friendlyMatch.connectingMessage(); },
      [](const Phone& p) { return p.friendlyMatch.error(); },
      [](const Phone& p) { return p.friendlyMatch.simulation(); },
-     [](const Phone& p) { return p.friendlyMatch.friendlyMatch()->result; }},
+     [](const Phone& p) { return p.friendlyMatch.friendlyMatch()->result; },
+     [](Phone& p) { p.friendly = test::OnlineCatalogues::shared().friendlySquad("3-5-2", 700); }},
     {"friendly draft",
      [](Phone& p) {
          ASSERT_TRUE(p.draftMatch.canPlayOnlineMatch());
@@ -116,7 +128,8 @@ const MatchKind kKinds[] = {
      [](const Phone& p) { return p.draftMatch.connectingMessage(); },
      [](const Phone& p) { return p.draftMatch.error(); },
      [](const Phone& p) { return p.draftMatch.matchSimulation(); },
-     [](const Phone& p) { return p.draftMatch.matchSimulationResult(); }},
+     [](const Phone& p) { return p.draftMatch.matchSimulationResult(); },
+     [](Phone& p) { p.finishDraft(*draftedSquad("3-5-2", 700, 5)); }},
 };
 
 // The match as its phone shows it, told from the real sides: `me` for the phone's own side,
@@ -158,13 +171,8 @@ protected:
                                       cat.friendlySquad("4-4-2", 0));
         bob = std::make_unique<Phone>(client(), project, "G:4847", "Player 4847", 120006, 41,
                                       cat.friendlySquad("4-3-3", 300));
-        const auto drafted = [&cat](const char* formation, std::size_t offset, std::size_t manager) {
-            auto squad = cat.friendlySquad(formation, offset, true);
-            squad->setManager(squad::ManagersDao::allManagers().at(manager));
-            return squad;
-        };
-        ann->finishDraft(*drafted("4-4-2", 40, 0));
-        bob->finishDraft(*drafted("4-3-3", 500, 3));
+        ann->finishDraft(*draftedSquad("4-4-2", 40, 0));
+        bob->finishDraft(*draftedSquad("4-3-3", 500, 3));
     }
 
     void TearDown() override { base::Paths::setDocumentsDir({}); }
@@ -181,6 +189,9 @@ TEST_P(TwoPhonesTest, BothPhonesShowTheSameMatchOfEveryOnlineKind) {
         kind.start(*ann);
         ASSERT_TRUE(QTest::qWaitFor([&] { return kind.progress(*ann) == waiting; }, 10000))
             << kind.error(*ann).toStdString();
+        // While Ann waits she saves another squad: she plays the one she was matched with.
+        ann->pickUp();
+        kind.saveOtherSquad(*ann);
         bob->pickUp();
         kind.start(*bob);
         ASSERT_TRUE(QTest::qWaitFor([&] { return kind.started(*ann) && kind.started(*bob); }, 20000))
@@ -194,6 +205,10 @@ TEST_P(TwoPhonesTest, BothPhonesShowTheSameMatchOfEveryOnlineKind) {
         EXPECT_EQ(nameOf(bobSees->opponentTeam), "Player 7206");
         EXPECT_EQ(nameOf(bobSees->myTeam), "Player 4847");
         EXPECT_EQ(nameOf(annSees->opponentTeam), "Player 4847");
+        // Each side plays the squad its phone sent, on both phones.
+        EXPECT_EQ(annSees->myTeam.squadBuilder->cardIds(), bobSees->opponentTeam.squadBuilder->cardIds());
+        EXPECT_EQ(bobSees->myTeam.squadBuilder->cardIds(), annSees->opponentTeam.squadBuilder->cardIds());
+        EXPECT_NE(annSees->myTeam.squadBuilder->formation()->formationName(), "3-5-2");
         EXPECT_EQ(bobSees->opponentTeam.badgeId, std::optional<std::int64_t>(120132));
         EXPECT_EQ(annSees->opponentTeam.badgeId, std::optional<std::int64_t>(120006));
 
