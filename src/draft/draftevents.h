@@ -46,6 +46,9 @@ struct DraftOpponent {
     QString tieBreakId;
     // This player's id as the opponent's device knows it, so both order two equal names alike.
     QString ownTieBreakId;
+    // This player's name as the match holds it, under which the opponent's device plays his side
+    // (the simulator orders the teams by name); empty: the name the search was started with.
+    QString ownName;
 };
 
 // The online search for a random draft opponent; the online module fills it. Callbacks arrive on

@@ -75,11 +75,11 @@ std::shared_ptr<FirestoreFriendlyMatchConfig> OnlineContext::friendlyConfig() co
     return std::make_shared<FirestoreFriendlyMatchConfig>(catalogues, evolutionInfos);
 }
 
-match::TeamSquad makeOwnFriendlyTeam(const OnlineContext& context, squad::SquadBuilderPtr squad,
-                                     QString uid) {
+match::TeamSquad makeOwnFriendlyTeam(const OnlineContext& context, squad::SquadBuilderPtr squad, QString uid,
+                                     const std::optional<QString>& sentName) {
     match::TeamSquad team;
     const OwnSide side = context.ownSide(0);
-    team.teamName = side.loginName;
+    team.teamName = sentName.value_or(side.loginName);
     team.badgeId = side.badgeId;
     team.squadBuilder = std::move(squad);
     team.kitId = side.kitId;

@@ -83,7 +83,9 @@ std::function<std::pair<std::int64_t, std::int64_t>()> kitWordsOf(const ui::Curr
 // over the shipped catalogue.
 std::function<squad::SquadBuilderPtr()> friendlySquadOf(const squad::SquadContext* squads);
 
-match::TeamSquad makeOwnFriendlyTeam(const OnlineContext& context, squad::SquadBuilderPtr squad, QString uid);
+// Named by `sentName`, the name the match holds for this side, when known; else by the signed-in name.
+match::TeamSquad makeOwnFriendlyTeam(const OnlineContext& context, squad::SquadBuilderPtr squad, QString uid,
+                                     const std::optional<QString>& sentName = std::nullopt);
 match::TeamSquad makeOpponentTeam(const FriendlyDraftSimulationPlayer& opponent);
 
 // Whether a starter is the player's pro card.

@@ -8,7 +8,8 @@ void OnlineDraftMatchmaker::searchDraftMatch(std::shared_ptr<squad::SquadBuilder
     OwnSide side = m_context.ownSide(mySquad ? mySquad->rating() : 0);
     side.loginName = displayName;
     EngineCallbacks engine;
-    engine.onMatchStart = [done = callbacks.onMatchStart](const FriendlyDraftSimulationPlayer& opponent) {
+    engine.onMatchStart = [done = callbacks.onMatchStart,
+                           displayName](const FriendlyDraftSimulationPlayer& opponent) {
         draft::DraftOpponent o;
         o.name = opponent.name.value_or(QString());
         o.badgeId = opponent.badgeId.value_or(0);
@@ -18,6 +19,7 @@ void OnlineDraftMatchmaker::searchDraftMatch(std::shared_ptr<squad::SquadBuilder
         o.seed = opponent.seed.value_or(0);
         o.tieBreakId = opponent.uid;
         o.ownTieBreakId = opponent.ownUid;
+        o.ownName = opponent.ownName.value_or(displayName);
         if (done) done(o);
     };
     engine.onShouldUpgradeApp = callbacks.onUpgradeNeeded;

@@ -312,6 +312,9 @@ struct FirebaseDraftFriendlySimulationDao::Session : std::enable_shared_from_thi
         opponent.uid = opponentUid;
         opponent.ownUid = firestoreUid.value_or(QString());
         opponent.matchId = *matchId;
+        // Written by this device's own part before it listened; the name it sent otherwise.
+        opponent.ownName = (opponentIsOne ? match->nam2 : match->nam1).value_or(side.loginName);
+        opponent.ownSquad = squad;
         const QByteArray buffer(bytes->data(), qsizetype(bytes->size()));
         // An entry this device cannot read plays as the default card.
         const auto proOf = [&](int side) {

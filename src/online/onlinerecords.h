@@ -57,6 +57,11 @@ struct FriendlyDraftSimulationPlayer {
     QString uid;
     QString ownUid;
     QString matchId;
+    // This player's side as the match holds it: the name the opponent's device plays it under (the
+    // simulator orders the teams by name), and the squad this device sent, which the opponent
+    // decoded. A match model plays these, never what the device holds by then.
+    std::optional<QString> ownName;
+    squad::SquadBuilderPtr ownSquad;
 };
 
 // A friendly invitation as the invitee reads it.

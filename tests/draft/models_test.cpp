@@ -146,7 +146,8 @@ TEST_F(ModelsTest, TheDraftTileAsksOnlyWhileARunHasSomethingLeft) {
 }
 
 TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
-    // The club chosen at the first run names the player's side, signed in or not.
+    // The signed-in name names the player's side, as on the online opponent's device, whatever
+    // club the first run chose; "My team" while nobody is signed in.
     cards::Club chosen;
     chosen.id = 4711;
     chosen.shortName = QStringLiteral("Harbour Town");
@@ -184,10 +185,11 @@ TEST_F(ModelsTest, AFinishedDraftPlaysItsRunAgainstTheBotAndPays) {
     EXPECT_TRUE(run.canPlayOnlineMatch());
     int played = 0;
     while (run.draftState() == kDrafted && played < 5) {
+        signedIn = played % 2 == 0;
         ASSERT_TRUE(run.playBotMatch());
         ++played;
         ASSERT_NE(run.matchSetup(), nullptr);
-        EXPECT_EQ(run.matchSetup()->simulation->myTeam.teamName, "Harbour Town");
+        EXPECT_EQ(run.matchSetup()->simulation->myTeam.teamName, signedIn ? "Tester" : "My team");
         EXPECT_TRUE(run.matchStart());
         EXPECT_NE(run.matchSimulationResult()->goals1 + run.matchSimulationResult()->penaltyGoals1,
                   run.matchSimulationResult()->goals2 + run.matchSimulationResult()->penaltyGoals2)

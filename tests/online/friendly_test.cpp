@@ -50,18 +50,7 @@ struct Device {
         // Only owned copies (Ann's evolved starter) keep statistics.
         context.inventoryIdOfCard = [](std::int64_t) { return std::optional<std::int64_t>(); };
         context.playedPlayers = std::make_shared<online::PlayedPlayerChanges>();
-        auto* raw = transport.get();
-        cloudImpl = std::make_shared<online::TransportOnlineCloud>(
-            [raw]() -> cloud::Transport& { return *raw; }, kProject,
-            [raw, playerId, name, secret = std::make_shared<QString>()](online::OnlineCloud::SignedIn done) {
-                // Every later sign-in of the install presents the secret of its first.
-                raw->signInWithGameCenter(
-                    kProject, {playerId, name, *secret},
-                    [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
-                        if (user && !user->secret.isEmpty()) *secret = user->secret;
-                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                    });
-            });
+        cloudImpl = test::signedInCloud(*transport, kProject, playerId, name);
         context.cloud = [this] { return cloudImpl; };
         model.setContext(&context);
     }

@@ -3,10 +3,7 @@
 #include "base/localization.h"
 #include "base/logging.h"
 #include "base/random.h"
-#include "base/shownname.h"
 #include "cards/carddao.h"
-#include "cards/reference.h"
-#include "cardviews/cardsource.h"
 #include "draft/draftcontext.h"
 #include "draft/draftprizes.h"
 #include "platform/notificationcenter.h"
@@ -100,21 +97,16 @@ std::shared_ptr<squad::SquadBuilder> DraftMatchObservableObject::loadMySquad() c
     return squad;
 }
 
-match::TeamSquad DraftMatchObservableObject::myTeam(std::shared_ptr<squad::SquadBuilder> squad) const {
+QString DraftMatchObservableObject::myTeamName() const {
     const auto& context = this->context();
-    const std::int64_t badge = context.badgeId ? context.badgeId() : 0;
-    // The club chosen at the first run (its badge) names the player's side, as on the club's
-    // other screens; only without one does the signed-in name stand in.
-    QString name;
-    if (const auto* clubs = cardviews::CardSource::of(this).catalogue().clubDao; clubs && badge > 0)
-        if (const auto club = clubs->findById(badge))
-            name = base::shownName(club->shortName.value_or(QString()));
-    if (name.isEmpty()) {
-        const bool identified = context.isPlayerIdentified && context.isPlayerIdentified();
-        name =
-            identified && context.playerDisplayName ? context.playerDisplayName() : QStringLiteral("My team");
-    }
-    return makeDraftTeam(std::move(squad), name, badge,
+    const bool identified = context.isPlayerIdentified && context.isPlayerIdentified();
+    return identified && context.playerDisplayName ? context.playerDisplayName() : QStringLiteral("My team");
+}
+
+match::TeamSquad DraftMatchObservableObject::myTeam(std::shared_ptr<squad::SquadBuilder> squad,
+                                                    const QString& name) const {
+    const auto& context = this->context();
+    return makeDraftTeam(std::move(squad), name, context.badgeId ? context.badgeId() : 0,
                          context.kit ? context.kit() : std::pair<std::int64_t, std::int64_t>{0, 0});
 }
 
@@ -154,7 +146,7 @@ bool DraftMatchObservableObject::playBotMatch() {
                     context.defaultKit ? context.defaultKit() : std::pair<std::int64_t, std::int64_t>{0, 0});
     if (!bot) return false;
     const std::int64_t seed = random.nextInt(1000000);
-    playMatch(myTeam(std::move(squad)), std::move(*bot), seed);
+    playMatch(myTeam(std::move(squad), myTeamName()), std::move(*bot), seed);
     return true;
 }
 
@@ -203,13 +195,17 @@ void DraftMatchObservableObject::searchOpponent() {
         auto a = alive.lock();
         return a && *a && m_searching ? this : nullptr;
     };
+    // Both devices play one match only from what both hold: the squads sent, the names the
+    // match gives both sides (this side's is the signed-in name it was sent under), the shared
+    // seed, and the two ids. Nothing read here afresh, such as the club's own name, reaches the
+    // simulator.
+    const QString sentName = context.playerDisplayName ? context.playerDisplayName() : QString();
     DraftMatchmaker::Callbacks callbacks;
-    callbacks.onMatchStart = [guard](const DraftOpponent& opponent) {
+    callbacks.onMatchStart = [guard, mine = squad, sentName](const DraftOpponent& opponent) {
         auto* self = guard();
         if (!self) return;
         self->endSearch();
-        auto mine = self->loadMySquad();
-        if (!mine || !opponent.squad) return;
+        if (!opponent.squad) return;
         match::TeamSquad theirs;
         theirs.teamName = opponent.name;
         theirs.badgeId = opponent.badgeId;
@@ -217,7 +213,7 @@ void DraftMatchObservableObject::searchOpponent() {
         theirs.kitId = opponent.kitId;
         theirs.kitCdId = opponent.kitCdId;
         theirs.tieBreakId = opponent.tieBreakId;
-        auto me = self->myTeam(std::move(mine));
+        auto me = self->myTeam(mine, opponent.ownName.isEmpty() ? sentName : opponent.ownName);
         me.tieBreakId = opponent.ownTieBreakId;
         self->playMatch(std::move(me), std::move(theirs), opponent.seed);
     };
@@ -244,8 +240,7 @@ void DraftMatchObservableObject::searchOpponent() {
         self->m_connectingMessage = message;
         Q_EMIT self->changed();
     };
-    context.matchmaker->searchDraftMatch(
-        squad, context.playerDisplayName ? context.playerDisplayName() : QString(), std::move(callbacks));
+    context.matchmaker->searchDraftMatch(squad, sentName, std::move(callbacks));
 }
 
 void DraftMatchObservableObject::endSearch() {

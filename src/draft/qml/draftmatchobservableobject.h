@@ -112,7 +112,9 @@ private:
     };
     Run run() const;
     std::shared_ptr<squad::SquadBuilder> loadMySquad() const;
-    match::TeamSquad myTeam(std::shared_ptr<squad::SquadBuilder> squad) const;
+    // The signed-in display name, or "My team" while nobody is signed in.
+    QString myTeamName() const;
+    match::TeamSquad myTeam(std::shared_ptr<squad::SquadBuilder> squad, const QString& name) const;
     void playMatch(match::TeamSquad me, match::TeamSquad opponent, std::int64_t seed);
     void searchOpponent();
     void endSearch();

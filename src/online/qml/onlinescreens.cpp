@@ -126,15 +126,16 @@ void MatchObservableData::cancelMatchmaking() {
 
 void MatchObservableData::playFriendlyMatch(const FriendlyDraftSimulationPlayer& opponent) {
     const OnlineContext& c = context();
-    auto mine = c.friendlySquad ? c.friendlySquad() : nullptr;
+    // The squad sent is the one the opponent plays against, whatever the saved squad became since.
+    auto mine = opponent.ownSquad ? opponent.ownSquad : c.friendlySquad ? c.friendlySquad() : nullptr;
     if (!mine || !opponent.seed || !c.cardDao) return failed(text("online_no_seed"));
     // The own pro card plays as the server rated it, on a copy: the saved squad stays as it is.
     if (opponent.ownProCard && holdsProCard(*mine) && mine->startersComplete()) {
         mine = mine->copyStartingEleven();
         playServerRatedProCard(*mine, *opponent.ownProCard);
     }
-    auto simulation = std::make_shared<match::MatchSimulation>(makeOwnFriendlyTeam(c, mine, opponent.ownUid),
-                                                               makeOpponentTeam(opponent));
+    auto simulation = std::make_shared<match::MatchSimulation>(
+        makeOwnFriendlyTeam(c, mine, opponent.ownUid, opponent.ownName), makeOpponentTeam(opponent));
     qCInfo(lc::online) << "Seed: " << *opponent.seed;
     // A friendly always has a winner.
     auto result = simulation->makeSimulator(*opponent.seed, *c.cardDao)->simulateMatch(false);
