@@ -26,7 +26,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: String(root.level)
         color: "#ffffff"
-        font: Fonts.dinBold(Math.max(1, root.fontSize))
+        font: Fonts.dinRegular(Math.max(1, root.fontSize))
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Math.max(1, root.fontSize * 0.1)
     }

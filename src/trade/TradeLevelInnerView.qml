@@ -166,6 +166,7 @@ Item {
                 foregroundColor: "#ffffff"
                 foregroundColorPressed: "#ffffff"
                 text: L10n.text("click_to_level_up").toUpperCase()
+                labelSize: 25
                 onClicked: root.model.claimTradeLevel()
             }
         }
