@@ -68,6 +68,7 @@ Item {
                 height: root.h * 0.22
                 level: root.model.level
                 fontSize: root.h * 0.1
+                face: "DINPro-CondensedMedium"
             }
         }
 

@@ -470,6 +470,11 @@ TEST_F(TraderLevelTest, TheMenuShowsTheStoredLevelOnItsBadgeAndStartsNothingUnti
             test::expectCaptionClearOfPicture(test::findItem(view, tile), tile);
         for (const char* tile : {"tile_trade_invite", "tile_trade_invitations"})
             expectCaptionInsideFrame(test::findItem(view, tile), tile);
+        // The tile's badge writes the level in the bold face (the level screen in the medium one).
+        auto* number = test::findItem(test::findItem(view, "tile_trade_level"), "levelNumber");
+        ASSERT_TRUE(number) << stored;
+        EXPECT_EQ(number->property("text").toString(), QString::number(shown)) << stored;
+        EXPECT_EQ(number->property("font").value<QFont>().weight(), QFont::Bold) << stored;
         delete view;
     }
     EXPECT_TRUE(host.projects().empty());
