@@ -1,7 +1,8 @@
 import QtQuick
 import Zorv.Ui
 
-// One figure of the clan's info row: the value over its label.
+// One figure of the clan's info row: the value, upper-cased, in a box 0.8 of the width and 0.7 of
+// the height, over its label.
 Item {
     id: root
 
@@ -12,29 +13,32 @@ Item {
     Column {
         anchors.centerIn: parent
         width: root.width
+        spacing: 0
         ShadowText {
             objectName: root.valueName
-            width: root.width
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: root.width * 0.8
             height: root.height * 0.7
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
-            // The words shrink to fit inside the box, clear of its edges and its neighbours; the
-            // first box stands at the screen's edge.
-            leftPadding: 4
-            rightPadding: 4
+            // Clear of its neighbours and of the screen's edge, for the shadow too.
+            leftPadding: 3
+            rightPadding: 3
             fontSizeMode: Text.Fit
-            minimumPixelSize: 6
+            minimumPixelSize: Math.max(1, root.height * 0.055)
+            maximumLineCount: 1
             text: root.str.toUpperCase()
-            font: Fonts.dinBold(Math.max(1, root.height * 0.5))
+            font: Fonts.dinBold(Math.max(1, root.height * 0.55))
             color: "white"
         }
         ShadowText {
-            width: root.width
+            objectName: "infoBoxLabel"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(implicitWidth, root.width)
             horizontalAlignment: Text.AlignHCenter
-            leftPadding: 4
-            rightPadding: 4
-            fontSizeMode: Text.Fit
-            minimumPixelSize: 6
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(1, root.height * 0.09)
+            maximumLineCount: 1
             text: root.str2
             font: Fonts.dinBold(Math.max(1, root.height * 0.18))
             color: "white"

@@ -1,19 +1,14 @@
 import QtQuick
 import Zorv.Ui
 
-// One clan of a list: its badge, its name, and at the right its members over its places.
-Rectangle {
+// One clan of a list: its badge, its name, and at the right its members over its places. The label
+// of a list row: the row draws the face and takes the tap.
+Item {
     id: root
 
     property var entry: ({})
-    signal tapped
 
     readonly property real h: height
-
-    radius: 8
-    color: cellArea.pressed ? "#283754" : "#22344a"
-    border.color: "#000000"
-    border.width: 1
 
     Item {
         id: badgeBox
@@ -60,10 +55,5 @@ Rectangle {
         text: root.entry.members || ""
         font: Fonts.dinRegular(Math.max(1, root.h * 0.5))
         color: "white"
-    }
-    MouseArea {
-        id: cellArea
-        anchors.fill: parent
-        onClicked: root.tapped()
     }
 }

@@ -52,7 +52,7 @@ Item {
                     { row: "info", key: "clan_info", icon: "icon_pencil_clan", ready: true },
                     { row: "packs", key: "clan_packs", icon: "menu_icon_1", ready: true },
                     { row: "find", key: "find_clans", icon: "icon_club", ready: true },
-                    { row: "chat", key: root.mainClanModel && root.mainClanModel.hasChatAge() ? "clan_log" : "chat", icon: "icon_log", ready: true },
+                    { row: "chat", key: root.mainClanModel && root.mainClanModel.chatAgeGiven ? "clan_log" : "chat", icon: "icon_log", ready: true },
                     { row: "donate", key: "donate_points", icon: "po_points", ready: true },
                     { row: "leave", key: "leave_clan", icon: "icon_leave_clan", ready: true }
                 ]

@@ -24,10 +24,13 @@ StdClanNavigationBar {
         mainClanModel: root.mainClanModel
     }
     Component.onCompleted: clans.loadRandom()
+    // While the list loads, or after it failed, that state alone stands under the bar.
+    readonly property bool contentShown: !clans.loading && clans.error.length === 0
 
     // The refresh button at the right, over the list of open clans.
     Item {
         id: topRow
+        visible: root.contentShown
         width: parent.width
         height: 56
         Item {
@@ -37,8 +40,6 @@ StdClanNavigationBar {
             anchors.verticalCenter: parent.verticalCenter
             width: 50
             height: 50
-            enabled: !clans.loading
-            opacity: enabled ? 1 : 0.5
             MyImageButton {
                 anchors.centerIn: parent
                 img: "image://art/refresh_icon"
@@ -52,7 +53,7 @@ StdClanNavigationBar {
 
     ListView {
         objectName: "openClansList"
-        visible: clans.error.length === 0
+        visible: root.contentShown
         anchors.top: topRow.bottom
         anchors.bottom: buttons.top
         anchors.bottomMargin: 10
@@ -60,16 +61,33 @@ StdClanNavigationBar {
         clip: true
         spacing: 10
         model: clans
-        delegate: ClanOnListCellView {
-            id: clanCell
+        // Each clan on a list row of the kit, 0.9 of the screen wide and a quarter of that high.
+        delegate: Item {
+            id: clanRow
             required property var model
-            x: ListView.view.width * 0.05
-            width: ListView.view.width * 0.9
-            height: width * 0.25
-            entry: clanCell.model.entry
-            onTapped: {
-                root.chosen = clanCell.entry
-                root.showJoin = true
+            width: ListView.view.width
+            height: clanButton.height
+            MenuButtonListItemStyle {
+                id: clanButton
+                objectName: "clanRow"
+                anchors.horizontalCenter: parent.horizontalCenter
+                rowWidth: root.width * 0.9
+                itemRatio: 0.25
+                width: rowWidth
+                height: rowWidth * itemRatio
+                thinStroke: true
+                backgroundStrokeColor: "#000000"
+                foregroundColor: "#ffffff"
+                foregroundColorPressed: "#283754"
+                onClicked: {
+                    root.chosen = clanRow.model.entry
+                    root.showJoin = true
+                }
+                ClanOnListCellView {
+                    width: clanButton.width
+                    height: clanButton.height
+                    entry: clanRow.model.entry
+                }
             }
         }
     }
@@ -77,6 +95,7 @@ StdClanNavigationBar {
     // Joining by a code, then founding a clan, along the bottom.
     Row {
         id: buttons
+        visible: root.contentShown
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
         anchors.horizontalCenter: parent.horizontalCenter
@@ -100,6 +119,7 @@ StdClanNavigationBar {
         }
     }
     ZorvActivityIndicatorView {
+        objectName: "findClanLoading"
         anchors.centerIn: parent
         visible: clans.loading
         width: 40
@@ -107,17 +127,13 @@ StdClanNavigationBar {
     }
     // Only a failed load says something: an empty answer is an empty list under the bar, the
     // refresh and the two buttons.
-    Text {
+    InfoText {
         objectName: "findClanError"
         anchors.centerIn: parent
         visible: !clans.loading && clans.error.length > 0
-        width: parent.width - 40
-        horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.WordWrap
-        textFormat: Text.PlainText
+        width: parent.width * 0.85
+        height: parent.height * 0.5
         text: clans.error
-        color: "white"
-        font: Fonts.dinRegular(18)
     }
 
     ModalBottomView {

@@ -11,28 +11,53 @@ StdClanNavigationBar {
 
     property StackView navigation: null
     property bool showJoin: false
-    property bool looking: false
+    // What the last lookup failed with; while set it stands in place of the form, until the player
+    // goes back (the next visit starts with the form again).
+    property string lookupError: ""
 
     objectName: "joinClanByCodeView"
     title: L10n.text("join_using_code").toUpperCase()
 
+    // The lookup of a typed code: its failure shows in place of the form, never as a toast.
+    ClanActions {
+        id: lookup
+        mainClanModel: root.mainClanModel
+        onFinished: success => {
+            root.lookupError = success ? "" : lookup.toastText
+            root.showJoin = success
+        }
+    }
+    // The join dialog's actions: a failed join is said in the toast over the form.
     ClanActions {
         id: actions
         mainClanModel: root.mainClanModel
         onFinished: success => {
-            if (root.looking) {
-                root.looking = false
-                root.showJoin = success
-                return
-            }
             // Joined: reading the clan again replaces the find-a-clan screen this one was opened
             // from, so it leaves the stack first, as the create screen does.
             if (success && root.mainClanModel) root.backRequested()
         }
     }
 
-    // The code field and JOIN at the top of the screen.
+    InfoText {
+        objectName: "joinByCodeError"
+        visible: root.lookupError.length > 0
+        anchors.centerIn: parent
+        width: parent.width * 0.85
+        height: parent.height * 0.5
+        text: root.lookupError
+    }
+    ZorvActivityIndicatorView {
+        objectName: "joinByCodeLoading"
+        visible: root.lookupError.length === 0 && lookup.inProgress
+        anchors.centerIn: parent
+        width: 40
+        height: 40
+    }
+
+    // The code field and JOIN at the top of the screen, while nothing is looked up and nothing failed.
     Column {
+        objectName: "joinByCodeForm"
+        visible: root.lookupError.length === 0 && !lookup.inProgress
         anchors.horizontalCenter: parent.horizontalCenter
         topPadding: 10
         spacing: 10
@@ -58,20 +83,12 @@ StdClanNavigationBar {
             objectName: "findByCodeButton"
             anchors.horizontalCenter: parent.horizontalCenter
             width: 100
-            enabled: !actions.inProgress
             text: L10n.text("join").toUpperCase()
             onClicked: {
                 // The field shows the code as it is looked up.
                 codeField.text = codeField.text.toUpperCase()
-                root.looking = true
-                actions.findById(codeField.text)
+                lookup.findById(codeField.text)
             }
-        }
-        ZorvActivityIndicatorView {
-            anchors.horizontalCenter: parent.horizontalCenter
-            visible: actions.inProgress
-            width: 40
-            height: 40
         }
     }
 
@@ -82,7 +99,7 @@ StdClanNavigationBar {
         JoinClanDialog {
             width: root.width
             actions: root.clanActions
-            clan: actions.foundClan
+            clan: lookup.foundClan
             inClan: root.mainClanModel ? root.mainClanModel.inClan : false
             onDismissRequested: root.showJoin = false
         }

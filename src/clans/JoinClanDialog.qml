@@ -51,9 +51,10 @@ Column {
         badge3: root.clan.badge3 || 0
     }
     ShadowText {
+        objectName: "joinClanName"
         visible: !root.showConfirm
         anchors.horizontalCenter: parent.horizontalCenter
-        text: String(root.clan.name || "").toUpperCase()
+        text: String(root.clan.name || "")
         font: Fonts.dinBold(22)
         color: "white"
     }
@@ -64,8 +65,10 @@ Column {
         font: Fonts.dinRegular(18)
         color: "white"
     }
+    // Only a clan that has a leader text names its leader.
     Text {
-        visible: !root.showConfirm
+        objectName: "joinClanLeader"
+        visible: !root.showConfirm && String(root.clan.leader || "").length > 0
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.width - 40
         horizontalAlignment: Text.AlignHCenter

@@ -3,8 +3,9 @@ import Zorv.Ui
 import Zorv.Clans
 
 // One member in the list: activity dot, place, name and role, results and donations, and the pro
-// badge with his pro player's overall (when he joined and was last active stand on his card).
-Rectangle {
+// badge with his pro player's overall (when he joined and was last active stand on his card). The
+// label of a list row: the row draws the face and takes the tap.
+Item {
     id: root
 
     property int lp: -1 // 0-based place in the list; no place shown below 0
@@ -14,16 +15,11 @@ Rectangle {
     property string results: ""
     property real donated: 0
     property real ovr: 45
-    property bool isMe: false
     property string proBadgeImage: ""
     property string proOvrColor: "#ffffff"
-    signal tapped
 
     readonly property real w: width
     readonly property real h: height
-
-    radius: 8
-    color: root.isMe ? "#33507a" : "#22344a"
 
     Row {
         anchors.fill: parent
@@ -123,9 +119,5 @@ Rectangle {
                 color: root.proOvrColor
             }
         }
-    }
-    MouseArea {
-        anchors.fill: parent
-        onClicked: root.tapped()
     }
 }

@@ -144,53 +144,50 @@ StdClanNavigationBar {
             }
         }
 
-        Row {
+        ClanInfoView {
             objectName: "clanInfoRow"
             width: parent.width
-            height: 56
-            Repeater {
-                model: root.clan ? [
-                    { str: root.clan.rank === 0 ? L10n.text("unranked") : "#" + root.clan.rank, str2: L10n.text("rank").toUpperCase(), name: "rankValue" },
-                    { str: String(root.clan.upgrade1Lvl), str2: L10n.text("stadium_lvl").toUpperCase() },
-                    { str: String(root.clan.upgrade2Lvl), str2: L10n.text("coach_lvl").toUpperCase() },
-                    { str: String(root.clan.upgrade3Lvl), str2: L10n.text("fans_lvl").toUpperCase() },
-                    { str: String(root.clan.upgrade4Lvl), str2: L10n.text("packs_lvl").toUpperCase() }
-                ] : []
-                delegate: ClanInfoBoxView {
-                    required property var modelData
-                    width: header.width / 5
-                    height: 56
-                    str: modelData.str
-                    str2: modelData.str2
-                    valueName: modelData.name || ""
-                }
-            }
+            height: root.height * 0.1
+            rank: root.clan ? root.clan.rank : 0
+            upgrade1Lvl: root.clan ? root.clan.upgrade1Lvl : 0
+            upgrade2Lvl: root.clan ? root.clan.upgrade2Lvl : 0
+            upgrade3Lvl: root.clan ? root.clan.upgrade3Lvl : 0
+            upgrade4Lvl: root.clan ? root.clan.upgrade4Lvl : 0
         }
+        // Three boxes, each 0.2 of the width, between equal spaces.
         Row {
+            id: membersRow
+            objectName: "membersRow"
+            readonly property real gap: Math.max(0, (width * 0.4 - 6 * spacing) / 4)
             width: parent.width
-            height: 44
-            ClanInfoBoxView {
+            height: root.height * 0.05
+            spacing: 10
+            Item { width: membersRow.gap; height: 1 }
+            ClanMembersInfoBoxView {
                 objectName: "membersBox"
-                width: header.width / 3
-                height: 44
+                width: header.width * 0.2
+                height: membersRow.height
                 str: root.clan ? root.clan.memberCount + "/" + root.clan.capacity : ""
                 str2: L10n.text("members").toUpperCase()
             }
-            ClanInfoBoxView {
+            Item { width: membersRow.gap; height: 1 }
+            ClanMembersInfoBoxView {
                 objectName: "winsBox"
-                width: header.width / 3
-                height: 44
+                width: header.width * 0.2
+                height: membersRow.height
                 str: root.clan ? String(root.clan.wins) : ""
                 str2: L10n.text("champions_wins").toUpperCase()
             }
+            Item { width: membersRow.gap; height: 1 }
             // Goals for and against: the clan keeps the scored goals and the difference.
-            ClanInfoBoxView {
+            ClanMembersInfoBoxView {
                 objectName: "goalsBox"
-                width: header.width / 3
-                height: 44
+                width: header.width * 0.2
+                height: membersRow.height
                 str: root.clan ? root.clan.scored + ":" + (root.clan.scored - root.clan.diff) : ""
                 str2: L10n.text("champions_goals").toUpperCase()
             }
+            Item { width: membersRow.gap; height: 1 }
         }
     }
 
@@ -201,30 +198,46 @@ StdClanNavigationBar {
         anchors.bottom: parent.bottom
         width: parent.width
         clip: true
-        spacing: 6
+        spacing: 5
         model: members
-        delegate: MemberCellView {
-            id: memberCell
+        // Each member on a list row of the kit, 0.9 of the screen wide and 0.15 of that high.
+        delegate: Item {
+            id: memberRow
             required property var model
             required property int index
-            x: 10
-            width: ListView.view.width - 20
-            height: 58
-            lp: memberCell.index
-            proBadgeImage: memberCell.model.proBadgeImage
-            proOvrColor: memberCell.model.proOvrColor
-            lgn: memberCell.model.lgn
-            roleName: memberCell.model.roleName
-            dotColor: memberCell.model.dotColor
-            results: memberCell.model.results
-            donated: memberCell.model.donated
-            ovr: memberCell.model.ovr
-            isMe: memberCell.model.isMe
-            onTapped: {
-                root.chosenMember = { memberId: memberCell.model.memberId, lgn: memberCell.model.lgn,
-                                      isMe: memberCell.model.isMe, roleName: memberCell.model.roleName,
-                                      donated: memberCell.model.donated, ovr: memberCell.model.ovr }
-                root.showMember = true
+            width: ListView.view.width
+            height: memberButton.height
+            MenuButtonListItemStyle {
+                id: memberButton
+                objectName: "memberRow"
+                anchors.horizontalCenter: parent.horizontalCenter
+                rowWidth: root.width * 0.9
+                itemRatio: 0.15
+                width: rowWidth
+                height: rowWidth * itemRatio
+                thinStroke: true
+                backgroundStrokeColor: "#000000"
+                foregroundColor: "#ffffff"
+                foregroundColorPressed: "#283754"
+                onClicked: {
+                    root.chosenMember = { memberId: memberRow.model.memberId, lgn: memberRow.model.lgn,
+                                          isMe: memberRow.model.isMe, roleName: memberRow.model.roleName,
+                                          donated: memberRow.model.donated, ovr: memberRow.model.ovr }
+                    root.showMember = true
+                }
+                MemberCellView {
+                    width: memberButton.width
+                    height: memberButton.height
+                    lp: memberRow.index
+                    proBadgeImage: memberRow.model.proBadgeImage
+                    proOvrColor: memberRow.model.proOvrColor
+                    lgn: memberRow.model.lgn
+                    roleName: memberRow.model.roleName
+                    dotColor: memberRow.model.dotColor
+                    results: memberRow.model.results
+                    donated: memberRow.model.donated
+                    ovr: memberRow.model.ovr
+                }
             }
         }
     }

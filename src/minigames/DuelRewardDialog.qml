@@ -37,27 +37,42 @@ Item {
             Layout.preferredWidth: 120
             reward: root.rewardItem
         }
-        RowLayout {
+        // The three pills share the row equally, whatever their words, 10 apart and 10 in from the
+        // sides.
+        Item {
             Layout.fillWidth: true
+            Layout.preferredHeight: 35
             Layout.bottomMargin: 10
-            spacing: 10
 
-            StdButtonWideStyle {
-                text: L10n.text("ok").toUpperCase()
-                onClicked: root.dismissRequested()
-            }
-            StdButtonWideStyle {
-                text: L10n.text("leaderboard").toUpperCase()
-                // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
-                onClicked: if (root.showLeaderboard) root.showLeaderboard() // qmllint disable type
-            }
-            StdButtonWideStyle {
-                objectName: "duelPlayAgain"
-                text: L10n.text("play_again").toUpperCase()
-                onClicked: {
-                    root.dismissRequested()
+            Row {
+                id: buttonRow
+                x: 10
+                width: parent.width - 20
+                spacing: 10
+                readonly property real pillWidth: (width - 2 * spacing) / 3
+
+                StdButtonWideStyle {
+                    objectName: "duelOk"
+                    width: buttonRow.pillWidth
+                    text: L10n.text("ok").toUpperCase()
+                    onClicked: root.dismissRequested()
+                }
+                StdButtonWideStyle {
+                    objectName: "duelLeaderboard"
+                    width: buttonRow.pillWidth
+                    text: L10n.text("leaderboard").toUpperCase()
                     // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
-                    if (root.playAgainFun) root.playAgainFun() // qmllint disable type
+                    onClicked: if (root.showLeaderboard) root.showLeaderboard() // qmllint disable type
+                }
+                StdButtonWideStyle {
+                    objectName: "duelPlayAgain"
+                    width: buttonRow.pillWidth
+                    text: L10n.text("play_again").toUpperCase()
+                    onClicked: {
+                        root.dismissRequested()
+                        // The property holds a callback; Qt 6.4's qmllint cannot tell a var from a method.
+                        if (root.playAgainFun) root.playAgainFun() // qmllint disable type
+                    }
                 }
             }
         }

@@ -2,8 +2,9 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 
-// The hint balance: the number of hints left beside the hint bulb. It takes taps and does nothing
-// with them, so a tap on the balance never reaches what lies under it.
+// The hint balance: the number of hints left beside the hint bulb, at the right end of the width it
+// is given. It takes taps and does nothing with them, so a tap on the balance never reaches what
+// lies under it.
 Item {
     id: root
 
@@ -14,6 +15,7 @@ Item {
 
     Row {
         id: row
+        anchors.right: parent.right
         height: root.height
         ShadowText {
             objectName: "hintCount"

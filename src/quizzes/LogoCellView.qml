@@ -2,24 +2,19 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 
-// One logo of a level: the badge, under its scratch mask until solved, with a tick once solved.
-Rectangle {
+// One logo of a level: the badge scaled to fit the cell, under its scratch mask until solved, with a
+// tick once solved.
+Item {
     id: root
 
     property string image: ""
     property string mask: ""
     property bool solved: false
 
-    radius: 8
-    color: solved ? "#1f3a28" : "#1c2326"
-    border.color: solved ? "#3fbf5f" : "#3a4045"
-    border.width: 2
-
     Image {
         id: badge
-        anchors.centerIn: parent
-        width: parent.width * 0.78
-        height: width
+        objectName: "badge"
+        anchors.fill: parent
         fillMode: Image.PreserveAspectFit
         sourceSize.width: 128
         sourceSize.height: 128

@@ -2,9 +2,9 @@ import QtQuick
 import Zorv.Base
 import Zorv.Ui
 
-// One quiz level as a button face: its name and, while closed, what it still needs at the left;
-// at the right a lock (closed), the solved count (open) or a tick (complete); a progress bar of
-// the level's solves along the bottom.
+// One quiz level as the label of a list row (the row draws the face and takes the tap): its name
+// and, while closed, what it still needs at the left; at the right a lock (closed), the solved count
+// (open) or a tick (complete); a progress bar of the level's solves along the bottom.
 Item {
     id: root
 
@@ -19,14 +19,10 @@ Item {
     readonly property bool locked: challengesToUnlock > 0
     readonly property bool finished: !locked && challengesCompleted === allChallenges
 
-    Rectangle {
+    Item {
         id: face
         width: root.width
         height: root.height * 0.91
-        radius: 8
-        color: root.locked ? "#2a2f33" : "#1c2326"
-        border.color: "#000000"
-        border.width: 1
 
         // The two lines: the name keeps its height whether the second line shows or not.
         Column {

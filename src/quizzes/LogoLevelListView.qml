@@ -71,21 +71,31 @@ StdNavigationBar {
             required property var model
             width: grid.cellWidth
             height: grid.cellHeight
-            LogoLevelCellView {
-                id: levelCell
-                objectName: "level" + cell.model.levelNumber
+            // The level on a list row of the kit, 0.45 of the screen wide and half as high; a
+            // closed level's row does nothing.
+            MenuButtonListItemStyle {
+                id: levelButton
+                objectName: "levelRow" + cell.model.levelNumber
                 anchors.centerIn: parent
-                width: root.width * 0.45
-                height: grid.cellHeight - 5
-                levelNumber: cell.model.levelNumber
-                challengesToUnlock: cell.model.challengesToUnlock
-                challengesCompleted: cell.model.challengesCompleted
-                allChallenges: cell.model.allChallenges
-            }
-            MouseArea {
-                anchors.fill: parent
-                enabled: !levelCell.locked
-                onClicked: if (root.navigation) root.navigation.push(logoList, { levelNumber: levelCell.levelNumber })
+                rowWidth: root.width * 0.45
+                itemRatio: 0.5
+                width: rowWidth
+                height: rowWidth * itemRatio
+                thinStroke: true
+                backgroundStrokeColor: "#000000"
+                foregroundColor: "#ffffff"
+                foregroundColorPressed: "#283754"
+                onClicked: if (!levelCell.locked && root.navigation) root.navigation.push(logoList, { levelNumber: levelCell.levelNumber })
+                LogoLevelCellView {
+                    id: levelCell
+                    objectName: "level" + cell.model.levelNumber
+                    width: levelButton.width
+                    height: levelButton.height
+                    levelNumber: cell.model.levelNumber
+                    challengesToUnlock: cell.model.challengesToUnlock
+                    challengesCompleted: cell.model.challengesCompleted
+                    allChallenges: cell.model.allChallenges
+                }
             }
         }
     }

@@ -5,7 +5,7 @@ import Zorv.Quizzes
 
 // One logo to spell: the badge under a scratch cover cut to its outline, the answer in rows of
 // nine, the 14 offered letters in two rows of seven, and the three hints. A full wrong answer
-// shakes, after a tap or a hint; a solve says so ("hints_added" when it finished the level).
+// shakes, after a tap or a hint; a solve uncovers the badge and says so in the toast ("hints_added" when it finished the level).
 Item {
     id: root
 
@@ -204,14 +204,6 @@ Item {
             }
         }
 
-        ShadowText {
-            objectName: "solvedText"
-            visible: root.solved
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: L10n.text("logo_solved")
-            font: Fonts.dinBold(28)
-            color: "#3fbf5f"
-        }
     }
 
     // The three hints as picture buttons in a column at the page's right edge, beside the logo.

@@ -5,7 +5,7 @@ import Zorv.Ui
 import Zorv.Quizzes
 
 // The 30 logos of a level as pages to swipe through, starting on the logo tapped in the list; the
-// hint balance sits under the bar.
+// hint balance sits under the bar, at its right end.
 StdNavigationBar {
     id: root
 
@@ -16,9 +16,13 @@ StdNavigationBar {
     showCoins: false
     backgroundImage: "image://art/tlotest"
 
+    // The balance at the right end of its row, the default padding on both sides.
     HintsView {
         id: balance
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.leftMargin: 16
+        anchors.rightMargin: 16
         y: 8
         hints: root.logos ? root.logos.hints : 0
     }

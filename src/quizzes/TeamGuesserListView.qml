@@ -45,22 +45,16 @@ StdNavigationBar {
             required property var model
             width: grid.cellWidth
             height: grid.cellHeight
-            Rectangle {
+            // The team's picture alone, scaled to fit: its flag or badge once solved, the kind's
+            // placeholder before.
+            Image {
                 objectName: "team" + cell.model.logoNumber
                 anchors.fill: parent
                 anchors.margins: 5
-                radius: 10
-                color: "#1c2326"
-                border.color: cell.model.completed ? "#3fbf5f" : "#3a4045"
-                border.width: 2
-                Image {
-                    anchors.fill: parent
-                    anchors.margins: 8
-                    fillMode: Image.PreserveAspectFit
-                    sourceSize.width: 128
-                    sourceSize.height: 128
-                    source: "image://art/" + cell.model.image
-                }
+                fillMode: Image.PreserveAspectFit
+                sourceSize.width: 128
+                sourceSize.height: 128
+                source: "image://art/" + cell.model.image
             }
             MouseArea {
                 anchors.fill: parent

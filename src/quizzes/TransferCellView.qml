@@ -4,7 +4,7 @@ import Zorv.Ui
 
 // One footballer of a level: the badge of his first club at the top left, of his last club at the
 // bottom right, and a tick once he is named. Before the version check, neutral badges.
-Rectangle {
+Item {
     id: root
 
     property var firstClub: 0
@@ -16,15 +16,10 @@ Rectangle {
         return "image://art/club_" + (root.realBadges ? clubId : 0)
     }
 
-    radius: 8
-    color: root.completed ? "#1f3a2a" : "#1c2326"
-    border.color: root.completed ? "#3fbf5f" : "#3a4045"
-    border.width: 1
-
     Image {
         objectName: "firstClub"
-        x: 2
-        y: 2
+        x: 0
+        y: 0
         width: root.width * 0.65
         height: width
         fillMode: Image.PreserveAspectFit
@@ -36,8 +31,8 @@ Rectangle {
         objectName: "lastClub"
         // The last club stands over the first one's corner: the transfer reads from one to the other.
         readonly property bool liesOver: true
-        x: root.width - width - 2
-        y: root.height - height - 2
+        x: root.width - width
+        y: root.height - height
         width: root.width * 0.65
         height: width
         fillMode: Image.PreserveAspectFit

@@ -37,22 +37,12 @@ StdNavigationBar {
         if (root.paidPack.length > 0) sfx.play("applause_small")
     }
 
-    ShadowText {
-        id: solvedLine
-        objectName: "solvedCount"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 10
-        text: players.solvedCount + "/" + players.count
-        font: Fonts.dinBold(22)
-        color: "#ffffff"
-    }
-
     GridView {
 
         id: grid
         objectName: "playerGrid"
-        anchors.top: solvedLine.bottom
-        anchors.topMargin: 10
+        anchors.top: parent.top
+        anchors.topMargin: 5
         anchors.bottom: parent.bottom
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.width * 0.96

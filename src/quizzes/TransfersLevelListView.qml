@@ -50,7 +50,7 @@ StdNavigationBar {
         anchors.horizontalCenter: parent.horizontalCenter
         width: root.width
         cellWidth: width / 2
-        cellHeight: cellWidth / 2 + 10
+        cellHeight: cellWidth / 2
         clip: true
         model: levels
         delegate: Item {
@@ -58,21 +58,31 @@ StdNavigationBar {
             required property var model
             width: grid.cellWidth
             height: grid.cellHeight
-            TransfersLevelCellView {
-                id: levelCell
-                objectName: "level" + cell.model.levelNumber
+            // The level on a list row of the kit, 0.45 of the screen wide and half as high; a
+            // closed level's row does nothing.
+            MenuButtonListItemStyle {
+                id: levelButton
+                objectName: "levelRow" + cell.model.levelNumber
                 anchors.centerIn: parent
-                width: root.width * 0.45
-                height: width * 0.5
-                levelNumber: cell.model.levelNumber
-                challengesToUnlock: cell.model.challengesToUnlock
-                challengesCompleted: cell.model.challengesCompleted
-                allChallenges: cell.model.allChallenges
-            }
-            MouseArea {
-                anchors.fill: levelCell
-                enabled: !levelCell.locked
-                onClicked: Navigator.push(root.navigation, playerList, { level: levelCell.levelNumber })
+                rowWidth: root.width * 0.45
+                itemRatio: 0.5
+                width: rowWidth
+                height: rowWidth * itemRatio
+                thinStroke: true
+                backgroundStrokeColor: "#000000"
+                foregroundColor: "#ffffff"
+                foregroundColorPressed: "#283754"
+                onClicked: if (!levelCell.locked) Navigator.push(root.navigation, playerList, { level: levelCell.levelNumber })
+                TransfersLevelCellView {
+                    id: levelCell
+                    objectName: "level" + cell.model.levelNumber
+                    width: levelButton.width
+                    height: levelButton.height
+                    levelNumber: cell.model.levelNumber
+                    challengesToUnlock: cell.model.challengesToUnlock
+                    challengesCompleted: cell.model.challengesCompleted
+                    allChallenges: cell.model.allChallenges
+                }
             }
         }
     }

@@ -34,6 +34,7 @@ StdNavigationBar {
     }
 
     Flickable {
+        id: flick
         anchors.fill: parent
         contentHeight: content.height + 32
         clip: true
@@ -122,27 +123,42 @@ StdNavigationBar {
                     onClicked: Navigator.push(root.navigation, cabinetScreen, {})
                 }
             }
-            ZorvActivityIndicatorView {
-                objectName: "listLoading"
-                anchors.horizontalCenter: parent.horizontalCenter
-                width: 50
-                height: 50
-                visible: list.inProgress && list.error.length === 0
-            }
-            Text {
-                objectName: "listError"
+            // While the list loads or after it failed, that state alone in the rest of the page: the
+            // spinner or the message in its middle.
+            Item {
+                objectName: "listStateArea"
                 width: parent.width
-                visible: list.error.length > 0
-                text: list.error
-                color: "#ff8080"
-                font: Fonts.dinRegular(17)
-                wrapMode: Text.WordWrap
+                height: Math.max(root.height * 0.3, flick.height - y - content.y)
+                visible: list.error.length > 0 || list.inProgress
+                ZorvActivityIndicatorView {
+                    objectName: "listLoading"
+                    anchors.centerIn: parent
+                    width: 50
+                    height: 50
+                    visible: list.inProgress && list.error.length === 0
+                }
+                InfoText {
+                    objectName: "listError"
+                    anchors.centerIn: parent
+                    width: parent.width
+                    visible: list.error.length > 0
+                    text: list.error
+                    size: root.height / 35
+                }
             }
+            // Two cells a row, each 0.4 of the screen's width, with equal spaces before, between and
+            // after them; an odd last cell leaves its neighbour's place empty. The rows stand the
+            // default spacing apart.
             Grid {
                 objectName: "onlineGrid"
-                width: parent.width
+                readonly property real gap: root.width * 0.2 / 3
+                x: (content.width - root.width) / 2
+                width: root.width
                 columns: 2
-                spacing: 10
+                leftPadding: gap
+                rightPadding: gap
+                columnSpacing: gap
+                rowSpacing: 8
                 visible: list.error.length === 0 && !list.inProgress
                 Repeater {
                     model: list.activeTournaments
@@ -150,7 +166,7 @@ StdNavigationBar {
                         required property var modelData
                         required property int index
                         objectName: "onlineTile_" + modelData.num
-                        width: (content.width - 10) / 2
+                        width: root.width * 0.4
                         height: width
                         item: modelData
                         // A finished run is entered again; a running one opens its bracket.

@@ -8,6 +8,8 @@ Item {
 
     property int level: 1
     property real fontSize: 20
+    // The menu's tile writes the number in the bold face, the level screen in the medium one.
+    property string face: "DINPro-CondensedBold"
 
     Image {
         objectName: "tilePicture"
@@ -26,7 +28,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: String(root.level)
         color: "#ffffff"
-        font: Fonts.dinBold(Math.max(1, root.fontSize))
+        font: Fonts.named(root.face, Math.max(1, root.fontSize))
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Math.max(1, root.fontSize * 0.1)
     }

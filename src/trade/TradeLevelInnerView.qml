@@ -68,6 +68,7 @@ Item {
                 height: root.h * 0.22
                 level: root.model.level
                 fontSize: root.h * 0.1
+                face: "DINPro-CondensedMedium"
             }
         }
 
@@ -166,6 +167,7 @@ Item {
                 foregroundColor: "#ffffff"
                 foregroundColorPressed: "#ffffff"
                 text: L10n.text("click_to_level_up").toUpperCase()
+                labelSize: 25
                 onClicked: root.model.claimTradeLevel()
             }
         }

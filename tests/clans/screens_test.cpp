@@ -15,6 +15,7 @@
 #include "packs/packdao.h"
 #include "packs/qml/packscreensqml.h"
 #include "proplayer/avatarlayers.h"
+#include "storage/stateservice.h"
 #include "ui/custombadge.h"
 
 #include <QFont>
@@ -351,6 +352,10 @@ TEST_F(ClanScreensSmoke, AMemberFindingClansIsOfferedToCreateOne) {
     ASSERT_TRUE(model.property("inClan").toBool());
     QQuickItem* screen = loadOverClan("FindClanMenuView");
     ASSERT_NE(screen, nullptr);
+    // The buttons stand beside the list once it has come.
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
+    transport->answer(Json{{"res", 0}, {"clans", Json::array()}});
+    harness.settle(100);
     for (const char* button : {"joinByCodeButton", "createClanButton"}) {
         QQuickItem* shown = harness.item(button);
         ASSERT_NE(shown, nullptr) << button;
@@ -460,6 +465,8 @@ TEST_F(ClanScreensSmoke, TheClanScreensDrawTheirPartsAtTheirSizes) {
     // The find screen's two buttons, 100 wide.
     QQuickItem* find = loadOverClan("FindClanMenuView");
     ASSERT_NE(find, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
+    transport->answer(Json{{"res", 0}, {"clans", Json::array()}});
     harness.settle(100);
     for (const char* button : {"joinByCodeButton", "createClanButton"}) {
         QQuickItem* shown = harness.item(button);
@@ -619,6 +626,189 @@ TEST_F(ClanScreensSmoke, TheDonationWheelsTurnByATapOnADigitAndByTheMouseWheel) 
     test::wheelOver(tens, -120);
     ASSERT_TRUE(harness.settleUntil([&] { return digitOf(6) == 1; })) << "a notch turns one on";
     EXPECT_EQ(digitOf(7), 1);
+}
+
+// JOIN looks the code up with the loading view alone in place of the form; a failed lookup leaves
+// its message alone there (no toast over a form), a found clan opens the join dialog over the form
+// again, with the clan's name as it is written and the leader's line only for a clan that has one.
+TEST_F(ClanScreensSmoke, TheCodeLookupStandsInPlaceOfTheFormAndTheDialogNamesTheClan) {
+    const std::vector<std::pair<std::optional<Json>, QString>> failures{
+        {Json{{"res", 1}}, base::Localization::text("clan_not_found")},
+        {Json{{"res", 20}}, base::Localization::text("operation_limit_exceeded")},
+        {std::nullopt, base::Localization::text("network_error")}};
+    for (const auto& [answer, message] : failures) {
+        SCOPED_TRACE(message.toStdString());
+        QQuickItem* screen = loadOverClan("JoinClanByCodeView");
+        ASSERT_NE(screen, nullptr);
+        test::findItem(screen, "clanCodeField")->setProperty("text", "K");
+        ASSERT_TRUE(harness.tap("findByCodeButton"));
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("joinByCodeLoading") != nullptr; }));
+        EXPECT_TRUE(test::turnsAsTheGamesSpinner(harness, harness.item("joinByCodeLoading")));
+        EXPECT_EQ(harness.item("clanCodeField"), nullptr) << "the form is gone while the code is looked up";
+        EXPECT_EQ(harness.item("findByCodeButton"), nullptr);
+        transport->answer(answer);
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("joinByCodeError") != nullptr; }));
+        EXPECT_EQ(harness.textOf("joinByCodeError"), message);
+        keepShot("join_by_code_error");
+        EXPECT_EQ(harness.item("joinByCodeLoading"), nullptr);
+        EXPECT_EQ(harness.item("clanCodeField"), nullptr) << "the message alone";
+        harness.settle(700);
+        for (QQuickItem* toast : test::findItems(screen, u"", false))
+            if (toast->property("isPresented").toBool() && toast->property("text").toString() == message)
+                ADD_FAILURE() << "the failure is also a toast";
+        delete screen;
+    }
+
+    const std::vector<std::pair<const char*, bool>> leaders{{"", false}, {"Ann", true}};
+    for (const auto& [leader, shown] : leaders) {
+        SCOPED_TRACE(leader);
+        QQuickItem* screen = loadOverClan("JoinClanByCodeView");
+        ASSERT_NE(screen, nullptr);
+        test::findItem(screen, "clanCodeField")->setProperty("text", "K");
+        ASSERT_TRUE(harness.tap("findByCodeButton"));
+        auto found = minimalClan();
+        found["name1"] = 40;
+        found["name2"] = 300;
+        found["res"] = 0;
+        found["membersCount"] = 1;
+        if (shown) found["leaderId"] = leader;
+        transport->answer(found);
+        ASSERT_TRUE(harness.settleUntil([&] { return harness.item("joinClanName") != nullptr; }));
+        const QString name = ClanHelper::fullName(40, 300);
+        ASSERT_NE(name, name.toUpper()) << "a name with small letters shows the difference";
+        EXPECT_EQ(harness.textOf("joinClanName"), name);
+        EXPECT_EQ(harness.item("joinClanLeader") != nullptr, shown);
+        harness.settle(600);
+        keepShot(shown ? "join_dialog_leader" : "join_dialog");
+        if (shown) {
+            EXPECT_EQ(harness.textOf("joinClanLeader"), base::Localization::text("leader") + ": Ann");
+        }
+        EXPECT_NE(harness.anyItem("clanCodeField"), nullptr);
+        EXPECT_TRUE(harness.anyItem("clanCodeField")->isVisible()) << "the form is back behind the dialog";
+        delete screen;
+    }
+}
+
+// Once the player has given his age, the side menu of the same screen offers the clan log: the
+// menu follows the stored age without being built again.
+TEST_F(ClanScreensSmoke, TheSideMenuOffersTheLogOnceTheAgeIsGiven) {
+    storage::StateService().setChatAge(0);
+    QQuickItem* screen = loadOverClan("MyClanMenuView");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(harness.tap("sideMenuButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sideText_chat") != nullptr; }));
+    EXPECT_EQ(harness.textOf("sideText_chat"), base::Localization::text("chat").toUpper());
+    ASSERT_TRUE(harness.tap("sideRow_chat"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ageOk") != nullptr; }));
+    harness.item("ageWheel")->setProperty("currentIndex", 518);
+    ASSERT_TRUE(harness.tap("ageOk"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("clanAgeDialog") == nullptr; }));
+    EXPECT_EQ(storage::StateService().chatAge(), 18);
+    ASSERT_TRUE(harness.tap("sideMenuButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("sideText_chat") != nullptr; }));
+    EXPECT_EQ(harness.textOf("sideText_chat"), base::Localization::text("clan_log").toUpper());
+    harness.settle(400);
+    keepShot("side_menu_after_age");
+    storage::StateService().setChatAge(0);
+}
+
+// The find screen shows the loading view, and after a failure the message, alone: no refresh, no
+// list and no buttons stand beside them. A good answer lists each clan on the kit's list row, 0.9 of
+// the screen wide and a quarter of that high.
+TEST_F(ClanScreensSmoke, TheFindScreenShowsItsLoadingOrItsFailureAlone) {
+    QQuickItem* screen = loadOverClan("FindClanMenuView");
+    ASSERT_NE(screen, nullptr);
+    const char* content[] = {"refreshClans", "openClansList", "joinByCodeButton", "createClanButton"};
+    const auto expectAlone = [&](const char* state) {
+        EXPECT_NE(harness.item(state), nullptr) << state;
+        for (const char* name : content)
+            EXPECT_EQ(harness.item(name), nullptr) << name << " beside " << state;
+    };
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
+    EXPECT_EQ(transport->sent.back().name, "getRandomOpenClans");
+    expectAlone("findClanLoading");
+    keepShot("find_clan_loading");
+    auto listed = minimalClan();
+    listed["name1"] = 40;
+    listed["name2"] = 300;
+    listed["membersCount"] = 4;
+    transport->answer(Json{{"res", 0}, {"clans", Json::array({listed})}});
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("clanRow") != nullptr; }));
+    QQuickItem* row = harness.item("clanRow");
+    EXPECT_TRUE(QString::fromLatin1(row->metaObject()->className()).startsWith("MenuButtonListItemStyle"));
+    EXPECT_NEAR(row->width(), screen->width() * 0.9, 0.5);
+    EXPECT_NEAR(row->height(), row->width() * 0.25, 0.5);
+    EXPECT_EQ(test::findItem(row, "clanRowName")->property("text").toString(), ClanHelper::fullName(40, 300));
+    keepShot("find_clan_list");
+    for (const char* name : content)
+        EXPECT_NE(harness.item(name), nullptr) << name;
+
+    transport->sent.clear();
+    ASSERT_TRUE(harness.tap("refreshClans"));
+    ASSERT_TRUE(harness.settleUntil([&] { return !transport->sent.empty(); }));
+    expectAlone("findClanLoading");
+    transport->answer(Json{{"res", 20}});
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("findClanError") != nullptr; }));
+    EXPECT_EQ(harness.textOf("findClanError"), base::Localization::text("operation_limit_exceeded"));
+    expectAlone("findClanError");
+    EXPECT_EQ(harness.item("findClanLoading"), nullptr);
+    keepShot("find_clan_error");
+}
+
+// The clan screen's rows at the fractions of the screen they are drawn at: the rank row 0.1 of the
+// height with its values at 0.55 of the row, the members row 0.05 of it with three boxes 0.2 of the
+// width between equal spaces (values at 0.58 of the row, labels at 0.26), and each member on the
+// kit's list row 0.9 of the width and 0.15 of that high; a tap on a row opens the member's card.
+TEST_F(ClanScreensSmoke, TheClanScreensRowsStandAtTheirFractions) {
+    QQuickItem* screen = loadOverClan("MyClanMenuView");
+    ASSERT_NE(screen, nullptr);
+    const qreal W = screen->width(), H = screen->height();
+    const auto fontOf = [](QQuickItem* text) { return text->property("font").value<QFont>(); };
+    QQuickItem* infoRow = harness.item("clanInfoRow");
+    ASSERT_NE(infoRow, nullptr);
+    EXPECT_TRUE(QString::fromLatin1(infoRow->metaObject()->className()).startsWith("ClanInfoView"));
+    EXPECT_NEAR(infoRow->height(), H * 0.1, 0.5);
+    for (const char* value : {"rankValue", "stadiumValue", "coachValue", "fansValue", "packsValue"}) {
+        QQuickItem* text = harness.item(value);
+        ASSERT_NE(text, nullptr) << value;
+        EXPECT_NEAR(fontOf(text).pixelSize(), H * 0.1 * 0.55, 1) << value;
+        EXPECT_NEAR(text->parentItem()->parentItem()->width(), W * 0.2, 0.5) << value;
+    }
+    EXPECT_EQ(harness.textOf("rankValue"), "#7");
+    EXPECT_EQ(harness.textOf("stadiumValue"), "3");
+
+    QList<QRectF> boxes;
+    for (const char* name : {"membersBox", "winsBox", "goalsBox"}) {
+        QQuickItem* box = harness.item(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(QString::fromLatin1(box->metaObject()->className()).startsWith("ClanMembersInfoBoxView"))
+            << name;
+        EXPECT_NEAR(box->width(), W * 0.2, 0.5) << name;
+        EXPECT_NEAR(box->height(), H * 0.05, 0.5) << name;
+        EXPECT_NEAR(fontOf(test::findItem(box, "membersBoxValue")).pixelSize(), H * 0.05 * 0.58, 1) << name;
+        EXPECT_NEAR(fontOf(test::findItem(box, "membersBoxLabel")).pixelSize(), H * 0.05 * 0.26, 1) << name;
+        boxes << test::sceneRect(box);
+    }
+    // Four equal spaces share what the boxes and the row's spacing of 10 leave.
+    const qreal space = (W * 0.4 - 60) / 4;
+    EXPECT_NEAR(boxes[0].left(), space + 10, 0.5);
+    EXPECT_NEAR(boxes[1].left() - boxes[0].right(), space + 20, 0.5);
+    EXPECT_NEAR(boxes[2].left() - boxes[1].right(), space + 20, 0.5);
+    EXPECT_NEAR(W - boxes[2].right(), space + 10, 0.5);
+
+    const auto rows = test::findItems(harness.item("memberList"), "memberRow", true);
+    ASSERT_EQ(rows.size(), 3);
+    for (QQuickItem* row : rows) {
+        EXPECT_TRUE(
+            QString::fromLatin1(row->metaObject()->className()).startsWith("MenuButtonListItemStyle"));
+        EXPECT_NEAR(row->width(), W * 0.9, 0.5);
+        EXPECT_NEAR(row->height(), W * 0.9 * 0.15, 0.5);
+        EXPECT_NEAR(test::sceneRect(row).center().x(), W / 2, 0.5);
+    }
+    EXPECT_NEAR(test::sceneRect(rows[1]).top() - test::sceneRect(rows[0]).bottom(), 5, 0.5);
+    ASSERT_TRUE(harness.tapWhenResting([&] { return rows[2]; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return screen->property("showMember").toBool(); }));
+    EXPECT_EQ(screen->property("chosenMember").toMap().value("memberId").toString(), "a") << "the last row";
 }
 
 TEST_F(ClanScreensSmoke, ACodeTypedInLowerCaseIsLookedUpInUpperCase) {

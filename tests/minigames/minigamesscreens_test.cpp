@@ -98,6 +98,30 @@ TEST_F(MiniGameScreens, TheResultDialogsButtonsAreAsWideAsTheirDialogsFrameThem)
     }
 }
 
+// The duel's reward dialog: its three pills, OK, LEADERBOARD and PLAY AGAIN, share the row equally
+// whatever their words, 10 apart and 10 in from the dialog's sides.
+TEST_F(MiniGameScreens, TheDuelDialogsThreePillsShareTheRow) {
+    QQuickItem* dialog =
+        harness.load(QStringLiteral("DuelRewardDialog"), {{"isDisplayed", true}, {"title", "Your reward"}},
+                     QStringLiteral("Zorv.Minigames"));
+    ASSERT_NE(dialog, nullptr);
+    harness.settle(100);
+    QList<QRectF> pills;
+    for (const char* name : {"duelOk", "duelLeaderboard", "duelPlayAgain"}) {
+        QQuickItem* pill = findVisibleItem(dialog, QString::fromLatin1(name));
+        ASSERT_NE(pill, nullptr) << name;
+        pills << sceneRect(pill);
+    }
+    harness.keepShot("duel_reward_dialog");
+    const QRectF box = sceneRect(dialog);
+    const qreal share = (box.width() - 20 - 20 - 20) / 3;
+    for (const QRectF& pill : pills)
+        EXPECT_NEAR(pill.width(), share, 1);
+    EXPECT_NEAR(pills[0].left(), box.left() + 20, 1);
+    EXPECT_NEAR(pills[1].left() - pills[0].right(), 10, 1);
+    EXPECT_NEAR(box.right() - pills[2].right(), 20, 1);
+}
+
 // A wrong pair as a player turns it: both tiles face up, a third tap in the pause turns nothing,
 // and after the pause both turn back; the tries header counts the try.
 TEST_F(MiniGameScreens, AWrongPairTurnsBackAndATapInThePauseTurnsNothing) {

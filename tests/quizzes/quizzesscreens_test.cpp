@@ -430,6 +430,105 @@ TEST_F(QuizStackTest, TheLevelCellsShowTheirStateBesideTheirNameTwoARow) {
     }
 }
 
+// The three quizzes' level lists put each level on the kit's list row, 0.45 of the screen wide and
+// half as high, over the row's glass rather than a face of the cell's own; a closed level's name is
+// white as an open one's and stands at the same height, and its row opens nothing.
+TEST_F(QuizStackTest, TheLevelListsPutEachLevelOnTheKitsListRow) {
+    for (const char* list : {"LogoLevelListView", "TeamGuesserLevelListView", "TransfersLevelListView"}) {
+        SCOPED_TRACE(list);
+        open(list);
+        ASSERT_TRUE(
+            harness.settleUntil([&] { return test::findVisibleItem(top(), "levelRow1") != nullptr; }));
+        harness.settle(100);
+        harness.keepShot(QStringLiteral("levels_") + QString::fromLatin1(list));
+        const qreal W = top()->width();
+        QQuickItem* openCell = test::findVisibleItem(top(), "level0");
+        QQuickItem* closedCell = nullptr;
+        for (int level = 1; level < 15 && !closedCell; ++level) {
+            QQuickItem* cell = test::findItem(top(), QStringLiteral("level%1").arg(level));
+            if (cell && cell->property("locked").toBool()) closedCell = cell;
+        }
+        ASSERT_TRUE(openCell && closedCell);
+        for (QQuickItem* cell : {openCell, closedCell}) {
+            QQuickItem* row = cell->parentItem();
+            while (row &&
+                   !QString::fromLatin1(row->metaObject()->className()).startsWith("MenuButtonListItemStyle"))
+                row = row->parentItem();
+            ASSERT_NE(row, nullptr) << "a level on the kit's list row";
+            EXPECT_NEAR(row->width(), W * 0.45, 0.5);
+            EXPECT_NEAR(row->height(), W * 0.45 * 0.5, 0.5);
+            for (QQuickItem* item : test::findItems(cell, u"", false))
+                EXPECT_FALSE(item->inherits("QQuickRectangle") && item->property("radius").toReal() > 0)
+                    << "a face of the cell's own";
+            QQuickItem* name = test::findItem(cell, "levelName");
+            ASSERT_NE(name, nullptr);
+            EXPECT_EQ(name->property("color").value<QColor>(), QColor("#ffffff"));
+        }
+        const auto nameTop = [](QQuickItem* cell) {
+            return test::sceneRect(test::findItem(cell, "levelName")).top() - test::sceneRect(cell).top();
+        };
+        EXPECT_NEAR(nameTop(openCell), nameTop(closedCell), 0.5) << "the name stays where it is";
+        const int depth = stack->property("depth").toInt();
+        test::tapItem(closedCell);
+        harness.settle(300);
+        EXPECT_EQ(stack->property("depth").toInt(), depth) << "a closed level opens nothing";
+        delete stack;
+    }
+}
+
+// The cells of a level's logos and of a level's teams are their pictures alone, scaled to fit the
+// cell: no tile behind them. An unsolved logo wears its mask, an unsolved team its kind's picture.
+TEST_F(QuizStackTest, TheLogoAndTeamCellsAreTheirPicturesScaledToFit) {
+    LogoQuizDao().save(0, 1, "{}", true);
+    const struct {
+        const char* list;
+        const char* cell;
+    } cases[] = {{"LogoLevelListView", "logo0"}, {"TeamGuesserLevelListView", "team0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        open(c.list);
+        ASSERT_NE(push("level0"), nullptr);
+        ASSERT_TRUE(harness.settleUntil([&] { return test::findVisibleItem(top(), c.cell) != nullptr; }));
+        QQuickItem* cell = test::findVisibleItem(top(), c.cell);
+        harness.settle(300);
+        harness.keepShot(QStringLiteral("cells_") + QString::fromLatin1(c.list));
+        EXPECT_FALSE(cell->inherits("QQuickRectangle")) << "a tile behind the picture";
+        QQuickItem* picture = cell->inherits("QQuickImage") ? cell : test::findItem(cell, "badge");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->property("fillMode").toInt(), 1) << "scaled to fit";
+        EXPECT_NEAR(test::sceneRect(picture).width(), test::sceneRect(cell).width(), 0.5) << "the whole cell";
+        EXPECT_NEAR(test::sceneRect(cell).width(), top()->width() * 0.94 / 4 - 10, 0.5);
+        if (std::string(c.cell) == "logo0") {
+            EXPECT_TRUE(test::showsArtPicture(picture, test::artNameOf(picture)));
+            EXPECT_TRUE(test::artNameOf(picture).startsWith("club_"));
+            EXPECT_NE(test::findVisibleItem(cell, "mask"), nullptr) << "unsolved: the mask";
+            QQuickItem* solved = test::findVisibleItem(top(), "logo1");
+            ASSERT_NE(solved, nullptr);
+            EXPECT_NE(test::findVisibleItem(solved, "tick"), nullptr);
+            EXPECT_EQ(test::findVisibleItem(solved, "mask"), nullptr);
+        } else {
+            const QString name = test::artNameOf(picture);
+            EXPECT_TRUE(name == "badge_guesser" || name == "flag_guesser") << name.toStdString();
+            EXPECT_TRUE(test::showsArtPicture(picture, name));
+        }
+        delete stack;
+    }
+}
+
+// The pager's hint balance stands at the right end of its row, in from the edge by the default
+// padding.
+TEST_F(QuizStackTest, ThePagersHintBalanceStandsAtTheRightEnd) {
+    open("LogoLevelListView");
+    ASSERT_NE(push("level0"), nullptr);
+    QQuickItem* pager = push("logo0");
+    ASSERT_NE(pager, nullptr);
+    QQuickItem* icon = test::findVisibleItem(pager, "hintIcon");
+    ASSERT_NE(icon, nullptr);
+    harness.keepShot("logo_pager");
+    EXPECT_NEAR(test::sceneRect(icon).right(), pager->width() - 16, 0.5);
+    EXPECT_GT(test::sceneRect(icon).top(), 50) << "under the bar";
+}
+
 // The logo quiz from its level list to a logo page: the page gets the level's logos (a binding of
 // the passed name to itself would leave it with none), shows the 14 letters and the balance, and
 // swipes to the neighbouring logos.
@@ -622,10 +721,14 @@ TEST_F(QuizStackTest, ALogoSolvedByLettersFillsItsCellsAndUncoversTheBadge) {
             EXPECT_EQ(inPage(letter), nullptr) << "and leaves the offered rows";
         }
     }
-    ASSERT_TRUE(harness.settleUntil([&] { return inPage("solvedText") != nullptr; }, 3000)) << "solved";
-    EXPECT_EQ(inPage("scratch"), nullptr) << "the badge is uncovered";
+    ASSERT_TRUE(harness.settleUntil([&] { return inPage("scratch") == nullptr; }, 3000))
+        << "solved: the badge is uncovered";
     EXPECT_EQ(inPage("offered"), nullptr);
     EXPECT_EQ(inPage("hintButtons"), nullptr);
+    // The toast says it; the page adds no line of its own.
+    for (QQuickItem* item : test::findItems(page, u"", true))
+        EXPECT_NE(item->property("text").toString(), base::Localization::text("logo_solved"))
+            << "a solved line on the page";
     EXPECT_EQ(page->property("toastText").toString(), QStringLiteral("Congratulations!"));
     for (const int slot : letterSlots)
         EXPECT_EQ(cellText(slot), answer[slot]);

@@ -202,17 +202,25 @@ TEST_F(TransfersScreensTest, AFootballerIsNamedByTappingHisCardInTheBrowser) {
     EXPECT_EQ(inPage("cardOutline"), nullptr);
     EXPECT_EQ(inPage("answerCard")->property("face").toMap().value("cardId").toLongLong(), right);
     ASSERT_TRUE(harness.settleUntil([&] { return TransfersDao().completedPositions(0).count(2) == 1; }));
-    // The level's list under the page follows the store its engine's pages store into.
-    QQuickItem* solvedCount = test::findItem(stack, "solvedCount");
-    ASSERT_NE(solvedCount, nullptr);
-    EXPECT_TRUE(harness.settleUntil([&] { return solvedCount->property("text").toString() == "1/20"; }))
-        << solvedCount->property("text").toString().toStdString();
-    // Back on the list, its cell shows the tick picture at its right-hand side.
+    // The level's list under the page follows the store its engine's pages store into: back on
+    // the list, its cell shows the tick picture at its right-hand side.
     ASSERT_TRUE(harness.tap("backButton"));
     ASSERT_TRUE(settled(2));
     QQuickItem* tick = test::findItem(test::findItem(stack, "player2"), "tick");
     ASSERT_NE(tick, nullptr);
     EXPECT_TRUE(harness.settleUntil([&] { return tick->isVisible(); }));
+    // The footballers stand in their grid alone: no count line above it, no tile behind a cell,
+    // the clubs in the cell's corners.
+    QQuickItem* list = stack->property("currentItem").value<QQuickItem*>();
+    harness.keepShot("transfer_list");
+    for (QQuickItem* item : test::findItems(list, u"", true))
+        EXPECT_FALSE(item->property("text").toString().contains("/20")) << "a count line on the list";
+    QQuickItem* cell = test::findItem(stack, "player2");
+    EXPECT_FALSE(cell->inherits("QQuickRectangle")) << "a tile behind the clubs";
+    const QRectF box = test::sceneRect(cell);
+    EXPECT_NEAR(test::sceneRect(test::findItem(cell, "firstClub")).topLeft().x(), box.left(), 0.5);
+    EXPECT_NEAR(test::sceneRect(test::findItem(cell, "lastClub")).bottom(), box.bottom(), 0.5);
+    EXPECT_NEAR(test::sceneRect(test::findItem(cell, "lastClub")).width(), box.width() * 0.65, 0.5);
     EXPECT_EQ(tick->property("source").toString(), QStringLiteral("image://art/tick"));
     EXPECT_TRUE(art::ArtPainter::knowsName("tick"));
 }

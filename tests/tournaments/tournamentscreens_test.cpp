@@ -975,6 +975,73 @@ TEST_F(TournamentScreens, TheOpenListTurnsTheGamesSpinnerWhileItLoads) {
     EXPECT_EQ(harness.item("listLoading"), nullptr);
 }
 
+// A failed load shows its message alone, the kit's info text at a 35th of the screen's height in the
+// middle of the page below the tiles.
+TEST_F(TournamentScreens, TheListsFailureStandsAloneAndItsCellsShareTheRow) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    QQuickItem* stack = openTheListAsking(fake, tournaments);
+    ASSERT_TRUE(stack);
+    auto* view = stack->property("currentItem").value<QQuickItem*>();
+    ASSERT_TRUE(view);
+    fake->answer(std::nullopt);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("listError") != nullptr; }));
+    harness.keepShot("tournaments_error");
+    auto* message = harness.item("listError");
+    EXPECT_TRUE(QString::fromLatin1(message->metaObject()->className()).startsWith("InfoText"));
+    EXPECT_FALSE(message->property("text").toString().isEmpty());
+    EXPECT_NEAR(message->property("size").toReal(), view->height() / 35, 0.01);
+    const QRectF area = sceneRect(harness.item("listStateArea")), box = sceneRect(message);
+    EXPECT_NEAR(box.center().x(), sceneRect(view).center().x(), 1);
+    EXPECT_NEAR(box.center().y(), area.center().y(), 1);
+    EXPECT_GT(area.bottom(), sceneRect(view).bottom() - 40) << "the rest of the page";
+    EXPECT_FALSE(harness.item("onlineGrid"));
+    EXPECT_FALSE(harness.item("listHeader"));
+    EXPECT_FALSE(harness.item("listLoading"));
+    tournamentCloud.setCatalogue(nullptr);
+    tournamentCloud.setTransport(cloudTournamentTransport());
+}
+
+// A good answer lays the cells out two a row, each 0.4 of the screen's width, with three equal
+// spaces around them and an odd last cell at the left.
+TEST_F(TournamentScreens, TheOpenCellsShareTheRowBetweenEqualSpaces) {
+    auto fake = std::make_shared<testing::FakeTransport>();
+    const auto leagues = cards::shipped::loadLeagues();
+    const TournamentDao tournaments(*leagues);
+    QQuickItem* stack = openTheListAsking(fake, tournaments);
+    ASSERT_TRUE(stack);
+    auto* view = stack->property("currentItem").value<QQuickItem*>();
+    fake->answer(nlohmann::json{{"version", 1},
+                                {"secondsLeft", 3600},
+                                {"uid", "me"},
+                                {"tournaments",
+                                 {{{"n", 1}, {"s", 0}, {"r", "a"}},
+                                  {{"n", 2}, {"s", 0}, {"r", "b"}},
+                                  {{"n", 23}, {"s", 0}, {"r", "c"}}}}});
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.anyItem("onlineTile_23") != nullptr; }));
+    harness.settle(300);
+    EXPECT_FALSE(harness.item("listError"));
+    harness.keepShot("tournaments_grid");
+    const double w = sceneRect(view).width();
+    const QRectF first = sceneRect(harness.anyItem("onlineTile_1")),
+                 second = sceneRect(harness.anyItem("onlineTile_2")),
+                 third = sceneRect(harness.anyItem("onlineTile_23"));
+    for (const QRectF& cell : {first, second, third}) {
+        EXPECT_NEAR(cell.width(), w * 0.4, 0.5);
+        EXPECT_NEAR(cell.height(), w * 0.4, 0.5) << "square cells";
+    }
+    const double gap = w * 0.2 / 3;
+    EXPECT_NEAR(first.left(), gap, 0.5);
+    EXPECT_NEAR(second.left() - first.right(), gap, 0.5);
+    EXPECT_NEAR(w - second.right(), gap, 0.5);
+    EXPECT_NEAR(second.top(), first.top(), 0.5);
+    EXPECT_NEAR(third.left(), first.left(), 0.5) << "the odd cell takes the first place of its row";
+    EXPECT_GE(third.top(), first.bottom() - 0.5);
+    tournamentCloud.setCatalogue(nullptr);
+    tournamentCloud.setTransport(cloudTournamentTransport());
+}
+
 // The header reads the time left beside a clock; the prize overview and the trophy cabinet open
 // from round picture buttons at its edges.
 TEST_F(TournamentScreens, TheHeaderOpensThePrizesAndTheCabinetFromItsPictures) {

@@ -29,8 +29,15 @@ QString localized(const char* key) {
 
 // ---------------------------------------------------------------- MainClanObservableObject
 
+ChatAgeNotice& ChatAgeNotice::shared() {
+    static ChatAgeNotice notice;
+    return notice;
+}
+
 MainClanObservableObject::MainClanObservableObject(QObject* parent)
     : ObservableObject(parent) {
+    connect(&ChatAgeNotice::shared(), &ChatAgeNotice::stored, this,
+            &MainClanObservableObject::chatAgeChanged);
     m_clan = Clan::initEmpty();
     m_forwarding =
         connect(m_clan.get(), &ObservableObject::objectWillChange, this, &ObservableObject::objectWillChange);
@@ -720,6 +727,7 @@ QHash<int, QByteArray> ClanOnListModel::roleNames() const {
 int ClanAgeModel::confirm(int row) {
     const int age = ClanDisplay::wheelAge(row);
     storage::StateService().setChatAge(age);
+    Q_EMIT ChatAgeNotice::shared().stored();
     return age;
 }
 

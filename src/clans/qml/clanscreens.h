@@ -35,6 +35,17 @@ struct ClanForeign {
     QML_UNCREATABLE("A clan comes from the clan screens' state.")
 };
 
+// Heard by every clan state when the player's chat age has just been stored (the age dialog), so
+// what the screens offer for the chat follows at once.
+class ChatAgeNotice : public QObject {
+    Q_OBJECT
+public:
+    static ChatAgeNotice& shared();
+
+Q_SIGNALS:
+    void stored();
+};
+
 // The state behind every clan screen of one visit: is the player in a clan, and which one.
 class MainClanObservableObject : public zorv::base::ObservableObject {
     Q_OBJECT
@@ -47,6 +58,8 @@ class MainClanObservableObject : public zorv::base::ObservableObject {
     Q_PROPERTY(zorv::clans::Clan* clan READ clan NOTIFY clanChanged)
     Q_PROPERTY(qint64 myPointsToDonate READ myPointsToDonate NOTIFY clanChanged)
     Q_PROPERTY(QString notice READ notice NOTIFY noticeChanged)
+    // Whether the player has given his chat age (the side menu then offers the clan log).
+    Q_PROPERTY(bool chatAgeGiven READ hasChatAge NOTIFY chatAgeChanged)
 
 public:
     explicit MainClanObservableObject(QObject* parent = nullptr);
@@ -100,6 +113,7 @@ Q_SIGNALS:
     void stateChanged();
     void clanChanged();
     void noticeChanged();
+    void chatAgeChanged();
     // The entry screen is about to show another page (the loading state, an error, the clan or
     // the find-a-clan screen), so the page it shows now goes. The screens opened from that page
     // close first: they were made by it and cannot outlive it.

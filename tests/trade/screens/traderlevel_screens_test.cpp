@@ -231,6 +231,30 @@ TEST_F(TraderLevelTest, TheLevelScreenShowsEachTaskState) {
         EXPECT_EQ(test::findItem(view, "levelUpButton")->isVisible(), std::string(c.area) == "claim")
             << c.name;
         EXPECT_EQ(test::findItem(view, "taskPanel")->isVisible(), std::string(c.area) == "task") << c.name;
+        // The level on its badge is the medium face at a tenth of the screen's height; the
+        // level-up button's label is the bold face at 25.
+        auto* number = test::findItem(view, "levelNumber");
+        ASSERT_TRUE(number) << c.name;
+        EXPECT_EQ(number->property("text").toString(), QString::number(c.level)) << c.name;
+        const auto numberFont = number->property("font").value<QFont>();
+        EXPECT_EQ(numberFont.weight(), QFont::Medium) << c.name;
+        EXPECT_NEAR(numberFont.pixelSize(), view->height() * 0.1, 1) << c.name;
+        if (std::string(c.area) == "claim") {
+            harness.keepShot("trader_level_claim");
+            const auto label = base::Localization::text("click_to_level_up").toUpper();
+            QQuickItem* labelText = nullptr;
+            std::function<void(QQuickItem*)> walk = [&](QQuickItem* item) {
+                if (item->inherits("QQuickText") && item->property("text").toString() == label)
+                    labelText = item;
+                for (auto* child : item->childItems())
+                    walk(child);
+            };
+            walk(test::findItem(view, "levelUpButton"));
+            ASSERT_TRUE(labelText) << c.name;
+            const auto labelFont = labelText->property("font").value<QFont>();
+            EXPECT_EQ(labelFont.weight(), QFont::Bold) << c.name;
+            EXPECT_EQ(labelFont.pixelSize(), 25) << c.name;
+        }
         if (std::string(c.area) == "task") {
             // The task's text is filled with its total, the count done and the total again.
             const auto task = trade::traderTaskOf(c.level);
@@ -446,6 +470,11 @@ TEST_F(TraderLevelTest, TheMenuShowsTheStoredLevelOnItsBadgeAndStartsNothingUnti
             test::expectCaptionClearOfPicture(test::findItem(view, tile), tile);
         for (const char* tile : {"tile_trade_invite", "tile_trade_invitations"})
             expectCaptionInsideFrame(test::findItem(view, tile), tile);
+        // The tile's badge writes the level in the bold face (the level screen in the medium one).
+        auto* number = test::findItem(test::findItem(view, "tile_trade_level"), "levelNumber");
+        ASSERT_TRUE(number) << stored;
+        EXPECT_EQ(number->property("text").toString(), QString::number(shown)) << stored;
+        EXPECT_EQ(number->property("font").value<QFont>().weight(), QFont::Bold) << stored;
         delete view;
     }
     EXPECT_TRUE(host.projects().empty());
