@@ -272,9 +272,9 @@ public:
     // read), never a count of the users; -1 when the store cannot tell.
     virtual std::int64_t userCount() { return -1; }
     // Makes the user unless the store holds `most` users already (0: no bound), and counts it in
-    // the same statement: false when the bound is reached, and nothing is made. Units making users
-    // at once take turns on the count, so the bound holds exactly. This one reads the count first;
-    // a store does both in one statement.
+    // the same unit: false when the bound is reached, and nothing is made. Near the bound units
+    // making users at once take turns on the count, so the bound holds exactly. This one reads the
+    // count first; a store keeps the count with the user.
     virtual bool insertUserWithin(const UserRecord& user, std::int64_t most);
 
     // Keeps the better of the stored and the reported score.
