@@ -5,10 +5,9 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <map>
 #include <mutex>
 #include <random>
+#include <set>
 
 namespace zorv::backend {
 namespace {
@@ -16,6 +15,7 @@ const char* const kGameCenter = "gamecenter";
 // A new player's turn, by his player id ("auth:new-user:<id>").
 const std::string kNewUserLock = "auth:new-user:";
 const char* const kTooManyNewPlayers = "Too many new players; try again in a minute.";
+const char* const kNoMorePlayers = "This server takes no more new players.";
 
 std::string randomText(std::size_t length) {
     static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
@@ -35,15 +35,13 @@ bool sameText(const std::string& a, const std::string& b) {
         diff |= static_cast<unsigned char>(a[i] ^ b[i]);
     return diff == 0;
 }
-// The bound on players (AuthService::setMaxPlayers) and the count last read, per project.
+// The bound on players (AuthService::setMaxPlayers), and the stores found holding that many.
 struct PlayerBound {
     std::atomic<std::int64_t> most{0};
     std::mutex lock;
-    struct Count {
-        std::int64_t counted = -1;
-        std::chrono::steady_clock::time_point at;
-    };
-    std::map<const Store*, Count> counts;
+    // Users are never removed: a store that held the bound holds it for good, and every later new
+    // player of it is refused from here, without a statement.
+    std::set<const Store*> full;
 };
 
 PlayerBound& playerBound() {
@@ -51,40 +49,36 @@ PlayerBound& playerBound() {
     return bound;
 }
 
-// Whether one more player fits under the bound, from a count at most ten seconds old, read again
-// within the last hundredth of the bound.
-bool roomForPlayer(Store& store) {
+bool knownFull(const Store& store) {
     PlayerBound& bound = playerBound();
-    const std::int64_t most = bound.most.load();
-    if (most <= 0) return true;
-    const auto now = std::chrono::steady_clock::now();
-    {
-        std::lock_guard guard(bound.lock);
-        const auto it = bound.counts.find(&store);
-        if (it != bound.counts.end() && it->second.counted >= 0 &&
-            now - it->second.at < std::chrono::seconds(10) &&
-            it->second.counted < most - std::max<std::int64_t>(1, most / 100))
-            return true;
-    }
-    const std::int64_t counted = store.userCount();
+    if (bound.most.load() <= 0) return false;
     std::lock_guard guard(bound.lock);
-    bound.counts[&store] = {counted, now};
-    return counted < 0 || counted < most;
+    return bound.full.count(&store) > 0;
 }
 
-// One more player made on `store`, counted until the count is read again (a unit rolled back
-// counts all the same: the bound errs on the side of fewer).
-void madePlayer(Store& store) {
+void markFull(const Store& store) {
     PlayerBound& bound = playerBound();
-    if (bound.most.load() <= 0) return;
     std::lock_guard guard(bound.lock);
-    const auto it = bound.counts.find(&store);
-    if (it != bound.counts.end() && it->second.counted >= 0) ++it->second.counted;
+    bound.full.insert(&store);
+}
+
+// Forgets the store when it goes (another may be made where it was).
+void forgetStore(const Store& store) {
+    PlayerBound& bound = playerBound();
+    std::lock_guard guard(bound.lock);
+    bound.full.erase(&store);
 }
 } // namespace
 
 void AuthService::setMaxPlayers(std::int64_t most) {
-    playerBound().most = std::max<std::int64_t>(0, most);
+    PlayerBound& bound = playerBound();
+    std::lock_guard guard(bound.lock);
+    bound.most = std::max<std::int64_t>(0, most);
+    bound.full.clear();
+}
+
+AuthService::~AuthService() {
+    forgetStore(m_store);
 }
 
 std::string AuthService::hashOf(const std::string& secret) {
@@ -135,8 +129,13 @@ SignInResult AuthService::signInWithGameCenter(const std::string& playerId, cons
             if (signedIn.user && !m_store.inTransaction()) remember(signedIn.user->uid);
             return signedIn;
         }
-        // A new player: past the budgets of new players he is refused here, before his turn is
-        // taken, so a flood of them costs no store work beyond the one read that found none.
+        // A new player: past the budgets of new players, or on a store found full, he is refused
+        // here, before his turn is taken, so a flood of them costs no store work beyond the one
+        // read that found none.
+        if (knownFull(m_store)) {
+            signedIn.error = {errc::resourceExhausted, kNoMorePlayers};
+            return signedIn;
+        }
         if (!askOnce()) {
             signedIn.error = {errc::resourceExhausted, kTooManyNewPlayers};
             return signedIn;
@@ -178,14 +177,18 @@ SignInResult AuthService::signInOnce(const std::string& playerId, const std::str
         result.error = {errc::resourceExhausted, kTooManyNewPlayers};
         return result;
     }
-    if (!roomForPlayer(m_store)) {
-        result.error = {errc::resourceExhausted, "This server takes no more new players."};
+    if (knownFull(m_store)) {
+        result.error = {errc::resourceExhausted, kNoMorePlayers};
         return result;
     }
     result.secret = randomText(43);
     UserRecord user{randomText(28), kGameCenter, playerId, displayName, hashOf(result.secret)};
-    m_store.insertUser(user);
-    madePlayer(m_store);
+    if (!m_store.insertUserWithin(user, playerBound().most.load())) {
+        markFull(m_store);
+        result.secret.clear();
+        result.error = {errc::resourceExhausted, kNoMorePlayers};
+        return result;
+    }
     result.user = BackendUser{user.uid, user.displayName};
     work.commit();
     return result;

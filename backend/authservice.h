@@ -33,6 +33,9 @@ class AuthService {
 public:
     explicit AuthService(Store& store)
         : m_store(store) {}
+    ~AuthService();
+    AuthService(const AuthService&) = delete;
+    AuthService& operator=(const AuthService&) = delete;
 
     // "invalid-argument" for an empty player id, "unauthenticated" for a missing or wrong secret.
     // A changed display name is stored. `mayMakePlayer`, when given, is asked once before a new
@@ -42,9 +45,9 @@ public:
                                       const std::function<bool()>& mayMakePlayer = {});
     std::optional<BackendUser> user(const std::string& uid);
     // The players the process's projects may hold each (0: no bound): a new player past it is
-    // refused "resource-exhausted" and nothing is made. The count is read from the store at most
-    // every ten seconds (and whenever the count kept comes near the bound), so a bound shared by
-    // several servers may be passed by what they make in those seconds, no more.
+    // refused "resource-exhausted" and nothing is made. The store counts its users as it makes
+    // them (Store::insertUserWithin), so the bound holds exactly for every server sharing it, and
+    // once a store is found full its later new players are refused without reading it.
     static void setMaxPlayers(std::int64_t most);
     // Whether the backend issued the uid. Users are never deleted, so the uids that called lately
     // are remembered and their next calls read nothing from the store.

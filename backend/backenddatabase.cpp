@@ -4,6 +4,7 @@
 #include <SQLiteCpp/Transaction.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <type_traits>
 #include <variant>
@@ -90,6 +91,8 @@ BackendDatabase::BackendDatabase(const std::string& path)
               " docId TEXT NOT NULL, data TEXT NOT NULL)");
     m_db.exec("CREATE TABLE IF NOT EXISTS Scores (leaderboard TEXT NOT NULL, playerId TEXT NOT NULL,"
               " displayName TEXT NOT NULL, score INTEGER NOT NULL, PRIMARY KEY(leaderboard, playerId))");
+    // A board's first page is a range of this index, not a sort of the board.
+    m_db.exec("CREATE INDEX IF NOT EXISTS ScoresByRank ON Scores(leaderboard, score DESC, playerId)");
     m_db.exec("CREATE TABLE IF NOT EXISTS Counters (name TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)");
     // Files of schema 1: documents written before sequence numbers keep 0 and list by path.
     if (!hasColumn(m_db, "Users", "secretHash"))
@@ -100,7 +103,13 @@ BackendDatabase::BackendDatabase(const std::string& path)
     }
     m_db.exec("DROP INDEX IF EXISTS DocumentsByParent");
     m_db.exec("CREATE INDEX IF NOT EXISTS DocumentsByParentSeq ON Documents(parent, createSeq)");
+    // A collection's newest write and its newest removal, for its stamp (collectionStamp).
+    m_db.exec("CREATE INDEX IF NOT EXISTS DocumentsByUpdate ON Documents(parent, updateSeq)");
+    m_db.exec("CREATE TABLE IF NOT EXISTS Removals (parent TEXT PRIMARY KEY NOT NULL, seq INTEGER NOT NULL)");
     m_db.exec("INSERT OR IGNORE INTO Counters (name, value) VALUES ('seq', 0)");
+    // The users' count, kept by every user made; a file from before it has its users counted once.
+    m_db.exec("INSERT INTO Counters (name, value) SELECT 'users', (SELECT count(*) FROM Users)"
+              " WHERE NOT EXISTS (SELECT 1 FROM Counters WHERE name = 'users')");
     m_db.exec("PRAGMA user_version=" + std::to_string(schemaVersion));
     setup.commit();
 }
@@ -172,16 +181,26 @@ BackendDatabase::trimCollection(const std::string& parent, std::size_t keep,
 }
 
 CollectionStamp BackendDatabase::collectionStamp(const std::vector<std::string>& parents) {
-    if (parents.empty()) return {};
-    std::string marks;
-    for (std::size_t i = 0; i < parents.size(); ++i)
-        marks += i == 0 ? "?" : ", ?";
-    Prepared find(*this, "SELECT count(*), coalesce(max(updateSeq), 0) FROM Documents WHERE parent IN (" +
-                             marks + ")");
-    for (std::size_t i = 0; i < parents.size(); ++i)
-        find->bind(static_cast<int>(i + 1), parents[i]);
-    if (!find->executeStep()) return {};
-    return {find->getColumn(0).getInt64(), find->getColumn(1).getInt64()};
+    // Each collection's newest write is the last entry of its range of DocumentsByUpdate (SQLite
+    // reads a max() of an index's range as that one entry), its newest removal one row.
+    CollectionStamp stamp;
+    for (const auto& parent : parents) {
+        Prepared find(*this, "SELECT (SELECT coalesce(max(seq), 0) FROM Removals WHERE parent = ?1),"
+                             " (SELECT coalesce(max(updateSeq), 0) FROM Documents WHERE parent = ?1)");
+        find->bind(1, parent);
+        if (!find->executeStep()) continue;
+        stamp.removed = std::max<std::int64_t>(stamp.removed, find->getColumn(0).getInt64());
+        stamp.newest = std::max<std::int64_t>(stamp.newest, find->getColumn(1).getInt64());
+    }
+    return stamp;
+}
+
+void BackendDatabase::keepRemoval(const std::string& parent, std::int64_t seq) {
+    Prepared keep(*this, "INSERT INTO Removals (parent, seq) VALUES (?, ?)"
+                         " ON CONFLICT(parent) DO UPDATE SET seq = max(seq, excluded.seq)");
+    keep->bind(1, parent);
+    keep->bind(2, static_cast<int64_t>(seq));
+    keep->exec();
 }
 
 StoredDocument BackendDatabase::putDocument(const std::string& path, const std::string& parent,
@@ -214,7 +233,10 @@ std::optional<std::int64_t> BackendDatabase::removeDocument(const std::string& p
         erase->bind(1, path);
         erased = erase->exec() > 0;
     }
-    if (erased) seq = nextSeq();
+    if (erased) {
+        seq = nextSeq();
+        keepRemovalOf(path, *seq);
+    }
     work.commit();
     return seq;
 }
@@ -236,20 +258,33 @@ std::optional<UserRecord> BackendDatabase::userByUid(const std::string& uid) {
 }
 
 std::int64_t BackendDatabase::userCount() {
-    Prepared count(*this, "SELECT count(*) FROM Users");
+    Prepared count(*this, "SELECT value FROM Counters WHERE name = 'users'");
     return count->executeStep() ? count->getColumn(0).getInt64() : -1;
 }
 
 void BackendDatabase::insertUser(const UserRecord& user) {
-    SQLite::Statement insert(
-        m_db,
-        "INSERT INTO Users (uid, provider, externalId, displayName, secretHash) VALUES (?, ?, ?, ?, ?)");
-    insert.bind(1, user.uid);
-    insert.bind(2, user.provider);
-    insert.bind(3, user.externalId);
-    insert.bind(4, user.displayName);
-    insert.bind(5, user.secretHash);
-    insert.exec();
+    insertUserWithin(user, 0);
+}
+
+bool BackendDatabase::insertUserWithin(const UserRecord& user, std::int64_t most) {
+    // The count and the user in one unit: the file's writers take turns, so none passes the bound.
+    StoreTransaction work(*this);
+    {
+        Prepared slot(*this, "UPDATE Counters SET value = value + 1 WHERE name = 'users'"
+                             " AND (?1 <= 0 OR value < ?1)");
+        slot->bind(1, static_cast<int64_t>(most));
+        if (slot->exec() == 0) return false;
+    }
+    Prepared insert(*this, "INSERT INTO Users (uid, provider, externalId, displayName, secretHash)"
+                           " VALUES (?, ?, ?, ?, ?)");
+    insert->bind(1, user.uid);
+    insert->bind(2, user.provider);
+    insert->bind(3, user.externalId);
+    insert->bind(4, user.displayName);
+    insert->bind(5, user.secretHash);
+    insert->exec();
+    work.commit();
+    return true;
 }
 
 void BackendDatabase::updateUser(const UserRecord& user) {

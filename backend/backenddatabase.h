@@ -14,8 +14,9 @@ namespace zorv::backend {
 // life: the backend serves its calls one at a time on its owner's thread.
 class BackendDatabase : public Store {
 public:
-    // 2: sequence numbers on documents, secret hashes on users.
-    static constexpr int schemaVersion = 2;
+    // 2: sequence numbers on documents, secret hashes on users. 3: the users' count kept, the
+    // collections' stamps read from an index and a row of removals, the scores' board index.
+    static constexpr int schemaVersion = 3;
 
     // An empty path or ":memory:" keeps everything in memory.
     explicit BackendDatabase(const std::string& path);
@@ -34,6 +35,7 @@ public:
                                                const std::string& externalId) override;
     std::optional<UserRecord> userByUid(const std::string& uid) override;
     std::int64_t userCount() override;
+    bool insertUserWithin(const UserRecord& user, std::int64_t most) override;
     void insertUser(const UserRecord& user) override;
     void updateUser(const UserRecord& user) override;
     void reportScore(const std::string& board, const std::string& playerId, const std::string& displayName,
@@ -43,6 +45,7 @@ public:
     StoreRows run(const TableStatement& statement, const std::vector<StoreValue>& values) override;
 
 protected:
+    void keepRemoval(const std::string& parent, std::int64_t seq) override;
     void beginWork() override;
     void commitWork() override;
     void rollbackWork() override;

@@ -26,6 +26,10 @@ CallResult checkForCards(const BackendSettings& settings, const std::string& fol
         return CallResult::success(Json{{"upgrade", true}});
     return CallResult::success(Json{{"upgrade", false}, {"data", contentPackages(folder, version)}});
 }
+CallResult unknownBoard() {
+    return CallResult::failure(errc::invalidArgument, "leaderboardId: no such leaderboard");
+}
+
 // Only a plain file name of the content folder is served: no folders, no hidden files.
 bool isPlainFileName(const std::string& name) {
     if (name.empty() || name.size() > 128 || name.front() == '.') return false;
@@ -178,6 +182,7 @@ void registerBuiltinFunctions(Backend& backend) {
         const auto score = in.integer("score");
         if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
         if (!in.ok()) return in.refusal();
+        if (!Leaderboards::isKnownBoard(leaderboard)) return unknownBoard();
         const auto user = backend.auth().user(caller.uid);
         const std::string player = backend.auth().playerIdOf(caller.uid);
         if (!user || player.empty()) return CallResult::failure(errc::unauthenticated, "UNAUTHENTICATED");
@@ -189,6 +194,7 @@ void registerBuiltinFunctions(Backend& backend) {
         const std::string leaderboard = in.text("leaderboardId", {.minLength = 1});
         const int limit = static_cast<int>(std::clamp<std::int64_t>(in.integerOr("limit", 100), 0, 100));
         if (!in.ok()) return in.refusal();
+        if (!Leaderboards::isKnownBoard(leaderboard)) return unknownBoard();
         Json entries = Json::array();
         for (const auto& e : backend.leaderboards().top(leaderboard, limit))
             entries.push_back({{"rank", e.rank},

@@ -1,6 +1,21 @@
 #include "backend/leaderboards.h"
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 namespace zorv::backend {
+namespace {
+// The boards the game's modes report to: packs, best cards, squads, the draft, the draft
+// master's rating and the three minigames with the pack-and-play game.
+constexpr std::array<std::string_view, 9> kKnownBoards{
+    "BestPack25",   "BestTop25",      "BestSquad25",   "BestDraft25",      "BestDraftMaster25",
+    "BestMemory25", "Best2048Game25", "BestFutQuiz25", "BestPackAndPlay25"};
+} // namespace
+
+bool Leaderboards::isKnownBoard(const std::string& leaderboardId) {
+    return std::find(kKnownBoards.begin(), kKnownBoards.end(), leaderboardId) != kKnownBoards.end();
+}
 
 void Leaderboards::report(const std::string& leaderboardId, const std::string& playerId,
                           const std::string& displayName, std::int64_t score) {

@@ -18,6 +18,11 @@ struct LeaderboardEntry {
 // Best scores per leaderboard and player; a lower report never replaces a better one.
 class Leaderboards {
 public:
+    // Whether the game's modes report to a board of this name: the only boards a player may
+    // report to or read, so the scores table holds a handful of boards and no board of a name
+    // made up by a client.
+    static bool isKnownBoard(const std::string& leaderboardId);
+
     explicit Leaderboards(Store& store)
         : m_store(store) {}
 

@@ -109,6 +109,9 @@ std::string boundedLock(const std::string& lock, const std::string& wait) {
            wait + ", true)) AS bounded";
 }
 
+// The rows the users' count is kept in (see PgStore::insertUserWithin).
+constexpr std::int64_t kUserCountShards = 16;
+
 std::int64_t keyOf(const std::string& text) {
     std::uint64_t hash = 1469598103934665603ull;
     for (unsigned char c : text)
@@ -732,13 +735,27 @@ void PgStore::createProjectTables() {
                    " external_id TEXT NOT NULL, display_name TEXT NOT NULL, secret_hash TEXT NOT NULL"
                    " DEFAULT '', UNIQUE (provider, external_id))"));
     setup.exec(sql("CREATE SEQUENCE IF NOT EXISTS @.doc_seq"));
+    // Counts the writes keep (the users made), read as one row. A schema from before them has its
+    // users counted once, here.
+    setup.exec(sql("CREATE TABLE IF NOT EXISTS @.counters (name TEXT PRIMARY KEY, value BIGINT NOT NULL)"));
+    static_assert(kUserCountShards == 16, "the rows made here");
+    setup.exec(
+        sql("INSERT INTO @.counters (name, value) SELECT 'users:' || lpad(s::text, 2, '0'),"
+            " CASE WHEN s = 0 THEN (SELECT count(*) FROM @.users) ELSE 0 END FROM generate_series(0, 15) s"
+            " WHERE NOT EXISTS (SELECT 1 FROM @.counters WHERE name >= 'users:' AND name < 'users;')"));
     setup.exec(sql("CREATE TABLE IF NOT EXISTS @.documents (path TEXT PRIMARY KEY, parent TEXT NOT NULL,"
                    " doc_id TEXT NOT NULL, data TEXT NOT NULL, create_seq BIGINT NOT NULL,"
                    " update_seq BIGINT NOT NULL)"));
     setup.exec(sql("CREATE INDEX IF NOT EXISTS documents_by_parent ON @.documents (parent, create_seq)"));
+    // A collection's newest write, for its stamp (collectionStamp), and its newest removal.
+    setup.exec(sql("CREATE INDEX IF NOT EXISTS documents_by_update ON @.documents (parent, update_seq)"));
+    setup.exec(sql("CREATE TABLE IF NOT EXISTS @.removals (parent TEXT PRIMARY KEY, seq BIGINT NOT NULL)"));
     setup.exec(
         sql("CREATE TABLE IF NOT EXISTS @.scores (leaderboard TEXT NOT NULL, player_id TEXT NOT NULL,"
             " display_name TEXT NOT NULL, score BIGINT NOT NULL, PRIMARY KEY (leaderboard, player_id))"));
+    // A board's first page is a range of this index, not a sort of the board.
+    setup.exec(
+        sql("CREATE INDEX IF NOT EXISTS scores_by_rank ON @.scores (leaderboard, score DESC, player_id)"));
     setup.commit();
 }
 
@@ -841,14 +858,26 @@ std::vector<StoredDocument> PgStore::documents(const std::string& parent) {
 }
 
 CollectionStamp PgStore::collectionStamp(const std::vector<std::string>& parents) {
-    // Paths hold no line break: the parents go as one parameter, split by the statement.
+    // Paths hold no line break: the parents go as one parameter, split by the statement. Each
+    // collection's newest write is the last entry of its range of documents_by_update, and its
+    // newest removal one row of the removals: a count of the documents read every one of them.
     std::string joined;
     for (const auto& parent : parents)
         joined += (joined.empty() ? "" : "\n") + parent;
-    const auto rows = m_session->exec(sql("SELECT count(*), coalesce(max(update_seq), 0) FROM @.documents"
-                                          " WHERE parent = ANY(string_to_array($1, E'\\n'))"),
-                                      joined);
+    const auto rows = m_session->exec(
+        sql("SELECT coalesce((SELECT max(r.seq) FROM @.removals r"
+            " WHERE r.parent = ANY(string_to_array($1, E'\\n'))), 0),"
+            " coalesce((SELECT max(w.seq) FROM unnest(string_to_array($1, E'\\n')) AS p(parent)"
+            " CROSS JOIN LATERAL (SELECT d.update_seq AS seq FROM @.documents d WHERE d.parent = p.parent"
+            " ORDER BY d.update_seq DESC LIMIT 1) w), 0)"),
+        joined);
     return {rows[0][0].as<std::int64_t>(), rows[0][1].as<std::int64_t>()};
+}
+
+void PgStore::keepRemoval(const std::string& parent, std::int64_t seq) {
+    m_session->exec(sql("INSERT INTO @.removals AS r (parent, seq) VALUES ($1, $2)"
+                        " ON CONFLICT (parent) DO UPDATE SET seq = GREATEST(r.seq, excluded.seq)"),
+                    parent, seq);
 }
 
 std::vector<StoredDocument> PgStore::documentsAfter(const std::string& parent, const StoredDocument* after,
@@ -917,6 +946,7 @@ std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
         path, m_channel, noticeTail(path, nullptr));
     std::optional<std::int64_t> seq;
     if (!rows.empty()) seq = rows[0][0].as<std::int64_t>();
+    if (seq) keepRemovalOf(path, *seq);
     work.commit();
     return seq;
 }
@@ -946,6 +976,8 @@ PgStore::trimCollection(const std::string& parent, std::size_t keep, const std::
     std::vector<std::pair<std::string, std::int64_t>> removed;
     for (const auto& row : rows)
         removed.emplace_back(row[0].as<std::string>(), row[1].as<std::int64_t>());
+    for (const auto& [path, seq] : removed)
+        keepRemovalOf(path, seq);
     return removed;
 }
 
@@ -963,15 +995,56 @@ std::optional<UserRecord> PgStore::userByUid(const std::string& uid) {
 }
 
 std::int64_t PgStore::userCount() {
-    return m_session->exec(sql("SELECT count(*) FROM @.users"))[0][0].as<std::int64_t>();
+    const auto rows = m_session->exec(sql("SELECT coalesce(sum(value), -1) FROM @.counters"
+                                          " WHERE name >= 'users:' AND name < 'users;'"));
+    return rows[0][0].as<std::int64_t>();
 }
 
 void PgStore::insertUser(const UserRecord& user) {
+    insertUserWithin(user, 0);
+}
+
+bool PgStore::insertUserWithin(const UserRecord& user, std::int64_t most) {
     if (m_session->reading()) m_session->refuseWrite();
+    // The users are counted in kUserCountShards rows. Far from the bound a new user's unit takes a
+    // row that no other unit holds (SKIP LOCKED: new players made at once wait for none of the
+    // others) and keeps it to its end, so at most one uncommitted user stands behind each row;
+    // its next statement (a snapshot taken once the row is held) adds the user where the committed
+    // count leaves room for all of them. Near the bound it takes every row, waiting for the units
+    // that hold them, and counts exactly: the bound is never passed.
+    static const char* const kFreeRow =
+        "SELECT name FROM @.counters WHERE name >= 'users:' AND name < 'users;'"
+        " LIMIT 1 FOR UPDATE SKIP LOCKED";
+    static const char* const kEveryRow =
+        "SELECT name FROM @.counters WHERE name >= 'users:' AND name < 'users;'"
+        " ORDER BY name FOR UPDATE";
+    // $6 the row, $7 the bound (0: none), $8 what the uncommitted users may add.
+    static const char* const kAdd =
+        "WITH total AS (SELECT coalesce(sum(value), 0) AS n FROM @.counters"
+        " WHERE name >= 'users:' AND name < 'users;'),"
+        " slot AS (UPDATE @.counters c SET value = c.value + 1 FROM total WHERE c.name = $6"
+        " AND ($7::bigint <= 0 OR total.n + $8::bigint < $7::bigint) RETURNING c.value)"
+        " INSERT INTO @.users (uid, provider, external_id, display_name, secret_hash)"
+        " SELECT $1, $2, $3, $4, $5 FROM slot";
+    const auto add = [&](const std::string& row, std::int64_t uncommitted) {
+        return m_session
+                   ->exec(sql(kAdd), user.uid, user.provider, user.externalId, user.displayName,
+                          user.secretHash, row, most, uncommitted)
+                   .affected_rows() > 0;
+    };
     try {
-        m_session->exec(sql("INSERT INTO @.users (uid, provider, external_id, display_name, secret_hash)"
-                            " VALUES ($1, $2, $3, $4, $5)"),
-                        user.uid, user.provider, user.externalId, user.displayName, user.secretHash);
+        // Near the bound every row is taken, in their order; a unit far from it holds one row and
+        // waits for none, so the units waiting for every row wait for no cycle.
+        if (most <= 0 || userCount() + kUserCountShards < most) {
+            const auto free = m_session->exec(sql(kFreeRow));
+            if (free.empty())
+                throw StoreBusy("every row of the users' count is held by a unit making a user");
+            if (add(free[0][0].as<std::string>(), kUserCountShards)) return true;
+            // The bound came near meanwhile: the unit runs again, without the row, and counts exactly.
+            throw StoreConflict("the users' count came near its bound");
+        }
+        const auto every = m_session->exec(sql(kEveryRow));
+        return !every.empty() && add(every[0][0].as<std::string>(), 0);
     } catch (const pqxx::unique_violation& e) {
         // Another server made the same player's user first: run again and find it.
         throw StoreConflict(e.what());

@@ -97,6 +97,7 @@ public:
                                                const std::string& externalId) override;
     std::optional<UserRecord> userByUid(const std::string& uid) override;
     std::int64_t userCount() override;
+    bool insertUserWithin(const UserRecord& user, std::int64_t most) override;
     void insertUser(const UserRecord& user) override;
     void updateUser(const UserRecord& user) override;
     void reportScore(const std::string& board, const std::string& playerId, const std::string& displayName,
@@ -137,6 +138,9 @@ protected:
     void beginWork() override;
     void commitWork() override;
     void rollbackWork() override;
+
+protected:
+    void keepRemoval(const std::string& parent, std::int64_t seq) override;
 
 private:
     void setUp();

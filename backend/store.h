@@ -210,7 +210,10 @@ private:
 
 // See Store::collectionStamp.
 struct CollectionStamp {
-    std::int64_t count = 0;
+    // Moves with every removal from the collections: the newest removal's sequence number among
+    // them (this base store: their count).
+    std::int64_t removed = 0;
+    // The newest write's sequence number among them.
     std::int64_t newest = 0;
     bool operator==(const CollectionStamp&) const = default;
 };
@@ -232,11 +235,18 @@ public:
     // collection; a store may read only the page.
     virtual std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
                                                        std::size_t limit);
-    // How many documents the collections hold directly, and the newest sequence number among
-    // them: every write to them moves it (a document made or written again takes a newer number
-    // than any before it, a removal lowers the count), so a result worked out from them stands
-    // while it stays. One statement, however many documents they hold; this one reads them.
+    // What moves with every write to the collections and every removal from them: the newest
+    // write's sequence number (a document made or written again takes a newer number than any
+    // before it) and the newest removal's, so a result worked out from them stands while it
+    // stays. Removals are kept only for the collections stampRemovals names, by each removal in
+    // its own unit; the newest write is read from an index. A few index entries read, however
+    // many documents they hold; this base store reads them.
     virtual CollectionStamp collectionStamp(const std::vector<std::string>& parents);
+    // The collections (by path) whose removals collectionStamp sees; every process writing the
+    // store names the same ones when it installs the modes that ask their stamps. Only those
+    // keep a row of removals: one row that every removal of a busy collection wrote would order
+    // all its writers one after the other.
+    void stampRemovals(std::function<bool(const std::string& parent)> stamped);
     // Removes the collection's documents past its newest `keep` (by creation), each with the
     // documents of its collection `subcollection`; the removed paths with their deletions'
     // sequence numbers. This one reads the collection and removes one by one; a store may do it
@@ -258,8 +268,14 @@ public:
     virtual std::optional<UserRecord> userByUid(const std::string& uid) = 0;
     virtual void insertUser(const UserRecord& user) = 0;
     virtual void updateUser(const UserRecord& user) = 0;
-    // How many users the store holds (one statement); -1 when the store cannot tell.
+    // How many users the store holds: a count the store keeps with every user it makes (one row
+    // read), never a count of the users; -1 when the store cannot tell.
     virtual std::int64_t userCount() { return -1; }
+    // Makes the user unless the store holds `most` users already (0: no bound), and counts it in
+    // the same unit: false when the bound is reached, and nothing is made. Near the bound units
+    // making users at once take turns on the count, so the bound holds exactly. This one reads the
+    // count first; a store keeps the count with the user.
+    virtual bool insertUserWithin(const UserRecord& user, std::int64_t most);
 
     // Keeps the better of the stored and the reported score.
     virtual void reportScore(const std::string& board, const std::string& playerId,
@@ -333,6 +349,16 @@ public:
     void afterCommit(std::function<void()> work);
 
 protected:
+    // Whether stampRemovals names the collection.
+    bool removalsStamped(const std::string& parent) const;
+    // After a removal at `path` in the unit that removed it: kept (keepRemoval) when
+    // stampRemovals names its collection.
+    void keepRemovalOf(const std::string& path, std::int64_t seq);
+    // Keeps the collection's newest removal (a store whose stamps see removals).
+    virtual void keepRemoval(const std::string& parent, std::int64_t seq) {
+        (void)parent;
+        (void)seq;
+    }
     // The store's own part of lockKey, once the player's share is counted: `waitMs` > 0 always.
     virtual void lockKeyWaiting(const std::string& key, int waitMs) {
         (void)key;
@@ -350,6 +376,7 @@ private:
     bool m_failed = false;
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::string> m_turnsHeld;
+    std::vector<std::function<bool(const std::string&)>> m_stampedRemovals;
 };
 
 // One unit of work: rolled back when an exception leaves it, committed otherwise (an early return

@@ -730,6 +730,7 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
     f->limit = ClanCallLimit::of(backend, f->options.callsPerMinute);
     f->boards = leaderboard::ClanBoards::of(backend);
+    backend.store().stampRemovals(leaderboard::boardsReadFrom);
     backend.onForget([members = std::weak_ptr(members), limit = std::weak_ptr(f->limit),
                       clock = f->options.clock](const auto& present) {
         if (const auto m = members.lock()) m->forgetAbsent(present);

@@ -105,13 +105,20 @@ Json pageAnswer(std::size_t total, const std::function<Json(std::size_t)>& entry
 // their last working out has passed; fewer are worked out at every change.
 constexpr std::size_t kManyClans = 1000;
 constexpr int kWorkCostTimes = 4;
-// Boards of that many clans trust their stamp this long before they read it again: the stamp's
-// count of the clans and results is itself a read of every clan's row, and read at every call
-// (1,100 calls a second with 200 accounts asking the boards of 4,000 clans) it took two cores of
-// PostgreSQL. Fewer clans read it at every call.
+// Boards of that many clans trust their stamp this long before they read it again: read at every
+// call (1,100 calls a second with 200 accounts asking the boards of 4,000 clans) it was a round
+// trip to PostgreSQL each. Fewer clans read it at every call.
 constexpr auto kStampTrusted = std::chrono::milliseconds(200);
 
 } // namespace
+
+bool boardsReadFrom(const std::string& parent) {
+    static const std::string days = "ChampDays/";
+    static const std::string players = "/players";
+    return parent == "Clans" ||
+           (parent.size() > days.size() + players.size() && parent.rfind(days, 0) == 0 &&
+            parent.compare(parent.size() - players.size(), players.size(), players) == 0);
+}
 
 ClanSeason clanSeasonAt(std::int64_t secondsSinceEpoch) {
     const std::int64_t today = weekendleague::championsDayNumber(secondsSinceEpoch);

@@ -94,8 +94,8 @@ ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<Rank
 // load), yesterday's best hundred, and a pool of open clans with room for the random list. With
 // 2,904 clans each board worked every clan out on every call (39-49 ms a call; 200 accounts inside
 // their clan minute held 7.5 cores); now a call reads one stamp (Store::collectionStamp over the
-// clans' records and the league days, one statement), and only a call that finds it moved works
-// the boards out again, once for the process: its request threads share them (Backend::shared),
+// clans' records and the league days, one statement of a few index entries), and only a call that finds it
+// moved works the boards out again, once for the process: its request threads share them (Backend::shared),
 // and a write of another server moves the stamp as one of this process does.
 // What is kept is bounded by what the boards show, not by the clans there are: a clan is kept
 // only when its members played this season or yesterday (a clan with no result is on no board),
@@ -104,8 +104,9 @@ ClanStanding seasonStanding(backend::DocumentStore& docs, const std::vector<Rank
 // 1,000 clans or more are not worked out again until four times the last working out's cost has
 // passed (they answer from the standings a few moments old meanwhile), at most a fifth of one
 // thread, and only one thread of the process works them out at a time while the others answer
-// from the last. Their stamp, which counts every clan's row, is read at most every 200 ms: a
-// change shows on them within that time (and within the working out's lag above).
+// from the last. Their stamp (a few index entries and kept rows, however many clans there are)
+// is read at most every 200 ms: a change shows on them within that time (and within the working
+// out's lag above).
 class ClanBoards {
 public:
     using Clans = std::function<std::vector<RankableClan>()>;
@@ -144,6 +145,10 @@ private:
     std::chrono::steady_clock::time_point m_stampRead;
     std::atomic<std::uint64_t> m_workedOut{0};
 };
+
+// Whether the boards are worked out from the collection (the clans' records or a league day's
+// results): its removals move their stamp (Store::stampRemovals).
+bool boardsReadFrom(const std::string& parent);
 
 // "getClanLeaderboardPage": {"pageNum"?} -> {"res": 0, "clans", "pageNum", "seasonNum",
 // "remainingSeconds"}. Without a page number the caller's clan's page (page 0 outside a clan or

@@ -14,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <tuple>
 
 namespace zorv::quizzes::voting {
 
@@ -94,6 +95,11 @@ std::optional<std::vector<std::int64_t>> storedIntegers(const Json& record, cons
     }
     return out;
 }
+
+// The rows of a closed item's board, and how long after its close it is kept: votes sent before
+// the close are all in by then.
+constexpr std::size_t kBoardRows = 100;
+constexpr std::int64_t kBoardSettleSeconds = 60;
 
 // The most goal counts a who-wins vote sends: two a match, and no group plays more matches.
 constexpr std::size_t kMostScores = 256;
@@ -309,34 +315,55 @@ struct Voting {
         return res(kAccepted);
     }
 
+    // A closed item's best hundred, best first: worked out from its votes once, when it has been
+    // closed long enough that no vote can still come in, and kept beside them (a closed item's
+    // board never changes again). Read from every vote at every call, a closed item of 300,000
+    // votes cost a second of the server a call.
     template <typename Score>
-    Json board(const char* kind, std::int64_t item, bool closed, const std::string& rewardItem, bool nested,
-               const CallerContext& caller, Score score) {
+    Json closedBoard(const char* kind, std::int64_t item, std::int64_t endTime, Score score) {
+        const std::string path = std::string("votingBoards/") + kind + "-" + std::to_string(item);
+        if (const auto kept = backend.documents().get(path);
+            kept && kept->is_object() && kept->contains("list"))
+            return (*kept)["list"];
         struct Row {
             std::string name;
             std::int64_t badge;
             std::int64_t score;
             std::int64_t at;
+            std::size_t order;
         };
         std::vector<Row> rows;
-        std::optional<std::int64_t> mine;
-        if (closed)
-            for (const auto& doc : backend.documents().list(collection(kind, item))) {
-                const auto points = score(doc.data);
-                if (!points) continue;
-                rows.push_back({doc.data.value("name", std::string()),
-                                doc.data.value("badgeId", std::int64_t(0)), *points,
-                                doc.data.value("at", std::int64_t(0))});
-                if (doc.id == caller.uid) mine = *points;
-            }
-        // Best first; an equal score goes to the earlier vote.
-        std::stable_sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) {
-            return a.score != b.score ? a.score > b.score : a.at < b.at;
-        });
+        for (const auto& doc : backend.documents().list(collection(kind, item))) {
+            const auto points = score(doc.data);
+            if (!points) continue;
+            rows.push_back({doc.data.value("name", std::string()), doc.data.value("badgeId", std::int64_t(0)),
+                            *points, doc.data.value("at", std::int64_t(0)), rows.size()});
+        }
+        // Best first; an equal score goes to the earlier vote, then to the one stored first.
+        const auto better = [](const Row& a, const Row& b) {
+            return std::tie(b.score, a.at, a.order) < std::tie(a.score, b.at, b.order);
+        };
+        const std::size_t shown = std::min<std::size_t>(rows.size(), kBoardRows);
+        std::partial_sort(rows.begin(), rows.begin() + std::ptrdiff_t(shown), rows.end(), better);
         Json list = Json::array();
-        for (size_t i = 0; i < rows.size() && i < 100; ++i)
+        for (std::size_t i = 0; i < shown; ++i)
             list.push_back(
                 Json{{"name", rows[i].name}, {"badgeId", rows[i].badge}, {"score", rows[i].score}});
+        // A vote sent just before the close may still be on its way for a moment: the board is
+        // kept only once that moment has passed.
+        if (clock() >= endTime + kBoardSettleSeconds) backend.documents().set(path, Json{{"list", list}});
+        return list;
+    }
+
+    template <typename Score>
+    Json board(const char* kind, std::int64_t item, std::int64_t endTime, const std::string& rewardItem,
+               bool nested, const CallerContext& caller, Score score) {
+        const bool closed = clock() >= endTime;
+        Json list = closed ? closedBoard(kind, item, endTime, score) : Json::array();
+        // The caller's own score from his own vote.
+        std::optional<std::int64_t> mine;
+        if (closed && !caller.uid.empty())
+            if (const auto own = vote(kind, item, caller.uid)) mine = score(*own);
         const bool taken =
             !caller.uid.empty() && backend.documents().get(rewardPath(caller.uid, rewardItem)).has_value();
         Json out{{"score", mine ? Json(*mine) : Json(nullptr)}, {"taken", taken}};
@@ -348,8 +375,8 @@ struct Voting {
         backend::PayloadReader in(payload);
         const auto s = squad(in.maybeInteger("squadId"));
         if (!s) return res(kUnknownItem);
-        return board("predictorVotes", s->id, clock() >= s->endTime, "p" + std::to_string(s->id), false,
-                     caller, [&](const Json& v) { return hits(*s, v); });
+        return board("predictorVotes", s->id, s->endTime, "p" + std::to_string(s->id), false, caller,
+                     [&](const Json& v) { return hits(*s, v); });
     }
 
     template <typename Reward>
@@ -447,7 +474,7 @@ struct Voting {
         backend::PayloadReader in(payload);
         const auto g = group(in.maybeInteger("groupId"));
         if (!g) return res(kUnknownItem);
-        return board("whoWinVotes", g->id, clock() >= g->endTime, "w" + std::to_string(g->id), true, caller,
+        return board("whoWinVotes", g->id, g->endTime, "w" + std::to_string(g->id), true, caller,
                      [&](const Json& v) { return points(*g, v); });
     }
 

@@ -1,6 +1,7 @@
 #include "weekendleague/championsfunctions.h"
 #include "backend/payloadreader.h"
 #include "backend/serverclock.h"
+#include "weekendleague/championsdayranks.h"
 #include "weekendleague/championslog.h"
 
 #include "backend/backend.h"
@@ -38,6 +39,8 @@ backend::PayloadReader storedFields(const Json& record) {
 }
 
 constexpr int kMaxMatches = 15;
+// The rows of a day's table.
+constexpr std::int64_t kTopCount = 100;
 constexpr std::int64_t kQueueLifetimeSeconds = 120;
 constexpr std::size_t kMaxNameLength = 64;
 constexpr std::size_t kMaxBufferLength = 23 * 40;
@@ -590,6 +593,7 @@ public:
         row["orderNum"] = field(row, "wins") * 100000000 + (field(row, "diff") + 5000) * 10000 +
                           std::min<std::int64_t>(field(row, "scored"), 9999);
         docs().set(path, row);
+        ChampionsDayRanks(m_backend.store()).keep(day, uid, row);
     }
 
     // --- finishing and the tables -----------------------------------------------------------
@@ -617,24 +621,22 @@ public:
         const auto today = in.flag("today");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (!in.ok()) return in.refusal();
-        std::lock_guard lock(m_lock);
+        // A read of what was committed: the league's other calls go on meanwhile.
         const std::int64_t day = championsDayNumber(now()) - (today ? 0 : 1);
-        auto rows = docs().list("ChampDays/" + std::to_string(day) + "/players");
-        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
-            return field(a.data, "orderNum") > field(b.data, "orderNum");
-        });
+        // The day's first hundred from the table's index; the caller's place is his row's among
+        // them (a place is only ever paid within the hundred: 0 past it).
         Json ranks = Json::array();
         std::int64_t rank = 0;
-        for (std::size_t i = 0; i < rows.size() && i < 100; ++i) {
-            const auto& r = rows[i].data;
+        for (const auto& ranked : ChampionsDayRanks(m_backend.store()).best(day, kTopCount)) {
+            const auto& r = ranked.row;
             ranks.push_back(Json{{"name", storedFields(r).textOr("name", "")},
                                  {"badgeId", field(r, "badgeId")},
                                  {"wins", field(r, "wins")},
                                  {"loses", field(r, "loses")},
                                  {"scored", field(r, "scored")},
                                  {"diff", field(r, "diff")},
-                                 {"orderNum", field(r, "orderNum")}});
-            if (rows[i].id == caller.uid) rank = std::int64_t(i) + 1;
+                                 {"orderNum", ranked.orderNum}});
+            if (ranked.uid == caller.uid) rank = std::int64_t(ranks.size());
         }
         return CallResult::success(Json{{"day", day}, {"rank", rank}, {"ranks", ranks}});
     }
@@ -654,6 +656,7 @@ std::int64_t championsDayNumber(std::int64_t secondsSinceEpoch) {
 
 void registerChampionsFunctions(backend::Backend& backend, ChampionsServerOptions options) {
     auto champions = std::make_shared<Champions>(backend, std::move(options));
+    ChampionsDayRanks::install(backend, championsDayNumber(champions->now()));
     auto& f = backend.functions();
     f.add("addToQueueChampions",
           [champions](const Json& p, const CallerContext& c) { return champions->queue(p, c); });

@@ -306,22 +306,32 @@ TEST_F(BackendTest, LeaderboardsKeepEachPlayersBestAndRankTies) {
 TEST_F(BackendTest, ScoresAreReportedForTheCallerAndIncompleteReportsRefused) {
     Backend backend(file("b.sqlite"));
     const std::string uid = backend.auth().signInWithGameCenter("G:7", "Pat").user->uid;
-    const Json bad[] = {Json{{"score", 1}}, Json{{"leaderboardId", "L"}, {"score", "12"}}, Json::array()};
+    // A board no mode reports to is refused as well: the scores table holds the modes' boards only.
+    const Json bad[] = {Json{{"score", 1}}, Json{{"leaderboardId", "BestPack25"}, {"score", "12"}},
+                        Json::array(), Json{{"leaderboardId", "L"}, {"score", 1}},
+                        Json{{"leaderboardId", "BestPack25 "}, {"score", 1}}};
     for (const Json& payload : bad) {
         const CallResult r = backend.call("gameCenterReportScore", payload, uid);
         ASSERT_FALSE(r.ok()) << payload.dump();
         EXPECT_EQ(r.error().code, errc::invalidArgument);
     }
-    EXPECT_EQ(backend.call("gameCenterReportScore", Json{{"leaderboardId", "L"}, {"score", 1}}).error().code,
+    EXPECT_EQ(backend.call("gameCenterReportScore", Json{{"leaderboardId", "BestPack25"}, {"score", 1}})
+                  .error()
+                  .code,
               errc::unauthenticated);
     // The payload's player and name are not taken: the caller's own are.
-    ASSERT_TRUE(
-        backend
-            .call("gameCenterReportScore",
-                  Json{{"leaderboardId", "L"}, {"playerId", "G:1"}, {"displayName", "Ann"}, {"score", 7}},
-                  uid)
-            .ok());
-    const Json top = backend.call("gameCenterTopScores", Json{{"leaderboardId", "L"}, {"limit", 5}}).data();
+    ASSERT_TRUE(backend
+                    .call("gameCenterReportScore",
+                          Json{{"leaderboardId", "BestPack25"},
+                               {"playerId", "G:1"},
+                               {"displayName", "Ann"},
+                               {"score", 7}},
+                          uid)
+                    .ok());
+    EXPECT_EQ(backend.call("gameCenterTopScores", Json{{"leaderboardId", "L"}}, uid).error().code,
+              errc::invalidArgument);
+    const Json top =
+        backend.call("gameCenterTopScores", Json{{"leaderboardId", "BestPack25"}, {"limit", 5}}).data();
     EXPECT_EQ(top["entries"],
               (Json::array({Json{{"rank", 1}, {"playerId", "G:7"}, {"displayName", "Pat"}, {"score", 7}}})));
 }

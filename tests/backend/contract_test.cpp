@@ -445,12 +445,14 @@ TEST_P(Contract, ASignInWithoutTheSecretIsRefusedAndScoresAreTheCallers) {
     ASSERT_TRUE(again);
     EXPECT_EQ(again->uid, ann->uid);
 
-    ASSERT_TRUE(
-        call(*second, "gameCenterReportScore",
-             Json{{"leaderboardId", "L"}, {"score", 9}, {"playerId", "G:bob"}, {"displayName", "Bob"}},
-             again->uid)
-            .ok());
-    const Json top = call(*first, "gameCenterTopScores", Json{{"leaderboardId", "L"}}).data();
+    ASSERT_TRUE(call(*second, "gameCenterReportScore",
+                     Json{{"leaderboardId", "BestSquad25"},
+                          {"score", 9},
+                          {"playerId", "G:bob"},
+                          {"displayName", "Bob"}},
+                     again->uid)
+                    .ok());
+    const Json top = call(*first, "gameCenterTopScores", Json{{"leaderboardId", "BestSquad25"}}).data();
     ASSERT_EQ(top["entries"].size(), 1u);
     EXPECT_EQ(top["entries"][0]["playerId"], "G:ann");
 }
