@@ -727,6 +727,9 @@ void addReaders(pqxx::work& setup, const std::function<std::string(const char*)>
     // The players each document names, for the collections read by pairing (firstDocuments): a
     // schema made before it gets it filled from the documents there.
     if (!setup.exec(sql("SELECT to_regclass('@.document_readers') IS NULL"))[0][0].as<bool>()) return;
+    // Whether a document ever named players: one that never did has no readers to look for when
+    // it is written again or removed.
+    setup.exec(sql("ALTER TABLE @.documents ADD COLUMN IF NOT EXISTS named BOOLEAN NOT NULL DEFAULT false"));
     setup.exec(sql(
         "CREATE TABLE @.document_readers (parent TEXT NOT NULL, player TEXT NOT NULL,"
         " create_seq BIGINT NOT NULL, path TEXT NOT NULL, PRIMARY KEY (parent, player, create_seq, path))"));
@@ -737,6 +740,8 @@ void addReaders(pqxx::work& setup, const std::function<std::string(const char*)>
             " jsonb_array_elements(CASE WHEN jsonb_typeof(d.data::jsonb -> 'players') = 'array'"
             " THEN d.data::jsonb -> 'players' ELSE '[]'::jsonb END) p"
             " WHERE d.data LIKE '%\"players\"%' AND jsonb_typeof(p) = 'string' ON CONFLICT DO NOTHING"));
+    setup.exec(
+        sql("UPDATE @.documents SET named = true WHERE path IN (SELECT path FROM @.document_readers)"));
 }
 } // namespace
 
@@ -931,18 +936,36 @@ StoredDocument PgStore::putDocument(const std::string& path, const std::string& 
                                     const std::string& data, const std::vector<std::string>& players) {
     if (m_session->reading()) m_session->refuseWrite();
     StoreTransaction work(*this);
+    // Sent at commit, in commit order, to every server listening (this one too); in the same
+    // statement as the write, so a unit of work pays one round trip per write, not two, and holds
+    // its locks (a queue's turn) that much shorter.
+    if (players.empty()) {
+        // Most documents name nobody, and never did: nothing more. One that did is written again
+        // without them: its readers go.
+        const auto rows = m_session->exec(
+            sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
+                " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
+                " ON CONFLICT (path) DO UPDATE SET data = excluded.data,"
+                " update_seq = excluded.update_seq RETURNING d.create_seq, d.update_seq, d.named,"
+                " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)"),
+            path, parent, id, data, m_channel, noticeTail(path, &data));
+        StoredDocument stored{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
+                              rows[0][1].as<std::int64_t>()};
+        if (rows[0][2].as<bool>() && stored.createSeq != stored.updateSeq)
+            m_session->exec(sql("DELETE FROM @.document_readers WHERE path = $1"), path);
+        work.commit();
+        return stored;
+    }
     const auto rows = m_session->exec(
-        sql("WITH w AS (INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
-            " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
-            " ON CONFLICT (path) DO UPDATE SET data = excluded.data,"
-            " update_seq = excluded.update_seq RETURNING d.create_seq, d.update_seq,"
-            // Sent at commit, in commit order, to every server listening (this one too); in the
-            // same statement as the write, so a unit of work pays one round trip per write, not
-            // two, and holds its locks (a queue's turn) that much shorter.
+        sql("WITH w AS (INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq, "
+            "named)"
+            " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'), true)"
+            " ON CONFLICT (path) DO UPDATE SET data = excluded.data, update_seq = excluded.update_seq,"
+            " named = true RETURNING d.create_seq, d.update_seq,"
             " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)),"
-            // The players it names, in the same statement: those it no longer names go.
-            // Only a document written again looks (a look and an insert on one index page would
-            // make serializable units collide).
+            // The players it names, in the same statement: those it no longer names go. Only a
+            // document written again looks (a look and an insert on one index page would make
+            // serializable units collide).
             " stale AS (DELETE FROM @.document_readers WHERE path = $1"
             " AND player <> ALL (string_to_array($7, E'\\n'))"
             " AND EXISTS (SELECT 1 FROM w WHERE w.create_seq <> w.update_seq)),"
@@ -962,16 +985,25 @@ std::optional<StoredDocument> PgStore::createDocument(const std::string& path, c
                                                       const std::vector<std::string>& players) {
     if (m_session->reading()) m_session->refuseWrite();
     StoreTransaction work(*this);
-    const auto rows = m_session->exec(
-        sql("WITH w AS (INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
-            " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
-            " ON CONFLICT (path) DO NOTHING RETURNING d.create_seq, d.update_seq,"
-            " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)),"
-            " fresh AS (INSERT INTO @.document_readers (parent, player, create_seq, path)"
-            " SELECT $2, p, w.create_seq, $1 FROM w, unnest(string_to_array($7, E'\\n')) p ON CONFLICT DO "
-            "NOTHING)"
-            " SELECT create_seq, update_seq FROM w"),
-        path, parent, id, data, m_channel, noticeTail(path, &data), joinedPlayers(players));
+    const auto rows =
+        players.empty()
+            ? m_session->exec(
+                  sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
+                      " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
+                      " ON CONFLICT (path) DO NOTHING RETURNING d.create_seq, d.update_seq,"
+                      " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)"),
+                  path, parent, id, data, m_channel, noticeTail(path, &data))
+            : m_session->exec(
+                  sql("WITH w AS (INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq,"
+                      " update_seq, named) VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), "
+                      "currval('@.doc_seq'), true)"
+                      " ON CONFLICT (path) DO NOTHING RETURNING d.create_seq, d.update_seq,"
+                      " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)),"
+                      " fresh AS (INSERT INTO @.document_readers (parent, player, create_seq, path)"
+                      " SELECT $2, p, w.create_seq, $1 FROM w, unnest(string_to_array($7, E'\\n')) p"
+                      " ON CONFLICT DO NOTHING)"
+                      " SELECT create_seq, update_seq FROM w"),
+                  path, parent, id, data, m_channel, noticeTail(path, &data), joinedPlayers(players));
     std::optional<StoredDocument> stored;
     if (!rows.empty())
         stored = StoredDocument{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
@@ -985,7 +1017,7 @@ std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
     StoreTransaction work(*this);
     const auto rows = m_session->exec(
         sql("WITH gone AS (DELETE FROM @.documents WHERE path = $1 RETURNING nextval('@.doc_seq') AS seq,"
-            " data LIKE '%\"players\"%' AS named),"
+            " named),"
             " readers AS (DELETE FROM @.document_readers WHERE path = $1 AND EXISTS (SELECT 1 FROM gone "
             "WHERE named))"
             " SELECT seq, pg_notify($2, seq::text || '/' || txid_current()::text || $3) FROM gone"),
@@ -1008,13 +1040,14 @@ PgStore::trimCollection(const std::string& parent, std::size_t keep, const std::
             " OFFSET $2::bigint),"
             // As arrays: each removal is an index scan, whatever the plan guessed of `old`.
             " lines AS (DELETE FROM @.documents WHERE path = ANY (ARRAY(SELECT path FROM old)) RETURNING "
-            "path),"
+            "path, named),"
             " inner_docs AS (DELETE FROM @.documents WHERE parent = ANY (ARRAY(SELECT path || '/' || $3 FROM "
             "old))"
-            " RETURNING path),"
+            " RETURNING path, named),"
             " gone AS (SELECT path, nextval('@.doc_seq') AS seq FROM"
             " (SELECT path FROM inner_docs UNION ALL SELECT path FROM lines) g),"
-            " readers AS (DELETE FROM @.document_readers WHERE path = ANY (ARRAY(SELECT path FROM gone)))"
+            " readers AS (DELETE FROM @.document_readers WHERE path = ANY (ARRAY(SELECT path FROM lines WHERE"
+            " named UNION ALL SELECT path FROM inner_docs WHERE named)))"
             " SELECT path, seq, pg_notify($4, seq::text || '/' || txid_current()::text || ':' || path || ' "
             "-')"
             " FROM gone"),

@@ -275,6 +275,35 @@ TEST_P(ReadCost, AWindowThatCannotStepIsReadAgainByItsWindowAlone) {
     EXPECT_EQ(after, postgres() ? 0 : 10) << "nothing is read for a listener that is gone";
 }
 
+// The index follows every write of a document: a player it names no more, or a document removed,
+// is no longer read for him, whether it named players before or not.
+TEST_P(ReadCost, TheIndexOfThePlayersFollowsEveryWrite) {
+    auto backend = open();
+    auto& docs = backend->documents();
+    const auto reads = [&](const std::string& player) {
+        return summary(backend->clientQuery(player, "TMatch", {}));
+    };
+    docs.set("TMatch/m1", Json{{"at", 1}});
+    docs.set("TMatch/m1", Json{{"players", {kAnn, "bob"}}});
+    docs.set("TMatch/m2", Json{{"players", {"bob"}}});
+    EXPECT_EQ(reads(kAnn), "m1");
+    EXPECT_EQ(reads("bob"), "m1 m2");
+    docs.update("TMatch/m1", Json{{"players", {"bob", "cid"}}});
+    docs.set("TMatch/m2", Json{{"at", 2}});
+    EXPECT_EQ(reads(kAnn), "");
+    EXPECT_EQ(reads("bob"), "m1");
+    EXPECT_EQ(reads("cid"), "m1");
+    docs.remove("TMatch/m1");
+    const auto before = backend->store().documentsRead();
+    EXPECT_EQ(reads("bob"), "");
+    EXPECT_EQ(reads("cid"), "");
+    EXPECT_EQ(backend->store().documentsRead(), before) << "nothing is left to read for them";
+    // A document made under a fresh id is read for the players it names at once.
+    const auto id = docs.add("TMatch", Json{{"players", {"dan"}}});
+    ASSERT_TRUE(id);
+    EXPECT_EQ(reads("dan"), *id);
+}
+
 // A store made before the index of the players documents name gets it filled from the documents
 // there: a pairing stored then is read through it.
 TEST_P(ReadCost, AStoreOfTheFormerSchemaIndexesThePlayersItsDocumentsName) {
