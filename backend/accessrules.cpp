@@ -101,8 +101,9 @@ bool AccessRules::allows(DocumentOp op, const std::string& documentPath, const s
     return false;
 }
 
-bool AccessRules::mayWatch(const std::string& collectionPath, const std::string& uid) const {
-    if (uid.empty()) return false;
+AccessRules::ReadReach AccessRules::readReach(const std::string& collectionPath,
+                                              const std::string& uid) const {
+    if (uid.empty()) return ReadReach::None;
     // Any id stands for the collection's documents; the listener then sees only those it may read.
     const std::string sample = collectionPath + "/{id}";
     const auto parts = split(sample);
@@ -112,9 +113,11 @@ bool AccessRules::mayWatch(const std::string& collectionPath, const std::string&
         if (pattern.size() != parts.size() || rule.read == Access::Server) continue;
         bool matches = true;
         bool ownerOk = rule.read != Access::Owner;
+        bool ownDocument = false;
         for (std::size_t i = 0; i < parts.size() && matches; ++i) {
             const bool last = i + 1 == parts.size();
             if (pattern[i] == "{owner}") {
+                if (last) ownDocument = true;
                 if (last || parts[i] == uid) ownerOk = true;
             } else if (pattern[i] != "*" && !last && pattern[i] != parts[i]) {
                 matches = false;
@@ -128,9 +131,11 @@ bool AccessRules::mayWatch(const std::string& collectionPath, const std::string&
             segments.emplace_back(); // any document of the collection
             if (!rule.check || !rule.check(uid, segments)) continue;
         }
-        return true;
+        if (rule.read == Access::Paired) return ReadReach::Paired;
+        if (rule.read == Access::Owner && ownDocument) return ReadReach::OwnDocument;
+        return ReadReach::Every;
     }
-    return false;
+    return ReadReach::None;
 }
 
 } // namespace zorv::backend

@@ -44,7 +44,14 @@ public:
     bool allows(DocumentOp op, const std::string& documentPath, const std::string& uid,
                 const Json& data) const;
     // Whether some row lets signed-in users read documents of the collection at all.
-    bool mayWatch(const std::string& collectionPath, const std::string& uid) const;
+    bool mayWatch(const std::string& collectionPath, const std::string& uid) const {
+        return readReach(collectionPath, uid) != ReadReach::None;
+    }
+    // Which of the collection's documents the caller may read, as a read of the whole collection
+    // finds them: none; every one (each still checked); those that pair him (Access::Paired);
+    // only the one whose id is his (an {owner} document id).
+    enum class ReadReach { None, Every, Paired, OwnDocument };
+    ReadReach readReach(const std::string& collectionPath, const std::string& uid) const;
 
 private:
     const AccessRule* match(const std::vector<std::string_view>& parts, std::string_view* owner) const;

@@ -163,18 +163,59 @@ CallResult Backend::clientAdd(const std::string& uid, const std::string& collect
     return CallResult::success(Json{{"id", *id}});
 }
 
+namespace {
+FunctionError tooMany(const std::string& path) {
+    return {errc::failedPrecondition,
+            "More than " + std::to_string(DocumentStore::kMaxRead) + " documents of " + path +
+                " are in this read's reach: ask for the first ones by creation, with a limit"};
+}
+
+FunctionError ownDocumentOnly(const std::string& path, const std::string& uid) {
+    return {errc::failedPrecondition,
+            "Of " + path + " only " + path + "/" + uid + " is yours to read: read it"};
+}
+} // namespace
+
+std::optional<DocumentStore::Query> Backend::reachOf(const std::string& uid,
+                                                     const std::string& collectionPath,
+                                                     const DocumentStore::Query& query,
+                                                     FunctionError& error) {
+    if (!DocumentStore::isCollectionPath(collectionPath)) {
+        error = badPath(collectionPath);
+        return std::nullopt;
+    }
+    // The caller's share of the collection is read through the store's indexes, never the whole
+    // collection filtered: by pairing, the documents naming him.
+    DocumentStore::Query reach = query;
+    reach.player.clear();
+    switch (m_rules.readReach(collectionPath, uid)) {
+    case AccessRules::ReadReach::None:
+        error = denied(collectionPath);
+        return std::nullopt;
+    case AccessRules::ReadReach::OwnDocument:
+        error = ownDocumentOnly(collectionPath, uid);
+        return std::nullopt;
+    case AccessRules::ReadReach::Paired:
+        reach.player = uid;
+        break;
+    case AccessRules::ReadReach::Every:
+        break;
+    }
+    return reach;
+}
+
 CallResult Backend::clientQuery(const std::string& uid, const std::string& collectionPath,
                                 const DocumentStore::Query& query) {
-    if (!DocumentStore::isCollectionPath(collectionPath)) return failure(badPath(collectionPath));
-    if (!m_rules.mayWatch(collectionPath, uid)) return failure(denied(collectionPath));
-    DocumentStore::Query unlimited = query;
-    unlimited.limit = 0;
+    FunctionError error;
+    const auto reach = reachOf(uid, collectionPath, query, error);
+    if (!reach) return failure(error);
+    auto read = m_documents.read(collectionPath, *reach, [&](const StoredDocument& doc) {
+        return m_rules.allows(DocumentOp::Read, doc.path, uid, doc.data);
+    });
+    if (!read.complete) return failure(tooMany(collectionPath));
     Json documents = Json::array();
-    for (auto& doc : m_documents.query(collectionPath, unlimited)) {
-        if (query.limit > 0 && documents.size() >= static_cast<std::size_t>(query.limit)) break;
-        if (!m_rules.allows(DocumentOp::Read, doc.path, uid, doc.data)) continue;
+    for (auto& doc : read.documents)
         documents.push_back(Json{{"id", doc.id}, {"path", doc.path}, {"data", std::move(doc.data)}});
-    }
     return CallResult::success(Json{{"documents", std::move(documents)}});
 }
 
@@ -182,20 +223,23 @@ std::optional<FunctionError> Backend::clientListen(const std::string& uid, const
                                                    DocumentStore::Listener listener,
                                                    DocumentStore::ListenerId& id,
                                                    const DocumentStore::Query& window) {
+    DocumentStore::Query reach;
     if (DocumentStore::isDocumentPath(path)) {
         const auto doc = m_documents.stored(path);
         if (!m_rules.allows(DocumentOp::Read, path, uid, doc ? doc->data : Json())) return denied(path);
-    } else if (DocumentStore::isCollectionPath(path)) {
-        if (!m_rules.mayWatch(path, uid)) return denied(path);
     } else {
-        return badPath(path);
+        FunctionError error;
+        const auto scoped = reachOf(uid, path, window, error);
+        if (!scoped) return error;
+        reach = *scoped;
     }
     id = m_documents.listen(
         path, std::move(listener),
         [this, uid](const StoredDocument& doc) {
             return m_rules.allows(DocumentOp::Read, doc.path, uid, doc.data);
         },
-        window);
+        reach);
+    if (id == 0) return tooMany(path);
     return std::nullopt;
 }
 

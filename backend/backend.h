@@ -83,7 +83,9 @@ public:
     std::optional<FunctionError> clientWrite(const std::string& uid, const std::string& path, WriteKind kind,
                                              const Json& data);
     CallResult clientAdd(const std::string& uid, const std::string& collectionPath, const Json& data);
-    // {"documents": [{"id", "path", "data"}]} ordered as asked, the ones the caller may read.
+    // {"documents": [{"id", "path", "data"}]} ordered as asked, the ones the caller may read. A
+    // query or a listener reads only the caller's reach of the collection (see reachOf), at most
+    // DocumentStore::kMaxRead documents: one whose answer needs more is refused.
     CallResult clientQuery(const std::string& uid, const std::string& collectionPath,
                            const DocumentStore::Query& query);
     // The listener's first event arrives before this returns.
@@ -101,6 +103,12 @@ public:
     void forgetAbsent(const Present& present);
 
 private:
+    // The query as the store reads it for the caller: of a collection read by pairing only the
+    // documents naming him. Nothing (and `error`) for a bad path, a collection he may not read,
+    // or one of which he may read only his own document.
+    std::optional<DocumentStore::Query> reachOf(const std::string& uid, const std::string& collectionPath,
+                                                const DocumentStore::Query& query, FunctionError& error);
+
     BackendSettings m_settings;
     std::unique_ptr<Store> m_store;
     FunctionRegistry m_functions;

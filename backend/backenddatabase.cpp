@@ -106,12 +106,45 @@ BackendDatabase::BackendDatabase(const std::string& path)
     // A collection's newest write and its newest removal, for its stamp (collectionStamp).
     m_db.exec("CREATE INDEX IF NOT EXISTS DocumentsByUpdate ON Documents(parent, updateSeq)");
     m_db.exec("CREATE TABLE IF NOT EXISTS Removals (parent TEXT PRIMARY KEY NOT NULL, seq INTEGER NOT NULL)");
+    addReaders();
     m_db.exec("INSERT OR IGNORE INTO Counters (name, value) VALUES ('seq', 0)");
     // The users' count, kept by every user made; a file from before it has its users counted once.
     m_db.exec("INSERT INTO Counters (name, value) SELECT 'users', (SELECT count(*) FROM Users)"
               " WHERE NOT EXISTS (SELECT 1 FROM Counters WHERE name = 'users')");
     m_db.exec("PRAGMA user_version=" + std::to_string(schemaVersion));
     setup.commit();
+}
+
+void BackendDatabase::addReaders() {
+    // Files of schema 2: the index of the players each document names is made and filled from
+    // the documents there. Pages of a collection follow (parent, createSeq, path) to the row.
+    m_db.exec("CREATE INDEX IF NOT EXISTS DocumentsByParentOrder ON Documents(parent, createSeq, path)");
+    if (m_db.tableExists("DocumentReaders")) return;
+    m_db.exec("CREATE TABLE DocumentReaders (parent TEXT NOT NULL, player TEXT NOT NULL, createSeq INTEGER"
+              " NOT NULL, path TEXT NOT NULL, PRIMARY KEY(parent, player, createSeq, path)) WITHOUT ROWID");
+    m_db.exec("CREATE INDEX DocumentReadersByPath ON DocumentReaders(path)");
+    m_db.exec("INSERT OR IGNORE INTO DocumentReaders (parent, player, createSeq, path)"
+              " SELECT d.parent, p.value, d.createSeq, d.path FROM Documents d,"
+              " json_each(CASE WHEN json_valid(d.data) AND json_type(d.data, '$.players') = 'array'"
+              " THEN json_extract(d.data, '$.players') ELSE '[]' END) p WHERE p.type = 'text'");
+}
+
+void BackendDatabase::keepReaders(const StoredDocument& doc, const std::string& parent,
+                                  const std::vector<std::string>& players) {
+    {
+        Prepared erase(*this, "DELETE FROM DocumentReaders WHERE path = ?");
+        erase->bind(1, doc.path);
+        erase->exec();
+    }
+    for (const auto& player : players) {
+        Prepared insert(*this, "INSERT OR IGNORE INTO DocumentReaders (parent, player, createSeq, path)"
+                               " VALUES (?, ?, ?, ?)");
+        insert->bind(1, parent);
+        insert->bind(2, player);
+        insert->bind(3, static_cast<int64_t>(doc.createSeq));
+        insert->bind(4, doc.path);
+        insert->exec();
+    }
 }
 
 void BackendDatabase::beginWork() {
@@ -136,6 +169,7 @@ std::optional<StoredDocument> BackendDatabase::document(const std::string& path)
     Prepared find(*this, kDocumentByPath);
     find->bind(1, path);
     if (!find->executeStep()) return std::nullopt;
+    countRead(1);
     return documentFrom(*find);
 }
 
@@ -145,7 +179,46 @@ std::vector<StoredDocument> BackendDatabase::documents(const std::string& parent
     std::vector<StoredDocument> out;
     while (find->executeStep())
         out.push_back(documentFrom(*find));
+    countRead(out.size());
     return out;
+}
+
+std::vector<StoredDocument> BackendDatabase::readPage(const std::string& sql,
+                                                      const std::vector<StoreValue>& values) {
+    Prepared find(*this, sql);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        if (const auto* n = std::get_if<std::int64_t>(&values[i]))
+            find->bind(index, static_cast<int64_t>(*n));
+        else
+            find->bind(index, std::get<std::string>(values[i]));
+    }
+    std::vector<StoredDocument> out;
+    while (find->executeStep())
+        out.push_back(documentFrom(*find));
+    countRead(out.size());
+    return out;
+}
+
+std::vector<StoredDocument> BackendDatabase::documentsAfter(const std::string& parent,
+                                                            const StoredDocument* after, std::size_t limit) {
+    const auto count = static_cast<std::int64_t>(limit);
+    if (!after) return firstDocuments(parent, {}, limit);
+    return readPage(kDocumentColumns + " WHERE parent = ? AND (createSeq, path) > (?, ?)"
+                                       " ORDER BY createSeq, path LIMIT ?",
+                    {parent, after->createSeq, after->path, count});
+}
+
+std::vector<StoredDocument> BackendDatabase::firstDocuments(const std::string& parent,
+                                                            const std::string& player, std::size_t limit) {
+    const auto count = static_cast<std::int64_t>(limit);
+    if (player.empty())
+        return readPage(kDocumentColumns + " WHERE parent = ? ORDER BY createSeq, path LIMIT ?",
+                        {parent, count});
+    return readPage("SELECT d.docId, d.path, d.data, d.createSeq, d.updateSeq FROM DocumentReaders r"
+                    " JOIN Documents d ON d.path = r.path WHERE r.parent = ? AND r.player = ?"
+                    " ORDER BY r.createSeq, r.path LIMIT ?",
+                    {parent, player, count});
 }
 
 std::vector<std::string> BackendDatabase::paths(const std::string& parent, std::int64_t limit) {
@@ -204,7 +277,8 @@ void BackendDatabase::keepRemoval(const std::string& parent, std::int64_t seq) {
 }
 
 StoredDocument BackendDatabase::putDocument(const std::string& path, const std::string& parent,
-                                            const std::string& id, const std::string& data) {
+                                            const std::string& id, const std::string& data,
+                                            const std::vector<std::string>& players) {
     StoreTransaction work(*this);
     const std::int64_t seq = nextSeq();
     {
@@ -220,6 +294,7 @@ StoredDocument BackendDatabase::putDocument(const std::string& path, const std::
         upsert->exec();
     }
     auto stored = document(path);
+    keepReaders(*stored, parent, players);
     work.commit();
     return *stored;
 }
@@ -234,6 +309,9 @@ std::optional<std::int64_t> BackendDatabase::removeDocument(const std::string& p
         erased = erase->exec() > 0;
     }
     if (erased) {
+        Prepared readers(*this, "DELETE FROM DocumentReaders WHERE path = ?");
+        readers->bind(1, path);
+        readers->exec();
         seq = nextSeq();
         keepRemovalOf(path, *seq);
     }

@@ -15,7 +15,8 @@ namespace zorv::backend {
 class BackendDatabase : public Store {
 public:
     // 2: sequence numbers on documents, secret hashes on users. 3: the users' count kept, the
-    // collections' stamps read from an index and a row of removals, the scores' board index.
+    // collections' stamps read from an index and a row of removals, the scores' board index, the
+    // players documents name.
     static constexpr int schemaVersion = 3;
 
     // An empty path or ":memory:" keeps everything in memory.
@@ -25,9 +26,13 @@ public:
 
     std::optional<StoredDocument> document(const std::string& path) override;
     std::vector<StoredDocument> documents(const std::string& parent) override;
+    std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
+                                               std::size_t limit) override;
+    std::vector<StoredDocument> firstDocuments(const std::string& parent, const std::string& player,
+                                               std::size_t limit) override;
     CollectionStamp collectionStamp(const std::vector<std::string>& parents) override;
     StoredDocument putDocument(const std::string& path, const std::string& parent, const std::string& id,
-                               const std::string& data) override;
+                               const std::string& data, const std::vector<std::string>& players) override;
     std::optional<std::int64_t> removeDocument(const std::string& path) override;
     std::vector<std::pair<std::string, std::int64_t>>
     trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) override;
@@ -53,6 +58,13 @@ protected:
 private:
     class Prepared;
     std::int64_t nextSeq();
+    // The index of the players documents name (DocumentReaders), made and filled once.
+    void addReaders();
+    // The document's readers as its write leaves them, in the write's unit.
+    void keepReaders(const StoredDocument& doc, const std::string& parent,
+                     const std::vector<std::string>& players);
+    // The documents a statement of kDocumentColumns' columns gives, `values` bound in order.
+    std::vector<StoredDocument> readPage(const std::string& sql, const std::vector<StoreValue>& values);
     // The paths of the collection's first `limit` documents in creation order (-1: all).
     std::vector<std::string> paths(const std::string& parent, std::int64_t limit = -1);
 

@@ -161,13 +161,15 @@ std::optional<FunctionError> DocumentStore::remove(const std::string& path) {
 std::optional<std::string> DocumentStore::add(const std::string& collectionPath, const Json& data) {
     if (!isCollectionPath(collectionPath) || !data.is_object()) return std::nullopt;
     StoreTransaction work(m_store);
-    const std::string text = resolved(data).dump();
+    const Json stored = resolved(data);
+    const std::string text = stored.dump();
+    const auto players = playersNamed(stored);
     // A fresh id is as good as never taken: the store is asked to create it, not first whether
     // it is there.
     for (;;) {
         std::string id = newId();
         const std::string path = collectionPath + "/" + id;
-        auto doc = m_store.createDocument(path, collectionPath, id, text);
+        auto doc = m_store.createDocument(path, collectionPath, id, text, players);
         if (!doc) continue;
         if (!m_store.sharedAcrossProcesses())
             m_store.afterCommit([this, doc = std::move(*doc)] { committed(doc.path, doc.updateSeq, doc); });
@@ -202,38 +204,79 @@ void DocumentStore::trim(const std::string& collectionPath, std::size_t keep,
     work.commit();
 }
 
+namespace {
+// In the query's order: by the field (documents without it last), ties in creation order.
+void sortByField(std::vector<StoredDocument>& docs, const DocumentStore::Query& query) {
+    if (query.orderBy.empty()) return;
+    const auto& field = query.orderBy;
+    std::stable_sort(docs.begin(), docs.end(), [&](const StoredDocument& a, const StoredDocument& b) {
+        const bool hasA = a.data.is_object() && a.data.contains(field);
+        const bool hasB = b.data.is_object() && b.data.contains(field);
+        if (hasA != hasB) return hasA;
+        if (!hasA) return false;
+        return query.descending ? b.data[field] < a.data[field] : a.data[field] < b.data[field];
+    });
+}
+} // namespace
+
 std::vector<StoredDocument> DocumentStore::query(const std::string& collectionPath, const Query& query) {
     auto docs = list(collectionPath);
-    if (!query.orderBy.empty()) {
-        const auto& field = query.orderBy;
-        std::stable_sort(docs.begin(), docs.end(), [&](const StoredDocument& a, const StoredDocument& b) {
-            const bool hasA = a.data.is_object() && a.data.contains(field);
-            const bool hasB = b.data.is_object() && b.data.contains(field);
-            if (hasA != hasB) return hasA;
-            if (!hasA) return false;
-            return query.descending ? b.data[field] < a.data[field] : a.data[field] < b.data[field];
-        });
-    }
+    sortByField(docs, query);
     if (query.limit > 0 && docs.size() > static_cast<std::size_t>(query.limit))
         docs.resize(static_cast<std::size_t>(query.limit));
     return docs;
 }
 
+DocumentStore::Read DocumentStore::read(const std::string& collectionPath, const Query& query,
+                                        const Filter& visible) {
+    Read out;
+    if (!isCollectionPath(collectionPath)) return out;
+    const auto limit = static_cast<std::size_t>(std::max(query.limit, 0));
+    const auto take = [&](std::vector<StoredDocument>& docs) {
+        for (auto& doc : docs) {
+            if (limit > 0 && out.documents.size() >= limit) return;
+            if (!visible || visible(doc)) out.documents.push_back(std::move(doc));
+        }
+    };
+    if (query.orderBy.empty() && limit > 0) {
+        // By creation: page by page until the limit is shown. In a player's reach the filter is
+        // the documents' own players: the first page is the answer.
+        auto page = m_store.firstDocuments(collectionPath, query.player, limit);
+        std::size_t read = page.size();
+        for (;;) {
+            const bool last = page.size() < limit || !query.player.empty();
+            std::optional<StoredDocument> after;
+            if (!page.empty()) after = page.back();
+            take(page);
+            if (last || out.documents.size() >= limit) return out;
+            if (read >= kMaxRead) {
+                out.complete = false;
+                return out;
+            }
+            page = m_store.documentsAfter(collectionPath, &*after, std::min(limit, kMaxRead - read));
+            read += page.size();
+        }
+    }
+    // Every document in reach is needed (an order of a field, no limit): at most one past the bound.
+    auto docs = m_store.firstDocuments(collectionPath, query.player, kMaxRead + 1);
+    if (docs.size() > kMaxRead) {
+        out.complete = false;
+        docs.resize(kMaxRead);
+    }
+    sortByField(docs, query);
+    take(docs);
+    return out;
+}
+
 void DocumentStore::write(const std::string& path, Json data) {
-    auto doc = m_store.putDocument(path, parentOf(path), idOf(path), resolved(std::move(data)).dump());
+    const Json stored = resolved(std::move(data));
+    auto doc = m_store.putDocument(path, parentOf(path), idOf(path), stored.dump(), playersNamed(stored));
     if (!m_store.sharedAcrossProcesses())
         m_store.afterCommit([this, doc = std::move(doc)] { committed(doc.path, doc.updateSeq, doc); });
 }
 
-std::vector<StoredDocument> DocumentStore::windowOf(const Registration& registration) {
-    Query all = registration.window;
-    all.limit = 0;
-    std::vector<StoredDocument> out;
-    for (auto& doc : query(registration.path, all)) {
-        if (out.size() >= static_cast<std::size_t>(registration.window.limit)) break;
-        if (!registration.filter || registration.filter(doc)) out.push_back(std::move(doc));
-    }
-    return out;
+DocumentStore::Read DocumentStore::windowOf(const Registration& registration) {
+    return read(registration.path, registration.window, registration.filter);
 }
 
 namespace {
@@ -274,8 +317,9 @@ bool DocumentStore::windowStep(Registration& registration, const std::string& pa
     // A removal outside the window leaves it as it is; one inside brings the next in line in.
     if (!doc) return at == shown.end();
     // A write this listener may not see can mean it may see less now (the filter follows the
-    // store): read again.
-    if (registration.filter && !registration.filter(*doc)) return false;
+    // store): read again. Not in a player's reach, where the filter is the document's own players:
+    // one the window does not show leaves it as it is.
+    if (registration.filter && !registration.filter(*doc)) return at == shown.end() && !window.player.empty();
     const auto value = orderValue(doc->data, window.orderBy);
     if (at != shown.end()) {
         if (value != at->value) return false;
@@ -327,7 +371,8 @@ bool DocumentStore::windowStep(Registration& registration, const std::string& pa
 void DocumentStore::windowChanged(Registration& registration) {
     ListenerEvent event;
     std::map<std::string, std::int64_t> shown;
-    const auto window = windowOf(registration);
+    registration.stale = false;
+    const auto window = windowOf(registration).documents;
     registration.seen = m_store.listingSnapshot();
     keepWindow(registration, window);
     for (auto doc : window) {
@@ -345,9 +390,10 @@ void DocumentStore::windowChanged(Registration& registration) {
     callback(event);
 }
 
-ListenerEvent DocumentStore::firstEvent(Registration& registration) {
+std::optional<ListenerEvent> DocumentStore::firstEvent(Registration& registration) {
     const std::string& path = registration.path;
     ListenerEvent first{true, {}};
+    bool complete = true;
     std::map<std::string, std::int64_t> known;
     auto visible = [&](const StoredDocument& doc) {
         return !registration.filter || registration.filter(doc);
@@ -358,18 +404,22 @@ ListenerEvent DocumentStore::firstEvent(Registration& registration) {
             first.changes.push_back({ChangeType::Added, path, std::move(doc->data)});
         }
     } else if (isCollectionPath(path)) {
-        auto docs = registration.window.limit > 0 ? windowOf(registration) : m_store.documents(path);
+        // Read as a query; a collection without a window in creation order.
+        Query reach = registration.window;
+        if (reach.limit <= 0) reach.orderBy.clear();
+        auto docs = read(path, reach, registration.filter);
         if (registration.window.limit > 0) {
             registration.seen = m_store.listingSnapshot();
-            keepWindow(registration, docs);
+            keepWindow(registration, docs.documents);
         }
-        for (auto& doc : docs) {
-            if (!visible(doc)) continue;
+        for (auto& doc : docs.documents) {
             known[doc.path] = doc.updateSeq;
             first.changes.push_back({ChangeType::Added, doc.path, std::move(doc.data)});
         }
+        if (!docs.complete) complete = false;
     }
     registration.known = std::move(known);
+    if (!complete) return std::nullopt;
     return first;
 }
 
@@ -382,11 +432,12 @@ DocumentStore::ListenerId DocumentStore::listen(const std::string& path, Listene
     const ListenerId id = m_nextListener++;
     if (!isCollectionPath(path)) window = {};
     Registration registration{path, std::move(listener), std::move(filter), std::move(window), {}};
-    ListenerEvent first = firstEvent(registration);
+    auto first = firstEvent(registration);
+    if (!first) return 0;
     auto callback = registration.listener;
     m_watched[path].insert(id);
     m_listeners.emplace(id, std::move(registration));
-    callback(first);
+    callback(*first);
     return id;
 }
 
@@ -429,8 +480,14 @@ void DocumentStore::committed(const std::string& path, std::int64_t seq,
         auto& registration = it->second;
         if (registration.window.limit > 0) {
             // A write can move the window: by the change itself where it tells how, else the
-            // window is read again rather than guessed.
-            if (!windowStep(registration, path, doc, current, txid)) windowChanged(registration);
+            // window is read again rather than guessed: once for all the notices at hand.
+            if (registration.stale) continue;
+            if (!windowStep(registration, path, doc, current, txid)) {
+                if (m_hearing)
+                    registration.stale = true;
+                else
+                    windowChanged(registration);
+            }
             continue;
         }
         const bool visible = doc && (!registration.filter || registration.filter(*doc));
@@ -461,7 +518,10 @@ void DocumentStore::startOver() {
     std::map<ListenerId, Registration> fresh;
     for (auto& [id, registration] : m_listeners) {
         Registration again{registration.path, {}, registration.filter, registration.window, {}};
-        events.emplace_back(id, firstEvent(again));
+        // One that grew past what a read may take shows the first of it, as a window of the read.
+        auto event = firstEvent(again);
+        if (!event) event = ListenerEvent{true, {}};
+        events.emplace_back(id, std::move(*event));
         fresh.emplace(id, std::move(again));
     }
     m_generation = m_store.sessionGeneration();
@@ -486,6 +546,25 @@ void DocumentStore::pollChanges() {
         startOver();
         return;
     }
+    // The windows that cannot step are read again after the notices, once each, and only those
+    // still listened to then.
+    m_hearing = true;
+    try {
+        hear(notices);
+    } catch (...) {
+        m_hearing = false;
+        throw;
+    }
+    m_hearing = false;
+    std::vector<ListenerId> stale;
+    for (const auto& [id, registration] : m_listeners)
+        if (registration.stale) stale.push_back(id);
+    // A listener may add or remove listeners while it runs.
+    for (const ListenerId id : stale)
+        if (const auto it = m_listeners.find(id); it != m_listeners.end()) windowChanged(it->second);
+}
+
+void DocumentStore::hear(const std::vector<ChangeNotice>& notices) {
     for (const auto& notice : notices) {
         // Every server hears every write: only the watched ones are looked at.
         if (listenersOf(notice.path).empty()) continue;

@@ -75,20 +75,39 @@ public:
     // with its collection `subcollection` (see Store::trimCollection); listeners hear the removals.
     void trim(const std::string& collectionPath, std::size_t keep, const std::string& subcollection);
 
+    using Filter = std::function<bool(const StoredDocument&)>;
     struct Query {
         std::string orderBy; // a top-level field; documents without it come last
         bool descending = false;
         int limit = 0; // 0: all
+        // Only the documents whose "players" name this player (a collection read by pairing),
+        // found through the store's index of them; empty: every document of the collection.
+        std::string player;
     };
     // The collection ordered by a field (ties in creation order), at most `limit` of them.
     std::vector<StoredDocument> query(const std::string& collectionPath, const Query& query);
+
+    // The most documents one client's query or window reads (Store::firstDocuments pages).
+    static constexpr std::size_t kMaxRead = 1000;
+    struct Read {
+        std::vector<StoredDocument> documents;
+        // False when more documents than kMaxRead were in the query's reach and its answer
+        // needed them all (an order of a field, no limit, a filter that hid too many): what
+        // `documents` holds is then from the first kMaxRead by creation alone.
+        bool complete = true;
+    };
+    // What `query` answers of the documents that `visible` (when given) lets through, reading at
+    // most kMaxRead + 1 of them: by creation, page by page through the collection's index (or in a
+    // player's reach the one page); by a field, every document in reach, ordered here.
+    Read read(const std::string& collectionPath, const Query& query, const Filter& visible = {});
 
     // Watches one document or every document directly in one collection. The first event is
     // delivered before this returns. `filter` (when given) hides documents from this listener.
     // With a `window` of a collection (a limit), the listener sees only the first `limit` visible
     // documents in its order: a document that leaves the window comes as removed, one that enters
     // it as added.
-    using Filter = std::function<bool(const StoredDocument&)>;
+    // A collection's listener reads as a query does (read()): one whose first read is not
+    // complete is not made (0 is answered).
     ListenerId listen(const std::string& path, Listener listener, Filter filter = {});
     ListenerId listen(const std::string& path, Listener listener, Filter filter, Query window);
     void unlisten(ListenerId id);
@@ -117,11 +136,13 @@ private:
         std::vector<Shown> shown;
         // The transactions the window's last read saw, where the store tells.
         std::optional<StoreSnapshot> seen;
+        // A window to read again once the notices at hand are all heard (see pollChanges).
+        bool stale = false;
     };
 
     void write(const std::string& path, Json data);
     // The documents of a windowed listener's collection that it may see now, in its order.
-    std::vector<StoredDocument> windowOf(const Registration& registration);
+    Read windowOf(const Registration& registration);
     void windowChanged(Registration& registration);
     // Moves a window by one change without reading the collection again, where the change alone
     // says how: false when it cannot (the window is then read again). `current` reads the
@@ -131,9 +152,12 @@ private:
                     const std::optional<StoredDocument>& doc,
                     const std::function<std::optional<StoredDocument>()>& current, std::int64_t txid);
     static void keepWindow(Registration& registration, const std::vector<StoredDocument>& window);
-    // The first event of a registration, from the store as it is now.
-    ListenerEvent firstEvent(Registration& registration);
+    // The first event of a registration, from the store as it is now; nothing when the read of a
+    // collection was not complete.
+    std::optional<ListenerEvent> firstEvent(Registration& registration);
     void startOver();
+    // Tells the listeners what the notices say, in their order.
+    void hear(const std::vector<ChangeNotice>& notices);
     void committed(const std::string& path, std::int64_t seq, const std::optional<StoredDocument>& doc,
                    std::int64_t txid = 0);
     Json resolved(Json data);
@@ -149,6 +173,8 @@ private:
     std::map<std::string, std::set<ListenerId>> m_watched;
     ListenerId m_nextListener = 1;
     std::uint64_t m_generation = 0;
+    // While notices are heard (pollChanges): windows that cannot step are read again once, after.
+    bool m_hearing = false;
 };
 
 } // namespace zorv::backend

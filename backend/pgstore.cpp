@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -724,6 +725,29 @@ void PgStore::setUp() {
     }
 }
 
+namespace {
+void addReaders(pqxx::work& setup, const std::function<std::string(const char*)>& sql) {
+    // The players each document names, for the collections read by pairing (firstDocuments): a
+    // schema made before it gets it filled from the documents there.
+    if (!setup.exec(sql("SELECT to_regclass('@.document_readers') IS NULL"))[0][0].as<bool>()) return;
+    // Whether a document ever named players: one that never did has no readers to look for when
+    // it is written again or removed.
+    setup.exec(sql("ALTER TABLE @.documents ADD COLUMN IF NOT EXISTS named BOOLEAN NOT NULL DEFAULT false"));
+    setup.exec(sql(
+        "CREATE TABLE @.document_readers (parent TEXT NOT NULL, player TEXT NOT NULL,"
+        " create_seq BIGINT NOT NULL, path TEXT NOT NULL, PRIMARY KEY (parent, player, create_seq, path))"));
+    setup.exec(sql("CREATE INDEX document_readers_by_path ON @.document_readers (path)"));
+    setup.exec(
+        sql("INSERT INTO @.document_readers (parent, player, create_seq, path)"
+            " SELECT d.parent, p #>> '{}', d.create_seq, d.path FROM @.documents d,"
+            " jsonb_array_elements(CASE WHEN jsonb_typeof(d.data::jsonb -> 'players') = 'array'"
+            " THEN d.data::jsonb -> 'players' ELSE '[]'::jsonb END) p"
+            " WHERE d.data LIKE '%\"players\"%' AND jsonb_typeof(p) = 'string' ON CONFLICT DO NOTHING"));
+    setup.exec(
+        sql("UPDATE @.documents SET named = true WHERE path IN (SELECT path FROM @.document_readers)"));
+}
+} // namespace
+
 void PgStore::createProjectTables() {
     pqxx::connection& c = m_session->live();
     m_schema = c.quote_name("p_" + m_projectId);
@@ -756,6 +780,7 @@ void PgStore::createProjectTables() {
     // A board's first page is a range of this index, not a sort of the board.
     setup.exec(
         sql("CREATE INDEX IF NOT EXISTS scores_by_rank ON @.scores (leaderboard, score DESC, player_id)"));
+    addReaders(setup, [this](const char* text) { return sql(text); });
     setup.commit();
 }
 
@@ -824,6 +849,15 @@ bool PgStore::tryLockKey(const std::string& key) {
     return m_session->exec("SELECT pg_try_advisory_xact_lock($1)", id)[0][0].as<bool>();
 }
 
+std::string PgStore::joinedPlayers(const std::vector<std::string>& players) {
+    // Ids hold no line break: the players go as one parameter, split by the statement.
+    std::string joined;
+    for (const auto& player : players)
+        if (!player.empty() && player.find('\n') == std::string::npos)
+            joined += (joined.empty() ? "" : "\n") + player;
+    return joined;
+}
+
 std::string PgStore::noticeTail(const std::string& path, const std::string* data) {
     // The notice is "<seq>:<path>" and the change: " -" removed, " =<data>" when it fits.
     std::string tail = ":" + path;
@@ -837,6 +871,7 @@ std::string PgStore::noticeTail(const std::string& path, const std::string* data
 std::optional<StoredDocument> PgStore::document(const std::string& path) {
     const auto rows = m_session->exec(sql(kDocumentByPath), path);
     if (rows.empty()) return std::nullopt;
+    countRead(1);
     return documentFrom(rows[0]);
 }
 
@@ -848,13 +883,39 @@ std::vector<StoredDocument> PgStore::documents(const std::string& parent) {
             " (SELECT txid_current_snapshot()::text AS taken) s LEFT JOIN @.documents d ON d.parent = $1"
             " ORDER BY d.create_seq, d.path"),
         parent);
+    return listing(rows);
+}
+
+std::vector<StoredDocument> PgStore::listing(const pqxx::result& rows) {
     std::vector<StoredDocument> out;
     m_listingSnapshot.reset();
     for (const auto& row : rows) {
         if (!m_listingSnapshot) m_listingSnapshot = StoreSnapshot::parse(row[5].c_str());
         if (!row[0].is_null()) out.push_back(documentFrom(row));
     }
+    countRead(out.size());
     return out;
+}
+
+std::vector<StoredDocument> PgStore::firstDocuments(const std::string& parent, const std::string& player,
+                                                    std::size_t limit) {
+    // As documents(), with the snapshot; the page from the collection's index, or from the index
+    // of the players its documents name.
+    const auto count = static_cast<std::int64_t>(limit);
+    if (player.empty())
+        return listing(m_session->exec(
+            sql("SELECT d.doc_id, d.path, d.data, d.create_seq, d.update_seq, s.taken FROM"
+                " (SELECT txid_current_snapshot()::text AS taken) s LEFT JOIN LATERAL (SELECT * FROM "
+                "@.documents"
+                " WHERE parent = $1 ORDER BY create_seq LIMIT $2) d ON true ORDER BY d.create_seq"),
+            parent, count));
+    return listing(m_session->exec(
+        sql("SELECT d.doc_id, d.path, d.data, d.create_seq, d.update_seq, s.taken FROM"
+            " (SELECT txid_current_snapshot()::text AS taken) s LEFT JOIN LATERAL (SELECT x.* FROM"
+            " @.document_readers r JOIN @.documents x ON x.path = r.path WHERE r.parent = $1 AND r.player = "
+            "$2"
+            " ORDER BY r.create_seq LIMIT $3) d ON true ORDER BY d.create_seq"),
+        parent, player, count));
 }
 
 CollectionStamp PgStore::collectionStamp(const std::vector<std::string>& parents) {
@@ -892,6 +953,7 @@ std::vector<StoredDocument> PgStore::documentsAfter(const std::string& parent, c
     out.reserve(rows.size());
     for (const auto& row : rows)
         out.push_back(documentFrom(row));
+    countRead(out.size());
     return out;
 }
 
@@ -900,19 +962,47 @@ std::optional<StoreSnapshot> PgStore::listingSnapshot() const {
 }
 
 StoredDocument PgStore::putDocument(const std::string& path, const std::string& parent, const std::string& id,
-                                    const std::string& data) {
+                                    const std::string& data, const std::vector<std::string>& players) {
     if (m_session->reading()) m_session->refuseWrite();
     StoreTransaction work(*this);
+    // Sent at commit, in commit order, to every server listening (this one too); in the same
+    // statement as the write, so a unit of work pays one round trip per write, not two, and holds
+    // its locks (a queue's turn) that much shorter.
+    if (players.empty()) {
+        // Most documents name nobody, and never did: nothing more. One that did is written again
+        // without them: its readers go.
+        const auto rows = m_session->exec(
+            sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
+                " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
+                " ON CONFLICT (path) DO UPDATE SET data = excluded.data,"
+                " update_seq = excluded.update_seq RETURNING d.create_seq, d.update_seq, d.named,"
+                " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)"),
+            path, parent, id, data, m_channel, noticeTail(path, &data));
+        StoredDocument stored{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
+                              rows[0][1].as<std::int64_t>()};
+        if (rows[0][2].as<bool>() && stored.createSeq != stored.updateSeq)
+            m_session->exec(sql("DELETE FROM @.document_readers WHERE path = $1"), path);
+        work.commit();
+        return stored;
+    }
     const auto rows = m_session->exec(
-        sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
-            " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
-            " ON CONFLICT (path) DO UPDATE SET data = excluded.data,"
-            " update_seq = excluded.update_seq RETURNING d.create_seq, d.update_seq,"
-            // Sent at commit, in commit order, to every server listening (this one too); in the
-            // same statement as the write, so a unit of work pays one round trip per write, not
-            // two, and holds its locks (a queue's turn) that much shorter.
-            " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)"),
-        path, parent, id, data, m_channel, noticeTail(path, &data));
+        sql("WITH w AS (INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq, "
+            "named)"
+            " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'), true)"
+            " ON CONFLICT (path) DO UPDATE SET data = excluded.data, update_seq = excluded.update_seq,"
+            " named = true RETURNING d.create_seq, d.update_seq,"
+            " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)),"
+            // The players it names, in the same statement: those it no longer names go. Only a
+            // document written again looks (a look and an insert on one index page would make
+            // serializable units collide).
+            " stale AS (DELETE FROM @.document_readers WHERE path = $1"
+            " AND player <> ALL (string_to_array($7, E'\\n'))"
+            " AND EXISTS (SELECT 1 FROM w WHERE w.create_seq <> w.update_seq)),"
+            " fresh AS (INSERT INTO @.document_readers (parent, player, create_seq, path)"
+            " SELECT $2, p, w.create_seq, $1 FROM w, unnest(string_to_array($7, E'\\n')) p ON CONFLICT DO "
+            "NOTHING)"
+            " SELECT create_seq, update_seq FROM w"),
+        path, parent, id, data, m_channel, noticeTail(path, &data), joinedPlayers(players));
     StoredDocument stored{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
                           rows[0][1].as<std::int64_t>()};
     work.commit();
@@ -920,15 +1010,29 @@ StoredDocument PgStore::putDocument(const std::string& path, const std::string& 
 }
 
 std::optional<StoredDocument> PgStore::createDocument(const std::string& path, const std::string& parent,
-                                                      const std::string& id, const std::string& data) {
+                                                      const std::string& id, const std::string& data,
+                                                      const std::vector<std::string>& players) {
     if (m_session->reading()) m_session->refuseWrite();
     StoreTransaction work(*this);
-    const auto rows = m_session->exec(
-        sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
-            " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
-            " ON CONFLICT (path) DO NOTHING RETURNING d.create_seq, d.update_seq,"
-            " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)"),
-        path, parent, id, data, m_channel, noticeTail(path, &data));
+    const auto rows =
+        players.empty()
+            ? m_session->exec(
+                  sql("INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq, update_seq)"
+                      " VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), currval('@.doc_seq'))"
+                      " ON CONFLICT (path) DO NOTHING RETURNING d.create_seq, d.update_seq,"
+                      " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)"),
+                  path, parent, id, data, m_channel, noticeTail(path, &data))
+            : m_session->exec(
+                  sql("WITH w AS (INSERT INTO @.documents AS d (path, parent, doc_id, data, create_seq,"
+                      " update_seq, named) VALUES ($1, $2, $3, $4, nextval('@.doc_seq'), "
+                      "currval('@.doc_seq'), true)"
+                      " ON CONFLICT (path) DO NOTHING RETURNING d.create_seq, d.update_seq,"
+                      " pg_notify($5, d.update_seq::text || '/' || txid_current()::text || $6)),"
+                      " fresh AS (INSERT INTO @.document_readers (parent, player, create_seq, path)"
+                      " SELECT $2, p, w.create_seq, $1 FROM w, unnest(string_to_array($7, E'\\n')) p"
+                      " ON CONFLICT DO NOTHING)"
+                      " SELECT create_seq, update_seq FROM w"),
+                  path, parent, id, data, m_channel, noticeTail(path, &data), joinedPlayers(players));
     std::optional<StoredDocument> stored;
     if (!rows.empty())
         stored = StoredDocument{id, path, Json::parse(data, nullptr, false), rows[0][0].as<std::int64_t>(),
@@ -941,7 +1045,10 @@ std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
     if (m_session->reading()) m_session->refuseWrite();
     StoreTransaction work(*this);
     const auto rows = m_session->exec(
-        sql("WITH gone AS (DELETE FROM @.documents WHERE path = $1 RETURNING nextval('@.doc_seq') AS seq)"
+        sql("WITH gone AS (DELETE FROM @.documents WHERE path = $1 RETURNING nextval('@.doc_seq') AS seq,"
+            " named),"
+            " readers AS (DELETE FROM @.document_readers WHERE path = $1 AND EXISTS (SELECT 1 FROM gone "
+            "WHERE named))"
             " SELECT seq, pg_notify($2, seq::text || '/' || txid_current()::text || $3) FROM gone"),
         path, m_channel, noticeTail(path, nullptr));
     std::optional<std::int64_t> seq;
@@ -963,12 +1070,14 @@ PgStore::trimCollection(const std::string& parent, std::size_t keep, const std::
             " OFFSET $2::bigint),"
             // As arrays: each removal is an index scan, whatever the plan guessed of `old`.
             " lines AS (DELETE FROM @.documents WHERE path = ANY (ARRAY(SELECT path FROM old)) RETURNING "
-            "path),"
+            "path, named),"
             " inner_docs AS (DELETE FROM @.documents WHERE parent = ANY (ARRAY(SELECT path || '/' || $3 FROM "
             "old))"
-            " RETURNING path),"
+            " RETURNING path, named),"
             " gone AS (SELECT path, nextval('@.doc_seq') AS seq FROM"
-            " (SELECT path FROM inner_docs UNION ALL SELECT path FROM lines) g)"
+            " (SELECT path FROM inner_docs UNION ALL SELECT path FROM lines) g),"
+            " readers AS (DELETE FROM @.document_readers WHERE path = ANY (ARRAY(SELECT path FROM lines WHERE"
+            " named UNION ALL SELECT path FROM inner_docs WHERE named)))"
             " SELECT path, seq, pg_notify($4, seq::text || '/' || txid_current()::text || ':' || path || ' "
             "-')"
             " FROM gone"),

@@ -11,6 +11,10 @@
 #include <unordered_map>
 #include <vector>
 
+namespace pqxx {
+class result;
+}
+
 namespace zorv::backend {
 
 // One connection to PostgreSQL, for the stores of one thread: every statement names its
@@ -84,14 +88,17 @@ public:
     // Through the collection's index, the page alone.
     std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
                                                std::size_t limit) override;
+    std::vector<StoredDocument> firstDocuments(const std::string& parent, const std::string& player,
+                                               std::size_t limit) override;
     // One statement: what goes is chosen, removed and notified by PostgreSQL.
     std::vector<std::pair<std::string, std::int64_t>>
     trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection) override;
     StoredDocument putDocument(const std::string& path, const std::string& parent, const std::string& id,
-                               const std::string& data) override;
+                               const std::string& data, const std::vector<std::string>& players) override;
     // One statement: the insert does nothing on a stored path.
     std::optional<StoredDocument> createDocument(const std::string& path, const std::string& parent,
-                                                 const std::string& id, const std::string& data) override;
+                                                 const std::string& id, const std::string& data,
+                                                 const std::vector<std::string>& players) override;
     std::optional<std::int64_t> removeDocument(const std::string& path) override;
     std::optional<UserRecord> userByExternalId(const std::string& provider,
                                                const std::string& externalId) override;
@@ -145,6 +152,10 @@ protected:
 private:
     void setUp();
     void createProjectTables();
+    // The rows of a listing with the snapshot it was read in (see documents()).
+    std::vector<StoredDocument> listing(const pqxx::result& rows);
+    // A statement's parameter of the players a document names, one a line.
+    static std::string joinedPlayers(const std::vector<std::string>& players);
     // The statement with "@." turned into this project's schema.
     const std::string& sql(const char* text) const;
     // A mode's statement in this project's schema; refused when it names no table there.

@@ -279,6 +279,12 @@ Json RequestDispatcher::dispatch(const Json& id, const std::string& op, const st
         // connection, so knowing someone's uid is not enough.
         return answer(id, Json{{"valid", backend.auth().user(uid).has_value()}});
     }
+    // A read takes a place among the player's calls running at once, as a call does: a read's cost
+    // is bounded (DocumentStore::kMaxRead), and many connections of one player reading at once take
+    // no more of the request threads than his calls may.
+    const bool read = op == "get" || op == "query" || op == "listen";
+    const auto readPlace = read ? enterCall(projectId, user) : PlayerCallGate::uncounted();
+    if (!readPlace) return failure(id, errc::resourceExhausted, kTooManyCalls);
     if (op == "get") {
         const CallResult result = backend.clientGet(user, text(request, "path"));
         return result.ok() ? answer(id, result.data())

@@ -228,9 +228,33 @@ void Store::afterCommit(std::function<void()> work) {
 }
 
 std::optional<StoredDocument> Store::createDocument(const std::string& path, const std::string& parent,
-                                                    const std::string& id, const std::string& data) {
+                                                    const std::string& id, const std::string& data,
+                                                    const std::vector<std::string>& players) {
     if (document(path)) return std::nullopt;
-    return putDocument(path, parent, id, data);
+    return putDocument(path, parent, id, data, players);
+}
+
+std::vector<std::string> playersNamed(const Json& data) {
+    std::vector<std::string> out;
+    if (!data.is_object()) return out;
+    const auto it = data.find("players");
+    if (it == data.end() || !it->is_array()) return out;
+    for (const auto& player : *it)
+        if (player.is_string() && std::find(out.begin(), out.end(), player.get<std::string>()) == out.end())
+            out.push_back(player.get<std::string>());
+    return out;
+}
+
+std::vector<StoredDocument> Store::firstDocuments(const std::string& parent, const std::string& player,
+                                                  std::size_t limit) {
+    std::vector<StoredDocument> page;
+    for (auto& doc : documents(parent)) {
+        if (page.size() >= limit) break;
+        const auto named = playersNamed(doc.data);
+        if (player.empty() || std::find(named.begin(), named.end(), player) != named.end())
+            page.push_back(std::move(doc));
+    }
+    return page;
 }
 
 bool Store::insertUserWithin(const UserRecord& user, std::int64_t most) {

@@ -39,6 +39,10 @@ struct ScoreRecord {
     std::int64_t score = 0;
 };
 
+// The players a document's "players" array names (its string entries, once each): who may read
+// it in a collection read by pairing.
+std::vector<std::string> playersNamed(const Json& data);
+
 // A change committed by any process on the same store: the document and the sequence number of
 // that write (or deletion).
 struct ChangeNotice {
@@ -235,6 +239,12 @@ public:
     // collection; a store may read only the page.
     virtual std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
                                                        std::size_t limit);
+    // The collection's first `limit` documents in creation order; with a `player`, only those
+    // whose "players" name him, through the index of the players each document names (kept by
+    // the writes, in their unit). A store reads the page alone, through its indexes; this one
+    // reads the whole collection. Its snapshot is listingSnapshot()'s, as for documents().
+    virtual std::vector<StoredDocument> firstDocuments(const std::string& parent, const std::string& player,
+                                                       std::size_t limit);
     // What moves with every write to the collections and every removal from them: the newest
     // write's sequence number (a document made or written again takes a newer number than any
     // before it) and the newest removal's, so a result worked out from them stands while it
@@ -253,13 +263,16 @@ public:
     // in one statement.
     virtual std::vector<std::pair<std::string, std::int64_t>>
     trimCollection(const std::string& parent, std::size_t keep, const std::string& subcollection);
-    // Creates or replaces; the stored document with its sequence numbers.
+    // Creates or replaces; the stored document with its sequence numbers. `players`: the ids the
+    // document's "players" names (see playersNamed), kept as its readers for firstDocuments.
     virtual StoredDocument putDocument(const std::string& path, const std::string& parent,
-                                       const std::string& id, const std::string& data) = 0;
+                                       const std::string& id, const std::string& data,
+                                       const std::vector<std::string>& players) = 0;
     // Creates the document unless one is stored at `path` already (nothing then, and nothing
     // written). This one reads first; a store may do it in one statement.
     virtual std::optional<StoredDocument> createDocument(const std::string& path, const std::string& parent,
-                                                         const std::string& id, const std::string& data);
+                                                         const std::string& id, const std::string& data,
+                                                         const std::vector<std::string>& players);
     // The deletion's sequence number, or nothing when there was no such document.
     virtual std::optional<std::int64_t> removeDocument(const std::string& path) = 0;
 
@@ -341,6 +354,10 @@ public:
     // The snapshot of the last documents() read, where the store has one (see StoreSnapshot).
     virtual std::optional<StoreSnapshot> listingSnapshot() const { return std::nullopt; }
 
+    // Documents the store's reads gave so far (each read of one counts it once): what a request
+    // cost, at any size of the store.
+    std::int64_t documentsRead() const { return m_documentsRead; }
+
     void begin();
     void commit();
     void rollback();
@@ -359,6 +376,7 @@ protected:
         (void)parent;
         (void)seq;
     }
+    void countRead(std::size_t documents) { m_documentsRead += static_cast<std::int64_t>(documents); }
     // The store's own part of lockKey, once the player's share is counted: `waitMs` > 0 always.
     virtual void lockKeyWaiting(const std::string& key, int waitMs) {
         (void)key;
@@ -373,6 +391,7 @@ private:
     void leaveTurns();
 
     int m_depth = 0;
+    std::int64_t m_documentsRead = 0;
     bool m_failed = false;
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::string> m_turnsHeld;

@@ -42,9 +42,9 @@ struct ServerLimits {
     // Requests one WebSocket connection may send per second (bursts of twice that); a request
     // over it is answered "resource-exhausted" without running. 0: no cap.
     int maxMessagesPerSecond = 100;
-    // Function calls and routes of one signed-in player running at once in this process, over
-    // all his connections (see PlayerCallGate); one more is answered "resource-exhausted" without
-    // running. 0: no cap.
+    // Function calls, routes and reads (get, query, listen) of one signed-in player running at once
+    // in this process, over all his connections (see PlayerCallGate); one more is answered
+    // "resource-exhausted" without running. 0: no cap.
     int maxCallsPerPlayer = 2;
     // Bytes that may wait to be sent on one WebSocket connection (beyond what the kernel holds):
     // a client that stops reading while it is pushed to is closed past it, with the close code

@@ -451,6 +451,37 @@ TEST(RequestDispatcher, APeerActsOnlyAsAUserItSignedInItself) {
     EXPECT_FALSE(dispatcher.handle(call, mallory)["ok"].get<bool>()) << "a refresh does not sign a peer in";
 }
 
+// A read (get, query, listen) takes a place among the player's calls running at once, as a call
+// does: many connections of one player reading at once hold no more request threads than his calls.
+TEST(RequestDispatcher, AReadTakesAPlaceAmongThePlayersCallsAtOnce) {
+    BackendHost host("");
+    PlayerCallGate calls(1);
+    RequestDispatcher dispatcher(host, 0, &calls);
+    ClientSession ann;
+    const Json signedIn = dispatcher.handle(
+        Json{{"id", 1}, {"op", "signIn"}, {"project", "p"}, {"playerId", "G:1"}, {"displayName", "Ann"}},
+        ann);
+    ASSERT_TRUE(signedIn["ok"].get<bool>());
+    const std::string uid = signedIn["data"]["uid"];
+    const auto codeOf = [](const Json& answer) {
+        return answer.contains("error") ? answer["error"].value("code", "") : std::string("answered");
+    };
+    // No row lets anyone read these: refused for that, once there is room.
+    const Json reads[] = {
+        {{"id", 2}, {"op", "get"}, {"project", "p"}, {"path", "Rooms/r"}},
+        {{"id", 3}, {"op", "query"}, {"project", "p"}, {"collection", "Rooms"}},
+        {{"id", 4}, {"op", "listen"}, {"project", "p"}, {"path", "Rooms/r"}, {"listener", 1u}},
+    };
+    {
+        const auto running = calls.enter("p", uid);
+        ASSERT_TRUE(running);
+        for (const auto& read : reads)
+            EXPECT_EQ(codeOf(dispatcher.handle(read, ann)), errc::resourceExhausted) << read["op"];
+    }
+    for (const auto& read : reads)
+        EXPECT_EQ(codeOf(dispatcher.handle(read, ann)), errc::permissionDenied) << read["op"];
+}
+
 // A push is printed straight from the listener's event: the client must read what the event
 // would print as a JSON value, for documents, collections, removals and text that is no UTF-8.
 TEST(RequestDispatcher, APushReadsAsTheSnapshotEventItStandsFor) {
@@ -558,8 +589,8 @@ public:
 
     std::optional<StoredDocument> document(const std::string&) override { return std::nullopt; }
     std::vector<StoredDocument> documents(const std::string&) override { return {}; }
-    StoredDocument putDocument(const std::string&, const std::string&, const std::string&,
-                               const std::string&) override {
+    StoredDocument putDocument(const std::string&, const std::string&, const std::string&, const std::string&,
+                               const std::vector<std::string>&) override {
         return {};
     }
     std::optional<std::int64_t> removeDocument(const std::string&) override { return std::nullopt; }
