@@ -5,6 +5,7 @@
 #include "cloud/transport.h"
 #include "leaguefixture.h"
 #include "online/onlinecloud.h"
+#include "signedincloud.h"
 #include "weekendleague/championsfunctions.h"
 #include "weekendleague/firestorefutchampionssimulationdao.h"
 
@@ -35,19 +36,7 @@ struct Device {
            squad::SquadBuilderPtr squad_)
         : transport(std::move(t))
         , squad(std::move(squad_)) {
-        auto* raw = transport.get();
-        auto cloud = std::make_shared<online::TransportOnlineCloud>(
-            [raw]() -> cloud::Transport& { return *raw; }, project,
-            [raw, project, playerId, name,
-             secret = std::make_shared<QString>()](online::OnlineCloud::SignedIn done) {
-                // Every later sign-in of the install presents the secret of its first.
-                raw->signInWithGameCenter(
-                    project, {playerId, name, *secret},
-                    [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
-                        if (user && !user->secret.isEmpty()) *secret = user->secret;
-                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                    });
-            });
+        auto cloud = test::signedInCloud(*transport, project, playerId, name);
         this->cloud = cloud;
         ChampionsMatchDependencies deps;
         deps.cloud = cloud;
