@@ -125,9 +125,10 @@ Item {
             }
         }
 
-        // The floaters come in under the top bar and go out the same way: they slide within this
-        // band, clipped at its top, so back and the coins stay in sight even mid-slide (right after
-        // a purchase is when the player looks at what he paid).
+        // The floaters come in under the top bar and go out the same way: each stands its height of
+        // the bar below the window's top, and slides within this band, clipped at its top, so back
+        // and the coins stay in sight even mid-slide (right after a purchase is when the player
+        // looks at what he paid).
         Item {
             objectName: "underBarToasts"
             y: root.topNotchHeight + 50
@@ -138,6 +139,7 @@ Item {
             TopToast {
                 // Below the top bar: a toast that comes while the player plays must not hide back and PLAY.
                 type: "floater"
+                verticalPadding: root.topNotchHeight + 50
                 isPresented: OnTheFlyObservable.showAchievmentToast
                 onDismissRequested: OnTheFlyObservable.showAchievmentToast = false
 
@@ -153,6 +155,7 @@ Item {
             TopToast {
                 // Below the top bar: a toast that comes while the player plays must not hide back and PLAY.
                 type: "floater"
+                verticalPadding: root.topNotchHeight + 50
                 isPresented: OnTheFlyObservable.showSeasonObjToast
                 onDismissRequested: OnTheFlyObservable.showSeasonObjToast = false
 
@@ -169,6 +172,7 @@ Item {
                 // Under the top bar as the achievement toast: a refusal must leave back and the coins
                 // in sight, which is where the player looks to see that nothing was charged.
                 type: "floater"
+                verticalPadding: root.topNotchHeight + 50
                 isPresented: StorageToast.shown
                 onDismissRequested: StorageToast.shown = false
 

@@ -55,7 +55,7 @@ Item {
             width: row.side; height: row.side
             anchors.verticalCenter: parent.verticalCenter
             icon: "menu_icon_2"
-            imageImage: root.filters.cardTypeMiniImage
+            imageSource: root.filters.cardTypeMiniImage
             chosen: root.filters.cardType.length > 0
             onClicked: root.tap("cardtype")
         }

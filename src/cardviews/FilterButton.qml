@@ -8,8 +8,8 @@ Item {
 
     property string icon: ""
     property string name: ""
-    property string image: ""      // an art image name
-    property string imageImage: "" // an art image name of a ready picture
+    property string image: ""       // an art image name
+    property string imageSource: "" // a picture's source (a card kind's look)
     property bool chosen: false
     property real iconSize: 0.5
     signal clicked
@@ -32,17 +32,17 @@ Item {
 
         Image {
             anchors.centerIn: parent
-            visible: root.chosen && (root.image.length > 0 || root.imageImage.length > 0)
+            visible: root.chosen && (root.image.length > 0 || root.imageSource.length > 0)
             width: 0.6 * root.side
             height: width
-            source: !visible ? "" : "image://art/" + (root.image.length > 0 ? root.image : root.imageImage)
+            source: !visible ? "" : root.image.length > 0 ? "image://art/" + root.image : root.imageSource
             fillMode: Image.Stretch
             sourceSize.width: Math.ceil(width * 2)
             sourceSize.height: Math.ceil(height * 2)
         }
         Text {
             anchors.centerIn: parent
-            visible: root.chosen && root.image.length === 0 && root.imageImage.length === 0
+            visible: root.chosen && root.image.length === 0 && root.imageSource.length === 0
             width: 0.7 * root.side
             height: root.side
             text: root.name

@@ -5,6 +5,7 @@
 #include "cards/card.h"
 #include "cards/cardpresentation.h"
 #include "cards/contentswitch.h"
+#include "cards/lookimages.h"
 #include "cards/textclean.h"
 
 namespace zorv::cardviews {
@@ -209,7 +210,7 @@ std::optional<QString> CardFiltersInfo::leagueImageName() const {
 
 std::optional<QString> CardFiltersInfo::cardTypeMiniImage() const {
     if (!m_cardType) return std::nullopt;
-    return cards::loadMiniCardImage(*m_cardType).name;
+    return cards::miniCardImageSource(*m_cardType);
 }
 
 QString CardFiltersInfo::positionLabel() const {

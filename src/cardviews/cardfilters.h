@@ -100,7 +100,7 @@ public:
     std::optional<QString> nationFlagImageName() const;
     std::optional<QString> clubImageName() const;
     std::optional<QString> leagueImageName() const;
-    std::optional<QString> cardTypeMiniImage() const; // an image name of the art
+    std::optional<QString> cardTypeMiniImage() const; // the kind's look, as an image source
     QString positionLabel() const;
 
     // The filter bar clears one filter by name: "position" (with positions), "overall", "cardtype",

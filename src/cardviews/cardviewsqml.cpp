@@ -6,6 +6,7 @@
 #include "base/logging.h"
 #include "cards/cardpresentation.h"
 #include "cards/contentswitch.h"
+#include "cards/lookimages.h"
 #include "cardviews/cardphoto.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
@@ -120,7 +121,7 @@ QVariantMap CardFaces::manager(qint64 managerId, const QString& name, qint64 nat
     const bool shipped = loadBundledImage(photoName).has_value();
     if (!shipped && managerId > 0) art::rememberPlayer(portraitId, {0, nationId, false, true});
     return {{QStringLiteral("valid"), true},
-            {QStringLiteral("miniCardImage"), art(cards::loadMiniCardImage(kind).name)},
+            {QStringLiteral("miniCardImage"), cards::miniCardImageSource(kind)},
             {QStringLiteral("leagueImage"),
              art(real ? QStringLiteral("l_%1").arg(leagueId) : QStringLiteral("club_0"))},
             {QStringLiteral("flagImage"), art(QStringLiteral("f_%1").arg(nationId))},
@@ -275,7 +276,7 @@ QVariantList AllCardsBrowserModel::choices(const QString& which) const {
             const cards::CardType t = cards::allCardTypes()[static_cast<size_t>(i)];
             out.append(QVariantMap{{"value", cards::rawValueString(t)},
                                    {"label", cards::findPresentation(t).name.trimmed()},
-                                   {"image", art(cards::loadMiniCardImage(t).name)}});
+                                   {"image", cards::miniCardImageSource(t)}});
         }
     } else if (which == QLatin1String("nation") || which == QLatin1String("league") ||
                which == QLatin1String("club")) {
@@ -460,6 +461,11 @@ QImage CardPhotoImageProvider::requestImage(const QString& id, QSize* size, cons
 void installCardPhotoProvider(QQmlEngine& engine) {
     if (!engine.imageProvider(QStringLiteral("cardphoto")))
         engine.addImageProvider(QStringLiteral("cardphoto"), new CardPhotoImageProvider);
+    // From now on every view that shows a kind's background draws its downloaded design from here.
+    cards::setDownloadedLookSource([](const QByteArray& encoded) {
+        const QString id = downloadedLookImageId(encoded);
+        return id.isEmpty() ? QString() : QStringLiteral("image://cardphoto/") + id;
+    });
 }
 
 } // namespace zorv::cardviews

@@ -4,6 +4,7 @@
 #include "base/localization.h"
 #include "cards/cardpresentation.h"
 #include "cards/contentswitch.h"
+#include "cards/lookimages.h"
 #include "cardviews/cardphoto.h"
 #include "cardviews/cardsource.h"
 
@@ -84,12 +85,6 @@ QString artSource(const QString& name) {
     return QStringLiteral("image://art/") + name;
 }
 
-// A look's background: the downloaded design when it has one that decodes, else the art's picture.
-QString backgroundSource(const cards::CardImage& image) {
-    const QString downloaded = downloadedLookImageId(image.data);
-    return downloaded.isEmpty() ? artSource(image.name) : QStringLiteral("image://cardphoto/") + downloaded;
-}
-
 // Shared by catalogue cards and owned copies: `kind` gives artwork and colours, `source` (the
 // catalogue card) placement, badges and photo; `from` the catalogue's photos and the avatar.
 QVariantMap face(const cards::Card& source, cards::CardType kind, std::int64_t overall,
@@ -113,8 +108,8 @@ QVariantMap face(const cards::Card& source, cards::CardType kind, std::int64_t o
     f[QStringLiteral("leagueId")] = static_cast<qint64>(source.leagueId);
     f[QStringLiteral("clubCode")] = source.clubCode().value_or(QString());
     f[QStringLiteral("cardType")] = cards::rawValueString(kind);
-    f[QStringLiteral("cardImage")] = backgroundSource(cards::loadCardImage(kind));
-    f[QStringLiteral("miniCardImage")] = backgroundSource(cards::loadMiniCardImage(kind));
+    f[QStringLiteral("cardImage")] = cards::cardImageSource(kind);
+    f[QStringLiteral("miniCardImage")] = cards::miniCardImageSource(kind);
     f[QStringLiteral("nameColor")] = look.nameColor;
     f[QStringLiteral("overallColor")] = look.overallAndPositionColor;
     f[QStringLiteral("propertiesColor")] = look.propertiesColor;
@@ -196,8 +191,8 @@ QVariantMap badgeFace(const cards::Club& club) {
     f[QStringLiteral("valid")] = true;
     f[QStringLiteral("clubId")] = static_cast<qint64>(*club.id);
     f[QStringLiteral("cardType")] = cards::rawValueString(kind);
-    f[QStringLiteral("cardImage")] = backgroundSource(cards::loadCardImage(kind));
-    f[QStringLiteral("miniCardImage")] = backgroundSource(cards::loadMiniCardImage(kind));
+    f[QStringLiteral("cardImage")] = cards::cardImageSource(kind);
+    f[QStringLiteral("miniCardImage")] = cards::miniCardImageSource(kind);
     f[QStringLiteral("nameColor")] = look.nameColor;
     f[QStringLiteral("overallColor")] = look.overallAndPositionColor;
     const QString shortName = club.shortName.value_or(QString());

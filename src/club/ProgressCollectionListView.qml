@@ -49,6 +49,7 @@ Item {
     StdNavigationBar {
         anchors.fill: parent
         title: L10n.text(root.titleKeys[root.collectionType] || "")
+        backgroundImage: "image://art/tlotest"
         onBackRequested: root.close()
 
         OmbrelGridView {

@@ -34,6 +34,11 @@ namespace {
 QString art(const QString& name) {
     return art::ArtPainter::knowsName(name) ? QStringLiteral("image://art/") + name : QString();
 }
+
+// A tile's picture: an art name as its source, or a source already made (a card kind's look).
+QString tilePicture(const QString& image) {
+    return image.startsWith(QLatin1String("image://")) ? image : art(image);
+}
 } // namespace
 
 const ClubServices& ClubServices::of(const QObject* screenObject) {
@@ -459,7 +464,7 @@ QVariantList MyCardsModel::choices(const QString& which) const {
                           {"display", item.value.value_or(QString())},
                           {"have", QVariant::fromValue<qint64>(item.have)},
                           {"all", QVariant::fromValue<qint64>(item.all)}};
-        if (item.image && !art(*item.image).isEmpty()) entry["image"] = art(*item.image);
+        if (item.image && !tilePicture(*item.image).isEmpty()) entry["image"] = tilePicture(*item.image);
         out.append(entry);
     }
     return out;
@@ -622,7 +627,7 @@ QVariantList CollectionsModel::groups(const QString& collectionType) const {
                           {"all", QVariant::fromValue<qint64>(item.all)},
                           {"value", item.value.value_or(QString())},
                           {"name", item.name},
-                          {"image", item.image ? art(*item.image) : QString()},
+                          {"image", item.image ? tilePicture(*item.image) : QString()},
                           {"percent", formatPerMille(perMille(item.have, item.all))}};
         bool reward = false, claimed = false, canClaim = false;
         if (*type == CollectionType::CARDTYPES) {

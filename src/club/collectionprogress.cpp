@@ -4,6 +4,7 @@
 #include "cards/cardpresentation.h"
 #include "cards/cardtype.h"
 #include "cards/contentswitch.h"
+#include "cards/lookimages.h"
 
 #include <algorithm>
 #include <map>
@@ -145,7 +146,7 @@ ProgressItemsCreator::makeCardTypeProgressItems(const std::vector<cards::Invento
              m_cards, owned, [](const cards::Card& c) { return cards::cardTypeIndex(c.cardType); })) {
         const auto type = cards::allCardTypes()[static_cast<size_t>(index)];
         const auto raw = cards::rawValueString(type);
-        items.push_back({raw, counts.first, counts.second, cards::loadMiniCardImage(type).name, raw,
+        items.push_back({raw, counts.first, counts.second, cards::miniCardImageSource(type), raw,
                          cards::findPresentation(type).name});
     }
     // Kinds without a collection place come first, then the collection order.

@@ -41,7 +41,7 @@ struct ProgressItem {
     QVariant obj; // the group key: overall, position, nation/club/league id, kind raw value, sort
     std::int64_t have = 0;
     std::int64_t all = 0;
-    std::optional<QString> image; // an art image name
+    std::optional<QString> image; // an art image name, or a ready image source (a card kind's look)
     std::optional<QString> value;
     QString name;
 

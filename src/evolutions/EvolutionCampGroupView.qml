@@ -63,7 +63,7 @@ Item {
                         anchors.fill: parent
                         visible: !!mini.modelData
                         fillMode: Image.PreserveAspectFit
-                        source: mini.modelData ? "image://art/" + mini.modelData.image : ""
+                        source: mini.modelData ? mini.modelData.image : ""
                     }
                     Text {
                         anchors.horizontalCenter: parent.horizontalCenter

@@ -64,37 +64,16 @@ Item {
             font.pixelSize: Math.max(12, root.height * 0.03)
         }
 
-        KitTextField {
+        SimpleSearch2View {
             id: search
 
             objectName: "campSearch"
             anchors.horizontalCenter: parent.horizontalCenter
             width: root.width * 0.6
             height: 30
-            topPadding: 4
-            bottomPadding: 4
-            leftPadding: 10
-            rightPadding: clear.width + 6
-            placeholderText: L10n.text("evo_search")
-            fontSize: 14
-            text: root.searchText
-            onTextEdited: root.setSearch(text)
-
-            Image {
-                id: clear
-
-                anchors.right: parent.right
-                anchors.rightMargin: 8
-                anchors.verticalCenter: parent.verticalCenter
-                visible: search.text.length > 0
-                width: 14
-                height: 14
-                fillMode: Image.PreserveAspectFit
-                source: "image://art/xmark?tint=878f9b"
-                TapHandler {
-                    onTapped: root.setSearch("")
-                }
-            }
+            searchText: root.searchText
+            onTextChange: text => root.setSearch(text)
+            onTextClear: root.setSearch("")
         }
     }
 

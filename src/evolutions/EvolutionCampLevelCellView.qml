@@ -43,7 +43,7 @@ Item {
             anchors.fill: parent
             visible: !root.level.face && !!root.level.mini
             fillMode: Image.PreserveAspectFit
-            source: root.level.mini ? "image://art/" + root.level.mini.image : ""
+            source: root.level.mini ? root.level.mini.image : ""
         }
     }
 

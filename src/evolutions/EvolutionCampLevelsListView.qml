@@ -19,10 +19,8 @@ Item {
     property bool upgradeTapped: false
     property bool showSelector: false
     property bool showCard: false
-    // A card chosen here and now taken by the camp: the player is told the evolution has begun.
-    property bool startAsked: false
-    property bool showStartedToast: false
-    property var walkoutFace: ({})
+    // The evolved card as the walkout shows it (its banners and its big card).
+    property var walkoutCard: ({})
     signal backRequested
     signal closeRequested
 
@@ -43,7 +41,6 @@ Item {
 
     function choose(inventoryId) {
         root.showSelector = false;
-        root.startAsked = true;
         root.modelServer.start(root.groupId, inventoryId);
     }
 
@@ -52,12 +49,7 @@ Item {
     }
 
     // Without a loaded advert a failed load is retried once the speed-up control can show.
-    onHasCardChanged: {
-        if (root.hasCard && root.startAsked) root.showStartedToast = true;
-        root.startAsked = false;
-        if (root.hasCard && !root.completed) root.modelServer.prepareSpeedUp();
-    }
-    onFailedChanged: if (root.failed) root.startAsked = false
+    onHasCardChanged: if (root.hasCard && !root.completed) root.modelServer.prepareSpeedUp()
     Component.onCompleted: if (root.hasCard && !root.completed) root.modelServer.prepareSpeedUp()
 
     Connections {
@@ -65,7 +57,7 @@ Item {
         function onLevelClaimed(claimedId) {
             if (claimedId !== root.groupId) return;
             // A map from C++ is a plain JavaScript object here; Qt 6.4's qmllint knows none of its keys.
-            root.walkoutFace = root.modelServer.detail(root.groupId).cardFace || ({}); // qmllint disable type
+            root.walkoutCard = root.modelServer.detail(root.groupId).walkoutCard || ({}); // qmllint disable type
             root.showCard = true;
             root.upgradeTapped = false;
         }
@@ -222,9 +214,10 @@ Item {
             spacing: 5
 
             ShadowText {
+                objectName: "campRequirementsHeading"
                 width: parent.width
                 horizontalAlignment: Text.AlignHCenter
-                text: L10n.text("requirements").toUpperCase()
+                text: L10n.text("requirements")
                 font.family: Fonts.family; font.bold: true
                 font.pixelSize: stateArea.height * 0.13
             }
@@ -402,30 +395,11 @@ Item {
         id: chooserFilters
     }
 
-    TextToast {
-        objectName: "campStartedToast"
-        isPresented: root.showStartedToast
-        text: L10n.text("evo_started")
-        onDismissRequested: root.showStartedToast = false
-    }
-
-    // The walkout of the evolved card, until tapped.
-    Rectangle {
-        objectName: "campWalkout"
-        anchors.fill: parent
-        z: 20
-        visible: root.showCard
-        color: "#e6000000"
-
-        CardSBView {
-            anchors.centerIn: parent
-            width: root.width * 0.6
-            height: width * 1.09
-            face: root.walkoutFace
-        }
-        MouseArea {
-            anchors.fill: parent
-            onClicked: root.showCard = false
-        }
+    // The walkout of the evolved card, pushed as a screen of its own: its back arrow leads back here.
+    EvolvedCardWalkout {
+        navigation: root.navigation
+        card: root.walkoutCard
+        shown: root.showCard
+        onClosed: root.showCard = false
     }
 }

@@ -106,9 +106,10 @@ Item {
         text: root.title
         color: "#ffffff"
         font.family: Fonts.family; font.bold: true
-        font.pixelSize: Math.max(1, root.height * 0.13)
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.max(1, root.height * 0.065)
+        // 0.15 of the tile's height, shrinking to half to fit its line.
+        font.pixelSize: Math.max(1, root.height * 0.15)
+        fontSizeMode: Text.Fit
+        minimumPixelSize: Math.max(1, root.height * 0.075)
     }
 
     Rectangle {
@@ -120,16 +121,17 @@ Item {
         radius: height / 2
         color: root.stateColor
 
+        // 0.08 of the tile's width, shrinking to half to fit the bar.
         ShadowText {
             objectName: "tileState"
-            anchors.centerIn: parent
-            width: parent.width - 10
+            anchors.fill: parent
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             text: root.stateText
             font.family: Fonts.family; font.weight: Font.Medium
-            font.pixelSize: Math.max(1, Math.min(root.width * 0.06, parent.height * 0.7))
-            fontSizeMode: Text.HorizontalFit
-            minimumPixelSize: Math.max(1, parent.height * 0.35)
+            font.pixelSize: Math.max(1, root.width * 0.08)
+            fontSizeMode: Text.Fit
+            minimumPixelSize: Math.max(1, root.width * 0.04)
         }
     }
 }

@@ -16,6 +16,12 @@ StdNavigationBar {
     title: L10n.text("evo_title")
     backgroundImage: "image://art/background_evo1"
 
+    // The search and the one kept for the run change together.
+    function setSearch(text) {
+        groups.searchText = text;
+        groups.lastSearchText = text;
+    }
+
     // A group's state as the challenge lists word it: not completed, levels done of all, or
     // completed, the last on green.
     function stateColor(state) {
@@ -40,7 +46,7 @@ StdNavigationBar {
         }
     }
 
-    KitTextField {
+    SimpleSearch2View {
         id: search
 
         objectName: "evoSearch"
@@ -49,12 +55,9 @@ StdNavigationBar {
         anchors.horizontalCenter: parent.horizontalCenter
         width: parent.width * 0.6
         height: 30
-        placeholderText: L10n.text("evo_search")
-        text: groups.searchText
-        onTextEdited: {
-            groups.searchText = text;
-            groups.lastSearchText = text;
-        }
+        searchText: groups.searchText
+        onTextChange: text => root.setSearch(text)
+        onTextClear: root.setSearch("")
     }
 
     // The search typed before the list was left comes back on the next turn after it shows.
@@ -76,6 +79,9 @@ StdNavigationBar {
         clip: true
         spacing: 12
         model: groups
+        ScrollBar.vertical: ScrollBar {
+            objectName: "evoGroupScrollBar"
+        }
 
         delegate: SubMenuButtonStyle {
             id: row

@@ -104,7 +104,7 @@ Item {
                 anchors.fill: parent
                 visible: !root.level.face && !!root.level.mini
                 fillMode: Image.PreserveAspectFit
-                source: root.level.mini ? "image://art/" + root.level.mini : ""
+                source: root.level.mini || ""
             }
         }
     }

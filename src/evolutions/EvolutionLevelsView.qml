@@ -23,7 +23,6 @@ StdNavigationBar {
     property bool showCard: false
     // The evolved card as the walkout shows it (its banners and its big card).
     property var walkoutCard: ({})
-    property bool showStartedToast: false
     signal closed
 
     readonly property real w: width
@@ -50,8 +49,7 @@ StdNavigationBar {
     // The chooser hands back the tapped copy; it is closed before the group starts on it.
     function startWith(face) {
         root.showSelector = false;
-        if (face && face.inventoryId !== undefined && levels.start(face.inventoryId))
-            root.showStartedToast = true;
+        if (face && face.inventoryId !== undefined) levels.start(face.inventoryId);
     }
 
     EvolutionLevelsModel {
@@ -300,37 +298,11 @@ StdNavigationBar {
         }
     }
 
-    TextToast {
-        objectName: "evoStartedToast"
-        isPresented: root.showStartedToast
-        text: L10n.text("evo_started")
-        onDismissRequested: root.showStartedToast = false
-    }
-
     // The evolved card's walkout, pushed as a screen of its own: its back arrow leads back here.
-    onShowCardChanged: {
-        if (!root.showCard) return;
-        const screen = Navigator.push(root.navigation, walkoutScreen, {});
-        if (!screen) {
-            root.showCard = false;
-            return;
-        }
-        screen.StackView.removed.connect(() => root.showCard = false);
-    }
-
-    Component {
-        id: walkoutScreen
-
-        StdNavigationBar {
-            objectName: "evoWalkout"
-            title: ""
-
-            WalkoutView {
-                anchors.fill: parent
-                card: root.walkoutCard
-                forPackAndPlay: false
-                showSkip: false
-            }
-        }
+    EvolvedCardWalkout {
+        navigation: root.navigation
+        card: root.walkoutCard
+        shown: root.showCard
+        onClosed: root.showCard = false
     }
 }

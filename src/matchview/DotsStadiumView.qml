@@ -24,19 +24,6 @@ Item {
         sourceSize.height: Math.round(height)
         fillMode: Image.Stretch
     }
-    // The supporters' banner on the stand behind the top goal.
-    Image {
-        objectName: "tifo"
-        visible: root.tifo.length > 0 && root.tifo !== "pustak"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: (root.height - root.height * 1.08) / 2
-        height: root.height * 0.04 + 2
-        width: height * 3
-        source: visible ? "image://art/" + root.tifo : ""
-        sourceSize.width: Math.round(width * 2)
-        sourceSize.height: Math.round(height * 2)
-        fillMode: Image.PreserveAspectFit
-    }
     DotPitchView {
         anchors.centerIn: parent
         height: root.height
@@ -44,5 +31,21 @@ Item {
         matchObservableObject: root.matchObservableObject
         stadiumRevision: root.stadiumRevision
         stadiumLook: root.stadiumLook
+    }
+    // The supporters' banner over the stand behind the far goal: as wide as the pitch, a quarter
+    // of its length high, centred 0.3 of its length above the pitch's top edge.
+    Image {
+        objectName: "tifo"
+        // It hangs on the stand, where the match's panels may lie over it.
+        readonly property bool tucked: true
+        visible: root.tifo.length > 0 && root.tifo !== "pustak"
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: root.height * 440 / 656
+        height: root.height * 0.25
+        y: -root.height * 0.3 - height / 2
+        source: visible ? "image://art/" + root.tifo : ""
+        sourceSize.width: Math.round(width * 2)
+        sourceSize.height: Math.round(height * 2)
+        fillMode: Image.Stretch
     }
 }

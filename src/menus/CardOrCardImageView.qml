@@ -16,9 +16,19 @@ Item {
     readonly property var card: hasCard ? cards[pos] : null
 
     MenuPicture {
-        id: face
         anchors.fill: parent
-        name: root.hasCard ? root.card.look : root.def
+        visible: !root.hasCard
+        name: root.hasCard ? "" : root.def
+    }
+    // The card's background as its kind's look gives it, a downloaded design included.
+    Image {
+        objectName: "cardLook"
+        anchors.fill: parent
+        visible: root.hasCard
+        source: root.hasCard ? root.card.look : ""
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: Math.ceil(width * 2)
+        sourceSize.height: Math.ceil(height * 2)
     }
 
     // Overall and position over the card's top left, as on the card itself.

@@ -4,6 +4,7 @@
 #include "cards/carddao.h"
 #include "cards/cardpresentation.h"
 #include "cards/contentswitch.h"
+#include "cards/lookimages.h"
 #include "club/collectionprogress.h"
 #include "menus/bestfirst.h"
 #include "menus/menusources.h"
@@ -32,7 +33,7 @@ Q_LOGGING_CATEGORY(lcMenus, "zorv.menus", QtWarningMsg)
 
 // Real names only once the version check has passed.
 QVariantMap cardFace(const cards::Card& card, bool checkPassed) {
-    return {{QStringLiteral("look"), cards::loadMiniCardImage(card.cardType).name},
+    return {{QStringLiteral("look"), cards::miniCardImageSource(card.cardType)},
             {QStringLiteral("overall"), qint64(card.overall)},
             {QStringLiteral("position"), card.position.value_or(QString())},
             {QStringLiteral("textColor"), cards::findPresentation(card.cardType).overallAndPositionColor},

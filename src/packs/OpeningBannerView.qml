@@ -31,49 +31,60 @@ Item {
         sourceSize.height: Math.ceil(height)
     }
 
+    // Left banner: the rating over the position, each 0.11 of the banner's height (shrinking to
+    // 0.4 of that when long), the pair moved 0.19 of the width left and 0.14 of the height up.
     Column {
+        objectName: "bannerRating"
         visible: root.leftBanner
         anchors.centerIn: parent
+        anchors.alignWhenCentered: false
+        anchors.horizontalCenterOffset: -root.width * 0.19
         anchors.verticalCenterOffset: -root.height * 0.14
         spacing: 0
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: root.card.overall !== undefined ? String(root.card.overall) : ""
-            font: Fonts.cardFontBold(Math.max(1, root.height * 0.11))
+
+        component BannerText: Text {
+            readonly property real size: Math.max(1, root.height * 0.11)
+            // As wide as the banner leaves on both sides of the pair's centre.
+            width: root.width * 0.62
+            horizontalAlignment: Text.AlignHCenter
+            font: Fonts.cardFontBold(size)
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.max(1, Math.floor(size * 0.4))
             color: root.textColor
         }
-        Text {
-            anchors.horizontalCenter: parent.horizontalCenter
+        BannerText {
+            objectName: "bannerOverall"
+            text: root.card.overall !== undefined ? String(root.card.overall) : ""
+        }
+        BannerText {
+            objectName: "bannerPosition"
             text: root.card.positionText || ""
-            font: Fonts.cardFontBold(Math.max(1, root.height * 0.09))
-            fontSizeMode: Text.HorizontalFit
-            width: root.width * 0.8
-            horizontalAlignment: Text.AlignHCenter
-            minimumPixelSize: 2
-            color: root.textColor
         }
     }
 
-    Column {
+    // Right banner: the flag moved 0.06 of the width left and 0.34 of the height up, the club's
+    // badge 0.19 of the width right; each 0.37 of the width wide.
+    component BannerPicture: Image {
         visible: !root.leftBanner
+        width: root.width * 0.37
+        height: width
+        fillMode: Image.PreserveAspectFit
+        sourceSize.width: Math.ceil(width * 2)
+        sourceSize.height: Math.ceil(height * 2)
+    }
+    BannerPicture {
+        objectName: "bannerFlag"
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: -root.height * 0.1
-        spacing: root.height * 0.04
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: root.width * 0.37
-            height: width
-            source: root.card.flag || ""
-            sourceSize.width: 48
-            sourceSize.height: 48
-        }
-        Image {
-            anchors.horizontalCenter: parent.horizontalCenter
-            width: root.width * 0.37
-            height: width * 1.2
-            source: root.card.club || ""
-            sourceSize.width: 80
-            sourceSize.height: 96
-        }
+        anchors.alignWhenCentered: false
+        anchors.horizontalCenterOffset: -root.width * 0.06
+        anchors.verticalCenterOffset: -root.height * 0.34
+        source: root.card.flag || ""
+    }
+    BannerPicture {
+        objectName: "bannerClub"
+        anchors.centerIn: parent
+        anchors.alignWhenCentered: false
+        anchors.horizontalCenterOffset: root.width * 0.19
+        source: root.card.club || ""
     }
 }

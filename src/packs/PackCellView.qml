@@ -59,13 +59,22 @@ Item {
                 upperText: String(root.pack.cardCount ?? "")
                 lowerText: "ITEMS"
             }
-            Image {
-                objectName: "packSeparator"
+            // The separator picture lies along its length; here it stands upright in its slot,
+            // fitted to the slot's height.
+            Item {
                 width: root.h * 0.05
                 height: parent.height
-                source: "image://art/separator_pack_cell?tint=ffffff"
-                fillMode: Image.PreserveAspectFit
-                sourceSize.height: Math.ceil(height * 2)
+                Image {
+                    objectName: "packSeparator"
+                    anchors.centerIn: parent
+                    width: parent.height
+                    height: parent.width
+                    rotation: 90
+                    source: "image://art/separator_pack_cell?tint=ffffff"
+                    fillMode: Image.PreserveAspectFit
+                    // Its length alone: the art keeps the picture's own proportions.
+                    sourceSize.width: Math.ceil(width * 2)
+                }
             }
             ShieldView {
                 width: root.h * 0.26

@@ -25,60 +25,27 @@ Item {
         backgroundImage: "image://art/background_maziaje2"
         onBackRequested: root.backRequested()
 
-        Row {
-            id: tabs
-            width: parent.width
-            height: 44
-
-            Repeater {
-                model: [L10n.text("store"), L10n.text("my_packs")]
-                Item {
+        // The store and the stored packs on the game's tab bar, turned by the bar alone.
+        MyTabView {
+            id: tabView
+            objectName: "packTabs"
+            anchors.fill: parent
+            allowDragging: false
+            initialIndex: store.lastSelectedTab
+            tabs: [
+                { icon: "icon_shop", iconFilled: "icon_shop_filled", title: L10n.text("store"), objectName: "storeTab" },
+                { icon: "menu_icon_1", iconFilled: "menu_icon_1_filled", title: L10n.text("my_packs"),
+                  objectName: "myPacksTab" }
+            ]
+            onCurrentIndexChanged: store.lastSelectedTab = tabView.currentIndex
+            pageDelegate: Component {
+                Loader {
                     required property int index
-                    required property string modelData
-                    width: tabs.width / 2
-                    height: tabs.height
-                    Text {
-                        id: caption
-                        anchors.centerIn: parent
-                        text: modelData.toUpperCase()
-                        font: Fonts.dinBold(16)
-                        color: "white"
-                        opacity: store.lastSelectedTab === index ? 1 : 0.55
-                    }
-                    // The tab's picture before its caption: outlined, filled when chosen.
-                    Image {
-                        objectName: index === 0 ? "storeTabIcon" : "myPacksTabIcon"
-                        readonly property bool chosen: store.lastSelectedTab === index
-                        anchors.right: caption.left
-                        anchors.rightMargin: 6
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 22
-                        height: 22
-                        fillMode: Image.PreserveAspectFit
-                        source: "image://art/" + (index === 0 ? "icon_shop" : "menu_icon_1") + (chosen ? "_filled?tint=08f35c" : "?tint=ffffff")
-                    }
-                    Rectangle {
-                        visible: store.lastSelectedTab === index
-                        anchors.bottom: parent.bottom
-                        anchors.horizontalCenter: parent.horizontalCenter
-                        width: 40
-                        height: 3
-                        color: "#08f35c"
-                    }
-                    MouseArea {
-                        objectName: index === 0 ? "storeTab" : "myPacksTab"
-                        anchors.fill: parent
-                        onClicked: store.lastSelectedTab = index
-                    }
+                    width: ListView.view.width
+                    height: ListView.view.height
+                    sourceComponent: index === 0 ? grid : index === 1 ? myPacks : null
                 }
             }
-        }
-
-        Loader {
-            anchors.top: tabs.bottom
-            anchors.bottom: parent.bottom
-            width: parent.width
-            sourceComponent: store.lastSelectedTab === 1 ? myPacks : grid
         }
     }
 
@@ -121,12 +88,13 @@ Item {
                             y: parent.height - height
                             radius: 15
                         }
+                        // The face: the picture over the upper 0.6 of the tile, its whole width,
+                        // and the title centred in the band below.
                         Image {
                             objectName: "tilePicture"
-                            anchors.horizontalCenter: parent.horizontalCenter
                             y: 0
-                            height: parent.height * 0.72
-                            width: height * 0.66
+                            width: parent.width
+                            height: parent.height * 0.6
                             source: tile.index === 0 ? "image://art/lightning_round" : (tile.group ? tile.group.image : "")
                             fillMode: Image.PreserveAspectFit
                             // Twice its size on screen, so the painter leaves out a name too
@@ -135,16 +103,18 @@ Item {
                             sourceSize.height: Math.ceil(height * 2)
                         }
                         ShadowText {
-                            anchors.bottom: parent.bottom
-                            anchors.bottomMargin: parent.height * 0.06
-                            anchors.horizontalCenter: parent.horizontalCenter
-                            width: parent.width * 0.92
+                            objectName: "tileTitle"
+                            readonly property real size: Math.max(1, parent.height * 0.16)
+                            y: parent.height * 0.6
+                            width: parent.width
+                            height: parent.height * 0.4
                             horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
                             text: tile.index === 0 ? L10n.text("lighting_round").toUpperCase()
                                                    : (tile.group ? tile.group.title.toUpperCase() : "")
-                            font: Fonts.dinBold(Math.max(1, parent.height * 0.13))
+                            font: Fonts.dinBold(size)
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: 6
+                            minimumPixelSize: Math.max(1, Math.floor(size * 0.1))
                         }
                         MouseArea {
                             anchors.fill: parent

@@ -265,17 +265,22 @@ Item {
         }
     }
 
-    // 4. Draft manager panel
-    Column {
+    // 4. Draft manager panel: the manager's card over its tab. Folded, the card is parked above the
+    // tab, out of sight, and only the tab shows, to bring it back.
+    Item {
+        objectName: "managerPanel"
         // It slides out from under the header over the pitch's corner.
         readonly property bool liesOver: true
         readonly property bool tucked: true
-        // Parked under the header it is hidden outright, not only covered, until it slides out again.
-        visible: root.squad.forDraft && (root.squad.managerShown || managerSlide.running)
+        visible: root.squad.forDraft
         anchors.right: parent.right
+        width: root.cardW + 10
+        height: root.cardH * 1.4
         y: root.squad.managerShown ? (root.isTablet ? -110 : -70) : -root.cardH - (root.isTablet ? 110 : 70)
         Behavior on y { NumberAnimation { id: managerSlide; duration: 300; easing.type: Easing.InOutQuad } }
         Rectangle {
+            // Parked, the card is hidden outright, not only moved away, until it slides out again.
+            visible: root.squad.managerShown || managerSlide.running
             width: root.cardW + 10
             height: root.cardH
             color: "#1e2228"
@@ -297,6 +302,7 @@ Item {
             }
         }
         Rectangle {
+            y: root.cardH
             width: root.cardW + 10
             height: root.cardH * 0.4
             color: "#1e2228"

@@ -32,6 +32,9 @@ Item {
 
     FieldView {
         id: field
+        // Over the header: the draft manager's panel slides out across its corner, and folded
+        // its tab stays there, on the header's band.
+        z: 1
         x: 0
         y: root.headerHeight
         width: root.width

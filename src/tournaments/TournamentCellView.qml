@@ -65,7 +65,7 @@ Item {
                             height: miniCards.height
                             width: height * 0.75
                             fillMode: Image.PreserveAspectFit
-                            source: "image://art/" + modelData
+                            source: modelData
                             sourceSize.width: Math.round(width)
                             sourceSize.height: Math.round(height)
                         }

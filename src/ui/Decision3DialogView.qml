@@ -8,7 +8,7 @@ Item {
     id: root
 
     property bool isDisplayed: false
-    property string title: ""
+    property string title: ""          // not shown: the question goes in desciption
     property string desciption: ""
     property string decisionText1: ""
     property string decisionText2: ""
@@ -31,7 +31,6 @@ Item {
 
         width: root.width
         height: implicitHeight
-        title: root.title
         text: root.desciption
 
         StdButtonStyle {

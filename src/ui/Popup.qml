@@ -1,9 +1,11 @@
 import QtQuick
+import QtQuick.Window
 import Zorv.Ui
 
 // Shows a sheet over the screen while isPresented holds: as wide as the screen, at its top, bottom
-// or middle, sliding in and out vertically. Lay it over the whole window (it fills its parent and
-// takes no input of its own). The flag stays with the caller: the popup asks to hide through
+// or middle, sliding in and out vertically. It fills its parent and takes no input of its own; the
+// sheet stands against the window, whatever part of it the parent covers (a screen above the
+// advert banner shows its bottom toast as far above the window's bottom as any other). The flag stays with the caller: the popup asks to hide through
 // dismissRequested (auto-hide, or a tap where allowed).
 //
 // Import Zorv.Ui after QtQuick.Controls, which has a type of the same name.
@@ -30,9 +32,22 @@ Item {
     property bool wasPresented: false
 
     readonly property bool measured: width > 0 && height > 0
-    readonly property real shownTop: KitRules.popupShownTop(type, position, height, sheetBox.height, bottomInset,
-                                                            verticalPadding)
-    readonly property real hiddenTop: KitRules.popupHiddenTop(position, height, sheetBox.height, measured)
+    // The screen the sheet is placed on, and where this popup's top lies on it (measured again
+    // whenever the popup moves, resizes or shows).
+    readonly property real screenHeight: Window.window ? Window.window.height : height
+    property real screenY: 0
+    readonly property real shownTop: KitRules.popupShownTop(type, position, screenHeight, sheetBox.height,
+                                                            bottomInset, verticalPadding) - screenY
+    readonly property real hiddenTop: KitRules.popupHiddenTop(position, screenHeight, sheetBox.height, measured)
+                                      - screenY
+
+    function measureScreenY() {
+        const y = Window.window ? root.mapToItem(null, 0, 0).y : 0
+        if (y !== screenY) screenY = y
+    }
+    onYChanged: measureScreenY()
+    onHeightChanged: measureScreenY()
+    onScreenHeightChanged: measureScreenY()
 
     function dismiss() {
         autohide.stop()
@@ -42,11 +57,13 @@ Item {
     // A new showing restarts the countdown and a hiding stops it, so an earlier countdown can never
     // hide a later showing.
     onIsPresentedChanged: {
+        measureScreenY()
         if (isPresented) wasPresented = true
         if (isPresented && autohideIn >= 0) autohide.restart()
         else autohide.stop()
     }
     Component.onCompleted: {
+        measureScreenY()
         wasPresented = isPresented
         if (isPresented && autohideIn >= 0) autohide.restart()
     }

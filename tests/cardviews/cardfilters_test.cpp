@@ -202,14 +202,14 @@ TEST(CardFiltersInfo, FilterBarImagesFollowTheChoiceAndTheRealPicturesSwitch) {
     EXPECT_EQ(f.nationFlagImageName(), QStringLiteral("f_14"));
     EXPECT_EQ(f.clubImageName(), QStringLiteral("club_243"));
     EXPECT_EQ(f.leagueImageName(), QStringLiteral("l_13"));
-    EXPECT_EQ(f.cardTypeMiniImage(), QStringLiteral("mini_rare_gold"));
+    EXPECT_EQ(f.cardTypeMiniImage(), QStringLiteral("image://art/mini_rare_gold"));
     EXPECT_EQ(f.positionLabel(), QStringLiteral("CAM"));
     {
         test::RealContentOff off;
         EXPECT_EQ(f.nationFlagImageName(), QStringLiteral("f_14"));
         EXPECT_EQ(f.clubImageName(), QStringLiteral("club_0"));
         EXPECT_EQ(f.leagueImageName(), QStringLiteral("club_0"));
-        EXPECT_EQ(f.cardTypeMiniImage(), QStringLiteral("mini_greycard"));
+        EXPECT_EQ(f.cardTypeMiniImage(), QStringLiteral("image://art/mini_greycard"));
     }
     f.setNation(nation(std::nullopt));
     f.setClub(club(std::nullopt));

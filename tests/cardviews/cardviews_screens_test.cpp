@@ -1,4 +1,5 @@
 #include "artpicture.h"
+#include "downloadedlook.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -368,26 +369,8 @@ QList<std::pair<QString, bool>> backgrounds(QQuickItem* root) {
 // once in the log, and nothing stops.
 TEST_F(CardViewsScreens, ADownloadedLooksPicturesAreDrawnAndABrokenOneFallsBack) {
     const cards::Card& card = *CardSource::unwired().catalogue().cardDao->cards().front();
-    cards::CardPresentation& look = cards::findPresentation(card.cardType);
-    const cards::CardPresentation shipped = look;
-    const auto restore = qScopeGuard([&] { look = shipped; });
-    QImage magenta(57, 70, QImage::Format_ARGB32);
-    magenta.fill(QColor("#ff00ff"));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    ASSERT_TRUE(magenta.save(&buffer, "PNG"));
-    cards::AdditionalCardType design;
-    design.code = cards::rawValueString(card.cardType);
-    design.name = look.name;
-    design.nameColor = look.nameColor;
-    design.overallAndPositionColor = look.overallAndPositionColor;
-    design.propertiesColor = look.propertiesColor;
-    design.sbPositionColor = look.sbPositionColor;
-    design.dynamic = look.dynamic;
-    design.bigCard = png;
-    design.miniCard = png.left(40); // cut short in the download
-    ASSERT_TRUE(cards::applyCardDesign(design));
+    const test::DownloadedLook design(card.cardType, QColor("#ff00ff"), /*brokenMini=*/true);
+    const cards::CardPresentation& shipped = design.shipped();
 
     QQuickItem* root =
         harness.loadFile(fixture("look_cells.qml"), {{"cardId", QVariant::fromValue<qint64>(card.id)}});

@@ -1,4 +1,5 @@
 #include "artpicture.h"
+#include "downloadedlook.h"
 #include "screentest.h"
 #include "testsupport.h"
 
@@ -27,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -540,6 +542,55 @@ TEST_F(ClubScreens, TheFilterButtonsOpenTheirListsInTheirOwnLook) {
     }
 }
 
+// The image sources of every visible picture at or below `root`.
+QStringList picturesUnder(QQuickItem* root) {
+    QStringList out;
+    if (!root || !root->isVisible()) return out;
+    if (root->inherits("QQuickImage")) out << root->property("source").toUrl().toString();
+    for (QQuickItem* child : root->childItems())
+        out << picturesUnder(child);
+    return out;
+}
+
+// A downloaded design of a card kind shows wherever the kind's picture is asked for: in the card
+// kind chooser of My Cards, on the filter button once it is chosen, and on the kind's tile of the
+// card types collection.
+TEST_F(ClubScreens, ADownloadedDesignShowsInTheKindChooserTheFilterAndTheCollection) {
+    const test::DownloadedLook design(CardType::RARE_SILVER);
+    QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(root, nullptr);
+    auto* model = root->property("model").value<MyCardsModel*>();
+    ASSERT_TRUE(harness.tap("filter_cardtype"));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("imageCell0") != nullptr; }));
+    const QVariantList kinds = model->choices("cardtype");
+    int silver = -1;
+    for (int i = 0; i < kinds.size(); ++i) {
+        const bool isSilver = kinds[i].toMap().value("value").toString() == "RARE_SILVER";
+        if (isSilver) silver = i;
+        const QString cell = QStringLiteral("imageCell%1").arg(i);
+        const QStringList shown = picturesUnder(harness.item(cell.toLatin1().constData()));
+        ASSERT_EQ(shown.size(), 1) << cell.toStdString();
+        EXPECT_EQ(test::DownloadedLook::isDownloaded(shown.front()), isSilver) << shown.front().toStdString();
+    }
+    ASSERT_GE(silver, 0);
+    ASSERT_TRUE(harness.tap(QStringLiteral("choice%1").arg(silver).toLatin1().constData()));
+    ASSERT_TRUE(harness.settleUntil([&] { return root->property("buttonNum").toString() == "none"; }));
+    const QStringList onButton = picturesUnder(harness.item("filter_cardtype"));
+    EXPECT_TRUE(std::any_of(onButton.begin(), onButton.end(), test::DownloadedLook::isDownloaded))
+        << onButton.join(' ').toStdString();
+    delete root;
+
+    QQuickItem* hub = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
+    ASSERT_NE(hub, nullptr);
+    harness.settle(100);
+    ASSERT_TRUE(test::tapItem(test::findOwnedItem(hub, "tile_cardTypes")));
+    ASSERT_TRUE(harness.settleUntil([&] { return test::findOwnedItem(hub, "groupGrid") != nullptr; }));
+    harness.settle(200);
+    const QStringList tiles = picturesUnder(test::findOwnedItem(hub, "groupGrid"));
+    EXPECT_EQ(std::count_if(tiles.begin(), tiles.end(), test::DownloadedLook::isDownloaded), 1)
+        << tiles.join(' ').toStdString();
+}
+
 // The toolbar's quick menu is the game's quick menu: a tap on an entry runs it and closes the menu.
 TEST_F(ClubScreens, TheQuickMenuTogglesDuplicatesAndCloses) {
     QQuickItem* root = harness.load(QStringLiteral("MyCardsView"), {}, QStringLiteral("Zorv.Club"));
@@ -859,6 +910,31 @@ TEST_F(ClubScreens, TheCollectionScreensShowTheArtsPictures) {
         EXPECT_NEAR(mark->width(), 0.19 * w, 0.01) << "0.19 of the cell wide";
         EXPECT_NEAR(mark->x() + mark->width() / 2, 0.905 * w, 0.01);
         EXPECT_NEAR(mark->y() + mark->height() / 2, 0.2 * h, 0.01);
+    }
+}
+
+// Each group list the hub opens (card types, ratings, leagues, nations) stands its bar on the
+// "tlotest" backdrop of its own screen, not on the hub's that lies under it.
+TEST_F(ClubScreens, EveryGroupListStandsItsBarOnTheBackdrop) {
+    for (const char* tile : {"cardTypes", "overalls", "leagues", "nations"}) {
+        SCOPED_TRACE(tile);
+        QQuickItem* root = harness.load(QStringLiteral("CollectionsView"), {}, QStringLiteral("Zorv.Club"));
+        ASSERT_NE(root, nullptr);
+        harness.settle(100);
+        ASSERT_TRUE(
+            test::tapItem(test::findOwnedItem(root, QStringLiteral("tile_") + QString::fromLatin1(tile))));
+        ASSERT_TRUE(harness.settleUntil([&] { return test::findOwnedItem(root, "groupGrid") != nullptr; }));
+        // The list's own frame: the grid's content box and the navigation bar it lies in.
+        QQuickItem* frame = test::findOwnedItem(root, "groupGrid")->parentItem()->parentItem();
+        ASSERT_NE(frame, nullptr);
+        QQuickItem* backdrop = nullptr;
+        for (QQuickItem* child : frame->childItems())
+            if (child->objectName() == QLatin1String("screenBackground")) backdrop = child;
+        ASSERT_NE(backdrop, nullptr);
+        ASSERT_TRUE(harness.settleUntil([&] { return backdrop->property("status").toInt() == 1; }));
+        EXPECT_TRUE(backdrop->isVisible());
+        test::expectArtPicture(backdrop, QStringLiteral("tlotest"), tile);
+        EXPECT_EQ(test::sceneRect(backdrop), test::sceneRect(frame)) << "behind the whole list, bar included";
     }
 }
 

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include <gtest/gtest.h>
@@ -554,20 +555,63 @@ TEST_F(DraftScreensTest, TheFinishButtonAppearsWithAFullSquadAndFinishesOnce) {
     EXPECT_FALSE(view->property("useSwap").toBool());
 }
 
+// What the player's finger meets at a point of the window: the last item drawn there that shows
+// something or takes the touch.
+QQuickItem* touchedAt(QQuickItem* item, QPointF scenePoint) {
+    if (!item->isVisible() || item->opacity() <= 0.0) return nullptr;
+    QList<QQuickItem*> children = item->childItems();
+    std::stable_sort(children.begin(), children.end(),
+                     [](const QQuickItem* a, const QQuickItem* b) { return a->z() < b->z(); });
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        if (QQuickItem* hit = touchedAt(*it, scenePoint)) return hit;
+    const bool shows =
+        item->flags().testFlag(QQuickItem::ItemHasContents) || item->acceptedMouseButtons() != Qt::NoButton;
+    return shows && item->contains(item->mapFromScene(scenePoint)) ? item : nullptr;
+}
+
+// A draft challenge over `squad` that asks a draft score of 125 and pays a gold pack.
+QVariantMap challenge(FakeDraftSession& session, squad::SquadModel* squad) {
+    return {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
+            {"squadBuilder", QVariant::fromValue<QObject*>(squad)},
+            {"minDraftOverall", 125},
+            {"rewardItem", QVariantMap{{"kind", "pack"},
+                                       {"image", "image://art/pack_gold"},
+                                       {"name", "Gold"},
+                                       {"showName", true}}}};
+}
+
+// Folded away, the draft manager's panel keeps its tab in sight on the header's band, and a tap
+// on the tab brings the manager's card back.
+TEST_F(DraftScreensTest, AFoldedManagerPanelComesBackByItsTab) {
+    FakeDraftSession session(world->outfieldIds);
+    session.started = true;
+    squad::SquadModel* squad = draftSquad("4-3-3");
+    fill(squad);
+    squad->setManagerShown(false);
+    QQuickItem* view = show("DraftChallengeView", challenge(session, squad));
+    const QPoint tab = harness.restingCentre([&] { return harness.item("managerToggle"); });
+    ASSERT_GE(tab.x(), 0) << "the folded panel's tab shows";
+    EXPECT_GE(tab.y(), 0);
+    QQuickItem* touched = touchedAt(harness.window().contentItem(), tab);
+    ASSERT_NE(touched, nullptr);
+    EXPECT_EQ(touched, harness.item("managerToggle"))
+        << "the tab lies under a " << touched->metaObject()->className();
+    EXPECT_EQ(harness.item("managerCard"), nullptr) << "the parked card is out of sight";
+    ASSERT_TRUE(harness.tap("managerToggle"));
+    ASSERT_TRUE(harness.settleUntil([&] { return squad->managerShown(); }));
+    const QPoint card = harness.restingCentre([&] { return harness.item("managerCard"); });
+    ASSERT_GE(card.x(), 0) << "the card is back";
+    EXPECT_GE(card.y(), 0);
+    EXPECT_LT(card.x(), view->width());
+}
+
 TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
     FakeDraftSession session(world->outfieldIds);
     session.started = true;
     squad::SquadModel* squad = draftSquad("4-3-3");
     fill(squad);
     session.scoreValue = 124;
-    QQuickItem* view =
-        show("DraftChallengeView", {{"drafPresenter", QVariant::fromValue<QObject*>(&session)},
-                                    {"squadBuilder", QVariant::fromValue<QObject*>(squad)},
-                                    {"minDraftOverall", 125},
-                                    {"rewardItem", QVariantMap{{"kind", "pack"},
-                                                               {"image", "image://art/pack_gold"},
-                                                               {"name", "Gold"},
-                                                               {"showName", true}}}});
+    QQuickItem* view = show("DraftChallengeView", challenge(session, squad));
     harness.settle(50);
     QQuickItem* button = child(view, "finishButton");
     EXPECT_FALSE(button->property("pulsing").toBool()) << "one point short";
@@ -584,13 +628,9 @@ TEST_F(DraftScreensTest, AChallengeFinishesAtItsMinimumAndOtherwiseExplains) {
     EXPECT_GT(panel->height(), 60);
     EXPECT_EQ(child(panel, "confirmText")->property("text").toString(),
               "Your squad needs a draft score of 125 to finish this challenge.");
-    // Under its title, "finish".
+    // The dialog is handed "finish" as its title, which a three-answer question never shows.
     QQuickItem* title = child(panel, "confirmTitle");
-    ASSERT_NE(title, nullptr);
-    EXPECT_TRUE(title->isVisible());
-    EXPECT_EQ(title->property("title").toString(), base::Localization::text("finish"));
-    EXPECT_LT(zorv::test::sceneRect(title).bottom(),
-              zorv::test::sceneRect(child(panel, "confirmText")).top() + 1);
+    EXPECT_TRUE(title == nullptr || !title->isVisible());
 
     // "restart" empties the squad but keeps its formation.
     view->setProperty("showFinishDialog", false);

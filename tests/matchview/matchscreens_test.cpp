@@ -1,3 +1,4 @@
+#include "artpicture.h"
 #include "base/localization.h"
 #include "base/random.h"
 #include "matchview/dotsitems.h"
@@ -243,6 +244,35 @@ TEST_F(MatchScreens, TheStandAndTheGoalBannersAreTheArtsPictures) {
         expectArt(zorv::test::findItem(alone, "goalBannerImage"),
                   opponent ? "goal_event_big_opponent" : "goal_event_big");
         delete alone;
+    }
+}
+
+// The stadium's tifo hangs over the stand beyond the far goal: as wide as the pitch, a quarter of
+// its length high, centred 0.3 of its length above the pitch; a stadium without one shows none.
+TEST_F(MatchScreens, TheTifoHangsOverTheStandBeyondTheFarGoal) {
+    for (const char* tifo : {"tifo2", "pustak"}) {
+        SCOPED_TRACE(tifo);
+        QQuickItem* stadium = harness.load("DotsStadiumView", {{"tifo", tifo}}, "Zorv.Matchview");
+        ASSERT_NE(stadium, nullptr);
+        stadium->setSize({300, 447});
+        stadium->setPosition({45, 300});
+        QQuickItem* picture = zorv::test::findItem(stadium, "tifo");
+        ASSERT_NE(picture, nullptr);
+        if (QString::fromLatin1(tifo) == "pustak") {
+            harness.settle(50);
+            EXPECT_FALSE(picture->isVisible());
+            delete stadium;
+            continue;
+        }
+        ASSERT_TRUE(harness.settleUntil([&] { return picture->property("status").toInt() == 1; }));
+        zorv::test::expectArtPicture(picture, QStringLiteral("tifo2"), "the tifo");
+        const QRectF pitch = zorv::test::sceneRect(stadium);
+        const QRectF hung = zorv::test::sceneRect(picture);
+        EXPECT_NEAR(hung.width(), pitch.height() * 440 / 656, 0.5);
+        EXPECT_NEAR(hung.height(), 0.25 * pitch.height(), 0.5);
+        EXPECT_NEAR(hung.center().x(), pitch.center().x(), 0.5);
+        EXPECT_NEAR(hung.center().y(), pitch.top() - 0.3 * pitch.height(), 0.5);
+        delete stadium;
     }
 }
 

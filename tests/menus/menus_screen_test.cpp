@@ -9,6 +9,7 @@
 #include "base/userdefaults.h"
 #include "cards/carddao.h"
 #include "cards/cardpresentation.h"
+#include "cards/lookimages.h"
 #include "cards/reference.h"
 #include "cloud/realcontent.h"
 #include "menus/menupicture.h"
@@ -662,10 +663,8 @@ TEST_F(MenusScreenTest, TheMyCardsTileDrawsAnEvolvedCardAsItIsNow) {
     ASSERT_EQ(pictures.size(), 1);
     const QVariantMap face = pictures[0].toMap();
     EXPECT_EQ(face["overall"].toLongLong(), 87);
-    EXPECT_EQ(face["look"].toString(),
-              zorv::cards::loadMiniCardImage(zorv::cards::CardType::EVOLUTIONS1).name);
-    EXPECT_NE(face["look"].toString(),
-              zorv::cards::loadMiniCardImage(zorv::cards::CardType::RARE_SILVER).name);
+    EXPECT_EQ(face["look"].toString(), zorv::cards::miniCardImageSource(zorv::cards::CardType::EVOLUTIONS1));
+    EXPECT_NE(face["look"].toString(), zorv::cards::miniCardImageSource(zorv::cards::CardType::RARE_SILVER));
 }
 
 // A short swipe turns one page and reports it; the ends do not wrap; without dragging only the bar

@@ -374,6 +374,14 @@ QQuickItem* findVisibleItem(QQuickItem* root, QAnyStringView name) {
     return nullptr;
 }
 
+QQuickItem* findVisibleText(QQuickItem* root, const QString& text) {
+    if (!root || !root->isVisible() || root->opacity() <= 0.0) return nullptr;
+    if (root->property("text").toString() == text) return root;
+    for (auto* child : root->childItems())
+        if (auto* found = findVisibleText(child, text)) return found;
+    return nullptr;
+}
+
 namespace {
 
 void collectItems(QQuickItem* root, QAnyStringView name, bool visibleOnly, QList<QQuickItem*>& out) {

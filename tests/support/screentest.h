@@ -120,6 +120,18 @@ QQuickItem* findItem(QQuickItem* root, QAnyStringView name);
 // The first item named `name` at or below `root` that is visible on screen (it and its ancestors
 // visible, with some opacity); null when there is none.
 QQuickItem* findVisibleItem(QQuickItem* root, QAnyStringView name);
+// The first object of type T declared by `root` or an item below it in the visual tree (a session
+// that a tab view's page declares: the page's delegate does not make it an object of the view).
+template <typename T> T* findDeclaredObject(QQuickItem* root) {
+    if (!root) return nullptr;
+    if (T* own = root->findChild<T*>(QString(), Qt::FindDirectChildrenOnly)) return own;
+    for (QQuickItem* child : root->childItems())
+        if (T* found = findDeclaredObject<T>(child)) return found;
+    return nullptr;
+}
+// The first item at or below `root` a player sees with `text` as its "text" (a Text, a toast's
+// line, a button's caption), or null.
+QQuickItem* findVisibleText(QQuickItem* root, const QString& text);
 // Every item named `name` at or below `root` in the visual tree's order (a list's rows, a page's
 // twins); with `visibleOnly`, only those whose item and ancestors are visible, whatever their
 // opacity (a row that fades in is counted from its first frame).

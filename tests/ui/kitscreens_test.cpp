@@ -244,7 +244,9 @@ TEST_F(KitBehaviour, DecisionActionsRunOncePerShowing) {
     harness.settle(100);
     QQuickItem* yes = findByText(root, "YES");
     ASSERT_NE(yes, nullptr) << "decision texts are shown in capitals";
-    EXPECT_EQ(findByText(root, "hidden title"), nullptr);
+    // The decision, three-answer and coins dialogs are each handed a title and show none of them.
+    for (const char* title : {"hidden title", "HIDDEN TITLE"})
+        EXPECT_EQ(findByText(root, title), nullptr) << title;
     tapItem(yes);
     tapItem(yes);
     harness.settle(50);

@@ -16,11 +16,13 @@
 #include "ui/additionalmessagedao.h"
 #include "ui/ontheflyobservable.h"
 
+#include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -278,6 +280,40 @@ TEST_F(MainMenuTest, TheBalanceAndTheToastsShowTheArtsPictures) {
         c.raise(false);
         harness.settle(100);
     }
+    defaults().remove("checked_23");
+}
+
+// A text toast of the home screen stands against the window, not against the screen above the
+// advert banner: its lower edge comes to rest 50 points above the window's bottom edge.
+TEST_F(MainMenuTest, AHomeScreenToastStandsFiftyPointsAboveTheWindowsBottom) {
+    defaults().setBoolean("checked_23", true);
+    setOpenedPacks(1);
+    QQuickItem* root = harness.load("RootView", {}, "Zorv.App");
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return shown(root, "mainTabs") != nullptr; }));
+    QQuickItem* banner = shown(root, "banner");
+    ASSERT_NE(banner, nullptr);
+    auto& fly = zorv::app::AppManager::shared().onTheFly();
+    fly.setMainMenuToastText(QStringLiteral("ads_not_ready"));
+    fly.setShowMainMenuToast(true);
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("toastShadow") != nullptr; }));
+    QQuickItem* toast = harness.item("toastShadow")->parentItem();
+    const double windowBottom = harness.window().height();
+    // The sheet slides in for 0.6 s; it rests where it has not moved for a whole second.
+    double last = -1;
+    QElapsedTimer still;
+    ASSERT_TRUE(harness.settleUntil([&] {
+        const double bottom = zorv::test::sceneRect(toast).bottom();
+        if (std::abs(bottom - last) > 0.01 || bottom >= windowBottom) {
+            last = bottom;
+            still.start();
+        }
+        return still.elapsed() > 1000;
+    }));
+    EXPECT_NEAR(zorv::test::sceneRect(toast).bottom(), windowBottom - 50, 0.5)
+        << "the banner's top is at " << zorv::test::sceneRect(banner).top();
+    fly.setShowMainMenuToast(false);
+    harness.settle(100);
     defaults().remove("checked_23");
 }
 

@@ -4,6 +4,7 @@
 #include "base/localization.h"
 #include "base/screenservices.h"
 #include "cards/cardpresentation.h"
+#include "cards/lookimages.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "clans/clancache.h"
@@ -566,7 +567,7 @@ QVariant ClanMembersModel::data(const QModelIndex& index, int role) const {
     case IsMe:
         return p.me;
     case ProBadgeImage:
-        return QStringLiteral("image://art/") + cards::loadMiniCardImage(cards::CardType::PRO).name;
+        return cards::miniCardImageSource(cards::CardType::PRO);
     case ProOvrColor:
         return cards::findPresentation(cards::CardType::PRO).overallAndPositionColor;
     default:

@@ -4,11 +4,13 @@
 #include "base/logging.h"
 #include "cards/carddao.h"
 #include "cards/cardpresentation.h"
+#include "cards/lookimages.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionscreenlogic.h"
 #include "evolutions/evolutionsruntime.h"
+#include "evolutions/qml/walkoutcard.h"
 #include "platform/notificationcenter.h"
 
 #include <QPointer>
@@ -30,7 +32,7 @@ QVariantMap faceOf(const QObject* screen, const packs::InventoryCardPtr& card) {
 
 QVariantMap miniOf(cards::CardType type, std::int64_t overall) {
     const auto& look = cards::findPresentation(type);
-    return {{"image", look.miniCardImage},
+    return {{"image", cards::miniCardImageSource(type)},
             {"color", look.overallAndPositionColor},
             {"overall", QVariant::fromValue(static_cast<qint64>(overall))}};
 }
@@ -108,6 +110,7 @@ QVariantMap EvolutionCampModel::detail(qint64 groupId, int) const {
         chain = EvolutionUtils::evolutionChain(groupId, *progress, dao.loadAll());
         out["inventoryId"] = QVariant::fromValue(static_cast<qint64>(progress->inventoryCardId));
         out["cardFace"] = faceOf(this, card);
+        out["walkoutCard"] = walkoutCardOf(*card, cardviews::CardSource::of(this));
         out["nextFace"] = faceOf(
             this, EvolutionUtils::makeEvolvedCardToLevel(manager, *card, chain, std::min(lvl + 1, count)));
         out["completedFace"] = faceOf(this, EvolutionUtils::makeEvolvedCard(manager, *card, chain));

@@ -3,10 +3,12 @@
 #include "base/localization.h"
 #include "cards/carddao.h"
 #include "cards/cardpresentation.h"
+#include "cards/lookimages.h"
 #include "cardviews/cardsource.h"
 #include "cardviews/cellrules.h"
 #include "evolutions/evolutionrequirements.h"
 #include "evolutions/evolutionsruntime.h"
+#include "evolutions/qml/walkoutcard.h"
 #include "packs/qml/packscreensqml.h"
 
 #include <algorithm>
@@ -22,21 +24,6 @@ QVariantMap faceOf(const QObject* screen, const packs::InventoryCardPtr& card) {
 // The card under way in the group and its chain, or nothing when the group has none.
 packs::InventoryCardPtr evolvingCard(const EvolutionsRuntime& runtime, const EvolutionGroup& g) {
     return g.evolutionProgress ? runtime.ownedCard(g.evolutionProgress->inventoryCardId) : nullptr;
-}
-
-// The walkout's card of an owned copy: the catalogue card with the copy's evolved rating, kind and
-// values (the banners and the confetti read them) and the copy's own face for the big card.
-QVariantMap walkoutCardOf(const packs::InventoryCard& copy, const cardviews::CardSource& source) {
-    if (!copy.card) return {};
-    cards::Card shown = copy.catalogueCard();
-    shown.overall = copy.getOverall();
-    shown.cardType = copy.getCardType();
-    for (const cards::Stat stat : cards::kAllStats)
-        if (const auto value = copy.evolvedStats[static_cast<std::size_t>(stat)])
-            shown.vals.set(stat, *value);
-    QVariantMap card = packs::cardToMap(shown);
-    card[QStringLiteral("face")] = cardviews::inventoryFace(copy, source);
-    return card;
 }
 
 std::vector<std::int64_t> chainOf(const EvolutionGroup& g) {
@@ -265,7 +252,7 @@ QVariantList EvolutionLevelsModel::levels() const {
             row["face"] = faceOf(this, EvolutionUtils::makeEvolvedCardToLevel(
                                            EvolutionsRuntime::of(this).manager(), *card, chain, number + 1));
         else if (level.cardType)
-            row["mini"] = cards::loadMiniCardImage(*level.cardType).name;
+            row["mini"] = cards::miniCardImageSource(*level.cardType);
         out << row;
         ++number;
     }

@@ -6,6 +6,7 @@
 #include "cards/cardpresentation.h"
 #include "cards/cardtype.h"
 #include "cards/contentswitch.h"
+#include "cards/lookimages.h"
 #include "cards/reference.h"
 #include "packs/clubbadge.h"
 #include "storage/gameenvironmentdata.h"
@@ -67,7 +68,7 @@ QVariantMap cardToMap(const cards::Card& card) {
     m["positionText"] = base::Localization::text(positionKey);
     m["cardType"] = cards::rawValueString(card.cardType);
     m["isIcon"] = card.isIcon();
-    m["image"] = art(cards::loadCardImage(card.cardType).name);
+    m["image"] = cards::cardImageSource(card.cardType);
     m["flag"] = art(card.bigFlagImageName());
     m["club"] = art(card.clubImageName());
     m["league"] = art(card.leagueImageName());
@@ -191,7 +192,7 @@ QVariantList PackStoreModel::chances(const QString& code) const {
     for (const ChanceOddsPtr& row : p->chancesForDisplay()) {
         QVariantMap m;
         const cards::CardType type = row->cardType.value_or(cards::CardType::RARE_GOLD);
-        m["image"] = art(cards::loadMiniCardImage(type).name);
+        m["image"] = cards::miniCardImageSource(type);
         m["label"] = row->cardType ? cards::findPresentation(*row->cardType).name
                                    : base::Localization::format(QStringLiteral("Overall %1+ Player"),
                                                                 {row->overall.value_or(0)});

@@ -3,6 +3,7 @@
 #include "backend/inputchecks.h"
 #include "base/localization.h"
 #include "cards/cardpresentation.h"
+#include "cards/lookimages.h"
 #include "cloud/gamekithelper.h"
 #include "cloud/networkmanager.h"
 #include "match/matchsimulator.h"
@@ -67,7 +68,7 @@ QVariantMap tournamentRow(const ActiveTournament& t) {
     const auto requirements = t.getRequirements();
     QVariantList miniCards;
     for (const auto type : t.allowedCards)
-        miniCards.push_back(cards::loadMiniCardImage(type).name);
+        miniCards.push_back(cards::miniCardImageSource(type));
     return {{QStringLiteral("requirementText"),
              requirements.empty() ? QString() : requirements.front()->description(nullptr)},
             {QStringLiteral("miniCards"), miniCards},

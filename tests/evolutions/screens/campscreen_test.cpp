@@ -230,7 +230,12 @@ protected:
         harness.services().put<cardviews::CardSource>(nullptr);
         CampScreen::TearDown();
     }
-    zorv::test::ClubWorld world{{evolutions::test::card(100, 70, "ST")}};
+    zorv::test::ClubWorld world{{inALeagueOfTheGame(evolutions::test::card(100, 70, "ST"))}};
+    // The striker plays in a league of the game's: the walkout of a claim shows its logo.
+    static cards::CardPtr inALeagueOfTheGame(cards::CardPtr card) {
+        card->leagueId = 1;
+        return card;
+    }
     club::ClubServices clubServices;
     cardviews::CardSource cardSource{world.catalogue()};
     QQuickItem* openCamp() {
@@ -416,11 +421,17 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     QQuickItem* levels = openSprints();
     ASSERT_NE(levels, nullptr);
     EXPECT_FALSE(shown(levels, "campTrainingCard"));
+    // Before a card is chosen the group's requirements show under their heading as it is written.
+    EXPECT_TRUE(shown(levels, "campRequirementsHeading"));
+    EXPECT_EQ(textOf(levels, "campRequirementsHeading"), base::Localization::text("requirements"));
     tap(levels, "campChooseCard");
     ASSERT_TRUE(pick(levels, *club[1]->inventoryId));
     EXPECT_FALSE(shown(levels, "campChooser"));
     EXPECT_TRUE(shown(levels, "campTrainingCard"));
-    EXPECT_TRUE(shown(levels, "campStartedToast")) << "the player is told the evolution has begun";
+    // The screen turns to the card in training without a word on a toast.
+    EXPECT_EQ(
+        zorv::test::findVisibleText(harness.window().contentItem(), base::Localization::text("evo_started")),
+        nullptr);
     EXPECT_TRUE(club[1]->isEvolved());
     EXPECT_EQ(storedLevel(911), 0);
 
@@ -461,7 +472,16 @@ TEST_F(CampViews, ChooseTrainSpeedUpAndClaimOnce) {
     EXPECT_EQ(storedLevel(911), 1);
     EXPECT_NE(cardviews::inventoryFace(*club[1], cardviews::CardSource::unwired()),
               before); // the first level's bonuses were applied
-    EXPECT_TRUE(shown(levels, "campWalkout"));
+    // The walkout of the evolved card is pushed over the levels, as the levels screen pushes it;
+    // its back arrow leads back to them.
+    ASSERT_TRUE(harness.settleUntil([&] { return top() && top()->objectName() == "evoWalkout"; }));
+    QQuickItem* bigCard = zorv::test::findItem(top(), "walkoutCard");
+    ASSERT_NE(bigCard, nullptr);
+    EXPECT_EQ(bigCard->property("frontFace").toMap().value("overall").toLongLong(), club[1]->getOverall());
+    ASSERT_TRUE(harness.settleUntil([&] { return !stack->property("busy").toBool(); }));
+    ASSERT_TRUE(harness.tap("backButton"));
+    ASSERT_TRUE(harness.settleUntil([&] { return top() == levels && !stack->property("busy").toBool(); }));
+    EXPECT_FALSE(levels->property("showCard").toBool());
     EXPECT_FALSE(camp->entry(911).value("speedUp").toBool());
     EXPECT_TRUE(EvolutionsSpeedUpDao().loadAll().empty());
     EXPECT_FALSE(shown(levels, "campUpgrade"));

@@ -181,7 +181,10 @@ TEST_F(EvolutionJourney, ChooseAGroupPickACardStartAndSeeItUnderWay) {
     ASSERT_TRUE(harness.tap("cardCell0"));
     harness.settle(500);
     EXPECT_EQ(harness.item("evoChooser"), nullptr) << "choosing closes the chooser";
-    EXPECT_NE(harness.item("evoStartedToast"), nullptr) << "a word says it started";
+    // The screen turns to the card in training without a word on a toast.
+    EXPECT_EQ(
+        zorv::test::findVisibleText(harness.window().contentItem(), base::Localization::text("evo_started")),
+        nullptr);
     EXPECT_NE(harness.item("evoCard"), nullptr);
     ASSERT_NE(harness.item("evoTask0"), nullptr) << "the first level's task";
     const auto started = EvolutionsProgressDao().loadAll();

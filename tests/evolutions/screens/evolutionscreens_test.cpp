@@ -83,6 +83,41 @@ TEST_F(EvolutionScreens, TheSearchIsKeptWhenTheListIsOpenedAgain) {
     EXPECT_EQ(view->property("groupCount").toInt(), 243);
 }
 
+// The search field's clear button empties the search and the one kept for the run; the list
+// shows its scroll bar; a tile's title and state stand at the sizes of the tile's fractions.
+TEST_F(EvolutionScreens, TheGroupsSearchClearsAndTheTilesReadAtTheirSizes) {
+    QQuickItem* view = harness.load("EvolutionGroupsView", {}, "Zorv.Evolutions");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    EXPECT_EQ(harness.item("searchClear"), nullptr) << "nothing to clear yet";
+    ASSERT_TRUE(harness.tap("evoSearch"));
+    for (const char c : std::string("free-kick"))
+        QTest::keyClick(&harness.window(), c);
+    ASSERT_TRUE(harness.settleUntil([&] { return view->property("groupCount").toInt() == 1; }));
+    ASSERT_TRUE(harness.tap("searchClear"));
+    ASSERT_TRUE(harness.settleUntil([&] { return view->property("groupCount").toInt() == 243; }));
+    EXPECT_EQ(harness.textOf("evoSearch"), "");
+    EXPECT_EQ(harness.item("searchClear"), nullptr);
+    QQuickItem* bar = zorv::test::findItem(view, "evoGroupScrollBar");
+    ASSERT_NE(bar, nullptr) << "the list shows where it stands";
+    EXPECT_GT(bar->height(), 0);
+    EXPECT_LT(bar->property("size").toReal(), 1) << "over a list longer than the screen";
+
+    QQuickItem* title = harness.item("tileTitle");
+    QQuickItem* state = harness.item("tileState");
+    ASSERT_TRUE(title && state);
+    QQuickItem* tile = title->parentItem();
+    EXPECT_NEAR(title->property("font").value<QFont>().pixelSize(), 0.15 * tile->height(), 1);
+    EXPECT_NEAR(state->property("font").value<QFont>().pixelSize(), 0.08 * tile->width(), 1);
+    delete view;
+
+    // Cleared, the next opening lists every group again.
+    view = harness.load("EvolutionGroupsView", {}, "Zorv.Evolutions");
+    ASSERT_NE(view, nullptr);
+    harness.settle();
+    EXPECT_EQ(view->property("groupCount").toInt(), 243);
+}
+
 // A level's row heads with "LEVEL n" at a quarter of its height.
 TEST_F(EvolutionScreens, TheLevelHeadingIsAQuarterOfItsRow) {
     QQuickItem* view = harness.load("EvolutionLevelsView", {{"groupId", 1}}, "Zorv.Evolutions");

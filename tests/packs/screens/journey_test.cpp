@@ -47,7 +47,7 @@ protected:
         EXPECT_TRUE(harness.tap("myPacksTab"));
         EXPECT_TRUE(harness.tap(qPrintable(QStringLiteral("storedPack_") + code)));
         EXPECT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
-        auto* session = store->findChild<PackOpeningSession*>();
+        auto* session = zorv::test::findDeclaredObject<PackOpeningSession>(store);
         if (!session) return nullptr;
         // An achievement the pack earned is not told before the walkout has shown the card.
         EXPECT_TRUE(ui::OnTheFlyObservable::of(store).achievementsHeld())
@@ -273,7 +273,10 @@ TEST_F(PackJourney, AStorePackOneCoinShortIsRefusedOnScreenAndAtItsPriceOpens) {
     ASSERT_TRUE(harness.tap("gridCell0"));
     ASSERT_TRUE(harness.tap("buyButton"));
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("walkoutStage") != nullptr; }));
-    auto* session = store->findChild<PackOpeningSession*>();
+    // The session of the pushed pack list, which declares it.
+    PackOpeningSession* session = nullptr;
+    for (QQuickItem* at = harness.item("packGrid"); at && !session; at = at->parentItem())
+        session = at->findChild<PackOpeningSession*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(session, nullptr);
     ASSERT_TRUE(session->packInfo().has_value());
     EXPECT_EQ(session->packCode(), pack.code.value_or(QString()));

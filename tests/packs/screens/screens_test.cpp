@@ -1,6 +1,7 @@
 // Every pack screen loads and runs without a QML warning, and the opening flows work by taps.
 
 #include "artpicture.h"
+#include "downloadedlook.h"
 #include "packscreenssupport.h"
 #include "screentest.h"
 
@@ -8,6 +9,7 @@
 #include "packs/qml/packscreensqml.h"
 #include "packs/shield.h"
 
+#include <QColor>
 #include <QFont>
 #include <QJsonDocument>
 #include <QMetaObject>
@@ -16,6 +18,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -90,6 +95,46 @@ TEST_F(PackScreens, PackListAndOddsScreen) {
                      {{"pack", store.pack("gold")}, {"store", QVariant::fromValue(&store)}}, "Zorv.Packs");
     ASSERT_NE(chances, nullptr);
     harness.settle(100);
+}
+
+// A downloaded design of a kind shows on the pack odds rows of that kind and on a latest card of
+// it, as on its card faces.
+TEST_F(PackScreens, ADownloadedDesignShowsOnTheOddsRowsAndTheLatestCards) {
+    // A pack of the store whose odds name a card kind, and that kind.
+    QString code;
+    std::optional<cards::CardType> kind;
+    for (const PackPtr& pack : test::sharedCatalogue().packDao.list) {
+        if (!pack->chancesList || pack->chancesList->size() < 5) continue;
+        for (const ChanceOddsPtr& row : pack->chancesForDisplay())
+            if (row->cardType) kind = row->cardType;
+        if (kind) {
+            code = pack->code.value_or(QString());
+            break;
+        }
+    }
+    ASSERT_TRUE(kind) << "some pack's odds name a kind";
+    const zorv::test::DownloadedLook design(*kind);
+    PackStoreModel store(world.screenParent());
+    QQuickItem* chances =
+        harness.load("PackChancesView", {{"pack", store.pack(code)}, {"store", QVariant::fromValue(&store)}},
+                     "Zorv.Packs");
+    ASSERT_NE(chances, nullptr);
+    harness.settle(100);
+    QStringList rows;
+    std::function<void(QQuickItem*)> collect = [&](QQuickItem* item) {
+        if (!item->isVisible()) return;
+        if (item->inherits("QQuickImage")) rows << item->property("source").toUrl().toString();
+        for (QQuickItem* child : item->childItems())
+            collect(child);
+    };
+    collect(chances);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), zorv::test::DownloadedLook::isDownloaded))
+        << rows.join(' ').toStdString();
+    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+    const auto ofKind =
+        std::find_if(all.begin(), all.end(), [&](const auto& c) { return c->cardType == *kind; });
+    ASSERT_NE(ofKind, all.end());
+    EXPECT_TRUE(zorv::test::DownloadedLook::isDownloaded(cardToMap(**ofKind).value("image").toString()));
 }
 
 // The figures under each pack of a list ("9 ITEMS", "3 GOLD", "RARES") come out at a size a phone
@@ -262,6 +307,138 @@ TEST_F(PackScreens, TheWalkoutIsDressedInTheArtsPicturesOfItsCard) {
         }
         delete view;
     }
+}
+
+// The walkout's banners carry the card's values where they hang: on the left the rating over the
+// position, each 0.11 of the banner's height, moved 0.19 of its width left and 0.14 of its height
+// up; on the right the flag moved 0.06 of the width left and 0.34 of the height up and the club
+// 0.19 of the width right, each 0.37 of the width wide.
+TEST_F(PackScreens, TheWalkoutBannersPlaceTheCardsValues) {
+    const auto& all = test::sharedCatalogue().catalogue.cardDao->cards();
+    QVariantMap card = cardToMap(*all.front());
+    card["overall"] = 80; // no tunnel: the stage shows at once
+    QQuickItem* view = harness.load("WalkoutView", {{"card", card}}, "Zorv.Packs");
+    ASSERT_NE(view, nullptr) << harness.warnings().join('\n').toStdString();
+    ASSERT_TRUE(
+        harness.settleUntil([&] { return zorv::test::findVisibleItem(view, "bannerFlag") != nullptr; }));
+    const struct {
+        const char* banner;
+        const char* item;
+        double dx, dy;   // its centre from the banner's, in the banner's width and height
+        double width;    // its width in the banner's width (0: not checked)
+        double fontSize; // its font in the banner's height (0: not checked)
+    } cases[] = {
+        {"leftBanner", "bannerRating", -0.19, -0.14, 0, 0},
+        {"leftBanner", "bannerOverall", 0, 0, 0, 0.11},
+        {"leftBanner", "bannerPosition", 0, 0, 0, 0.11},
+        {"rightBanner", "bannerFlag", -0.06, -0.34, 0.37, 0},
+        {"rightBanner", "bannerClub", 0.19, 0, 0.37, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QQuickItem* banner = zorv::test::findItem(view, c.banner);
+        ASSERT_NE(banner, nullptr);
+        QQuickItem* item = zorv::test::findVisibleItem(banner, c.item);
+        ASSERT_NE(item, nullptr);
+        // In the banner's own coordinates: the stage may be scaled while it comes up.
+        const QRectF b(0, 0, banner->width(), banner->height());
+        const QRectF r = banner->mapRectFromItem(item, QRectF(0, 0, item->width(), item->height()));
+        if (c.dx != 0 || c.dy != 0) {
+            EXPECT_NEAR(r.center().x() - b.center().x(), c.dx * b.width(), 1);
+            EXPECT_NEAR(r.center().y() - b.center().y(), c.dy * b.height(), 1);
+        }
+        if (c.width > 0) {
+            EXPECT_NEAR(r.width(), c.width * b.width(), 1);
+        }
+        if (c.fontSize > 0) {
+            EXPECT_NEAR(item->property("font").value<QFont>().pixelSize(), c.fontSize * b.height(), 1);
+        }
+    }
+    EXPECT_EQ(zorv::test::findItem(view, "bannerOverall")->property("text").toString(), "80");
+}
+
+// The store's two tabs stand on the game's tab bar at the bottom, 65 high on "bottom_navigator",
+// each an icon over its caption in green while chosen and white otherwise; a pack group's tile
+// shows its picture over the upper 0.6 of the tile, its whole width, and its title at 0.16 of the
+// tile's height in the band below.
+TEST_F(PackScreens, TheStoreTabsStandOnTheBottomBarAndTheTilesShowTheirFaces) {
+    QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
+    ASSERT_NE(store, nullptr) << harness.warnings().join('\n').toStdString();
+    harness.settle(300);
+    QQuickItem* bar = zorv::test::findVisibleItem(store, "tabBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(bar->height(), 65, 0.5);
+    EXPECT_NEAR(zorv::test::sceneRect(bar).bottom(), zorv::test::sceneRect(store).bottom(), 0.5);
+    QQuickItem* background = zorv::test::findItem(bar, "tabBarBackground");
+    ASSERT_TRUE(harness.settleUntil([&] { return background->property("status").toInt() == 1; }));
+    zorv::test::expectArtPicture(background, QStringLiteral("bottom_navigator"), "the bar");
+    const auto expectTabs = [&](int chosen) {
+        const struct {
+            const char* tab;
+            const char* icon;
+            const char* caption;
+        } tabs[] = {{"storeTab", "icon_shop", "store"}, {"myPacksTab", "menu_icon_1", "my_packs"}};
+        for (int i = 0; i < 2; ++i) {
+            SCOPED_TRACE(tabs[i].tab);
+            QQuickItem* tab = harness.item(tabs[i].tab);
+            ASSERT_NE(tab, nullptr);
+            const QString icon = QString::fromLatin1(tabs[i].icon) + (i == chosen ? "_filled" : "");
+            QQuickItem* picture = zorv::test::findItem(tab, "tabIcon");
+            ASSERT_TRUE(harness.settleUntil([&] { return picture->property("status").toInt() == 1; }));
+            zorv::test::expectArtPicture(picture, icon, tabs[i].tab);
+            QQuickItem* caption = zorv::test::findVisibleText(
+                tab, base::Localization::text(QString::fromLatin1(tabs[i].caption)).toUpper());
+            ASSERT_NE(caption, nullptr);
+            EXPECT_EQ(caption->property("color").value<QColor>(),
+                      QColor(i == chosen ? "#08f35c" : "#ffffff"));
+            EXPECT_EQ(caption->property("font").value<QFont>().pixelSize(), 10);
+            EXPECT_LT(zorv::test::sceneRect(picture).bottom(), zorv::test::sceneRect(caption).top() + 1)
+                << "the icon over the caption";
+        }
+    };
+    expectTabs(0);
+    QQuickItem* tile = harness.item("tile1");
+    ASSERT_NE(tile, nullptr);
+    QQuickItem* picture = zorv::test::findItem(tile, "tilePicture");
+    QQuickItem* title = zorv::test::findItem(tile, "tileTitle");
+    ASSERT_TRUE(picture && title);
+    EXPECT_NEAR(picture->width(), tile->width(), 0.5);
+    EXPECT_NEAR(picture->height(), 0.6 * tile->height(), 0.5);
+    EXPECT_NEAR(title->y(), 0.6 * tile->height(), 0.5);
+    EXPECT_NEAR(title->height(), 0.4 * tile->height(), 0.5);
+    EXPECT_NEAR(title->property("font").value<QFont>().pixelSize(), 0.16 * tile->height(), 1);
+
+    QQuickItem* pages = zorv::test::findItem(store, "tabPager");
+    ASSERT_NE(pages, nullptr);
+    ASSERT_TRUE(harness.tap("myPacksTab"));
+    ASSERT_TRUE(harness.settleUntil([&] { return pages->property("currentIndex").toInt() == 1; }));
+    ASSERT_TRUE(harness.settleUntil([&] { return harness.item("noPacks") || harness.item("storedGrid"); }))
+        << "the stored packs";
+    expectTabs(1);
+    ASSERT_TRUE(harness.tap("storeTab"));
+    ASSERT_TRUE(harness.settleUntil([&] { return pages->property("currentIndex").toInt() == 0; }));
+    expectTabs(0);
+}
+
+// The separator between a pack cell's first two figures is drawn along the slot's height: the
+// art paints it lying, so the cell turns it upright.
+TEST_F(PackScreens, ThePackCellsSeparatorStandsUpright) {
+    PackStoreModel store(world.screenParent());
+    QQuickItem* list =
+        harness.load("PackListView", {{"packs", store.packsOfGroup(0)}, {"title", "CLASSIC"}}, "Zorv.Packs");
+    ASSERT_NE(list, nullptr);
+    harness.settle(300);
+    QQuickItem* separator = harness.item("packSeparator");
+    ASSERT_NE(separator, nullptr);
+    ASSERT_TRUE(harness.settleUntil([&] { return separator->property("status").toInt() == 1; }));
+    const QQuickItem* slot = separator->parentItem();
+    const bool turned = std::fmod(std::abs(separator->rotation()), 180.0) == 90.0;
+    // How far the drawn line runs down the slot, and how thick it is across it.
+    const qreal along = separator->property(turned ? "paintedWidth" : "paintedHeight").toReal();
+    const qreal across = separator->property(turned ? "paintedHeight" : "paintedWidth").toReal();
+    EXPECT_NEAR(along, slot->height(), 1) << "the line runs the slot's height";
+    EXPECT_LE(across, slot->width()) << "and stays within its width";
+    EXPECT_NEAR(zorv::test::sceneRect(separator).center().x(), zorv::test::sceneRect(slot).center().x(), 0.5);
 }
 
 // A shield on a pack cell carries its number and label in its upper part: the picture keeps that

@@ -1,10 +1,10 @@
 import QtQuick
 import Zorv.Ui
-import Zorv.Menus
 
 // The tab bar of the game: swipeable pages over a bar of icons. `pageDelegate` builds the page for
 // a tab (it receives the tab's `index`); `onSelectFun`, when set, is told each page that becomes
-// current, by a tap on the bar or by a swipe.
+// current, by a tap on the bar or by a swipe. A tab is {icon, iconFilled, title (optional),
+// objectName (optional: its bar item's name, "tab<index>" without one)}; icons are art names.
 Item {
     id: root
 
@@ -75,10 +75,13 @@ Item {
         width: root.width
         height: 65
 
-        MenuPicture {
+        Image {
+            objectName: "tabBarBackground"
             anchors.fill: parent
-            name: "bottom_navigator"
-            stretch: true
+            source: "image://art/bottom_navigator"
+            fillMode: Image.Stretch
+            sourceSize.width: Math.ceil(width)
+            sourceSize.height: Math.ceil(height)
         }
 
         Row {
@@ -93,11 +96,11 @@ Item {
                     required property int index
                     required property var modelData
                     readonly property bool selected: index === pager.currentIndex
-                    readonly property color tint: selected ? "#08f35c" : "#ffffff"
+                    readonly property string tint: selected ? "08f35c" : "ffffff"
                     readonly property bool hasTitle: modelData.title !== undefined && modelData.title !== null
                                                      && modelData.title.length > 0
 
-                    objectName: "tab" + index
+                    objectName: modelData.objectName ? modelData.objectName : "tab" + index
                     width: root.width / Math.max(1, root.count)
                     height: bar.height
 
@@ -105,12 +108,16 @@ Item {
                         anchors.fill: parent
 
                         Item { width: 1; height: 10 }
-                        MenuPicture {
+                        Image {
+                            objectName: "tabIcon"
                             anchors.horizontalCenter: parent.horizontalCenter
                             width: item.width
                             height: bar.height - 15 - (item.hasTitle ? caption.height : 0)
-                            name: item.selected ? item.modelData.iconFilled : item.modelData.icon
-                            tint: item.tint
+                            source: "image://art/" + (item.selected ? item.modelData.iconFilled : item.modelData.icon)
+                                    + "?tint=" + item.tint
+                            fillMode: Image.PreserveAspectFit
+                            sourceSize.width: Math.ceil(width * 2)
+                            sourceSize.height: Math.ceil(height * 2)
                         }
                         Item { width: 1; height: 5 }
                         Text {
@@ -126,7 +133,7 @@ Item {
                             textFormat: Text.PlainText
                             fontSizeMode: Text.HorizontalFit
                             minimumPixelSize: 6
-                            color: item.tint
+                            color: "#" + item.tint
                             font: Fonts.dinBold(10)
                         }
                     }
