@@ -11,5 +11,6 @@
 // the same run). An operator's MALLOC_CONF is read after these and wins.
 extern "C" {
 // NOLINTNEXTLINE: the name is jemalloc's, looked up by the library when it starts.
-const char* malloc_conf = "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0,narenas:2,tcache_max:1024";
+const char* malloc_conf =
+    "background_thread:true,dirty_decay_ms:1000,muzzy_decay_ms:0,narenas:2,tcache_max:1024";
 }
