@@ -1124,6 +1124,10 @@ bool PgStore::insertUserWithin(const UserRecord& user, std::int64_t most) {
     static const char* const kFreeRow =
         "SELECT name FROM @.counters WHERE name >= 'users:' AND name < 'users;'"
         " LIMIT 1 FOR UPDATE SKIP LOCKED";
+    // Every row held (more units making users at once than rows): one of them, waiting for its unit.
+    static const char* const kAnyRow =
+        "SELECT name FROM @.counters WHERE name >= 'users:' AND name < 'users;'"
+        " ORDER BY random() LIMIT 1 FOR UPDATE";
     static const char* const kEveryRow =
         "SELECT name FROM @.counters WHERE name >= 'users:' AND name < 'users;'"
         " ORDER BY name FOR UPDATE";
@@ -1145,9 +1149,10 @@ bool PgStore::insertUserWithin(const UserRecord& user, std::int64_t most) {
         // Near the bound every row is taken, in their order; a unit far from it holds one row and
         // waits for none, so the units waiting for every row wait for no cycle.
         if (most <= 0 || userCount() + kUserCountShards < most) {
-            const auto free = m_session->exec(sql(kFreeRow));
-            if (free.empty())
-                throw StoreBusy("every row of the users' count is held by a unit making a user");
+            auto free = m_session->exec(sql(kFreeRow));
+            // A unit that holds a row holds no other and ends soon: waiting for one makes no cycle.
+            if (free.empty()) free = m_session->exec(sql(kAnyRow));
+            if (free.empty()) throw StoreBusy("the users' count has no rows");
             if (add(free[0][0].as<std::string>(), kUserCountShards)) return true;
             // The bound came near meanwhile: the unit runs again, without the row, and counts exactly.
             throw StoreConflict("the users' count came near its bound");
