@@ -191,7 +191,10 @@ public:
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (!in.ok()) return in.refusal();
         std::lock_guard lock(m_lock);
-        m_backend.store().lockKey(kQueueTurn);
+        // No turn, as for joining: a pairing that takes this entry meanwhile and the cancel write
+        // the same entry and response, so the serializable check runs the later one again, and it
+        // then finds the pairing (or the entry gone). A player who leaves the search while the turn
+        // is taken is not held behind it, nor is his next search.
         auto& docs = m_backend.documents();
         const std::string path = waitingEntries() + "/" + caller.uid;
         const auto entry = docs.get(path);

@@ -488,6 +488,33 @@ TEST_F(TwoServerProcesses, ATradeSearchThatFindsTheQueuesTurnTakenIsAnsweredAtOn
     }
 }
 
+// Leaving the search while the queue's turn is taken is answered at once too, and takes the player
+// out of the queue: the next searcher is not paired with him.
+TEST_F(TwoServerProcesses, LeavingATradeSearchWhileTheQueuesTurnIsTakenIsAnsweredAtOnce) {
+    RemoteTransport toA(urlOf(a.port())), toB(urlOf(b.port()));
+    const auto ann = signIn(toA, project, QStringLiteral("G:ann"));
+    const auto bob = signIn(toB, project, QStringLiteral("G:bob"));
+    ASSERT_TRUE(ann && bob);
+    backend::PgStore holder(cluster.connection().toStdString(), project.toStdString());
+    backend::DocumentStore docs(holder);
+    holder.begin();
+    holder.lockKey("trade:queue");
+    const CallResult searched = call(toA, project, "addToQueueTrade", Json{{"version", 999}}, ann->uid);
+    ASSERT_TRUE(searched.ok());
+    const std::string key = searched.data().value("responseKey", std::string());
+    const CallResult left =
+        call(toA, project, "cancelAddToQueueTrade", Json{{"response", key}, {"rand", 0}}, ann->uid);
+    ASSERT_TRUE(left.ok()) << left.error().code;
+    EXPECT_TRUE(left.data().value("removed", false));
+    holder.commit();
+    const CallResult other = call(toB, project, "addToQueueTrade", Json{{"version", 999}}, bob->uid);
+    ASSERT_TRUE(other.ok());
+    const auto waiting = docs.list("TradeQueue/trade/entries");
+    ASSERT_EQ(waiting.size(), 1u) << "the next searcher waits";
+    EXPECT_EQ(waiting[0].id, bob->uid.toStdString());
+    EXPECT_FALSE(docs.get("TResp3/" + key)) << "the left search's response went";
+}
+
 // A flood of connections from one address, far more than the process has descriptors: those over
 // the address's cap are closed at once, so the server never runs out of descriptors (nor spins on
 // a connection it cannot accept), and a client from elsewhere is served meanwhile.
