@@ -89,7 +89,11 @@ std::vector<ModeSweep> registerModeFunctions(backend::Backend& backend, const Ho
     trades.maintenance = online.maintenance;
     trades.overallOf = trade::overallsOf(cards);
     trades.listedOnMarket = market::listedOnMarketOf(backend);
-    trade::registerTradeFunctions(backend, std::move(trades));
+    const auto tradeQueue = trade::registerTradeFunctions(backend, std::move(trades));
+    // Searchers who joined the queue side by side while its turn was taken are paired a moment later.
+    sweeps.push_back({{"tradeQueue", trade::kQueueTurn, std::chrono::milliseconds(500)},
+                      tradeQueue,
+                      [q = tradeQueue.get()] { q->pairWaiting(); }});
 
     // Tournament rooms, which generated participants fill once they have waited as long as the
     // options say. Without the catalogue every entry is refused.

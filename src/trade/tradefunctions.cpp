@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <stdexcept>
 #include <variant>
 
 namespace zorv::trade {
@@ -62,7 +63,7 @@ struct Match {
     }
 };
 
-class Trades {
+class Trades : public TradeQueueSweep {
 public:
     Trades(backend::Backend& b, TradeServerOptions o)
         : m_backend(b)
@@ -113,14 +114,18 @@ public:
         const auto version = versionOf(in);
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (auto gate = gates(version)) return *gate;
-        std::lock_guard lock(m_lock);
         // One pairing at a time on every server and request thread: two callers never take the
-        // same waiting player.
-        m_backend.store().lockKey("trade:queue");
+        // same waiting player. A caller who finds the turn taken does not wait for it: he joins
+        // the queue and is answered at once, as one who found nobody is; the pairing that takes
+        // him later (the next caller with the turn, or the queue's sweep) reaches him through his
+        // response, as every pairing does. His entry needs no turn: the unit's serializable check
+        // keeps it and a pairing that takes or clears the same entry apart.
+        std::unique_lock lock(m_lock, std::try_to_lock);
+        if (!lock.owns_lock() || !m_backend.store().tryLockKey(kQueueTurn)) return join(caller.uid);
         auto& docs = m_backend.documents();
         const auto key = newResponse(caller.uid);
         if (!key) return refused(errc::internal, "response");
-        const std::string waiting = std::string(kQueue) + "/trade/entries";
+        const std::string waiting = waitingEntries();
         const std::int64_t now = clock();
         for (const auto& entry : docs.list(waiting)) {
             if (entry.id == caller.uid) continue;
@@ -139,15 +144,59 @@ public:
         return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
     }
 
+    static std::string waitingEntries() { return std::string(kQueue) + "/trade/entries"; }
+
+    // The caller waits in the queue without looking for anyone in it.
+    CallResult join(const std::string& uid) {
+        const auto key = newResponse(uid);
+        if (!key) return refused(errc::internal, "response");
+        m_backend.documents().set(waitingEntries() + "/" + uid,
+                                  Json{{"responseKey", *key}, {"since", clock()}});
+        return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
+    }
+
+    // Pairs, oldest first, the players who joined the queue side by side while its turn was taken;
+    // run with the turn held. Entries that waited too long go.
+    void pairWaiting() override {
+        std::lock_guard lock(m_lock);
+        auto& docs = m_backend.documents();
+        const std::int64_t now = clock();
+        struct Waiting {
+            std::int64_t since;
+            std::string uid, key, path;
+        };
+        std::vector<Waiting> free;
+        for (const auto& entry : docs.list(waitingEntries())) {
+            const auto key = storedFields(entry.data).maybeText("responseKey", {.id = true});
+            const std::int64_t since = storedFields(entry.data).integerOr("since", now);
+            if (!key || now - since > m_options.checkWindowSeconds) {
+                docs.remove(entry.path);
+                continue;
+            }
+            free.push_back({since, entry.id, *key, entry.path});
+        }
+        std::stable_sort(free.begin(), free.end(),
+                         [](const auto& a, const auto& b) { return a.since < b.since; });
+        for (std::size_t i = 0; i + 1 < free.size(); i += 2) {
+            if (!pair(free[i].uid, free[i].key, free[i + 1].uid, free[i + 1].key))
+                throw std::runtime_error("no trade match document");
+            docs.remove(free[i].path);
+            docs.remove(free[i + 1].path);
+        }
+    }
+
     CallResult cancel(const Json& payload, const CallerContext& caller) {
         PayloadReader in(payload);
         const auto key = in.id("response");
         if (caller.uid.empty()) return refused(errc::unauthenticated, "sign in first");
         if (!in.ok()) return in.refusal();
         std::lock_guard lock(m_lock);
-        m_backend.store().lockKey("trade:queue");
+        // No turn, as for joining: a pairing that takes this entry meanwhile and the cancel write
+        // the same entry and response, so the serializable check runs the later one again, and it
+        // then finds the pairing (or the entry gone). A player who leaves the search while the turn
+        // is taken is not held behind it, nor is his next search.
         auto& docs = m_backend.documents();
-        const std::string path = std::string(kQueue) + "/trade/entries/" + caller.uid;
+        const std::string path = waitingEntries() + "/" + caller.uid;
         const auto entry = docs.get(path);
         const bool removed = entry && storedFields(*entry).maybeText("responseKey") == key;
         if (removed) docs.remove(path);
@@ -494,7 +543,8 @@ std::int64_t marketMaximum(std::int64_t level) {
     return TradeLevelRules::maxMarketOverall(level);
 }
 
-void registerTradeFunctions(backend::Backend& backend, TradeServerOptions options) {
+std::shared_ptr<TradeQueueSweep> registerTradeFunctions(backend::Backend& backend,
+                                                        TradeServerOptions options) {
     registerTraderLevelFunctions(backend, options.clock);
     auto trades = std::make_shared<Trades>(backend, std::move(options));
     auto& f = backend.functions();
@@ -510,6 +560,7 @@ void registerTradeFunctions(backend::Backend& backend, TradeServerOptions option
     bind("confirmAndCheckTrade", &Trades::confirm);
     bind("getTradeOutcome", &Trades::outcome);
     addRules(backend);
+    return trades;
 }
 
 } // namespace zorv::trade

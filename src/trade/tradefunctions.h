@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -34,6 +35,17 @@ inline constexpr std::size_t kMaxOfferCards = 5;
 // The trader level rules (TradeLevelRules) under the names the trade and market code use.
 std::int64_t tradeMaximum(std::int64_t level);
 std::int64_t marketMaximum(std::int64_t level);
+
+// The lock every pairing of the trade queue holds, on every server.
+inline constexpr const char* kQueueTurn = "trade:queue";
+
+// The trade queue's housekeeping.
+class TradeQueueSweep {
+public:
+    virtual ~TradeQueueSweep() = default;
+    // Pairs, oldest first, the players waiting side by side; run with kQueueTurn held.
+    virtual void pairWaiting() = 0;
+};
 
 struct TradeServerOptions {
     std::int64_t minVersion = 0;
@@ -74,7 +86,12 @@ struct TradeServerOptions {
 //      traderlevelfunctions.h); a recorded trade is one step of a trade task for both traders.
 // The caller is always the connection's signed-in user; inboxes are read by their owner only and
 // written by the server only.
-void registerTradeFunctions(backend::Backend& backend, TradeServerOptions options = {});
+// A search that finds the queue's turn taken joins the queue without looking for anyone in it and
+// is answered as one that found nobody: two who join side by side are paired by the queue's sweep
+// (the TradeQueueSweep answered here, which the host runs with kQueueTurn held), or by the next
+// caller with the turn.
+std::shared_ptr<TradeQueueSweep> registerTradeFunctions(backend::Backend& backend,
+                                                        TradeServerOptions options = {});
 
 // The market check of a backend's trades, made for that backend (the market, above this module,
 // owns the listings it reads; the composition roots hand its check in).

@@ -367,17 +367,19 @@ TEST_F(TwoServerProcesses, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) 
         const char* waiting;   // the queue's collection
         const char* responses; // where each pairing's answers go, with the match id
         bool keyed = false;    // each caller names his own response key
+        bool swept = false;    // two who wait side by side are paired by the servers' housekeeping
     };
     Json squad = Json::array();
     for (int i = 0; i < 23; ++i)
         squad.push_back(1000 + i);
     const Queue queues[] = {
         {"addToQueueChampions", Json{{"squad", squad}}, "ChampQueue", "CResp"},
-        {"addToQueueTrade", Json::object(), "TradeQueue/trade/entries", "TResp3"},
+        // A searcher who finds the turn taken waits without it.
+        {"addToQueueTrade", Json::object(), "TradeQueue/trade/entries", "TResp3", false, true},
         // No turn for all: each waiting player is taken under his own lock, and two who wait side
         // by side are paired a moment later.
-        {"addToQueueFriendly", Json{{"version", 999}}, "OnlineQueue/friendly/entries", "FResp", true},
-        {"addToQueryDraft", Json{{"version", 999}}, "OnlineQueue/draft/entries", "DResp", true},
+        {"addToQueueFriendly", Json{{"version", 999}}, "OnlineQueue/friendly/entries", "FResp", true, true},
+        {"addToQueryDraft", Json{{"version", 999}}, "OnlineQueue/draft/entries", "DResp", true, true},
     };
     backend::PgStore store(cluster.connection().toStdString(), project.toStdString());
     backend::DocumentStore docs(store);
@@ -395,7 +397,7 @@ TEST_F(TwoServerProcesses, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) 
         ASSERT_TRUE(QTest::qWaitFor([&] { return answered == kPlayers; }, 30000)) << queue.function;
         EXPECT_TRUE(failures.empty()) << queue.function << ": " << failures.front();
         // Two who decided to wait at the same instant are paired by the servers' housekeeping.
-        const int settle = queue.keyed ? 5000 : 0;
+        const int settle = queue.swept ? 5000 : 0;
         EXPECT_TRUE(QTest::qWaitFor([&] { return docs.list(queue.waiting).empty(); }, settle))
             << queue.function << ": an even number of players leaves nobody waiting";
         std::map<std::string, int> matchesOf;
@@ -412,6 +414,105 @@ TEST_F(TwoServerProcesses, PlayersQueueingAtOnceOnBothServersArePairedEachOnce) 
         for (const auto& uid : uids)
             EXPECT_EQ(matchesOf[uid.toStdString()], 1) << queue.function << ": each player in one match";
     }
+}
+
+// A trade search that finds the queue's turn taken (here by another unit holding it) is answered at
+// once, as one that found nobody, and its player hears his pairing through his response when the
+// next searcher comes: the next caller with the turn pairs him, and two who both found it taken are
+// paired by the queue's sweep.
+TEST_F(TwoServerProcesses, ATradeSearchThatFindsTheQueuesTurnTakenIsAnsweredAtOnceAndPairedByThePush) {
+    struct Case {
+        const char* what;
+        bool secondFindsTheTurnTaken;
+    };
+    const Case cases[] = {
+        {"the next searcher, with the turn, pairs him", false},
+        {"two who both found the turn taken are paired by the sweep", true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RemoteTransport toA(urlOf(a.port())), toB(urlOf(b.port()));
+        const auto ann = signIn(toA, project, QStringLiteral("G:ann%1").arg(n));
+        const auto bob = signIn(toB, project, QStringLiteral("G:bob%1").arg(n));
+        ++n;
+        ASSERT_TRUE(ann && bob);
+        backend::PgStore holder(cluster.connection().toStdString(), project.toStdString());
+        holder.begin();
+        holder.lockKey("trade:queue"); // the turn every pairing of the trade queue takes
+        bool held = true;
+        const auto release = [&] {
+            if (std::exchange(held, false)) holder.commit();
+        };
+        // What each searcher's response says, as the game hears it.
+        std::map<std::string, std::optional<Json>> heard;
+        std::vector<Transport::ListenerToken> listeners;
+        const auto search = [&](RemoteTransport& t, const std::optional<AuthUser>& who) {
+            const CallResult r = call(t, project, "addToQueueTrade", Json{{"version", 999}}, who->uid);
+            EXPECT_TRUE(r.ok()) << (r.ok() ? std::string() : r.error().code + " " + r.error().message);
+            const std::string key = r.ok() ? r.data().value("responseKey", std::string()) : std::string();
+            EXPECT_FALSE(key.empty());
+            if (r.ok()) {
+                EXPECT_EQ(r.data().value("res", -1), 0);
+            }
+            const std::string uid = who->uid.toStdString();
+            listeners.push_back(t.listen(project, QString::fromStdString("TResp3/" + key),
+                                         [&heard, uid](const DocumentSnapshot& s) { heard[uid] = s.data; }));
+            return key;
+        };
+        const auto pairedWith = [&](const std::optional<AuthUser>& who) {
+            const auto& data = heard[who->uid.toStdString()];
+            return data && data->contains("matchId") ? data->value("uid", std::string()) : std::string();
+        };
+        // While the turn is taken: answered at once, not behind the holder.
+        search(toA, ann);
+        ASSERT_TRUE(held);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return heard.count(ann->uid.toStdString()) > 0; }, 10000));
+        EXPECT_EQ(pairedWith(ann), "") << "searching";
+        if (!c.secondFindsTheTurnTaken) release();
+        search(toB, bob);
+        release();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return pairedWith(ann) == bob->uid.toStdString() && pairedWith(bob) == ann->uid.toStdString();
+            },
+            20000))
+            << "each hears the other through his response";
+        EXPECT_EQ(heard[ann->uid.toStdString()]->value("matchId", std::string()),
+                  heard[bob->uid.toStdString()]->value("matchId", std::string()));
+        backend::DocumentStore docs(holder);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return docs.list("TradeQueue/trade/entries").empty(); }, 10000))
+            << "nobody is left waiting";
+        toA.removeListener(listeners[0]);
+        toB.removeListener(listeners[1]);
+    }
+}
+
+// Leaving the search while the queue's turn is taken is answered at once too, and takes the player
+// out of the queue: the next searcher is not paired with him.
+TEST_F(TwoServerProcesses, LeavingATradeSearchWhileTheQueuesTurnIsTakenIsAnsweredAtOnce) {
+    RemoteTransport toA(urlOf(a.port())), toB(urlOf(b.port()));
+    const auto ann = signIn(toA, project, QStringLiteral("G:ann"));
+    const auto bob = signIn(toB, project, QStringLiteral("G:bob"));
+    ASSERT_TRUE(ann && bob);
+    backend::PgStore holder(cluster.connection().toStdString(), project.toStdString());
+    backend::DocumentStore docs(holder);
+    holder.begin();
+    holder.lockKey("trade:queue");
+    const CallResult searched = call(toA, project, "addToQueueTrade", Json{{"version", 999}}, ann->uid);
+    ASSERT_TRUE(searched.ok());
+    const std::string key = searched.data().value("responseKey", std::string());
+    const CallResult left =
+        call(toA, project, "cancelAddToQueueTrade", Json{{"response", key}, {"rand", 0}}, ann->uid);
+    ASSERT_TRUE(left.ok()) << left.error().code;
+    EXPECT_TRUE(left.data().value("removed", false));
+    holder.commit();
+    const CallResult other = call(toB, project, "addToQueueTrade", Json{{"version", 999}}, bob->uid);
+    ASSERT_TRUE(other.ok());
+    const auto waiting = docs.list("TradeQueue/trade/entries");
+    ASSERT_EQ(waiting.size(), 1u) << "the next searcher waits";
+    EXPECT_EQ(waiting[0].id, bob->uid.toStdString());
+    EXPECT_FALSE(docs.get("TResp3/" + key)) << "the left search's response went";
 }
 
 // A flood of connections from one address, far more than the process has descriptors: those over
