@@ -9,20 +9,22 @@
 // in one unit. For every ten players: their first sign-in, a clan (founded by the first, joined
 // by the other nine, two lines in its log), a score each on one leaderboard, one friendly pairing
 // (two players through the friendly queue) and four trade pairings (eight through the trade
-// queue). Five market listings per ten players go in through the market's own store (MarketStore,
-// the functions' record form of a listing), since listing through `putOnSale` needs a card bought
-// from a pack first. Not filled yet: weekend-league days, tournament rooms and votes on closed
-// voting items; their calls are measured on what the store has.
+// queue; left paired, no cards traded). Five market listings per ten players go in through the
+// market's own store (MarketStore, the functions' record form of a listing), since listing through
+// `putOnSale` needs a card bought from a pack first. Not filled yet: weekend-league days,
+// tournament rooms and votes on closed voting items; their calls are measured on what the store
+// has.
 //
 // Measuring: one new player signs in over the wire, founds a clan and then makes every function
 // the server registers (each with a payload from the table below; the first call of one that
-// changes state does so, the later ones may be refused by the game, and are still measured), a
-// `get` of his own document, a `query` of each pairing collection and of his clan's log, and the
-// first snapshot of a `listen` of them, --repeat times each. A row a call:
+// changes state does so, the later ones may be refused by the game, and are still measured; a
+// call that answers a partner's invitation or plays in a pairing has it made before it, outside
+// its time), a `get` of his own document, a `query` of each pairing collection and of his clan's
+// log, and the first snapshot of a `listen` of them, --repeat times each. A row a call:
 //   name | small p50 ms | small p99 ms | large p50 ms | large p99 ms | large CPU ms per call
 // the CPU being the server's and PostgreSQL's (from /proc) while the large store's calls ran.
-// Then the seeding time and the bytes a player takes on each store. Exits non-zero when a call
-// was answered with an error (the row says which).
+// Then the seeding time and size of each store and the bytes a player adds. Exits non-zero when a
+// call was answered with an error (the row says which), but for kNoValidPayload's.
 //   zorv_backend_scale [--players 1000000] [--small 10000] [--store postgres|sqlite] [--threads 8]
 //                      [--repeat 30]
 #include "backend/backenddatabase.h"
@@ -933,6 +935,12 @@ int main(int argc, char** argv) {
             printHelp();
             return 0;
         }
+        const bool known = flag == "--players" || flag == "--small" || flag == "--store" ||
+                           flag == "--threads" || flag == "--repeat";
+        if (!known) {
+            std::fprintf(stderr, "unknown flag %s (--help)\n", flag.c_str());
+            return 2;
+        }
         if (i + 1 >= argc) {
             std::fprintf(stderr, "%s needs a value (--help)\n", flag.c_str());
             return 2;
@@ -946,12 +954,8 @@ int main(int argc, char** argv) {
             options.postgres = value != "sqlite";
         else if (flag == "--threads")
             options.threads = std::clamp(std::atoi(value.c_str()), 1, 64);
-        else if (flag == "--repeat")
+        else
             options.repeat = std::clamp(std::atoi(value.c_str()), 1, 10000);
-        else {
-            std::fprintf(stderr, "unknown flag %s (--help)\n", flag.c_str());
-            return 2;
-        }
     }
     zorv::bench::raiseDescriptorLimit();
     QCoreApplication app(argc, argv);
