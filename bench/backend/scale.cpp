@@ -340,8 +340,10 @@ struct Probe {
     // Another new player on a connection of his own, and the pairings the two are in.
     WireClient* client = nullptr;
     WireClient* partnerClient = nullptr;
-    // Two more connections for league matches, and the pairs they signed in so far.
-    WireClient* league[2] = {nullptr, nullptr};
+    // Two more connections for a league match, opened for each pair (the server closes a
+    // connection that does not sign in soon), and the pairs signed in so far.
+    quint16 port = 0;
+    std::unique_ptr<WireClient> league[2];
     int leaguePairs = 0;
     // Who makes the next measured call, when not the probe.
     WireClient* caller = nullptr;
@@ -694,6 +696,8 @@ const std::map<std::string, Before>& befores() {
                                              {"displayName", name}});
                  who.uid = a.value("ok", false) ? a["data"].value("uid", std::string()) : std::string();
              };
+             for (auto& connection : p.league)
+                 connection = std::make_unique<WireClient>(p.port);
              signIn(*p.league[0], "leagueA");
              signIn(*p.league[1], "leagueB");
              const Json queued =
@@ -705,7 +709,7 @@ const std::map<std::string, Before>& befores() {
              std::tie(p.champMatch, p.champNum) = pairingAt(*p.league[0], "CResp/" + key);
              if (p.champMatch.empty())
                  std::fprintf(stderr, "  no league pairing: %s\n", queued.dump().c_str());
-             p.caller = p.league[0];
+             p.caller = p.league[0].get();
          }},
         {"sendHelloMessage",
          [](Probe& p) {
@@ -840,9 +844,7 @@ bool measure(const Site& site, const std::vector<std::string>& functions, int re
     probe.partner = partner.uid;
     probe.client = &client;
     probe.partnerClient = &partner;
-    WireClient leagueA(port), leagueB(port);
-    probe.league[0] = &leagueA;
-    probe.league[1] = &leagueB;
+    probe.port = port;
     // A trade pairing of the two: the probe waits, the partner pairs with him.
     const Json waiting = client.call("addToQueueTrade", Json::object());
     probe.tradeResponse =
