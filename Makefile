@@ -40,14 +40,16 @@ lint: build
 test: lint
 	@$(XVFB) ctest --preset default -j $(JOBS)
 
-# Every Google Benchmark suite, then the backend's load and memory runs (each starts a throwaway
-# PostgreSQL cluster of its own; see the README's Benchmarks). A suite that fails fails the target,
+# Every Google Benchmark suite, then the backend's load, memory and stored-size runs (each starts a
+# throwaway PostgreSQL cluster of its own; see the README's Benchmarks). A suite that fails fails the target,
 # after the others have run.
 bench: build
 	@status=0; \
 	for b in build/bin/bench_*; do [ -x "$$b" ] && { "$$b" || status=1; }; done; \
 	build/bin/zorv_backend_load || status=1; \
 	build/bin/zorv_backend_memory || status=1; \
+	build/bin/zorv_backend_scale --store postgres || status=1; \
+	build/bin/zorv_backend_scale --store sqlite || status=1; \
 	exit $$status
 
 # The sanitized tests run at the preset's 8 jobs, not one per core: fifteen sanitized screen tests

@@ -76,6 +76,9 @@
 
 using namespace zorv;
 using backend::Json;
+using bench::clusterCpuSeconds;
+using bench::cpuSeconds;
+using bench::postmasterPid;
 using bench::raiseDescriptorLimit;
 using bench::setPredicateLockLimits;
 using bench::waitForPort;
@@ -108,52 +111,6 @@ double percentile(std::vector<double> values, double fraction) {
     std::sort(values.begin(), values.end());
     const auto index = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
     return values[std::min(index, values.size() - 1)];
-}
-
-// The fields of /proc/<pid>/stat after the name (field 3 is the state); none for a process that
-// is gone (one of PostgreSQL's short-lived workers ends while it is read).
-std::vector<std::string> statFields(const std::string& pid) {
-    std::string text;
-    try {
-        std::ifstream stat("/proc/" + pid + "/stat");
-        text.assign(std::istreambuf_iterator<char>(stat), std::istreambuf_iterator<char>());
-    } catch (const std::exception&) {
-        return {};
-    }
-    const auto close = text.rfind(')');
-    if (close == std::string::npos) return {};
-    std::istringstream in(text.substr(close + 2));
-    std::vector<std::string> fields{"", "", ""};
-    for (std::string f; in >> f;)
-        fields.push_back(f);
-    return fields;
-}
-
-double ticksToSeconds(double ticks) {
-    return ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
-}
-
-// Seconds of CPU (user and system) of a process, with its waited-for children when asked.
-double cpuSeconds(long pid, bool children = false) {
-    const auto f = statFields(std::to_string(pid));
-    if (f.size() < 18) return 0;
-    double ticks = std::stod(f[14]) + std::stod(f[15]);
-    if (children) ticks += std::stod(f[16]) + std::stod(f[17]);
-    return ticksToSeconds(ticks);
-}
-
-// PostgreSQL's CPU: the postmaster, its sessions and workers, and the children it reaped.
-double clusterCpuSeconds(long postmaster) {
-    if (postmaster <= 0) return 0;
-    double total = cpuSeconds(postmaster, true);
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string name = entry.path().filename().string();
-        if (name.empty() || !std::all_of(name.begin(), name.end(), ::isdigit)) continue;
-        const auto f = statFields(name);
-        if (f.size() < 16 || std::stol(f[4]) != postmaster) continue;
-        total += ticksToSeconds(std::stod(f[14]) + std::stod(f[15]));
-    }
-    return total;
 }
 
 std::string loadAverage() {
@@ -906,12 +863,6 @@ void printStatementStatistics(const std::string& connection, double elapsed) {
     }
 }
 
-long postmasterPid(const QString& clusterFolder) {
-    std::ifstream in((clusterFolder + "/data/postmaster.pid").toStdString());
-    long pid = 0;
-    in >> pid;
-    return pid;
-}
 // Keeps this process (and what it starts from now on) to the cores first to end - 1.
 bool keepTo(int first, int end) {
     cpu_set_t cores;
@@ -1287,7 +1238,7 @@ int main(int argc, char** argv) {
     std::vector<double> serverCpu0;
     for (const auto& p : processes)
         serverCpu0.push_back(cpuSeconds(p->processId()));
-    const long postmaster = postgres ? postmasterPid(cluster.folder()) : 0;
+    const long postmaster = postgres ? postmasterPid(cluster.folder().toStdString()) : 0;
     const double pgCpu0 = clusterCpuSeconds(postmaster);
     const double haproxyCpu0 = haproxy ? cpuSeconds(haproxy->processId()) : 0;
     rusage self0{};

@@ -39,4 +39,11 @@ bool setPredicateLockLimits(const std::string& connection);
 // here).
 void seedListings(backend::Store& store, const std::vector<std::string>& sellers);
 
+// Seconds of CPU (user and system) of a process, with its waited-for children when asked.
+double cpuSeconds(long pid, bool children = false);
+// PostgreSQL's CPU: the postmaster, its sessions and workers, and the children it reaped.
+double clusterCpuSeconds(long postmaster);
+// The postmaster of a throwaway cluster in `clusterFolder` (0 when it cannot be read).
+long postmasterPid(const std::string& clusterFolder);
+
 } // namespace zorv::bench
