@@ -6,6 +6,8 @@
 
 #include "base/localization.h"
 #include "cards/cardtype.h"
+#include "packs/additionalcontentstore.h"
+#include "packs/additionalpackservice.h"
 #include "packs/packreward.h"
 #include "packs/qml/packscreensqml.h"
 #include "storage/traderlevellimits.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 namespace zorv::packs {
 namespace {
@@ -27,6 +30,14 @@ std::int64_t marketMaximum(std::int64_t level) {
 }
 std::int64_t tradeMaximum(std::int64_t level) {
     return level < 7 ? 90 : level + 84;
+}
+
+// Every pack list declared at or below `root` in the visual tree reads the stored packs again.
+void reloadStored(QQuickItem* root) {
+    for (auto* list : root->findChildren<PackStoreModel*>(Qt::FindDirectChildrenOnly))
+        QMetaObject::invokeMethod(list, "reloadStored");
+    for (QQuickItem* child : root->childItems())
+        reloadStored(child);
 }
 
 class PackJourney : public zorv::test::ScreenTest {
@@ -109,7 +120,11 @@ TEST_F(PackJourney, AnEndedWalkoutOffersNextToTheOpenedPack) {
 // start-up and content checks refuse any other), and the reward codes are checked to be among them.
 // No mix of cards and badges may stop the game; the walkout shows the pack's best card. A suite of
 // its own: the layout pass looks at these screens in the other journeys.
-class EveryPackJourney : public PackJourney {};
+class EveryPackJourney : public PackJourney {
+protected:
+    // The ids of the downloaded package's cards, above the catalogue's.
+    static constexpr std::int64_t kDownloadedIds = 90000000;
+};
 
 TEST_F(EveryPackJourney, EveryPackAPlayerCanBeHandedOpensToItsResults) {
     QStringList codes;
@@ -121,20 +136,21 @@ TEST_F(EveryPackJourney, EveryPackAPlayerCanBeHandedOpensToItsResults) {
     QQuickItem* store = harness.load("PacksMenuView", {}, "Zorv.Packs");
     ASSERT_NE(store, nullptr) << harness.warnings().join('\n').toStdString();
     ASSERT_TRUE(harness.tap("myPacksTab"));
-    auto* session = store->findChild<PackOpeningSession*>();
+    auto* session = zorv::test::findDeclaredObject<PackOpeningSession>(store);
     ASSERT_NE(session, nullptr);
     // Taps `name` inside the screen `screen` shows, once it has come to rest.
     const auto tapIn = [&](const char* screen, const char* name) {
         return harness.tapWhenResting(
             [&] { return zorv::test::findVisibleItem(harness.item(screen), name); });
     };
-    for (const QString& code : codes) {
-        SCOPED_TRACE(code.toStdString());
+    // Opens the stored pack `code` to its results and back; with `downloaded`, the walkout's card
+    // is one the downloaded package brought.
+    const auto openToResults = [&](const QString& code, bool downloaded) {
+        SCOPED_TRACE((downloaded ? "downloaded content, " : "") + code.toStdString());
         const Pack& pack = world.pack(qPrintable(code));
         const std::size_t ownedBefore = world.service->myCards().size();
         world.myPacks->addPack(code);
-        for (auto* list : store->findChildren<PackStoreModel*>())
-            QMetaObject::invokeMethod(list, "reloadStored");
+        reloadStored(store);
         const QByteArray cell = (QStringLiteral("storedPack_") + code).toUtf8();
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item(cell.constData()) != nullptr; }));
         ASSERT_TRUE(harness.tap(cell.constData()));
@@ -159,6 +175,10 @@ TEST_F(EveryPackJourney, EveryPackAPlayerCanBeHandedOpensToItsResults) {
             const bool twoTop = results.size() > 1 && results[1].card && results[1].card->overall >= 83;
             const cards::CardPtr& best = twoTop ? results[1].card : results[0].card;
             EXPECT_EQ(session->walkoutCard().value("cardId").toLongLong(), best ? best->id : 0);
+            if (downloaded) {
+                ASSERT_TRUE(best);
+                EXPECT_GE(best->id, kDownloadedIds) << "the walkout shows a downloaded in-form card";
+            }
             // SKIP is offered after a second and a half of the walkout: its clock is moved on.
             auto* walkout = harness.item("walkoutStage")->parentItem();
             while (walkout && !walkout->findChild<WalkoutModel*>())
@@ -176,6 +196,47 @@ TEST_F(EveryPackJourney, EveryPackAPlayerCanBeHandedOpensToItsResults) {
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item("noPacks") != nullptr; }))
             << "back on the emptied stored packs";
         EXPECT_TRUE(world.myPacks->getAllPacks().empty()) << "the stored row is spent";
+    };
+    for (const QString& code : codes) {
+        openToResults(code, false);
+        if (HasFatalFailure()) return;
+    }
+
+    // Downloaded content adds no packs of its own (its challenges and objectives name catalogue
+    // packs, checked above), but its cards reach every pack: a stored package, applied as at
+    // start-up, gives every player of a basic card a downloaded in-form card, which the draw
+    // hands out in the basic card's place. One pack of each mix opens again: cards only, a card
+    // among badges, a player pick.
+    UpgradeRequestPack downloadedPackage;
+    downloadedPackage.version = 1;
+    downloadedPackage.informs.emplace();
+    QString players;
+    std::int64_t nextId = kDownloadedIds;
+    std::set<std::int64_t> withInform;
+    for (const cards::CardPtr& card : test::sharedCatalogue().catalogue.cardDao->cards()) {
+        if (!card->isBasic() || !withInform.insert(card->playerId).second) continue;
+        players += QStringLiteral("%1,dedaolnwoD,%2,%3,80,80,80,80,80,80,TOTW_GOLD,%4,%5,%6\n")
+                       .arg(nextId)
+                       .arg(card->position.value_or(QStringLiteral("ST")))
+                       .arg(std::min<std::int64_t>(card->overall + 1, 99))
+                       .arg(card->playerId)
+                       .arg(card->nationId)
+                       .arg(card->clubId);
+        downloadedPackage.informs->push_back(nextId++);
+    }
+    downloadedPackage.players = players;
+    SqliteContentStore contentStore;
+    ASSERT_TRUE(contentStore.storeImport({{1, encodeUpgradeRequestPack(downloadedPackage), std::nullopt}},
+                                         std::nullopt));
+    auto& shared = test::sharedCatalogue();
+    AdditionalPackService content({*shared.catalogue.cardDao, shared.catalogue.references(),
+                                   [&shared](const QString& code) { return shared.packDao.getPack(code); }},
+                                  contentStore, {}, {}, {});
+    content.applyStoredContent();
+    ASSERT_TRUE(shared.catalogue.cardDao->cardLookup(kDownloadedIds)) << "the package applies";
+    for (const char* code : {"gold", "club", "pick_balon_3"}) {
+        openToResults(QString::fromLatin1(code), true);
+        if (HasFatalFailure()) return;
     }
 }
 
