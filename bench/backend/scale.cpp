@@ -61,6 +61,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 using Json = nlohmann::json;
@@ -71,7 +72,7 @@ using zorv::bench::kAskedCards;
 using zorv::bench::kFirstCard;
 
 const std::string kProject = "bench";
-const std::string kBoard = "scale.points";
+const std::string kBoard = "BestPack25";
 constexpr int kClanSize = 10;
 
 struct Options {
@@ -664,11 +665,18 @@ const std::map<std::string, PayloadMaker>& payloads() {
 using Before = std::function<void(Probe&)>;
 
 // The pairing the reading client's answer at `path` names: its match and the side he plays.
+// The pairing a response document names, once it names one: a search that found its queue's turn
+// taken is paired by the queue's sweep a moment later (ten seconds at most).
 std::pair<std::string, std::int64_t> pairingAt(WireClient& client, const std::string& path) {
-    const Json answer = client.request({{"op", "get"}, {"path", path}});
-    if (!answer.value("ok", false) || !answer["data"].is_object()) return {};
-    const Json& doc = answer["data"].contains("data") ? answer["data"]["data"] : answer["data"];
-    return {doc.value("matchId", std::string()), doc.value("num", std::int64_t{0})};
+    for (int tries = 0; tries < 100; ++tries) {
+        if (tries > 0) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const Json answer = client.request({{"op", "get"}, {"path", path}});
+        if (!answer.value("ok", false) || !answer["data"].is_object()) continue;
+        const Json& doc = answer["data"].contains("data") ? answer["data"]["data"] : answer["data"];
+        if (doc.contains("matchId"))
+            return {doc.value("matchId", std::string()), doc.value("num", std::int64_t{0})};
+    }
+    return {};
 }
 
 const std::map<std::string, Before>& befores() {
@@ -850,13 +858,8 @@ bool measure(const Site& site, const std::vector<std::string>& functions, int re
     probe.tradeResponse =
         waiting.value("ok", false) ? waiting["data"].value("responseKey", std::string()) : "";
     partner.call("addToQueueTrade", Json::object());
-    const Json paired = client.request({{"op", "get"}, {"path", "TResp3/" + probe.tradeResponse}});
-    if (paired.value("ok", false) && paired["data"].is_object()) {
-        const Json& doc = paired["data"].contains("data") ? paired["data"]["data"] : paired["data"];
-        probe.tradeId = doc.value("matchId", std::string());
-    }
-    if (probe.tradeId.empty())
-        std::fprintf(stderr, "  no trade pairing for the probe: %s\n", paired.dump().c_str());
+    probe.tradeId = pairingAt(client, "TResp3/" + probe.tradeResponse).first;
+    if (probe.tradeId.empty()) std::fprintf(stderr, "  no trade pairing for the probe\n");
     const Json made = client.call("createClan", clanLook("Probe clan", true));
     if (made.value("ok", false) && made["data"].contains("clan"))
         probe.clanId = made["data"]["clan"].value("clanId", std::string());
