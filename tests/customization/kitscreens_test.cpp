@@ -520,13 +520,17 @@ namespace {
 
 // Taps the first item of a QML type under `root` at its centre (the club screen's tiles carry no
 // names of their own).
-bool tapFirstOfType(QQuickItem* root, const char* type) {
-    for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
-        if (item->isVisible() && item->width() > 0 &&
-            QByteArray(item->metaObject()->className()).startsWith(type))
-            return tapItem(item);
-    }
-    return false;
+// Taps the first visible item of that QML type under `root` once it has come to rest: the club
+// screen slides in, and a tap while its stack is still moving is dropped.
+bool tapFirstOfType(test::ScreenHarness& harness, QQuickItem* root, const char* type) {
+    return harness.tapWhenResting([root, type]() -> QQuickItem* {
+        for (QQuickItem* item : root->findChildren<QQuickItem*>()) {
+            if (item->isVisible() && item->width() > 0 &&
+                QByteArray(item->metaObject()->className()).startsWith(type))
+                return item;
+        }
+        return nullptr;
+    });
 }
 
 // The main menu with the club screen open, as a player reaches it from the home's club tile.
@@ -551,7 +555,7 @@ protected:
     void openTheStadiumAndChooseALinesColour(bool realContent) {
         QQuickItem* club = openClub(harness);
         ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
-        ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuStadium")) << "the stadium tile";
+        ASSERT_TRUE(tapFirstOfType(harness, club, "OneSubMenuStadium")) << "the stadium tile";
         ASSERT_TRUE(harness.settleUntil([&] { return harness.item("myStadiumView") != nullptr; }));
         harness.settle(300);
         EXPECT_EQ(harness.item("tifoTile") != nullptr, realContent);
@@ -574,7 +578,7 @@ TEST_F(CustomizationJourney, TheStadiumTileOpensTheEditorWithAllItsTiles) {
 TEST_F(CustomizationJourney, TheKitTileLeadsToTheCreatorAndBackToTheNewKit) {
     QQuickItem* club = openClub(harness);
     ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
-    ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuKitCreator")) << "the kit tile";
+    ASSERT_TRUE(tapFirstOfType(harness, club, "OneSubMenuKitCreator")) << "the kit tile";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("noKitsText") != nullptr; }));
     ASSERT_TRUE(harness.tap("createKitButton")) << "createKitButton";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("kitCreatorView") != nullptr; }));
@@ -608,7 +612,7 @@ class BadgeJourney : public BadgeListScreens {};
 TEST_F(BadgeJourney, TheBadgeTileListsTheOwnedBadges) {
     QQuickItem* club = openClub(harness);
     ASSERT_NE(club, nullptr) << harness.warnings().join('\n').toStdString();
-    ASSERT_TRUE(tapFirstOfType(club, "OneSubMenuNewStyle")) << "the badge tile";
+    ASSERT_TRUE(tapFirstOfType(harness, club, "OneSubMenuNewStyle")) << "the badge tile";
     ASSERT_TRUE(harness.settleUntil([&] { return harness.item("ownedBadgeGrid") != nullptr; }));
     EXPECT_EQ(harness.item("ownedBadgeGrid")->property("itemCount").toInt(), 3);
 }
