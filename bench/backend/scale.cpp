@@ -23,18 +23,27 @@
 // log, and the first snapshot of a `listen` of them, --repeat times each. A row a call:
 //   name | small p50 ms | small p99 ms | large p50 ms | large p99 ms | large CPU ms per call
 // the CPU being the server's and PostgreSQL's (from /proc) while the large store's calls ran.
+// On the large store, before the calls that take the probe out of his clan, the pressure step
+// (pressure.h): for each read or call that once grew with the store, two new accounts on eight
+// connections each ask it back to back for --pressure seconds while an honest player reads his own
+// document, a row each: `asked | their answers/s | their errors | honest read p50 ms | p99 ms`;
+// then 100 new players in clans of ten load their clan once a second each, and the line gives
+// `getMyClan`'s p50 and p99.
 // Then the seeding time and size of each store and the bytes a player adds. Exits non-zero when a
-// call was answered with an error (the row says which), but for kNoValidPayload's.
+// call was answered with an error (the row says which), but for kNoValidPayload's, or a clan load
+// was not answered with the clan.
 //   zorv_backend_scale [--players 1000000] [--small 10000] [--store postgres|sqlite] [--threads 8]
-//                      [--repeat 30]
+//                      [--repeat 30] [--pressure 3]
 #include "backend/backenddatabase.h"
 #include "backend/backendhost.h"
 #include "backend/pgstore.h"
 #include "benchhost.h"
 #include "market/marketstore.h"
 #include "pgcluster.h"
+#include "pressure.h"
 #include "server/serverconfig.h"
 #include "serverrun.h"
+#include "wireclient.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -81,6 +90,7 @@ struct Options {
     bool postgres = true;
     int threads = 8;
     int repeat = 30;
+    double pressureSeconds = 3;
 };
 
 void printHelp() {
@@ -92,6 +102,8 @@ void printHelp() {
         "  --store KIND     postgres (a throwaway cluster per store) or sqlite (default postgres)\n"
         "  --threads T      hosts filling a PostgreSQL store at once (default 8)\n"
         "  --repeat R       calls of each function and read per store (default 30)\n"
+        "  --pressure S     seconds of each heavy read under 2 accounts x 8 connections on the large\n"
+        "                   store, and of 100 players loading their clans every second (default 3; 0: none)\n"
         "  --help           this text\n");
 }
 
@@ -292,45 +304,7 @@ double fill(const Site& site, int players, int threads, bool& ok) {
     return seconds;
 }
 
-// A client of one server: each request waits for its answer (up to a minute).
-class WireClient {
-public:
-    explicit WireClient(quint16 port) {
-        QEventLoop loop;
-        QObject::connect(&m_socket, &QWebSocket::connected, &loop, &QEventLoop::quit);
-        QObject::connect(&m_socket, &QWebSocket::textMessageReceived, &m_socket, [this](const QString& text) {
-            const Json message = Json::parse(text.toStdString(), nullptr, false);
-            if (message.is_object() && !message.contains("event") &&
-                message.value("id", std::int64_t{0}) == m_sent)
-                m_answer = message;
-        });
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        m_socket.open(QUrl(QStringLiteral("ws://127.0.0.1:%1").arg(port)));
-        loop.exec();
-    }
-    // The answer ({"ok", "data" | "error"}), or an error answer when none came.
-    Json request(Json request) {
-        request["id"] = ++m_sent;
-        request["project"] = kProject;
-        m_answer.reset();
-        m_socket.sendTextMessage(QString::fromStdString(request.dump()));
-        const auto until = Clock::now() + std::chrono::seconds(60);
-        while (!m_answer && Clock::now() < until && m_socket.state() == QAbstractSocket::ConnectedState)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        if (!m_answer) return Json{{"ok", false}, {"error", {{"code", "timeout"}, {"message", "no answer"}}}};
-        return *m_answer;
-    }
-    Json call(const std::string& name, Json payload) {
-        return request({{"op", "call"}, {"name", name}, {"uid", uid}, {"payload", std::move(payload)}});
-    }
-
-    std::string uid;
-
-private:
-    QWebSocket m_socket;
-    std::int64_t m_sent = 0;
-    std::optional<Json> m_answer;
-};
+using zorv::bench::WireClient;
 
 // What the measuring player has, for the payloads.
 struct Probe {
@@ -705,7 +679,7 @@ const std::map<std::string, Before>& befores() {
                  who.uid = a.value("ok", false) ? a["data"].value("uid", std::string()) : std::string();
              };
              for (auto& connection : p.league)
-                 connection = std::make_unique<WireClient>(p.port);
+                 connection = std::make_unique<WireClient>(p.port, kProject);
              signIn(*p.league[0], "leagueA");
              signIn(*p.league[1], "leagueB");
              const Json queued =
@@ -756,8 +730,43 @@ struct Row {
 };
 using Rows = std::map<std::string, Row>;
 
+// What the heavy readers cost the others on the large store (see pressure.h).
+struct Pressure {
+    double seconds = 0;
+    std::vector<zorv::bench::PressureRow> rows;
+    zorv::bench::ClanLoads clanLoads;
+};
+
+// The reads and calls whose cost grew with the store before they went by an index or by what the
+// writes keep: what a few accounts would ask over and over to hold the server.
+std::vector<zorv::bench::PressureCase> pressureCases(const Probe& probe) {
+    std::vector<zorv::bench::PressureCase> cases;
+    for (const char* collection : {"TResp3", "TMatch", "FResp"})
+        cases.push_back({std::string("query ") + collection + " limit 10", [collection](WireClient& c) {
+                             return c.request({{"op", "query"}, {"collection", collection}, {"limit", 10}});
+                         }});
+    cases.push_back({"listen TMatch limit 10", [](WireClient& c) {
+                         const Json answer = c.request(
+                             {{"op", "listen"}, {"path", "TMatch"}, {"limit", 10}, {"listener", 1}});
+                         c.request({{"op", "unlisten"}, {"listener", 1}});
+                         return answer;
+                     }});
+    for (const char* name :
+         {"champGetTop100", "predictorGetLeaderboard", "whoWinGetLeaderboard", "gameCenterTopScores",
+          "getMyClan", "getClanLeaderboardPage", "champGetDailyClansTop100", "getRandomOpenClans"}) {
+        const auto maker = payloads().find(name);
+        const Json payload = maker != payloads().end() ? maker->second(probe) : Json{{"version", 250}};
+        cases.push_back(
+            {name, [name = std::string(name), payload](WireClient& c) { return c.call(name, payload); }});
+    }
+    return cases;
+}
+
 // Starts a server on the store, measures every call on it, and ends it. False when it did not start.
-bool measure(const Site& site, const std::vector<std::string>& functions, int repeat, Rows& rows) {
+// With `pressure`, then what heavy readers cost the others, before the functions that take the
+// probe out of his clan.
+bool measure(const Site& site, const std::vector<std::string>& functions, int repeat, Rows& rows,
+             Pressure* pressure = nullptr) {
     QTemporaryDir work;
     const quint16 port = zorv::test::freePort();
     Json config{{"listen", "127.0.0.1"},
@@ -810,7 +819,7 @@ bool measure(const Site& site, const std::vector<std::string>& functions, int re
         return zorv::bench::cpuSeconds(pid) + zorv::bench::clusterCpuSeconds(postmaster);
     };
 
-    WireClient client(port);
+    WireClient client(port, kProject);
     Probe probe;
     // One row of `repeat` requests, each made by `make`.
     const auto run = [&](const std::string& name, const std::function<Json()>& make,
@@ -845,7 +854,7 @@ bool measure(const Site& site, const std::vector<std::string>& functions, int re
                                {"secret", secret}});
     });
     probe.uid = client.uid;
-    WireClient partner(port);
+    WireClient partner(port, kProject);
     const Json other = partner.request(
         {{"op", "signIn"}, {"playerId", "G:partner" + std::to_string(fresh)}, {"displayName", "Partner"}});
     partner.uid = other.value("ok", false) ? other["data"].value("uid", std::string()) : std::string();
@@ -911,6 +920,16 @@ bool measure(const Site& site, const std::vector<std::string>& functions, int re
     client.call("claimInviteCode", {{"code", kInviteCode}});
     partner.call("claimInviteCode", {{"code", kPartnerCode}});
     for (const auto& name : order) {
+        if (pressure && pressure->seconds > 0 && name == kLast.front()) {
+            std::fprintf(stderr, "  under pressure\n");
+            pressure->rows = zorv::bench::underPressure(port, kProject, pressureCases(probe),
+                                                        {.accounts = 2,
+                                                         .connections = 8,
+                                                         .seconds = pressure->seconds,
+                                                         .clanLook = clanLook("Heavy", true)});
+            pressure->clanLoads = zorv::bench::clanLoadsEverySecond(
+                port, kProject, 100, std::max(10.0, pressure->seconds), clanLook("Loaders", false));
+        }
         const auto maker = payloads().find(name);
         const auto before = befores().find(name);
         run(
@@ -941,7 +960,7 @@ int main(int argc, char** argv) {
             return 0;
         }
         const bool known = flag == "--players" || flag == "--small" || flag == "--store" ||
-                           flag == "--threads" || flag == "--repeat";
+                           flag == "--threads" || flag == "--repeat" || flag == "--pressure";
         if (!known) {
             std::fprintf(stderr, "unknown flag %s (--help)\n", flag.c_str());
             return 2;
@@ -959,6 +978,8 @@ int main(int argc, char** argv) {
             options.postgres = value != "sqlite";
         else if (flag == "--threads")
             options.threads = std::clamp(std::atoi(value.c_str()), 1, 64);
+        else if (flag == "--pressure")
+            options.pressureSeconds = std::clamp(std::atof(value.c_str()), 0.0, 600.0);
         else
             options.repeat = std::clamp(std::atoi(value.c_str()), 1, 10000);
     }
@@ -974,6 +995,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> functions;
     bool ok = true;
     Rows rows[2];
+    Pressure pressure;
+    pressure.seconds = options.pressureSeconds;
     double seeded[2] = {0, 0};
     double bytes[2] = {0, 0};
     const int sizes[2] = {options.small, options.players};
@@ -992,7 +1015,7 @@ int main(int argc, char** argv) {
             functions = backend.functions().names();
         }
         std::fprintf(stderr, "measuring the %s store\n", s == 0 ? "small" : "large");
-        if (!measure(site, functions, options.repeat, rows[s])) return 1;
+        if (!measure(site, functions, options.repeat, rows[s], s == 1 ? &pressure : nullptr)) return 1;
     }
 
     std::printf("%s store, %d and %d players, %d calls each, one at a time\n",
@@ -1015,6 +1038,24 @@ int main(int argc, char** argv) {
             ok = false;
         }
         std::printf("\n");
+    }
+    if (!pressure.rows.empty()) {
+        std::printf(
+            "\nthe large store under 2 accounts x 8 connections asking one read or call back to back, "
+            "%.0f s each, while an honest player reads his own document\n",
+            pressure.seconds);
+        std::printf("%-34s | their answers/s | their errors | honest read p50 ms | honest read p99 ms\n",
+                    "asked");
+        for (const auto& row : pressure.rows)
+            std::printf("%-34s | %15.0f | %12ld | %18.2f | %18.2f\n", row.name.c_str(), row.theirPerSecond,
+                        row.theirFailed, zorv::bench::percentile(row.honestMs, 0.5),
+                        zorv::bench::percentile(row.honestMs, 0.99));
+        const auto& loads = pressure.clanLoads;
+        std::printf("100 players in clans of ten, each loading his clan every second: getMyClan p50 %.2f ms, "
+                    "p99 %.2f ms, %zu loads, %ld not answered with the clan\n\n",
+                    zorv::bench::percentile(loads.ms, 0.5), zorv::bench::percentile(loads.ms, 0.99),
+                    loads.ms.size(), loads.failed);
+        if (loads.failed > 0) ok = false;
     }
     for (int s = 0; s < 2; ++s)
         std::printf("%s store: seeded in %.1f s (%.0f players a second), %.1f MB\n",
