@@ -29,9 +29,10 @@
 // document, a row each: `asked | their answers/s | their errors | honest read p50 ms | p99 ms`;
 // then 100 new players in clans of ten load their clan once a second each, and the line gives
 // `getMyClan`'s p50 and p99.
-// Then the seeding time and size of each store and the bytes a player adds. Exits non-zero when a
-// call was answered with an error (the row says which), but for kNoValidPayload's, or a clan load
-// was not answered with the clan.
+// Then the large store's server's resident memory once all that was asked, the seeding time and
+// size of each store and the bytes a player adds. Exits non-zero when a call was answered with an
+// error (the row says which), but for kNoValidPayload's, or a clan load was not answered with the
+// clan.
 //   zorv_backend_scale [--players 1000000] [--small 10000] [--store postgres|sqlite] [--threads 8]
 //                      [--repeat 30] [--pressure 3]
 #include "backend/backenddatabase.h"
@@ -41,6 +42,7 @@
 #include "market/marketstore.h"
 #include "pgcluster.h"
 #include "pressure.h"
+#include "processmemory.h"
 #include "server/serverconfig.h"
 #include "serverrun.h"
 #include "wireclient.h"
@@ -733,6 +735,8 @@ using Rows = std::map<std::string, Row>;
 // What the heavy readers cost the others on the large store (see pressure.h).
 struct Pressure {
     double seconds = 0;
+    // The server's resident memory once every call and board was asked, in MB.
+    double residentMb = 0;
     std::vector<zorv::bench::PressureRow> rows;
     zorv::bench::ClanLoads clanLoads;
 };
@@ -945,6 +949,7 @@ bool measure(const Site& site, const std::vector<std::string>& functions, int re
                 if (before != befores().end()) before->second(probe);
             });
     }
+    if (pressure) pressure->residentMb = zorv::test::residentMegabytes(std::to_string(pid));
     server.terminate();
     server.waitForFinished(10000);
     return true;
@@ -1057,6 +1062,8 @@ int main(int argc, char** argv) {
                     loads.ms.size(), loads.failed);
         if (loads.failed > 0) ok = false;
     }
+    std::printf("the large store's server once every call and board was asked: %.1f MB resident\n",
+                pressure.residentMb);
     for (int s = 0; s < 2; ++s)
         std::printf("%s store: seeded in %.1f s (%.0f players a second), %.1f MB\n",
                     s == 0 ? "small" : "large", seeded[s], sizes[s] / std::max(seeded[s], 1e-9),
