@@ -12,9 +12,11 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <future>
 #include <limits>
 #include <map>
 #include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -518,6 +520,52 @@ TEST_P(ClanLeaderboardServer, TheKeptBoardsFollowEveryChangeAsAFullWorkingOutWou
             if (HasFatalFailure()) return;
         }
     }
+}
+
+// A player's result written on one server while another server lets him into a clan: the unit
+// writing the result began (its snapshot taken) before the join committed, and writes after it.
+// Neither unit saw the other's write, yet the result counts for the clan he joined that day.
+TEST_P(ClanLeaderboardServer, AResultWrittenWhileItsPlayerJoinsIsNeverLost) {
+    if (GetParam() == Host::Sqlite) GTEST_SKIP() << "SQLite's writers take turns: the units cannot meet";
+    const std::string project = "j" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
+    const auto open = [&] {
+        auto made = std::make_unique<backend::Backend>(
+            std::make_unique<backend::PgStore>(test::sharedCluster().connection().toStdString(), project));
+        server::FunctionOptions options;
+        options.clock = [this] { return now; };
+        server::registerFunctions(*made, options);
+        return made;
+    };
+    backend = open();
+    const auto joining = open();
+    now = inDay(kSeasonStart + 2, 3);
+    const auto leader = user("lead");
+    const auto clan = create(leader, 1);
+    const auto ann = user("ann");
+    std::promise<void> begun, joined;
+    std::thread result([&] {
+        bool waited = false;
+        backend::runRetrying(backend->store(), [&] {
+            backend->documents().get("ClanMembers/" + ann); // the unit's snapshot
+            if (!waited) {
+                waited = true;
+                begun.set_value();
+                joined.get_future().wait();
+            }
+            backend->documents().set("ChampDays/" + std::to_string(kSeasonStart + 2) + "/players/" + ann,
+                                     Json{{"wins", 4}, {"loses", 1}, {"scored", 6}, {"diff", 3}});
+        });
+    });
+    begun.get_future().wait();
+    const auto answer = joining->call("joinClan", Json{{"clanId", clan}, {"lgn", "Ann"}}, ann);
+    joined.set_value();
+    result.join();
+    ASSERT_TRUE(answer.ok());
+    ASSERT_EQ(answer.data()["res"], 0);
+    const Json board = page(ann);
+    ASSERT_EQ(board["clans"].size(), 1u) << board.dump();
+    EXPECT_EQ(board["clans"][0]["wins"], 4);
+    EXPECT_EQ(call("getMyClan", Json{{"version", 251}}, ann)["clan"]["wins"], 4);
 }
 
 // Clans and results stored before the boards' tables existed (a store of an earlier version) are
