@@ -9,6 +9,7 @@
 #include <charconv>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 namespace zorv::clans::leaderboard {
 
@@ -277,44 +278,42 @@ void ClanBoardTables::fill(backend::Backend& backend, std::int64_t nowMs, const 
     auto& docs = backend.documents();
     auto& store = backend.store();
     constexpr std::size_t kPage = 1000;
-    backend::runRetrying(store, [&] {
-        ClanBoardTables tables(backend);
-        // Every clan's entry and members, then the days the boards may show of those members; a
-        // page at a time, and what is written over what the writes kept meanwhile is the same.
-        std::unordered_map<std::string, std::vector<std::pair<std::string, std::int64_t>>> clansOf;
+    // Every clan's entry and members, then the day records the boards may show of those members,
+    // each page in a unit of its own: a short unit that collides with the writes of the moment
+    // runs again, where one unit over the whole store would collide with every one of them. The
+    // writes go on meanwhile and keep the tables from their own unit: what a page writes is what
+    // they keep (a share is the day record's, read now; a member who left meanwhile has no row).
+    std::unordered_set<std::string> members;
+    const auto pages = [&](const std::string& collection,
+                           const std::function<void(const backend::StoredDocument&)>& each) {
         std::optional<backend::StoredDocument> after;
         for (;;) {
-            const auto page = docs.page("Clans", after ? &*after : nullptr, kPage);
-            for (const auto& doc : page) {
-                const auto clan = clanOf(doc.id, doc.data);
-                if (!clan) continue;
-                tables.keepClan(doc.id, *clan);
-                for (const auto& m : clan->members) {
-                    store.run(kPutMember, {doc.id, m.uid, m.joinDate});
-                    clansOf[m.uid].emplace_back(doc.id, m.joinDate);
-                }
-            }
-            if (page.size() < kPage) break;
+            const auto page = backend::runRetrying(store, [&] {
+                auto read = docs.page(collection, after ? &*after : nullptr, kPage);
+                for (const auto& doc : read)
+                    each(doc);
+                return read;
+            });
+            if (page.size() < kPage) return;
             after = page.back();
         }
-        const auto [first, last] = shownDays(nowMs);
-        for (std::int64_t day = std::max<std::int64_t>(0, first); day <= last && !clansOf.empty(); ++day) {
-            after.reset();
-            for (;;) {
-                const auto page = docs.page(dayPath(day), after ? &*after : nullptr, kPage);
-                for (const auto& doc : page) {
-                    const auto it = clansOf.find(doc.id);
-                    if (it == clansOf.end()) continue;
-                    for (const auto& [clanId, joinDate] : it->second)
-                        if (joinDate < leagueDayEndMs(day))
-                            tables.setShare(day, clanId, doc.id, resultsOf(&doc.data));
-                }
-                if (page.size() < kPage) break;
-                after = page.back();
-            }
+    };
+    ClanBoardTables tables(backend);
+    pages("Clans", [&](const backend::StoredDocument& doc) {
+        const auto clan = clanOf(doc.id, doc.data);
+        if (!clan) return;
+        tables.keepClan(doc.id, *clan);
+        for (const auto& m : clan->members) {
+            store.run(kPutMember, {doc.id, m.uid, m.joinDate});
+            members.insert(m.uid);
         }
-        docs.set(kFilledPath, Json{{"days", {first, last}}});
     });
+    const auto [first, last] = shownDays(nowMs);
+    for (std::int64_t day = std::max<std::int64_t>(0, first); day <= last && !members.empty(); ++day)
+        pages(dayPath(day), [&](const backend::StoredDocument& doc) {
+            if (members.count(doc.id)) tables.dayWritten(day, doc.id, &doc.data);
+        });
+    docs.set(kFilledPath, Json{{"days", {first, last}}});
 }
 
 // A player's day result and his membership change in units that may run at once on several
