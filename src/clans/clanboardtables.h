@@ -94,12 +94,14 @@ public:
     void dayWritten(std::int64_t day, const std::string& uid, const Json* row);
 
     // A season's clans with a game, best first (wins, then goal difference, then goals, then clan
-    // id), `limit` of them from place `offset` (0: the first).
+    // id), `limit` of them from place `offset` (0: the first; the places before it are skipped on
+    // the index).
     std::vector<BoardRow> seasonRows(std::int64_t firstDay, std::int64_t offset, std::int64_t limit);
     std::vector<BoardRow> dayRows(std::int64_t day, std::int64_t limit);
     // How many clans have a game in the season.
     std::int64_t seasonClans(std::int64_t firstDay);
-    // The clan's place in the season and its results with each member's share.
+    // The clan's place in the season (a count of the clans ahead of it on the board's index, never
+    // of those behind) and its results with each member's share.
     ClanStanding seasonStanding(std::int64_t firstDay, const std::string& clanId);
     // Up to `count` list entries of open clans with room, from a random place of them on.
     std::vector<Json> openClans(std::size_t count, std::mt19937_64& rng);
