@@ -152,6 +152,7 @@ std::optional<FunctionError> DocumentStore::remove(const std::string& path) {
     if (!isDocumentPath(path)) return badPath(path);
     StoreTransaction work(m_store);
     const auto seq = m_store.removeDocument(path);
+    if (seq) written(path, nullptr);
     if (seq && !m_store.sharedAcrossProcesses())
         m_store.afterCommit([this, path, seq = *seq] { committed(path, seq, std::nullopt); });
     work.commit();
@@ -171,6 +172,7 @@ std::optional<std::string> DocumentStore::add(const std::string& collectionPath,
         const std::string path = collectionPath + "/" + id;
         auto doc = m_store.createDocument(path, collectionPath, id, text, players);
         if (!doc) continue;
+        written(path, &stored);
         if (!m_store.sharedAcrossProcesses())
             m_store.afterCommit([this, doc = std::move(*doc)] { committed(doc.path, doc.updateSeq, doc); });
         work.commit();
@@ -271,8 +273,20 @@ DocumentStore::Read DocumentStore::read(const std::string& collectionPath, const
 void DocumentStore::write(const std::string& path, Json data) {
     const Json stored = resolved(std::move(data));
     auto doc = m_store.putDocument(path, parentOf(path), idOf(path), stored.dump(), playersNamed(stored));
+    written(path, &stored);
     if (!m_store.sharedAcrossProcesses())
         m_store.afterCommit([this, doc = std::move(doc)] { committed(doc.path, doc.updateSeq, doc); });
+}
+
+void DocumentStore::onWrite(std::function<bool(const std::string& parent)> collection, WriteHook hook) {
+    m_writeHooks.push_back({std::move(collection), std::move(hook)});
+}
+
+void DocumentStore::written(const std::string& path, const Json* data) {
+    if (m_writeHooks.empty()) return;
+    const std::string parent = parentOf(path);
+    for (const auto& entry : m_writeHooks)
+        if (entry.collection(parent)) entry.hook(path, data);
 }
 
 DocumentStore::Read DocumentStore::windowOf(const Registration& registration) {

@@ -55,6 +55,15 @@ public:
 
     void setClock(Clock clock) { m_clock = std::move(clock); }
 
+    // What a mode keeps beside a collection's documents in tables of its own (a board kept by the
+    // writes): `hook` runs in the writing unit, right after each write of a document directly in
+    // a collection that `collection` names (by its path), with the document's path and what it
+    // now holds, or nothing for a removal. What it keeps so commits or rolls back with the write.
+    // Every way of writing one document calls it (set, update, add, remove); trim, which keeps a
+    // log's newest lines, does not.
+    using WriteHook = std::function<void(const std::string& path, const Json* data)>;
+    void onWrite(std::function<bool(const std::string& parent)> collection, WriteHook hook);
+
     std::optional<Json> get(const std::string& path);
     std::optional<StoredDocument> stored(const std::string& path);
     // Replaces the document, or with `merge` changes only the given top-level fields.
@@ -141,6 +150,8 @@ private:
     };
 
     void write(const std::string& path, Json data);
+    // Runs the write hooks of the collection holding `path` (see onWrite).
+    void written(const std::string& path, const Json* data);
     // The documents of a windowed listener's collection that it may see now, in its order.
     Read windowOf(const Registration& registration);
     void windowChanged(Registration& registration);
@@ -167,6 +178,11 @@ private:
 
     Store& m_store;
     Clock m_clock;
+    struct WriteHookEntry {
+        std::function<bool(const std::string&)> collection;
+        WriteHook hook;
+    };
+    std::vector<WriteHookEntry> m_writeHooks;
     std::map<ListenerId, Registration> m_listeners;
     // Watched path -> its listeners: a write looks up its document and collection, not every
     // listener of the project.

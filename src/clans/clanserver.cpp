@@ -268,12 +268,8 @@ struct Functions {
 
     // How often each player called each function lately (see ClanCallLimit).
     std::shared_ptr<ClanCallLimit> limit;
-    // The clan boards, kept for the process while nothing they come from changed.
-    std::shared_ptr<leaderboard::ClanBoards> boards;
-    // Every clan, for the boards when they are worked out again.
-    leaderboard::ClanBoards::Clans allClans() {
-        return [this] { return rankableClans(); };
-    }
+    // The clan boards' tables, kept by the writes of the clans' records and the league's days.
+    leaderboard::ClanBoardTables boards() { return leaderboard::ClanBoardTables(backend); }
 
     // True when the player has made too many of this function in the last minute.
     bool overLimit(const std::string& function, const std::string& uid) {
@@ -472,12 +468,11 @@ struct Functions {
         // a write per read made every member's reload collide with the others' on the clan's one
         // record (and told every listening member of a change that changed nothing they see).
         // A moment ahead of the clock (it was set back) is not kept either.
-        // The clan's standing is the season leaderboard's, worked out from the league's results
-        // as the leaderboard does, so both screens tell the same. Only the load asks for it: the
-        // actions' answers leave it to the screens, which keep the load's. Asked before the date
-        // below is written, so the standings kept are those of what was committed.
-        const auto standing =
-            boards->standing(backend.store(), backend.documents(), allClans(), clan->id, now());
+        // The clan's standing is the season leaderboard's, read from the boards' tables as the
+        // leaderboard reads them, so both screens tell the same. Only the load asks for it: the
+        // actions' answers leave it to the screens, which keep the load's.
+        auto tables = boards();
+        const auto standing = leaderboard::seasonStanding(tables, clan->id, now());
         if (now() - me->lastActiveDate >= kActivityRefreshMs || me->lastActiveDate > now()) {
             me->lastActiveDate = now();
             saveClan(*clan);
@@ -509,28 +504,26 @@ struct Functions {
     }
 
     Json getRandomOpenClans() {
-        const auto open = boards->randomOpen(backend.store(), backend.documents(), allClans(), now(),
-                                             std::size_t(std::max(0, options.randomClans)), rng);
+        Json open = Json::array();
+        for (auto& entry : boards().openClans(std::size_t(std::max(0, options.randomClans)), rng))
+            open.push_back(std::move(entry));
         return Json{{"res", kOk}, {"clans", open}};
     }
 
-    // Every readable clan with its list entry and members, for the leaderboards.
-    std::vector<leaderboard::RankableClan> rankableClans() {
-        std::vector<leaderboard::RankableClan> out;
-        for (const auto& doc : backend.documents().list("Clans")) {
-            StoredClan clan;
-            try {
-                clan = clanFrom(doc.data, doc.path);
-            } catch (const backend::DamagedRecord&) {
-                continue;
-            }
-            clan.id = doc.id;
-            leaderboard::RankableClan r{
-                listEntry(clan), {}, clan.open == 0 && std::int64_t(clan.members.size()) < clan.capacity()};
-            for (const auto& m : clan.members)
-                r.members.push_back({m.uid, m.joinDate});
-            out.push_back(std::move(r));
+    // A clan's record as the boards keep it: nothing for one that cannot be read, which is on no
+    // board and offered to nobody.
+    static std::optional<leaderboard::BoardClan> boardClan(const std::string& id, const Json& record) {
+        StoredClan clan;
+        try {
+            clan = clanFrom(record, clanPath(id));
+        } catch (const backend::DamagedRecord&) {
+            return std::nullopt;
         }
+        clan.id = id;
+        leaderboard::BoardClan out{
+            listEntry(clan), {}, clan.open == 0 && std::int64_t(clan.members.size()) < clan.capacity()};
+        for (const auto& m : clan.members)
+            out.members.push_back({m.uid, m.joinDate});
         return out;
     }
 
@@ -729,8 +722,10 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
                          }});
     auto f = std::make_shared<Functions>(Functions{backend, std::move(options)});
     f->limit = ClanCallLimit::of(backend, f->options.callsPerMinute);
-    f->boards = leaderboard::ClanBoards::of(backend);
-    backend.store().stampRemovals(leaderboard::boardsReadFrom);
+    // The boards follow every write of a clan's record and of a player's league day, in its unit.
+    leaderboard::ClanBoardTables::install(
+        backend, [clock = f->options.clock] { return backend::millisecondsNow(clock); },
+        &Functions::boardClan);
     backend.onForget([members = std::weak_ptr(members), limit = std::weak_ptr(f->limit),
                       clock = f->options.clock](const auto& present) {
         if (const auto m = members.lock()) m->forgetAbsent(present);
@@ -780,11 +775,12 @@ void registerFunctions(backend::Backend& backend, FunctionOptions options) {
     add("changeClanRole", method(&Functions::changeClanRole));
     add("kickClanMember", method(&Functions::kickClanMember));
     add("getClanLeaderboardPage", [](Functions& f, const Json& p, const std::string& uid) {
-        return f.boards->seasonPage(f.backend.store(), f.backend.documents(), f.allClans(), p,
-                                    f.membership(uid), f.now());
+        auto tables = f.boards();
+        return leaderboard::seasonPage(tables, p, f.membership(uid), f.now());
     });
     add("champGetDailyClansTop100", [](Functions& f, const Json&, const std::string&) {
-        return f.boards->dailyTop100(f.backend.store(), f.backend.documents(), f.allClans(), f.now());
+        auto tables = f.boards();
+        return leaderboard::dailyTop100(tables, f.now());
     });
 }
 

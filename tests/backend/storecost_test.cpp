@@ -41,6 +41,8 @@ enum class Kind { Sqlite, Postgres };
 
 // Rows of each kind beside the caller's own.
 constexpr std::int64_t kMany = 20000;
+// Clans beside the caller's, each of one player of the league days seeded.
+constexpr std::int64_t kClans = 2000;
 
 std::string randomProject() {
     return QStringLiteral("c%1")
@@ -58,7 +60,7 @@ std::string replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
-// The statements that write `kMany` rows of each kind in the stores' own tables (%N): a
+// The statements that write `kMany` rows of each kind in the stores' own tables (%N rows): a
 // collection's documents (%P the collection, %J the record), one board's scores and the users.
 const char* const kSqliteSeed[] = {
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %N)"
@@ -96,6 +98,7 @@ struct Collection {
     std::string parent;
     const char* sqlite;
     const char* postgres;
+    std::int64_t rows = kMany;
 };
 
 std::vector<Collection> seededCollections(std::int64_t today) {
@@ -115,6 +118,13 @@ std::vector<Collection> seededCollections(std::int64_t today) {
         {"whoWinVotes/201/votes",
          "json_object('scores', json('[1,0,2,1]'), 'name', 'V' || i, 'badgeId', 1, 'at', i)",
          "json_build_object('scores', '[1,0,2,1]'::json, 'name', 'V' || i, 'badgeId', 1, 'at', i)::text"},
+        // Open clans of one founder each, the players of the days above: all on the clan boards.
+        {"Clans",
+         "json_object('clanId', 'u' || i, 'name1', i % 100, 'name2', 1, 'open', 0, 'members',"
+         " json_array(json_object('uid', 'u' || i, 'lgn', 'L', 'role', 3, 'joinDate', 0)))",
+         "json_build_object('clanId', 'u' || i, 'name1', i % 100, 'name2', 1, 'open', 0, 'members',"
+         " json_build_array(json_build_object('uid', 'u' || i, 'lgn', 'L', 'role', 3, 'joinDate', 0)))::text",
+         kClans},
     };
 }
 
@@ -138,9 +148,9 @@ protected:
     // Writes the rows beside through the store's own tables, as the records of an earlier version.
     void seed() {
         const auto store = openStore();
-        const auto fill = [&](std::string text, const std::string& parent, const std::string& record) {
-            text =
-                replaced(replaced(replaced(text, "%N", std::to_string(kMany)), "%P", parent), "%J", record);
+        const auto fill = [&](std::string text, const std::string& parent, const std::string& record,
+                              std::int64_t rows = kMany) {
+            text = replaced(replaced(replaced(text, "%N", std::to_string(rows)), "%P", parent), "%J", record);
             if (GetParam() == Kind::Sqlite) {
                 static_cast<backend::BackendDatabase&>(*store).db().exec(text);
                 return;
@@ -153,7 +163,7 @@ protected:
         const bool sqlite = GetParam() == Kind::Sqlite;
         for (const auto& collection : seededCollections(today()))
             fill(sqlite ? kSqliteSeed[0] : kPostgresSeed[0], collection.parent,
-                 sqlite ? collection.sqlite : collection.postgres);
+                 sqlite ? collection.sqlite : collection.postgres, collection.rows);
         if (sqlite)
             for (std::size_t i = 1; i < std::size(kSqliteSeed); ++i)
                 fill(kSqliteSeed[i], {}, {});
@@ -222,9 +232,8 @@ TEST_P(StoreCost, BoardsCountsAndStampsReadTheirPageNotTheRowsBeside) {
     ASSERT_TRUE(me) << me.error.message;
     const std::string uid = me->uid;
     b->leaderboards().report("BestPack25", "G:me", "Me", kMany + 5);
-    // Once, before the reads are counted: a closed item's board is worked out and kept, the clan
-    // boards are worked out.
-    for (const char* function : {"predictorGetLeaderboard", "whoWinGetLeaderboard", "getClanLeaderboardPage"})
+    // Once, before the reads are counted: a closed item's board is worked out and kept.
+    for (const char* function : {"predictorGetLeaderboard", "whoWinGetLeaderboard"})
         ASSERT_TRUE(b->call(function, Json{{"squadId", 101}, {"groupId", 201}}, uid).ok()) << function;
 
     struct Case {
@@ -264,10 +273,6 @@ TEST_P(StoreCost, BoardsCountsAndStampsReadTheirPageNotTheRowsBeside) {
                       ASSERT_EQ(a["entries"].size(), 100u);
                       EXPECT_EQ(a["entries"][0]["playerId"], "G:me");
                   })},
-        {"the clan season's first page", 1,
-         answered("getClanLeaderboardPage", Json::object(), [](const Json& a) { EXPECT_EQ(a["res"], 0); })},
-        {"yesterday's clans", 1,
-         answered("champGetDailyClansTop100", Json::object(), [](const Json& a) { EXPECT_EQ(a["res"], 0); })},
         {"a new player near the players' bound", 3 * 16,
          [&b] {
              backend::AuthService::setMaxPlayers(kMany + 10);
@@ -288,6 +293,70 @@ TEST_P(StoreCost, BoardsCountsAndStampsReadTheirPageNotTheRowsBeside) {
     EXPECT_LE(readsOf(*b, [&b] { EXPECT_FALSE(b->auth().signInWithGameCenter("G:past2", "P")); }),
               GetParam() == Kind::Sqlite ? 8 : 1)
         << "a refusal at the bound reads the one user it looked for, nothing more";
+}
+
+// The clan boards on a store of many clans with results beside the caller's: each call, on a
+// server just started (nothing of the boards kept in its memory), reads its page of the boards'
+// tables, never the clans or the league days' results.
+TEST_P(StoreCost, ClanBoardsReadTheirPageNotTheClansBeside) {
+    seed();
+    std::string uid, myClan;
+    {
+        const auto b = open();
+        const auto me = b->auth().signInWithGameCenter("G:me", "Me");
+        ASSERT_TRUE(me) << me.error.message;
+        uid = me->uid;
+        // The caller's clan, the season's best with today's result, among the seeded clans.
+        const Json look{{"badge1", "1"}, {"badge2", "2"}, {"badge3", "3"}, {"kit1", "4"}, {"kit2", "5"},
+                        {"name1", 1},    {"name2", 2},    {"lgn", "Me"},   {"open", 0}};
+        const auto founded = b->call("createClan", look, uid);
+        ASSERT_TRUE(founded.ok() && founded.data()["res"] == 0) << founded.data().dump();
+        myClan = founded.data()["clan"]["clanId"].get<std::string>();
+        b->documents().set("ChampDays/" + std::to_string(today()) + "/players/" + uid,
+                           Json{{"wins", 99}, {"loses", 0}, {"scored", 99}, {"diff", 99}});
+    }
+    struct Case {
+        const char* name;
+        std::int64_t rows; // the rows its answer comes from
+        const char* function;
+        Json payload;
+        std::function<void(const Json&)> check;
+    };
+    const Case cases[] = {
+        // A board's row and its clan's entry each.
+        {"the clan season's page of the caller's clan", 2 * 10, "getClanLeaderboardPage", Json::object(),
+         [&myClan](const Json& a) {
+             ASSERT_EQ(a["clans"].size(), 10u);
+             EXPECT_EQ(a["pageNum"], 0);
+             EXPECT_EQ(a["clans"][0]["clanId"], myClan);
+             EXPECT_GE(a["clans"][1]["wins"], 14) << "filled from the clans and days before";
+         }},
+        // A numbered page is found by skipping the places before it on the index (as many as a
+        // player pages through), never the clans behind it.
+        {"a later page of the clan season", 2 * 40, "getClanLeaderboardPage", Json{{"pageNum", 3}},
+         [](const Json& a) {
+             ASSERT_EQ(a["clans"].size(), 10u);
+             EXPECT_EQ(a["clans"][0]["rank"], 31);
+         }},
+        {"yesterday's clans", 2 * 100, "champGetDailyClansTop100", Json::object(),
+         [](const Json& a) { EXPECT_EQ(a["ranks"]["top100"].size(), 100u); }},
+        {"the caller's clan with its standing", 10, "getMyClan", Json{{"version", 251}},
+         [](const Json& a) {
+             EXPECT_EQ(a["clan"]["rank"], 1);
+             EXPECT_EQ(a["clan"]["wins"], 99);
+         }},
+        {"ten open clans at random", 10, "getRandomOpenClans", Json::object(),
+         [](const Json& a) { EXPECT_EQ(a["clans"].size(), 10u); }},
+    };
+    for (const auto& c : cases) {
+        const auto b = open();
+        const std::int64_t read = readsOf(*b, [&] {
+            const auto result = b->call(c.function, c.payload, uid);
+            ASSERT_TRUE(result.ok()) << c.function << ": " << result.error().message;
+            c.check(result.data());
+        });
+        EXPECT_LE(read, mostRead(c.rows)) << c.name;
+    }
 }
 
 // Sign-ins on several connections at once (each a request thread or a server of its own) make

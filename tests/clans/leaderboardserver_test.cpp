@@ -11,7 +11,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <future>
 #include <limits>
+#include <map>
+#include <random>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +36,53 @@ constexpr std::int64_t kSeasonStart = leaderboard::kFirstSeasonDay + 52 * leader
 
 enum class Host { Sqlite, Postgres };
 
+// A clan on a board as a full working out from the records ranks it.
+struct Worked {
+    std::string id;
+    std::int64_t name1 = 0;
+    leaderboard::ClanResults results;
+    std::map<std::string, leaderboard::ClanResults> members;
+};
+struct WorkedBoards {
+    std::vector<Worked> season;
+    std::vector<Worked> yesterday;
+};
+
+// The boards worked out from every clan's record and its members' day records, each read on its
+// own: a member's day counts when he joined before it ended. Best first, clans without a game left
+// out.
+WorkedBoards workedOut(backend::DocumentStore& docs, std::int64_t nowMs) {
+    const auto season = leaderboard::clanSeasonAt(nowMs / 1000);
+    const std::int64_t yesterday = leaderboard::leagueDayAt(nowMs) - 1;
+    const auto rank = [&](std::int64_t first, std::int64_t last) {
+        std::vector<Worked> out;
+        for (const auto& doc : docs.list("Clans")) {
+            Worked clan{doc.id, doc.data.value("name1", std::int64_t(0)), {}, {}};
+            for (const auto& m : doc.data["members"])
+                for (std::int64_t day = first; day <= last; ++day) {
+                    if (m["joinDate"].get<std::int64_t>() >= leaderboard::leagueDayEndMs(day)) continue;
+                    const auto uid = m["uid"].get<std::string>();
+                    const auto row = docs.get("ChampDays/" + std::to_string(day) + "/players/" + uid);
+                    if (!row) continue;
+                    for (auto* sum : {&clan.results, &clan.members[uid]}) {
+                        sum->wins += row->value("wins", std::int64_t(0));
+                        sum->loses += row->value("loses", std::int64_t(0));
+                        sum->scored += row->value("scored", std::int64_t(0));
+                        sum->diff += row->value("diff", std::int64_t(0));
+                    }
+                }
+            if (clan.results.played()) out.push_back(std::move(clan));
+        }
+        std::sort(out.begin(), out.end(), [](const Worked& a, const Worked& b) {
+            const auto& x = a.results;
+            const auto& y = b.results;
+            return std::tie(y.wins, y.diff, y.scored, a.id) < std::tie(x.wins, x.diff, x.scored, b.id);
+        });
+        return out;
+    };
+    return {rank(season.firstDay, season.lastDay), rank(yesterday, yesterday)};
+}
+
 class ClanLeaderboardServer : public ::testing::TestWithParam<Host> {
 protected:
     void SetUp() override {
@@ -46,6 +98,75 @@ protected:
         options.clock = [this] { return now; };
         options.callsPerMinute = 1000;
         server::registerFunctions(*backend, options);
+    }
+
+    // A backend on a fresh project (or in memory), its clan functions under `options`.
+    void reopen(server::FunctionOptions options) {
+        if (GetParam() == Host::Postgres)
+            backend = test::sharedClusterBackend(
+                "r" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000));
+        else
+            backend = std::make_unique<backend::Backend>("");
+        options.clock = [this] { return now; };
+        server::registerFunctions(*backend, options);
+    }
+
+    // Every board as the full working out ranks the clans: the season board page by page, each
+    // player's clan load (its rank, figures and each member's share) and the page he is shown,
+    // and yesterday's top list.
+    void expectBoardsAsWorkedOut(const std::vector<std::string>& players) {
+        const auto worked = workedOut(backend->documents(), now);
+        Json board = Json::array();
+        for (std::int64_t n = 0;; ++n) {
+            const Json answer = page(players[0], Json{{"pageNum", n}});
+            for (const auto& c : answer["clans"])
+                board.push_back(c);
+            if (answer["clans"].size() < std::size_t(leaderboard::kPageSize)) break;
+        }
+        ASSERT_EQ(board.size(), worked.season.size());
+        std::map<std::string, std::size_t> place;
+        for (std::size_t i = 0; i < worked.season.size(); ++i) {
+            const auto& w = worked.season[i];
+            place[w.id] = i;
+            EXPECT_EQ(board[i]["clanId"], w.id) << "place " << i;
+            EXPECT_EQ(board[i]["rank"], std::int64_t(i) + 1);
+            EXPECT_EQ(board[i]["wins"], w.results.wins);
+            EXPECT_EQ(board[i]["scored"], w.results.scored);
+            EXPECT_EQ(board[i]["diff"], w.results.diff);
+        }
+        const Json top = call("champGetDailyClansTop100", Json::object(), players[0])["ranks"]["top100"];
+        ASSERT_EQ(top.size(), std::min<std::size_t>(worked.yesterday.size(), 100));
+        for (std::size_t i = 0; i < top.size(); ++i) {
+            const auto& w = worked.yesterday[i];
+            EXPECT_EQ(top[i]["name1"], w.name1) << "yesterday's place " << i;
+            EXPECT_EQ(top[i]["pos"], std::int64_t(i) + 1);
+            EXPECT_EQ(top[i]["wins"], w.results.wins);
+            EXPECT_EQ(top[i]["scored"], w.results.scored);
+            EXPECT_EQ(top[i]["diff"], w.results.diff);
+        }
+        for (const auto& uid : players) {
+            const Json loaded = call("getMyClan", Json{{"version", 251}}, uid);
+            if (loaded["res"] != 0) continue;
+            const Json& clan = loaded["clan"];
+            const auto at = place.find(clan["clanId"].get<std::string>());
+            const Worked none;
+            const Worked& w = at == place.end() ? none : worked.season[at->second];
+            EXPECT_EQ(clan["rank"], at == place.end() ? 0 : std::int64_t(at->second) + 1) << uid;
+            EXPECT_EQ(clan["wins"], w.results.wins) << uid;
+            EXPECT_EQ(clan["scored"], w.results.scored) << uid;
+            EXPECT_EQ(clan["diff"], w.results.diff) << uid;
+            for (const auto& m : clan["members"]) {
+                const auto share = w.members.find(m["memberId"].get<std::string>());
+                const leaderboard::ClanResults mine =
+                    share == w.members.end() ? leaderboard::ClanResults{} : share->second;
+                EXPECT_EQ(m["wins"], mine.wins) << uid;
+                EXPECT_EQ(m["scored"], mine.scored) << uid;
+                EXPECT_EQ(m["diff"], mine.diff) << uid;
+            }
+            EXPECT_EQ(page(uid)["pageNum"],
+                      at == place.end() ? 0 : std::int64_t(at->second) / leaderboard::kPageSize)
+                << uid;
+        }
     }
 
     std::string user(const std::string& name) {
@@ -242,12 +363,10 @@ TEST_P(ClanLeaderboardServer, NoResultsGiveAnEmptyBoardAndTheCallerMustBeSignedI
     EXPECT_FALSE(backend->call("champGetDailyClansTop100", Json::object(), "").ok());
 }
 
-// Many clans asking the boards cost one working out per change, for the process: 60 clans' members
-// asking each board again and again, on two request threads of one server, are served from the
-// standings worked out once, and a result or a new clan, written by another server on the same
-// store, is on the next answer of every board (each worked out once more). Before, every call of
-// every board ranked every clan (39-49 ms a call with 2,904 clans).
-TEST_P(ClanLeaderboardServer, ManyClansAskingTheBoardsCostOneWorkingOutPerChange) {
+// 60 clans' members asking each board on two request threads of one server get the same answers,
+// and a result or a new clan, written by another server on the same store, is on the next answer
+// of every board on both threads.
+TEST_P(ClanLeaderboardServer, AnotherServersWritesAreOnEveryThreadsNextAnswer) {
     QTemporaryDir folder;
     const std::string project = "b" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
     const auto open = [&](std::shared_ptr<backend::SharedState> shared) {
@@ -271,7 +390,6 @@ TEST_P(ClanLeaderboardServer, ManyClansAskingTheBoardsCostOneWorkingOutPerChange
     backend = open(process);
     const auto secondThread = open(process);
     const auto otherServer = open(std::make_shared<backend::SharedState>());
-    const auto boards = process->of<leaderboard::ClanBoards>("clans.boards");
 
     // Founded now, so that loading one's clan has no stale activity date to write.
     now = inDay(kSeasonStart + 1, 3);
@@ -281,19 +399,25 @@ TEST_P(ClanLeaderboardServer, ManyClansAskingTheBoardsCostOneWorkingOutPerChange
         create(leaders.back(), i);
         played(kSeasonStart + (i % 2), leaders.back(), i, 1, i, i); // half of them yesterday
     }
+    // The boards each thread answers every leader (the random list aside, which differs by design).
     const auto askAll = [&](backend::Backend& host) {
+        Json out = Json::array();
         for (const auto& uid : leaders) {
-            for (const char* board :
-                 {"getClanLeaderboardPage", "champGetDailyClansTop100", "getRandomOpenClans"}) {
+            for (const char* board : {"getClanLeaderboardPage", "champGetDailyClansTop100"}) {
                 const auto result = host.call(board, Json::object(), uid);
-                ASSERT_TRUE(result.ok()) << board;
+                EXPECT_TRUE(result.ok()) << board;
+                out.push_back(result.ok() ? result.data() : Json());
             }
-            ASSERT_TRUE(host.call("getMyClan", Json{{"version", 251}}, uid).ok());
+            EXPECT_TRUE(host.call("getRandomOpenClans", Json::object(), uid).ok());
+            const auto mine = host.call("getMyClan", Json{{"version", 251}}, uid);
+            EXPECT_TRUE(mine.ok());
+            out.push_back(mine.ok() ? Json{mine.data()["clan"]["rank"], mine.data()["clan"]["wins"]}
+                                    : Json());
         }
+        return out;
     };
-    askAll(*backend);
-    askAll(*secondThread);
-    EXPECT_EQ(boards->workedOut(), 1u) << "240 calls on each of two threads, one working out";
+    const Json before = askAll(*backend);
+    EXPECT_EQ(askAll(*secondThread), before);
     EXPECT_EQ(page(leaders[59])["clans"][0]["wins"], 59);
 
     // Another server's writes: a result and a new clan.
@@ -315,9 +439,220 @@ TEST_P(ClanLeaderboardServer, ManyClansAskingTheBoardsCostOneWorkingOutPerChange
             offered = offered || c["clanId"] == lateClan;
     }
     EXPECT_TRUE(offered) << "the other server's new clan is among the open ones";
-    askAll(*backend);
-    askAll(*secondThread);
-    EXPECT_EQ(boards->workedOut(), 3u) << "once per change";
+    const Json after = askAll(*secondThread);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(askAll(*backend), after);
+    EXPECT_EQ(after[0]["clans"][0]["wins"], 500) << "the result is on the other thread's board too";
+}
+
+// Results, joins, leaves, kicks, removed clans and the days and seasons turning, in a random order
+// (the same each run): after every step every board tells what a full working out from the
+// records tells.
+TEST_P(ClanLeaderboardServer, TheKeptBoardsFollowEveryChangeAsAFullWorkingOutWould) {
+    server::FunctionOptions options;
+    options.callsPerMinute = 100000;
+    options.createsPerDay = 1000;
+    options.joinsPerDay = 1000;
+    reopen(options);
+    std::int64_t names = 0;
+    for (const unsigned seed : {7u, 11u}) {
+        SCOPED_TRACE(seed);
+        std::mt19937 rng(seed);
+        const auto pick = [&](std::size_t n) {
+            return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng);
+        };
+        const auto number = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+        now = inDay(kSeasonStart + 5 + std::int64_t(seed) * 14, 2); // near the season's end: it turns
+        std::vector<std::string> players;
+        for (int i = 0; i < 12; ++i)
+            players.push_back(user("s" + std::to_string(seed) + "p" + std::to_string(i)));
+        const auto clanOf = [&](const std::string& uid) -> std::optional<Json> {
+            const auto member = backend->documents().get("ClanMembers/" + uid);
+            if (!member || !member->contains("clanId")) return std::nullopt;
+            return backend->documents().get("Clans/" + (*member)["clanId"].get<std::string>());
+        };
+        for (int step = 0; step < 70; ++step) {
+            SCOPED_TRACE(step);
+            const std::string& uid = players[pick(players.size())];
+            const std::int64_t today = leaderboard::leagueDayAt(now);
+            const auto clan = clanOf(uid);
+            switch (number(0, 9)) {
+            case 0:
+            case 1:
+            case 2: // a result of today or yesterday, written again as the league does
+                played(today - std::int64_t(pick(2)), uid, number(0, 6), number(0, 3), number(0, 9),
+                       number(-4, 6));
+                break;
+            case 3:
+                if (!clan) create(uid, ++names % 100);
+                break;
+            case 4:
+            case 5: { // a join: of another clan, leaving his own
+                const auto all = backend->documents().list("Clans");
+                if (!all.empty())
+                    call("joinClan", Json{{"clanId", all[pick(all.size())].id}, {"lgn", "J"}}, uid);
+                break;
+            }
+            case 6:
+                if (clan) call("leaveClan", Json{{"clientClanId", (*clan)["clanId"]}}, uid);
+                break;
+            case 7: // the leader kicks one
+                if (clan && (*clan)["members"].size() > 1) {
+                    std::string leader;
+                    for (const auto& m : (*clan)["members"])
+                        if (m["role"] == 3) leader = m["uid"].get<std::string>();
+                    const auto& members = (*clan)["members"];
+                    const auto target = members[pick(members.size())]["uid"].get<std::string>();
+                    call("kickClanMember", Json{{"clanId", (*clan)["clanId"]}, {"memberId", target}}, leader);
+                }
+                break;
+            case 8: // a clan removed as a whole, or a day record taken back
+                if (clan && pick(2) == 0)
+                    backend->documents().remove("Clans/" + (*clan)["clanId"].get<std::string>());
+                else
+                    backend->documents().remove("ChampDays/" + std::to_string(today) + "/players/" + uid);
+                break;
+            case 9: // time goes on: hours, or past the day's turn
+                now += std::int64_t(number(1, 20)) * 3600 * 1000;
+                break;
+            }
+            expectBoardsAsWorkedOut(players);
+            if (HasFatalFailure()) return;
+        }
+    }
+}
+
+// A player's result written on one server while another server lets him into a clan: the unit
+// writing the result began (its snapshot taken) before the join committed, and writes after it.
+// Neither unit saw the other's write, yet the result counts for the clan he joined that day.
+TEST_P(ClanLeaderboardServer, AResultWrittenWhileItsPlayerJoinsIsNeverLost) {
+    if (GetParam() == Host::Sqlite) GTEST_SKIP() << "SQLite's writers take turns: the units cannot meet";
+    const std::string project = "j" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
+    const auto open = [&] {
+        auto made = std::make_unique<backend::Backend>(
+            std::make_unique<backend::PgStore>(test::sharedCluster().connection().toStdString(), project));
+        server::FunctionOptions options;
+        options.clock = [this] { return now; };
+        server::registerFunctions(*made, options);
+        return made;
+    };
+    backend = open();
+    const auto joining = open();
+    now = inDay(kSeasonStart + 2, 3);
+    const auto leader = user("lead");
+    const auto clan = create(leader, 1);
+    const auto ann = user("ann");
+    std::promise<void> begun, joined;
+    std::thread result([&] {
+        bool waited = false;
+        backend::runRetrying(backend->store(), [&] {
+            backend->documents().get("ClanMembers/" + ann); // the unit's snapshot
+            if (!waited) {
+                waited = true;
+                begun.set_value();
+                joined.get_future().wait();
+            }
+            backend->documents().set("ChampDays/" + std::to_string(kSeasonStart + 2) + "/players/" + ann,
+                                     Json{{"wins", 4}, {"loses", 1}, {"scored", 6}, {"diff", 3}});
+        });
+    });
+    begun.get_future().wait();
+    const auto answer = joining->call("joinClan", Json{{"clanId", clan}, {"lgn", "Ann"}}, ann);
+    joined.set_value();
+    result.join();
+    ASSERT_TRUE(answer.ok());
+    ASSERT_EQ(answer.data()["res"], 0);
+    const Json board = page(ann);
+    ASSERT_EQ(board["clans"].size(), 1u) << board.dump();
+    EXPECT_EQ(board["clans"][0]["wins"], 4);
+    EXPECT_EQ(call("getMyClan", Json{{"version", 251}}, ann)["clan"]["wins"], 4);
+}
+
+// Clans and results stored before the boards' tables existed (a store of an earlier version) are
+// on the boards once the clans' functions are installed on it, and later writes move them on.
+TEST_P(ClanLeaderboardServer, ClansAndResultsStoredBeforeTheTablesAreOnTheBoards) {
+    QTemporaryDir folder;
+    const std::string project = "f" + std::to_string(QRandomGenerator::global()->generate64() % 1000000000);
+    const auto open = [&] {
+        if (GetParam() == Host::Postgres)
+            return std::make_unique<backend::Backend>(std::make_unique<backend::PgStore>(
+                test::sharedCluster().connection().toStdString(), project));
+        return std::make_unique<backend::Backend>(folder.filePath(QStringLiteral("f.db")).toStdString());
+    };
+    now = inDay(kSeasonStart + 3, 4);
+    const std::int64_t today = kSeasonStart + 3;
+    std::string ann, bob, cid, dan;
+    {
+        // Written as the records' own forms, with no clan function installed.
+        const auto before = open();
+        const auto player = [&](const char* name) {
+            return before->auth().signInWithGameCenter(std::string("gc-") + name, name)->uid;
+        };
+        ann = player("ann"), bob = player("bob"), cid = player("cid"), dan = player("dan");
+        auto& docs = before->documents();
+        const auto record = [&](const std::string& id, std::int64_t name1, bool open,
+                                const std::vector<std::pair<std::string, std::int64_t>>& members) {
+            Json list = Json::array();
+            for (const auto& [uid, joined] : members)
+                list.push_back(Json{{"uid", uid}, {"lgn", uid}, {"role", 3}, {"joinDate", joined}});
+            docs.set("Clans/" + id, Json{{"clanId", id},
+                                         {"name1", name1},
+                                         {"name2", 2},
+                                         {"open", open ? 0 : 1},
+                                         {"members", list}});
+            for (const auto& [uid, joined] : members)
+                docs.set("ClanMembers/" + uid, Json{{"clanId", id}});
+        };
+        record("AAAA", 1, true, {{ann, inDay(kSeasonStart - 10, 0)}, {bob, inDay(today - 1, 5)}});
+        record("BBBB", 2, false, {{cid, inDay(kSeasonStart - 10, 0)}});
+        record("CCCC", 3, true, {{dan, inDay(today, 1)}});
+        const auto day = [&](std::int64_t d, const std::string& uid, std::int64_t wins, std::int64_t scored) {
+            docs.set("ChampDays/" + std::to_string(d) + "/players/" + uid,
+                     Json{{"wins", wins}, {"loses", 1}, {"scored", scored}, {"diff", wins - 1}});
+        };
+        day(kSeasonStart, ann, 4, 9);
+        day(today - 1, ann, 1, 2);
+        day(today - 1, bob, 5, 5); // the day bob joined counts whole
+        day(today - 2, bob, 9, 9); // before he joined: not the clan's
+        day(today - 1, cid, 3, 3);
+        day(kSeasonStart - 1, cid, 50, 50); // the season before
+        day(today - 1, dan, 7, 7);          // before he joined
+    }
+    backend = open();
+    server::FunctionOptions options;
+    options.clock = [this] { return now; };
+    server::registerFunctions(*backend, options);
+    const Json season = page(ann);
+    ASSERT_EQ(season["clans"].size(), 2u) << season.dump();
+    EXPECT_EQ(season["clans"][0]["clanId"], "AAAA");
+    EXPECT_EQ(season["clans"][0]["wins"], 10);
+    EXPECT_EQ(season["clans"][0]["scored"], 16);
+    EXPECT_EQ(season["clans"][1]["clanId"], "BBBB");
+    EXPECT_EQ(season["clans"][1]["wins"], 3);
+    const Json top = call("champGetDailyClansTop100", Json::object(), ann)["ranks"]["top100"];
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0]["name1"], 1);
+    EXPECT_EQ(top[0]["wins"], 6);
+    EXPECT_EQ(top[1]["name1"], 2);
+    const Json mine = call("getMyClan", Json{{"version", 251}}, bob)["clan"];
+    EXPECT_EQ(mine["rank"], 1);
+    EXPECT_EQ(mine["wins"], 10);
+    std::vector<std::string> offered;
+    const Json randomAnswer = call("getRandomOpenClans", Json::object(), cid);
+    for (const auto& c : randomAnswer["clans"])
+        offered.push_back(c["clanId"].get<std::string>());
+    std::sort(offered.begin(), offered.end());
+    EXPECT_EQ(offered, (std::vector<std::string>{"AAAA", "CCCC"})) << "the closed clan is not offered";
+
+    // A result written now moves what the fill kept, and a second opening keeps it as it is.
+    played(today, cid, 20, 0, 20, 20);
+    backend = open();
+    server::registerFunctions(*backend, options);
+    const Json later = page(ann);
+    ASSERT_EQ(later["clans"].size(), 2u);
+    EXPECT_EQ(later["clans"][0]["clanId"], "BBBB");
+    EXPECT_EQ(later["clans"][0]["wins"], 23);
+    EXPECT_EQ(later["clans"][1]["wins"], 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, ClanLeaderboardServer, ::testing::Values(Host::Sqlite, Host::Postgres),
