@@ -103,9 +103,8 @@ BackendDatabase::BackendDatabase(const std::string& path)
     }
     m_db.exec("DROP INDEX IF EXISTS DocumentsByParent");
     m_db.exec("CREATE INDEX IF NOT EXISTS DocumentsByParentSeq ON Documents(parent, createSeq)");
-    // A collection's newest write and its newest removal, for its stamp (collectionStamp).
-    m_db.exec("CREATE INDEX IF NOT EXISTS DocumentsByUpdate ON Documents(parent, updateSeq)");
-    m_db.exec("CREATE TABLE IF NOT EXISTS Removals (parent TEXT PRIMARY KEY NOT NULL, seq INTEGER NOT NULL)");
+    // Nothing reads a collection's newest write any more: its index only cost every write.
+    m_db.exec("DROP INDEX IF EXISTS DocumentsByUpdate");
     addReaders();
     m_db.exec("INSERT OR IGNORE INTO Counters (name, value) VALUES ('seq', 0)");
     // The users' count, kept by every user made; a file from before it has its users counted once.
@@ -253,29 +252,6 @@ BackendDatabase::trimCollection(const std::string& parent, std::size_t keep,
     return removed;
 }
 
-CollectionStamp BackendDatabase::collectionStamp(const std::vector<std::string>& parents) {
-    // Each collection's newest write is the last entry of its range of DocumentsByUpdate (SQLite
-    // reads a max() of an index's range as that one entry), its newest removal one row.
-    CollectionStamp stamp;
-    for (const auto& parent : parents) {
-        Prepared find(*this, "SELECT (SELECT coalesce(max(seq), 0) FROM Removals WHERE parent = ?1),"
-                             " (SELECT coalesce(max(updateSeq), 0) FROM Documents WHERE parent = ?1)");
-        find->bind(1, parent);
-        if (!find->executeStep()) continue;
-        stamp.removed = std::max<std::int64_t>(stamp.removed, find->getColumn(0).getInt64());
-        stamp.newest = std::max<std::int64_t>(stamp.newest, find->getColumn(1).getInt64());
-    }
-    return stamp;
-}
-
-void BackendDatabase::keepRemoval(const std::string& parent, std::int64_t seq) {
-    Prepared keep(*this, "INSERT INTO Removals (parent, seq) VALUES (?, ?)"
-                         " ON CONFLICT(parent) DO UPDATE SET seq = max(seq, excluded.seq)");
-    keep->bind(1, parent);
-    keep->bind(2, static_cast<int64_t>(seq));
-    keep->exec();
-}
-
 StoredDocument BackendDatabase::putDocument(const std::string& path, const std::string& parent,
                                             const std::string& id, const std::string& data,
                                             const std::vector<std::string>& players) {
@@ -313,7 +289,6 @@ std::optional<std::int64_t> BackendDatabase::removeDocument(const std::string& p
         readers->bind(1, path);
         readers->exec();
         seq = nextSeq();
-        keepRemovalOf(path, *seq);
     }
     work.commit();
     return seq;

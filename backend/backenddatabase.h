@@ -30,7 +30,6 @@ public:
                                                std::size_t limit) override;
     std::vector<StoredDocument> firstDocuments(const std::string& parent, const std::string& player,
                                                std::size_t limit) override;
-    CollectionStamp collectionStamp(const std::vector<std::string>& parents) override;
     StoredDocument putDocument(const std::string& path, const std::string& parent, const std::string& id,
                                const std::string& data, const std::vector<std::string>& players) override;
     std::optional<std::int64_t> removeDocument(const std::string& path) override;
@@ -50,7 +49,6 @@ public:
     StoreRows run(const TableStatement& statement, const std::vector<StoreValue>& values) override;
 
 protected:
-    void keepRemoval(const std::string& parent, std::int64_t seq) override;
     void beginWork() override;
     void commitWork() override;
     void rollbackWork() override;

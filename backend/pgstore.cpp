@@ -771,9 +771,8 @@ void PgStore::createProjectTables() {
                    " doc_id TEXT NOT NULL, data TEXT NOT NULL, create_seq BIGINT NOT NULL,"
                    " update_seq BIGINT NOT NULL)"));
     setup.exec(sql("CREATE INDEX IF NOT EXISTS documents_by_parent ON @.documents (parent, create_seq)"));
-    // A collection's newest write, for its stamp (collectionStamp), and its newest removal.
-    setup.exec(sql("CREATE INDEX IF NOT EXISTS documents_by_update ON @.documents (parent, update_seq)"));
-    setup.exec(sql("CREATE TABLE IF NOT EXISTS @.removals (parent TEXT PRIMARY KEY, seq BIGINT NOT NULL)"));
+    // Nothing reads a collection's newest write any more: its index only cost every write.
+    setup.exec(sql("DROP INDEX IF EXISTS @.documents_by_update"));
     setup.exec(
         sql("CREATE TABLE IF NOT EXISTS @.scores (leaderboard TEXT NOT NULL, player_id TEXT NOT NULL,"
             " display_name TEXT NOT NULL, score BIGINT NOT NULL, PRIMARY KEY (leaderboard, player_id))"));
@@ -918,29 +917,6 @@ std::vector<StoredDocument> PgStore::firstDocuments(const std::string& parent, c
         parent, player, count));
 }
 
-CollectionStamp PgStore::collectionStamp(const std::vector<std::string>& parents) {
-    // Paths hold no line break: the parents go as one parameter, split by the statement. Each
-    // collection's newest write is the last entry of its range of documents_by_update, and its
-    // newest removal one row of the removals: a count of the documents read every one of them.
-    std::string joined;
-    for (const auto& parent : parents)
-        joined += (joined.empty() ? "" : "\n") + parent;
-    const auto rows = m_session->exec(
-        sql("SELECT coalesce((SELECT max(r.seq) FROM @.removals r"
-            " WHERE r.parent = ANY(string_to_array($1, E'\\n'))), 0),"
-            " coalesce((SELECT max(w.seq) FROM unnest(string_to_array($1, E'\\n')) AS p(parent)"
-            " CROSS JOIN LATERAL (SELECT d.update_seq AS seq FROM @.documents d WHERE d.parent = p.parent"
-            " ORDER BY d.update_seq DESC LIMIT 1) w), 0)"),
-        joined);
-    return {rows[0][0].as<std::int64_t>(), rows[0][1].as<std::int64_t>()};
-}
-
-void PgStore::keepRemoval(const std::string& parent, std::int64_t seq) {
-    m_session->exec(sql("INSERT INTO @.removals AS r (parent, seq) VALUES ($1, $2)"
-                        " ON CONFLICT (parent) DO UPDATE SET seq = GREATEST(r.seq, excluded.seq)"),
-                    parent, seq);
-}
-
 std::vector<StoredDocument> PgStore::documentsAfter(const std::string& parent, const StoredDocument* after,
                                                     std::size_t limit) {
     // Every creation here has a number of its own, counted from 1: the page is a range of the
@@ -1053,7 +1029,6 @@ std::optional<std::int64_t> PgStore::removeDocument(const std::string& path) {
         path, m_channel, noticeTail(path, nullptr));
     std::optional<std::int64_t> seq;
     if (!rows.empty()) seq = rows[0][0].as<std::int64_t>();
-    if (seq) keepRemovalOf(path, *seq);
     work.commit();
     return seq;
 }
@@ -1085,8 +1060,6 @@ PgStore::trimCollection(const std::string& parent, std::size_t keep, const std::
     std::vector<std::pair<std::string, std::int64_t>> removed;
     for (const auto& row : rows)
         removed.emplace_back(row[0].as<std::string>(), row[1].as<std::int64_t>());
-    for (const auto& [path, seq] : removed)
-        keepRemovalOf(path, seq);
     return removed;
 }
 

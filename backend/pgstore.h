@@ -84,7 +84,6 @@ public:
 
     std::optional<StoredDocument> document(const std::string& path) override;
     std::vector<StoredDocument> documents(const std::string& parent) override;
-    CollectionStamp collectionStamp(const std::vector<std::string>& parents) override;
     // Through the collection's index, the page alone.
     std::vector<StoredDocument> documentsAfter(const std::string& parent, const StoredDocument* after,
                                                std::size_t limit) override;
@@ -145,9 +144,6 @@ protected:
     void beginWork() override;
     void commitWork() override;
     void rollbackWork() override;
-
-protected:
-    void keepRemoval(const std::string& parent, std::int64_t seq) override;
 
 private:
     void setUp();

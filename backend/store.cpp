@@ -263,33 +263,6 @@ bool Store::insertUserWithin(const UserRecord& user, std::int64_t most) {
     return true;
 }
 
-void Store::stampRemovals(std::function<bool(const std::string& parent)> stamped) {
-    m_stampedRemovals.push_back(std::move(stamped));
-}
-
-bool Store::removalsStamped(const std::string& parent) const {
-    return std::any_of(m_stampedRemovals.begin(), m_stampedRemovals.end(),
-                       [&](const auto& stamped) { return stamped(parent); });
-}
-
-void Store::keepRemovalOf(const std::string& path, std::int64_t seq) {
-    if (m_stampedRemovals.empty()) return;
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return;
-    const std::string parent = path.substr(0, slash);
-    if (removalsStamped(parent)) keepRemoval(parent, seq);
-}
-
-CollectionStamp Store::collectionStamp(const std::vector<std::string>& parents) {
-    CollectionStamp stamp;
-    for (const auto& parent : parents)
-        for (const auto& doc : documents(parent)) {
-            ++stamp.removed;
-            stamp.newest = std::max(stamp.newest, doc.updateSeq);
-        }
-    return stamp;
-}
-
 std::vector<StoredDocument> Store::documentsAfter(const std::string& parent, const StoredDocument* after,
                                                   std::size_t limit) {
     // In the order of documents(): by creation, then by path (documents made before creations

@@ -212,16 +212,6 @@ private:
     static bool takeTurn(const std::string& key);
 };
 
-// See Store::collectionStamp.
-struct CollectionStamp {
-    // Moves with every removal from the collections: the newest removal's sequence number among
-    // them (this base store: their count).
-    std::int64_t removed = 0;
-    // The newest write's sequence number among them.
-    std::int64_t newest = 0;
-    bool operator==(const CollectionStamp&) const = default;
-};
-
 // What a backend project keeps: documents, users and scores. The embedded backend keeps them in
 // SQLite, the standalone server in SQLite or PostgreSQL. Statements outside a transaction commit
 // alone; everything between begin() and commit() commits together (nested scopes join the outer
@@ -245,18 +235,6 @@ public:
     // reads the whole collection. Its snapshot is listingSnapshot()'s, as for documents().
     virtual std::vector<StoredDocument> firstDocuments(const std::string& parent, const std::string& player,
                                                        std::size_t limit);
-    // What moves with every write to the collections and every removal from them: the newest
-    // write's sequence number (a document made or written again takes a newer number than any
-    // before it) and the newest removal's, so a result worked out from them stands while it
-    // stays. Removals are kept only for the collections stampRemovals names, by each removal in
-    // its own unit; the newest write is read from an index. A few index entries read, however
-    // many documents they hold; this base store reads them.
-    virtual CollectionStamp collectionStamp(const std::vector<std::string>& parents);
-    // The collections (by path) whose removals collectionStamp sees; every process writing the
-    // store names the same ones when it installs the modes that ask their stamps. Only those
-    // keep a row of removals: one row that every removal of a busy collection wrote would order
-    // all its writers one after the other.
-    void stampRemovals(std::function<bool(const std::string& parent)> stamped);
     // Removes the collection's documents past its newest `keep` (by creation), each with the
     // documents of its collection `subcollection`; the removed paths with their deletions'
     // sequence numbers. This one reads the collection and removes one by one; a store may do it
@@ -366,16 +344,6 @@ public:
     void afterCommit(std::function<void()> work);
 
 protected:
-    // Whether stampRemovals names the collection.
-    bool removalsStamped(const std::string& parent) const;
-    // After a removal at `path` in the unit that removed it: kept (keepRemoval) when
-    // stampRemovals names its collection.
-    void keepRemovalOf(const std::string& path, std::int64_t seq);
-    // Keeps the collection's newest removal (a store whose stamps see removals).
-    virtual void keepRemoval(const std::string& parent, std::int64_t seq) {
-        (void)parent;
-        (void)seq;
-    }
     void countRead(std::size_t documents) { m_documentsRead += static_cast<std::int64_t>(documents); }
     // The store's own part of lockKey, once the player's share is counted: `waitMs` > 0 always.
     virtual void lockKeyWaiting(const std::string& key, int waitMs) {
@@ -395,7 +363,6 @@ private:
     bool m_failed = false;
     std::vector<std::function<void()>> m_afterCommit;
     std::vector<std::string> m_turnsHeld;
-    std::vector<std::function<bool(const std::string&)>> m_stampedRemovals;
 };
 
 // One unit of work: rolled back when an exception leaves it, committed otherwise (an early return
