@@ -395,7 +395,8 @@ TEST(ClanCallLimits, PlayersWhoStoppedCallingAreForgotten) {
 }
 
 // Counts shared by the request threads forget the players who left the server, whichever
-// thread asks: one who left starts a new minute, one still connected keeps his.
+// thread asks, and give up the room they took: one who left starts a new minute, one still
+// connected keeps his.
 TEST(ClanCallLimits, SharedCountsForgetThePlayersWhoLeft) {
     backend::Backend first("");
     backend::Backend second("");
@@ -407,8 +408,11 @@ TEST(ClanCallLimits, SharedCountsForgetThePlayersWhoLeft) {
         EXPECT_FALSE(here.overLimit("getMyClan", uid, now));
         EXPECT_TRUE(there.overLimit("getMyClan", uid, now + 1)) << uid << ": one minute for both threads";
     }
+    for (int i = 0; i < 4000; ++i)
+        EXPECT_FALSE(here.overLimit("getMyClan", "p" + std::to_string(i), now));
     there.forgetAbsent([](const std::string& uid) { return uid == "stays"; }, now + 2);
     EXPECT_EQ(here.tracked(), 1u);
+    EXPECT_LT(counts->calls.bucket_count(), 100u) << "the table shrinks with what it holds";
     EXPECT_TRUE(here.overLimit("getMyClan", "stays", now + 3)) << "the player still there keeps his minute";
     EXPECT_FALSE(here.overLimit("getMyClan", "left", now + 3)) << "the player who left starts a new one";
 }
