@@ -248,15 +248,23 @@ void BackendServer::trimAfterDrop() {
     }
     // What a round of players left alive (their uids, memberships and call counts, kept for the
     // next calls) lies scattered over the pages their sessions used, one live block holding a
-    // whole page: each request thread first forgets the players who left, then the last to be
-    // done has the memory trimmed.
-    if (m_requestWorkers.empty()) return trimNow(open, peak);
-    auto left = std::make_shared<std::atomic<std::size_t>>(m_requestWorkers.size());
+    // whole page: each request thread first forgets the players who left. Every thread that
+    // served them then empties its allocator cache (a quiet thread's stays full, and pins the
+    // pages of its blocks), and the last to be done has the memory trimmed.
+    // Each thread once: a request thread on a socket thread's loop empties the cache of both.
+    std::vector<std::pair<QObject*, RequestWorker*>> threads;
     for (RequestWorker* worker : m_requestWorkers)
+        threads.emplace_back(worker, worker);
+    for (SocketWorker* worker : m_workers)
+        if (!worker->localWorker()) threads.emplace_back(worker, nullptr);
+    if (threads.empty()) return trimNow(open, peak);
+    auto left = std::make_shared<std::atomic<std::size_t>>(threads.size());
+    for (const auto& [target, worker] : threads)
         QMetaObject::invokeMethod(
-            worker,
-            [this, worker, left, open, peak] {
-                worker->forgetAbsent();
+            target,
+            [this, worker = worker, left, open, peak] {
+                if (worker) worker->forgetAbsent();
+                releaseThreadCache();
                 if (--*left == 0)
                     QMetaObject::invokeMethod(
                         this, [this, open, peak] { trimNow(open, peak); }, Qt::QueuedConnection);
@@ -265,6 +273,7 @@ void BackendServer::trimAfterDrop() {
 }
 
 void BackendServer::trimNow(int open, int peak) {
+    releaseThreadCache();
     releaseFreePages();
     const HeapFigures after = heapFigures();
     qInfo().noquote() << QStringLiteral(

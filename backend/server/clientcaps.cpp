@@ -84,6 +84,11 @@ bool PlayerConnections::add(const std::string& player) {
     return true;
 }
 
+bool PlayerConnections::holds(const std::string& player) {
+    std::lock_guard lock(m_lock);
+    return m_open.count(player) > 0;
+}
+
 void PlayerConnections::remove(const std::string& player) {
     std::lock_guard lock(m_lock);
     const auto it = m_open.find(player);

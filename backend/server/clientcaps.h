@@ -69,6 +69,8 @@ public:
     // One more connection of `player` (project and uid); false, and nothing counted, over the cap.
     bool add(const std::string& player);
     void remove(const std::string& player);
+    // Whether `player` has a connection open.
+    bool holds(const std::string& player);
 
 private:
     int m_cap;

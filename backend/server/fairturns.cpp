@@ -36,4 +36,12 @@ void FairTurns::charge(const std::string& player, double start, double milliseco
             it = it->second <= m_now - m_idleCreditMs ? m_clocks.erase(it) : std::next(it);
 }
 
+void FairTurns::forgetAbsent(const std::function<bool(const std::string&)>& present) {
+    // Made again rather than erased from, so the table's buckets shrink with it.
+    std::unordered_map<std::string, double> kept;
+    for (auto& [player, clock] : m_clocks)
+        if (present(player)) kept.emplace(player, clock);
+    m_clocks = std::move(kept);
+}
+
 } // namespace zorv::backend

@@ -2,6 +2,8 @@
 
 #include <QtGlobal>
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,6 +47,11 @@ public:
     void charge(const std::string& player, double start, double milliseconds);
     // The clock of the request started last.
     double now() const { return m_now; }
+    // Forgets the clocks of the players `present` does not name (they have no connection on the
+    // thread left): one who comes back starts where a new player does.
+    void forgetAbsent(const std::function<bool(const std::string&)>& present);
+    // Players whose clock is kept.
+    std::size_t players() const { return m_clocks.size(); }
 
 private:
     const double m_idleCreditMs;

@@ -51,4 +51,9 @@ void releaseFreePages() {
 #endif
 }
 
+void releaseThreadCache() {
+    // glibc's thread caches hold a few small blocks of each size, left as they are.
+    if (mallctl) mallctl("thread.tcache.flush", nullptr, nullptr, nullptr, 0);
+}
+
 } // namespace zorv::backend

@@ -21,4 +21,10 @@ HeapFigures heapFigures();
 // Hands the free pages of every arena back to the system.
 void releaseFreePages();
 
+// Gives the blocks the calling thread's allocator cache holds back to their arenas, where a
+// trim can then hand their pages back. A thread refills and empties its cache only as it
+// allocates: one that went quiet after a busy spell keeps its full cache, counted as in use,
+// and the pages it pins, until it allocates again. Runs on the thread whose cache it empties.
+void releaseThreadCache();
+
 } // namespace zorv::backend

@@ -68,12 +68,16 @@ void RequestWorker::shutDown() {
 
 void RequestWorker::forgetAbsent() {
     if (!m_host) return;
-    std::set<std::string> present;
-    for (const auto& [id, connection] : m_sessions)
-        for (const auto& [project, uid] : connection.session->user)
-            present.insert(uid);
-    const auto isPresent = [&present](const std::string& uid) { return present.count(uid) > 0; };
+    std::set<std::string> here;
+    for (auto& [id, connection] : m_sessions)
+        here.insert(turnKey(id, connection));
+    m_turns.forgetAbsent([&here](const std::string& player) { return here.count(player) > 0; });
     for (const auto& [name, backend] : m_host->projects()) {
+        // Connected to the process, on whichever thread: what the threads share (a player's
+        // clan calls of the last minute) is counted over all his connections.
+        const auto isPresent = [this, &name](const std::string& uid) {
+            return m_server->m_playerConnections.holds(name + "/" + uid);
+        };
         try {
             backend->forgetAbsent(isPresent);
         } catch (const std::exception& e) {

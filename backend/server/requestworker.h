@@ -62,9 +62,9 @@ public:
 
     bool allows(const std::string& project) const { return m_host && m_host->allows(project); }
 
-    // Everything the thread's projects keep of players with no session here is given up (see
-    // Backend::forgetAbsent): a player's connections are each served by one thread, so one with
-    // none here is not served by it.
+    // Everything the thread's projects keep of players with no connection to the server left is
+    // given up (see Backend::forgetAbsent), and the turns' clocks of players with none on this
+    // thread.
     void forgetAbsent();
 
     // An app's REST route; the caller named by its uid and proven by its secret.

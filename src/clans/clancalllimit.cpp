@@ -18,8 +18,7 @@ constexpr std::uint64_t kSweepEvery = 4096;
 ClanCallLimit::ClanCallLimit(backend::Store& store, std::int64_t perMinute, std::shared_ptr<Counts> shared)
     : m_store(store)
     , m_perMinute(perMinute)
-    , m_counts(shared ? std::move(shared) : std::make_shared<Counts>())
-    , m_shared(m_counts.use_count() > 1) {}
+    , m_counts(shared ? std::move(shared) : std::make_shared<Counts>()) {}
 
 std::shared_ptr<ClanCallLimit> ClanCallLimit::of(backend::Backend& backend, std::int64_t perMinute) {
     backend::SharedState* shared = backend.shared();
@@ -50,14 +49,13 @@ bool ClanCallLimit::overLimit(const std::string& function, const std::string& ui
 
 void ClanCallLimit::forgetAbsent(const std::function<bool(const std::string&)>& present, std::int64_t nowMs) {
     std::lock_guard guard(m_counts->lock);
-    if (m_shared) {
-        sweep(nowMs);
-        return;
-    }
+    m_counts->sinceSweep = 0;
+    m_counts->lastSweep = nowMs;
     // Made again rather than erased from, so the table's buckets shrink with it.
     std::unordered_map<std::string, std::vector<std::int64_t>> kept;
     for (auto& [key, times] : m_counts->calls)
-        if (present(key.substr(0, key.find('\n')))) kept.emplace(key, std::move(times));
+        if (!times.empty() && times.back() > nowMs - kMinuteMs && present(key.substr(0, key.find('\n'))))
+            kept.emplace(key, std::move(times));
     m_counts->calls = std::move(kept);
 }
 

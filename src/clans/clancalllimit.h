@@ -47,8 +47,9 @@ public:
     // pass: his calls at once are capped (two by default), and so is what that adds.
     bool overLimit(const std::string& function, const std::string& uid, std::int64_t nowMs);
 
-    // Forgets the calls of the players `present` does not name. Counts shared with other threads
-    // know no thread's players: there only the players who have not called for a minute go.
+    // Forgets the calls of the players `present` does not name, and those of the players who have
+    // not called for a minute. With counts shared by other threads, `present` names the players
+    // connected to any of them.
     void forgetAbsent(const std::function<bool(const std::string&)>& present, std::int64_t nowMs);
 
     // Players (and functions) with a call in the last minute, as last swept.
@@ -61,7 +62,6 @@ private:
     backend::Store& m_store;
     std::int64_t m_perMinute;
     std::shared_ptr<Counts> m_counts;
-    bool m_shared;
 };
 
 } // namespace zorv::clans::server

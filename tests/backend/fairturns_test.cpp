@@ -60,4 +60,17 @@ TEST(FairTurns, AnIdlePlayerRunsBeforeTheBacklogAndSavesUpNoMoreThanTheCredit) {
     EXPECT_LE(backlog.before(), int(Backlog::kAccounts)) << "then one turn in a round as anyone";
 }
 
+// The clocks of players who left the thread go when it forgets them, and one who comes back
+// stands where a new player does; the players still there keep theirs.
+TEST(FairTurns, PlayersWhoLeftAreForgottenAndStartAsNewOnes) {
+    Backlog backlog(20);
+    ASSERT_EQ(backlog.turns.players(), Backlog::kAccounts);
+    const double ahead = backlog.turns.startOf(Backlog::account(0));
+    ASSERT_GT(ahead, backlog.turns.now() - 20) << "the accounts used more than the credit";
+    backlog.turns.forgetAbsent([](const std::string& player) { return player == Backlog::account(1); });
+    EXPECT_EQ(backlog.turns.players(), 1u);
+    EXPECT_EQ(backlog.turns.startOf(Backlog::account(0)), backlog.turns.now() - 20);
+    EXPECT_GT(backlog.turns.startOf(Backlog::account(1)), backlog.turns.now() - 20);
+}
+
 } // namespace

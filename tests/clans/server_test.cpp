@@ -394,6 +394,29 @@ TEST(ClanCallLimits, PlayersWhoStoppedCallingAreForgotten) {
     EXPECT_EQ(limit.tracked(), 1u);
 }
 
+// Counts shared by the request threads forget the players who left the server, whichever
+// thread asks, and give up the room they took: one who left starts a new minute, one still
+// connected keeps his.
+TEST(ClanCallLimits, SharedCountsForgetThePlayersWhoLeft) {
+    backend::Backend first("");
+    backend::Backend second("");
+    const auto counts = std::make_shared<ClanCallLimit::Counts>();
+    ClanCallLimit here(first.store(), 1, counts);
+    ClanCallLimit there(second.store(), 1, counts);
+    const std::int64_t now = 1'700'000'000'000;
+    for (const char* uid : {"stays", "left"}) {
+        EXPECT_FALSE(here.overLimit("getMyClan", uid, now));
+        EXPECT_TRUE(there.overLimit("getMyClan", uid, now + 1)) << uid << ": one minute for both threads";
+    }
+    for (int i = 0; i < 4000; ++i)
+        EXPECT_FALSE(here.overLimit("getMyClan", "p" + std::to_string(i), now));
+    there.forgetAbsent([](const std::string& uid) { return uid == "stays"; }, now + 2);
+    EXPECT_EQ(here.tracked(), 1u);
+    EXPECT_LT(counts->calls.bucket_count(), 100u) << "the table shrinks with what it holds";
+    EXPECT_TRUE(here.overLimit("getMyClan", "stays", now + 3)) << "the player still there keeps his minute";
+    EXPECT_FALSE(here.overLimit("getMyClan", "left", now + 3)) << "the player who left starts a new one";
+}
+
 // What the membership watches hold goes with the players nobody asks about any more (they left):
 // after a quiet half minute only the players asked about since are watched, and one who was
 // dropped is read again, with what changed meanwhile, when he is asked about next.
