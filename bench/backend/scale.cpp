@@ -80,8 +80,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using zorv::bench::kAskedCards;
 using zorv::bench::kFirstCard;
+using zorv::bench::kProject;
 
-const std::string kProject = "bench";
 const std::string kBoard = "BestPack25";
 constexpr int kClanSize = 10;
 
@@ -304,6 +304,25 @@ void fillClans(const Site& site, zorv::backend::ServerConfig& config, const zorv
     }
 }
 
+// Runs `work` for each of `lanes` lanes at once, each on a thread of its own (QThreads: the
+// functions' hosts start timers of their own), until all are done; a lane that stopped on an
+// exception says so in `tally`.
+void runLanes(int lanes, Tally& tally, const std::function<void(int lane)>& work) {
+    std::vector<std::unique_ptr<QThread>> workers;
+    for (int t = 0; t < lanes; ++t)
+        workers.emplace_back(QThread::create([&, t] {
+            try {
+                work(t);
+            } catch (const std::exception& e) {
+                tally.add(std::string("filling stopped: ") + e.what());
+            }
+        }));
+    for (auto& w : workers)
+        w->start();
+    for (auto& w : workers)
+        w->wait();
+}
+
 // Fills a store to `players`; the seconds it took. `content` is what the modes were filled for.
 double fill(const Site& site, int players, int threads, bool& ok, zorv::bench::ModeContent& content) {
     auto config = configFor(site);
@@ -321,47 +340,53 @@ double fill(const Site& site, int players, int threads, bool& ok, zorv::bench::M
     const int clans = players / kClanSize;
     const int lanes = site.postgres ? std::max(1, threads) : 1;
     std::atomic<int> done = 0;
-    std::atomic<int> lanesDone = 0;
     const auto started = Clock::now();
-    // QThreads: the functions' hosts start timers of their own.
-    std::vector<std::unique_ptr<QThread>> workers;
-    for (int t = 0; t < lanes; ++t)
-        workers.emplace_back(QThread::create([&, t] {
-            try {
-                fillClans(site, config, content, clans, t, lanes, tally, done);
-            } catch (const std::exception& e) {
-                tally.add(std::string("filling stopped: ") + e.what());
+    std::atomic<bool> filled = false;
+    std::thread progress([&] {
+        int reported = 0;
+        while (!filled) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const int tenth = done * 10 / std::max(1, clans);
+            if (tenth > reported) {
+                reported = tenth;
+                std::fprintf(stderr, "  %d of %d players in %.0f s\n", done.load() * kClanSize, players,
+                             std::chrono::duration<double>(Clock::now() - started).count());
             }
-            ++lanesDone;
-        }));
-    for (auto& w : workers)
-        w->start();
-    int reported = 0;
-    while (lanesDone < lanes) {
-        QThread::msleep(200);
-        const int tenth = done * 10 / std::max(1, clans);
-        if (tenth > reported) {
-            reported = tenth;
-            std::fprintf(stderr, "  %d of %d players in %.0f s\n", done.load() * kClanSize, players,
-                         std::chrono::duration<double>(Clock::now() - started).count());
         }
-    }
-    for (auto& w : workers)
-        w->wait();
+    });
+    runLanes(lanes, tally,
+             [&](int lane) { fillClans(site, config, content, clans, lane, lanes, tally, done); });
+    filled = true;
+    progress.join();
     {
-        // Tournament rooms, one after the other: entries take one turn on every server.
+        // Tournament rooms, one after the other: entries take one turn on every server. Then the
+        // seated players watch their rounds, on every lane at once.
+        const auto roomsStarted = Clock::now();
         const auto host = fillingHost(site, config);
         auto& b = host->project(kProject);
+        const auto on = [&tally](zorv::backend::Backend& at) {
+            return [&tally, &at](const char* name, const Json& payload, const std::string& uid) {
+                return callServer(at, tally, name, payload, uid);
+            };
+        };
+        const auto refused = [&tally](const std::string& what) { tally.add(what); };
         auto& entrants = tally.entrants;
         entrants.resize(entrants.size() - entrants.size() % zorv::bench::kRoomSeats);
-        zorv::bench::seedTournamentRooms(
-            [&](const char* name, const Json& payload, const std::string& uid) {
-                return callServer(b, tally, name, payload, uid);
-            },
-            content, entrants, [&tally](const std::string& what) { tally.add(what); });
-        std::fprintf(stderr,
-                     "  %ld league day records and votes, %zu players in %zu finished tournament rooms\n",
-                     tally.modeRecords.load(), entrants.size(), entrants.size() / zorv::bench::kRoomSeats);
+        const std::int64_t version =
+            entrants.empty() ? 1 : zorv::bench::tournamentVersion(on(b), entrants.front());
+        zorv::bench::seatTournamentRooms(on(b), content, version, entrants, refused);
+        runLanes(lanes, tally, [&](int lane) {
+            const auto own = fillingHost(site, config);
+            std::vector<std::string> mine;
+            for (std::size_t i = std::size_t(lane); i < entrants.size(); i += std::size_t(lanes))
+                mine.push_back(entrants[i]);
+            zorv::bench::finishTournamentRuns(on(own->project(kProject)), content, version, mine, refused);
+        });
+        std::fprintf(
+            stderr,
+            "  %ld league day records and votes, %zu players in %zu finished tournament rooms (%.1f s)\n",
+            tally.modeRecords.load(), entrants.size(), entrants.size() / zorv::bench::kRoomSeats,
+            std::chrono::duration<double>(Clock::now() - roomsStarted).count());
         const auto left = [&b](const std::string& queue) {
             return b.documents().page(queue, nullptr, 100).size();
         };

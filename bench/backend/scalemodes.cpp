@@ -133,42 +133,49 @@ int seedClanModes(backend::Backend& backend, const ModeContent& content, const s
     return written;
 }
 
-void seedTournamentRooms(const ServerCall& call, const ModeContent& content,
+std::int64_t tournamentVersion(const ServerCall& call, const std::string& uid) {
+    const Json listed = call("getTournaments", Json{{"ios", 1}, {"version", 250}}, uid);
+    return listed.is_object() ? listed.value("version", std::int64_t{1}) : 1;
+}
+
+namespace {
+// Calls a room function and sends a refusal of the game's ("res" other than 0) to `refused`.
+void answered(const ServerCall& call, const char* name, const Json& payload, const std::string& uid,
+              const std::function<void(const std::string&)>& refused) {
+    const Json a = call(name, payload, uid);
+    if (!a.is_object()) return;
+    if (const auto res = a.value("res", std::int64_t{-1}); res != tournaments::server::res::kOk)
+        refused(std::string(name) + " res " + std::to_string(res));
+}
+} // namespace
+
+void seatTournamentRooms(const ServerCall& call, const ModeContent& content, std::int64_t version,
                          const std::vector<std::string>& entrants,
                          const std::function<void(const std::string&)>& refused) {
-    if (entrants.empty()) return;
-    // The version the list hands the devices, which each room call echoes.
-    const Json listed = call("getTournaments", Json{{"ios", 1}, {"version", 250}}, entrants.front());
-    const std::int64_t version = listed.is_object() ? listed.value("version", std::int64_t{1}) : 1;
-    const auto answered = [&](const char* name, const Json& payload, const std::string& uid) {
-        const Json a = call(name, payload, uid);
-        if (!a.is_object()) return;
-        if (const auto res = a.value("res", std::int64_t{-1}); res != tournaments::server::res::kOk)
-            refused(std::string(name) + " res " + std::to_string(res));
-    };
-    for (std::size_t room = 0; room + kRoomSeats <= entrants.size(); room += kRoomSeats) {
-        // The room's sixteenth seat scores it; then each seat watches the four rounds to the end.
-        for (std::size_t seat = room; seat < room + kRoomSeats; ++seat)
-            answered("addToQueueTournaments",
+    const Json entry{{"tournamentVersion", version},
+                     {"tournamentNum", content.tournamentNum},
+                     {"formation", content.formation},
+                     {"teamName", "Player"},
+                     {"players", content.eleven},
+                     {"flag", 5},
+                     {"kitId", 0},
+                     {"kitCdId", 0},
+                     {"evolutionBuffer", Json::array()},
+                     {"withPro", false}};
+    for (const auto& uid : entrants)
+        answered(call, "addToQueueTournaments", entry, uid, refused);
+}
+
+void finishTournamentRuns(const ServerCall& call, const ModeContent& content, std::int64_t version,
+                          const std::vector<std::string>& seated,
+                          const std::function<void(const std::string&)>& refused) {
+    for (const auto& uid : seated)
+        for (int round = 1; round <= 4; ++round)
+            answered(call, "increaseTournamentRound",
                      Json{{"tournamentVersion", version},
                           {"tournamentNum", content.tournamentNum},
-                          {"formation", content.formation},
-                          {"teamName", "Player"},
-                          {"players", content.eleven},
-                          {"flag", 5},
-                          {"kitId", 0},
-                          {"kitCdId", 0},
-                          {"evolutionBuffer", Json::array()},
-                          {"withPro", false}},
-                     entrants[seat]);
-        for (std::size_t seat = room; seat < room + kRoomSeats; ++seat)
-            for (int round = 1; round <= 4; ++round)
-                answered("increaseTournamentRound",
-                         Json{{"tournamentVersion", version},
-                              {"tournamentNum", content.tournamentNum},
-                              {"currentRound", round}},
-                         entrants[seat]);
-    }
+                          {"currentRound", round}},
+                     uid, refused);
 }
 
 } // namespace zorv::bench

@@ -56,11 +56,20 @@ inline constexpr std::size_t kRoomSeats = 16;
 int seedClanModes(backend::Backend& backend, const ModeContent& content, const std::vector<std::string>& uids,
                   int first, std::mt19937_64& random);
 
+// The version the tournament list hands the devices, which each room call echoes (1 when the list
+// was refused).
+std::int64_t tournamentVersion(const ServerCall& call, const std::string& uid);
+
 // Seats `entrants` (a multiple of kRoomSeats) in the content's tournament through its own entry
-// function, room by room, and plays each room's rounds to the end for every seat, so each room is
-// scored and over. Refusals go to `refused`.
-void seedTournamentRooms(const ServerCall& call, const ModeContent& content,
+// function, one after the other, so each sixteen fill a room and its last seat scores it.
+// Refusals go to `refused`.
+void seatTournamentRooms(const ServerCall& call, const ModeContent& content, std::int64_t version,
                          const std::vector<std::string>& entrants,
                          const std::function<void(const std::string&)>& refused);
+
+// Each of `seated` watches the four rounds of his scored room to the end: his run is over.
+void finishTournamentRuns(const ServerCall& call, const ModeContent& content, std::int64_t version,
+                          const std::vector<std::string>& seated,
+                          const std::function<void(const std::string&)>& refused);
 
 } // namespace zorv::bench
