@@ -292,7 +292,8 @@ void fillClans(const Site& site, zorv::backend::ServerConfig& config, const zorv
         // searchers who joined a queue while its turn was taken are paired a moment later.
         QCoreApplication::processEvents();
     }
-    // The last ones so paired.
+    // Searchers who joined beside another lane's last ones: paired by a sweep of any lane (30 s
+    // at most; what is left is said after the fill).
     const auto until = Clock::now() + std::chrono::seconds(30);
     const auto waiting = [&b] {
         return !b.documents().page(kTradeWaiting, nullptr, 1).empty() ||
