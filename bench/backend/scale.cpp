@@ -6,14 +6,21 @@
 // the server runs, on a BackendHost over the store), so what is left is exactly what the server's
 // writes leave, counters and indexes included. On PostgreSQL --threads hosts call at once, each
 // on its own session, as the server's request threads do; on SQLite one host does, a clan's calls
-// in one unit. For every ten players: their first sign-in, a clan (founded by the first, joined
-// by the other nine, two lines in its log), a score each on one leaderboard, one friendly pairing
-// (two players through the friendly queue) and four trade pairings (eight through the trade
-// queue; left paired, no cards traded). Five market listings per ten players go in through the
-// market's own store (MarketStore, the functions' record form of a listing), since listing through
-// `putOnSale` needs a card bought from a pack first. Not filled yet: weekend-league days,
-// tournament rooms and votes on closed voting items; their calls are measured on what the store
-// has.
+// in one unit. Each host runs its modes' sweeps between clans, as a request thread does between
+// calls. For every ten players: their first sign-in, a clan (founded by the first, joined by the
+// other nine, two lines in its log), a score each on one leaderboard, one friendly pairing (two
+// players through the friendly queue) and four trade pairings (eight through the trade queue; a
+// searcher who found the queue's turn taken is paired by its sweep; left paired, no cards
+// traded). Five market listings per ten players go in through the market's own store
+// (MarketStore, the functions' record form of a listing), since listing through `putOnSale`
+// needs a card bought from a pack first. The modes whose records need the game's content, in one
+// unit per clan through their own record forms (scalemodes.h): on each of three league days
+// (today, yesterday and the day before) two players in ten have a day record of one to five
+// matches with its row of the day's table (the league's addMatchToDay), and three in ten have a
+// vote on a closed predictor item and on a closed who-wins item (the items of the voting's first
+// round, its schedule started a day before; the vote functions' record). Then one player in
+// twenty enters a tournament through its entry function with a bronze eleven that meets its
+// rule, sixteen to a room, and watches its four rounds to the end: rooms scored and over.
 //
 // Measuring: one new player signs in over the wire, founds a clan and then makes every function
 // the server registers (each with a payload from the table below; the first call of one that
@@ -23,16 +30,17 @@
 // log, and the first snapshot of a `listen` of them, --repeat times each. A row a call:
 //   name | small p50 ms | small p99 ms | large p50 ms | large p99 ms | large CPU ms per call
 // the CPU being the server's and PostgreSQL's (from /proc) while the large store's calls ran.
+// The voting and tournament calls name the filled items and tournament.
 // On the large store, before the calls that take the probe out of his clan, the pressure step
 // (pressure.h): for each read or call that once grew with the store, two new accounts on eight
 // connections each ask it back to back for --pressure seconds while an honest player reads his own
 // document, a row each: `asked | their answers/s | their errors | honest read p50 ms | p99 ms`;
 // then 100 new players in clans of ten load their clan once a second each, and the line gives
 // `getMyClan`'s p50 and p99.
-// Then the large store's server's resident memory once all that was asked, the seeding time and
-// size of each store and the bytes a player adds. Exits non-zero when a call was answered with an
-// error (the row says which), but for kNoValidPayload's, or a clan load was not answered with the
-// clan.
+// Then the rows of today's league table and of the closed items' boards on the large store, the
+// large store's server's resident memory once all that was asked, the seeding time and size of
+// each store and the bytes a player adds. Exits non-zero when a call was answered with an error
+// (the row says which), but for kNoValidPayload's, or a clan load was not answered with the clan.
 //   zorv_backend_scale [--players 1000000] [--small 10000] [--store postgres|sqlite] [--threads 8]
 //                      [--repeat 30] [--pressure 3]
 #include "backend/backenddatabase.h"
@@ -43,6 +51,7 @@
 #include "pgcluster.h"
 #include "pressure.h"
 #include "processmemory.h"
+#include "scalemodes.h"
 #include "server/serverconfig.h"
 #include "serverrun.h"
 #include "wireclient.h"
@@ -81,8 +90,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using zorv::bench::kAskedCards;
 using zorv::bench::kFirstCard;
+using zorv::bench::kProject;
 
-const std::string kProject = "bench";
 const std::string kBoard = "BestPack25";
 constexpr int kClanSize = 10;
 
@@ -172,38 +181,65 @@ Json clanLook(const std::string& name, bool open) {
             {"name1", 0},    {"name2", 1},    {"open", open ? 1 : 0}, {"lgn", name}};
 }
 
-// The seeding errors, by function and answer, from every filling thread.
+// The seeding errors, by function and answer, from every filling thread, and the players who
+// are to sit in tournament rooms.
 struct Tally {
     std::mutex lock;
     std::map<std::string, int> errors;
     std::atomic<long> calls = 0;
+    std::atomic<long> modeRecords = 0;
+    std::vector<std::string> entrants;
     void add(const std::string& what) {
         std::lock_guard hold(lock);
         ++errors[what];
     }
+    void enter(const std::string& uid) {
+        std::lock_guard hold(lock);
+        entrants.push_back(uid);
+    }
 };
 
-// Fills clans first..end (stepping by `step`) of one store through one host.
-void fillClans(const Site& site, zorv::backend::ServerConfig& config, int clans, int first, int step,
-               Tally& tally, std::atomic<int>& done) {
+// A host of the server's functions over the store, as a request thread of the server has.
+std::unique_ptr<zorv::backend::BackendHost> fillingHost(const Site& site,
+                                                        zorv::backend::ServerConfig& config) {
     using namespace zorv::backend;
-    BackendHost host([&site](const std::string&) { return site.store(); }, config.settings);
-    host.setAllowedProjects({kProject});
-    host.setInstaller([&config](Backend& backend) { installServerFunctions(backend, config); });
-    Backend& b = host.project(kProject);
+    auto host =
+        std::make_unique<BackendHost>([&site](const std::string&) { return site.store(); }, config.settings);
+    host->setAllowedProjects({kProject});
+    host->setInstaller([&config](Backend& backend) { installServerFunctions(backend, config); });
+    return host;
+}
+
+// Calls a function as `uid`, again after a pause while the store answers unavailable: its data, or
+// null (tallied) when it was refused.
+Json callServer(zorv::backend::Backend& b, Tally& tally, const char* name, const Json& payload,
+                const std::string& uid) {
+    using namespace zorv::backend;
+    for (int attempt = 0;; ++attempt) {
+        const CallResult r = b.call(name, payload, uid);
+        ++tally.calls;
+        if (r.ok()) return r.data();
+        if (r.error().code == errc::unavailable && attempt < 20) {
+            QThread::msleep(static_cast<unsigned long>(2 + attempt));
+            continue;
+        }
+        tally.add(std::string(name) + " " + r.error().code + " " + r.error().message);
+        return Json();
+    }
+}
+
+const std::string kTradeWaiting = "TradeQueue/trade/entries";
+const std::string kFriendlyWaiting = "OnlineQueue/friendly/entries";
+
+// Fills clans first..end (stepping by `step`) of one store through one host.
+void fillClans(const Site& site, zorv::backend::ServerConfig& config, const zorv::bench::ModeContent& content,
+               int clans, int first, int step, Tally& tally, std::atomic<int>& done) {
+    using namespace zorv::backend;
+    const auto host = fillingHost(site, config);
+    Backend& b = host->project(kProject);
     std::mt19937_64 random(static_cast<std::uint64_t>(first) * 7919 + 1);
     const auto call = [&](const char* name, const Json& payload, const std::string& uid) {
-        for (int attempt = 0;; ++attempt) {
-            const CallResult r = b.call(name, payload, uid);
-            ++tally.calls;
-            if (r.ok()) return r.data();
-            if (r.error().code == errc::unavailable && attempt < 20) {
-                QThread::msleep(static_cast<unsigned long>(2 + attempt));
-                continue;
-            }
-            tally.add(std::string(name) + " " + r.error().code + " " + r.error().message);
-            return Json();
-        }
+        return callServer(b, tally, name, payload, uid);
     };
     for (int c = first; c < clans; c += step) {
         std::optional<StoreTransaction> unit;
@@ -254,50 +290,125 @@ void fillClans(const Site& site, zorv::backend::ServerConfig& config, int clans,
             }
             listing.commit();
         }
+        try {
+            // Its records stand beside the other lanes' clans': a unit that collided runs again.
+            tally.modeRecords += runRetrying(
+                b.store(),
+                [&] { return zorv::bench::seedClanModes(b, content, uids, c * kClanSize, random); }, 50);
+        } catch (const std::exception& e) {
+            tally.add(std::string("league days and votes: ") + e.what());
+        }
+        if (c % (zorv::bench::kEntrantsIn / kClanSize) == 0) tally.enter(uids[1]);
         if (unit) unit->commit();
         ++done;
+        // The sweeps of the host's modes run between its calls, as on a server's request thread:
+        // searchers who joined a queue while its turn was taken are paired a moment later.
+        QCoreApplication::processEvents();
+    }
+    // Searchers who joined beside another lane's last ones: paired by a sweep of any lane (30 s
+    // at most; what is left is said after the fill).
+    const auto until = Clock::now() + std::chrono::seconds(30);
+    const auto waiting = [&b] {
+        return !b.documents().page(kTradeWaiting, nullptr, 1).empty() ||
+               !b.documents().page(kFriendlyWaiting, nullptr, 1).empty();
+    };
+    while (waiting() && Clock::now() < until) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
     }
 }
 
-// Fills a store to `players`; the seconds it took.
-double fill(const Site& site, int players, int threads, bool& ok) {
+// Runs `work` for each of `lanes` lanes at once, each on a thread of its own (QThreads: the
+// functions' hosts start timers of their own), until all are done; a lane that stopped on an
+// exception says so in `tally`.
+void runLanes(int lanes, Tally& tally, const std::function<void(int lane)>& work) {
+    std::vector<std::unique_ptr<QThread>> workers;
+    for (int t = 0; t < lanes; ++t)
+        workers.emplace_back(QThread::create([&, t] {
+            try {
+                work(t);
+            } catch (const std::exception& e) {
+                tally.add(std::string("filling stopped: ") + e.what());
+            }
+        }));
+    for (auto& w : workers)
+        w->start();
+    for (auto& w : workers)
+        w->wait();
+}
+
+// Fills a store to `players`; the seconds it took. `content` is what the modes were filled for.
+double fill(const Site& site, int players, int threads, bool& ok, zorv::bench::ModeContent& content) {
     auto config = configFor(site);
     {
         // The market's tables, as the server makes them on its first start.
         const auto store = site.store();
         zorv::market::MarketStore::createTables(*store);
     }
+    Tally tally;
+    {
+        const auto host = fillingHost(site, config);
+        if (const std::string missing = content.prepare(host->project(kProject)); !missing.empty())
+            tally.add("no content for the modes:" + missing);
+    }
     const int clans = players / kClanSize;
     const int lanes = site.postgres ? std::max(1, threads) : 1;
-    Tally tally;
     std::atomic<int> done = 0;
-    std::atomic<int> lanesDone = 0;
     const auto started = Clock::now();
-    // QThreads: the functions' hosts start timers of their own.
-    std::vector<std::unique_ptr<QThread>> workers;
-    for (int t = 0; t < lanes; ++t)
-        workers.emplace_back(QThread::create([&, t] {
-            try {
-                fillClans(site, config, clans, t, lanes, tally, done);
-            } catch (const std::exception& e) {
-                tally.add(std::string("filling stopped: ") + e.what());
+    std::atomic<bool> filled = false;
+    std::thread progress([&] {
+        int reported = 0;
+        while (!filled) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            const int tenth = done * 10 / std::max(1, clans);
+            if (tenth > reported) {
+                reported = tenth;
+                std::fprintf(stderr, "  %d of %d players in %.0f s\n", done.load() * kClanSize, players,
+                             std::chrono::duration<double>(Clock::now() - started).count());
             }
-            ++lanesDone;
-        }));
-    for (auto& w : workers)
-        w->start();
-    int reported = 0;
-    while (lanesDone < lanes) {
-        QThread::msleep(200);
-        const int tenth = done * 10 / std::max(1, clans);
-        if (tenth > reported) {
-            reported = tenth;
-            std::fprintf(stderr, "  %d of %d players in %.0f s\n", done.load() * kClanSize, players,
-                         std::chrono::duration<double>(Clock::now() - started).count());
         }
+    });
+    runLanes(lanes, tally,
+             [&](int lane) { fillClans(site, config, content, clans, lane, lanes, tally, done); });
+    filled = true;
+    progress.join();
+    {
+        // Tournament rooms, one after the other: entries take one turn on every server. Then the
+        // seated players watch their rounds, on every lane at once.
+        const auto roomsStarted = Clock::now();
+        const auto host = fillingHost(site, config);
+        auto& b = host->project(kProject);
+        const auto on = [&tally](zorv::backend::Backend& at) {
+            return [&tally, &at](const char* name, const Json& payload, const std::string& uid) {
+                return callServer(at, tally, name, payload, uid);
+            };
+        };
+        const auto refused = [&tally](const std::string& what) { tally.add(what); };
+        auto& entrants = tally.entrants;
+        entrants.resize(entrants.size() - entrants.size() % zorv::bench::kRoomSeats);
+        const std::int64_t version =
+            entrants.empty() ? 1 : zorv::bench::tournamentVersion(on(b), entrants.front());
+        zorv::bench::seatTournamentRooms(on(b), content, version, entrants, refused);
+        runLanes(lanes, tally, [&](int lane) {
+            const auto own = fillingHost(site, config);
+            std::vector<std::string> mine;
+            for (std::size_t i = std::size_t(lane); i < entrants.size(); i += std::size_t(lanes))
+                mine.push_back(entrants[i]);
+            zorv::bench::finishTournamentRuns(on(own->project(kProject)), content, version, mine, refused);
+        });
+        std::fprintf(
+            stderr,
+            "  %ld league day records and votes, %zu players in %zu finished tournament rooms (%.1f s)\n",
+            tally.modeRecords.load(), entrants.size(), entrants.size() / zorv::bench::kRoomSeats,
+            std::chrono::duration<double>(Clock::now() - roomsStarted).count());
+        const auto left = [&b](const std::string& queue) {
+            return b.documents().page(queue, nullptr, 100).size();
+        };
+        if (const auto trades = left(kTradeWaiting), friendlies = left(kFriendlyWaiting);
+            trades + friendlies > 0)
+            tally.add("left waiting in the trade and friendly queues: " + std::to_string(trades) + " and " +
+                      std::to_string(friendlies) + " (100 at most counted)");
     }
-    for (auto& w : workers)
-        w->wait();
     const double seconds = std::chrono::duration<double>(Clock::now() - started).count();
     ok = tally.errors.empty();
     for (const auto& [what, n] : tally.errors)
@@ -330,6 +441,10 @@ struct Probe {
     std::string friendlyMatch;
     std::string tradeId;
     std::string tradeResponse;
+    // The closed voting items and the tournament the store was filled with, and the version the
+    // tournament list hands out.
+    const zorv::bench::ModeContent* content = nullptr;
+    std::int64_t tournamentVersion = 1;
     std::string key() const { return "m" + uid.substr(0, 20); }
 };
 
@@ -558,8 +673,8 @@ const std::map<std::string, PayloadMaker>& payloads() {
              return Json{{"squadId", 7}};
          }},
         {"predictorGetReward",
-         [](const Probe&) {
-             return Json{{"squadId", 7}};
+         [](const Probe& p) {
+             return Json{{"squadId", p.content->squadId}};
          }},
         {"whoWinGetAllVoting",
          [](const Probe&) {
@@ -570,8 +685,8 @@ const std::map<std::string, PayloadMaker>& payloads() {
              return Json{{"groupId", 9}, {"scores", {1, -1, 0, 0}}, {"name", "A"}, {"badgeId", 0}};
          }},
         {"whoWinGetReward",
-         [](const Probe&) {
-             return Json{{"groupId", 9}, {"requestId", "scale-1"}};
+         [](const Probe& p) {
+             return Json{{"groupId", p.content->groupId}, {"requestId", "scale-1"}};
          }},
         {"checkForCards",
          [](const Probe&) {
@@ -625,12 +740,41 @@ const std::map<std::string, PayloadMaker>& payloads() {
              return Json{{"today", true}};
          }},
         {"predictorGetLeaderboard",
-         [](const Probe&) {
-             return Json{{"squadId", 7}};
+         [](const Probe& p) {
+             return Json{{"squadId", p.content->squadId}};
          }},
         {"whoWinGetLeaderboard",
+         [](const Probe& p) {
+             return Json{{"groupId", p.content->groupId}};
+         }},
+        {"getTournaments",
          [](const Probe&) {
-             return Json{{"groupId", 9}};
+             return Json{{"ios", 1}, {"version", 250}};
+         }},
+        {"checkTournamentStatus",
+         [](const Probe& p) {
+             return Json{{"tournamentVersion", p.tournamentVersion},
+                         {"tournamentNum", p.content->tournamentNum}};
+         }},
+        // The first seats him; the later ones find him seated.
+        {"addToQueueTournaments",
+         [](const Probe& p) {
+             return Json{{"tournamentVersion", p.tournamentVersion},
+                         {"tournamentNum", p.content->tournamentNum},
+                         {"formation", p.content->formation},
+                         {"teamName", "Probe"},
+                         {"players", p.content->eleven},
+                         {"flag", 5},
+                         {"kitId", 0},
+                         {"kitCdId", 0},
+                         {"evolutionBuffer", Json::array()},
+                         {"withPro", false}};
+         }},
+        {"increaseTournamentRound",
+         [](const Probe& p) {
+             return Json{{"tournamentVersion", p.tournamentVersion},
+                         {"tournamentNum", p.content->tournamentNum},
+                         {"currentRound", 1}};
          }},
     };
     return table;
@@ -729,6 +873,8 @@ struct Row {
     std::vector<double> ms;
     double cpuMs = 0;
     std::string failure;
+    // The last answer's data.
+    Json data;
 };
 using Rows = std::map<std::string, Row>;
 
@@ -769,7 +915,8 @@ std::vector<zorv::bench::PressureCase> pressureCases(const Probe& probe) {
 // Starts a server on the store, measures every call on it, and ends it. False when it did not start.
 // With `pressure`, then what heavy readers cost the others, before the functions that take the
 // probe out of his clan.
-bool measure(const Site& site, const std::vector<std::string>& functions, int repeat, Rows& rows,
+bool measure(const Site& site, const zorv::bench::ModeContent& modes,
+             const std::vector<std::string>& functions, int repeat, Rows& rows,
              Pressure* pressure = nullptr) {
     QTemporaryDir work;
     const quint16 port = zorv::test::freePort();
@@ -837,6 +984,7 @@ bool measure(const Site& site, const std::vector<std::string>& functions, int re
             row.ms.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
             if (!answer.value("ok", false) && row.failure.empty())
                 row.failure = answer.contains("error") ? answer["error"].dump() : answer.dump();
+            row.data = answer.value("data", Json());
         }
         row.cpuMs = (cpu() - cpu0) * 1000.0 / repeat;
     };
@@ -866,6 +1014,10 @@ bool measure(const Site& site, const std::vector<std::string>& functions, int re
     probe.client = &client;
     probe.partnerClient = &partner;
     probe.port = port;
+    probe.content = &modes;
+    const Json tournaments = client.call("getTournaments", {{"ios", 1}, {"version", 250}});
+    if (tournaments.value("ok", false))
+        probe.tournamentVersion = tournaments["data"].value("version", std::int64_t{1});
     // A trade pairing of the two: the probe waits, the partner pairs with him.
     const Json waiting = client.call("addToQueueTrade", Json::object());
     probe.tradeResponse =
@@ -1010,7 +1162,8 @@ int main(int argc, char** argv) {
         if (!site.open()) return 1;
         std::fprintf(stderr, "filling the %s store: %d players\n", s == 0 ? "small" : "large", sizes[s]);
         bool filled = true;
-        seeded[s] = fill(site, sizes[s], options.threads, filled);
+        zorv::bench::ModeContent content;
+        seeded[s] = fill(site, sizes[s], options.threads, filled, content);
         ok = ok && filled;
         bytes[s] = site.bytes();
         if (functions.empty()) {
@@ -1020,7 +1173,8 @@ int main(int argc, char** argv) {
             functions = backend.functions().names();
         }
         std::fprintf(stderr, "measuring the %s store\n", s == 0 ? "small" : "large");
-        if (!measure(site, functions, options.repeat, rows[s], s == 1 ? &pressure : nullptr)) return 1;
+        if (!measure(site, content, functions, options.repeat, rows[s], s == 1 ? &pressure : nullptr))
+            return 1;
     }
 
     std::printf("%s store, %d and %d players, %d calls each, one at a time\n",
@@ -1044,6 +1198,16 @@ int main(int argc, char** argv) {
         }
         std::printf("\n");
     }
+    // What the boards of the filled modes show on the large store.
+    const auto shown = [&rows](const char* name, const Json::json_pointer& list) {
+        const Json& data = rows[1][name].data;
+        return data.contains(list) && data[list].is_array() ? data[list].size() : std::size_t{0};
+    };
+    std::printf("large store's boards: today's league table %zu rows, the closed predictor item's %zu, the "
+                "closed who-wins item's %zu\n",
+                shown("champGetTop100", Json::json_pointer("/ranks")),
+                shown("predictorGetLeaderboard", Json::json_pointer("/res")),
+                shown("whoWinGetLeaderboard", Json::json_pointer("/res/leaderboard")));
     if (!pressure.rows.empty()) {
         std::printf(
             "\nthe large store under 2 accounts x 8 connections asking one read or call back to back, "

@@ -305,13 +305,8 @@ struct Voting {
                 return res(kBadVote);
         }
         backend::StoreTransaction unit(backend.store());
-        const std::string path = collection("predictorVotes", s->id) + "/" + caller.uid;
-        if (backend.documents().get(path)) return res(kAlreadyVoted);
-        backend.documents().set(path, Json{{"cardIds", cardIds},
-                                           {"playerIds", playerIds},
-                                           {"name", name.substr(0, 40)},
-                                           {"badgeId", badge},
-                                           {"at", now}});
+        if (vote("predictorVotes", s->id, caller.uid)) return res(kAlreadyVoted);
+        keepPredictorVote(backend.documents(), s->id, caller.uid, {cardIds, playerIds, name, badge, now});
         return res(kAccepted);
     }
 
@@ -463,10 +458,8 @@ struct Voting {
         if (now >= g->endTime) return res(kClosed);
         if (!in.ok() || scores.size() != g->matches.size() / 2 * 2) return res(kBadVote);
         backend::StoreTransaction unit(backend.store());
-        const std::string path = collection("whoWinVotes", g->id) + "/" + caller.uid;
-        if (backend.documents().get(path)) return res(kAlreadyVoted);
-        backend.documents().set(
-            path, Json{{"scores", scores}, {"name", name.substr(0, 40)}, {"badgeId", badge}, {"at", now}});
+        if (vote("whoWinVotes", g->id, caller.uid)) return res(kAlreadyVoted);
+        keepWhoWinVote(backend.documents(), g->id, caller.uid, {scores, name, badge, now});
         return res(kAccepted);
     }
 
@@ -579,6 +572,23 @@ Content roundContent(const RoundCatalogue& catalogue, std::int64_t round, const 
     group(202, "Nations week", true, 3, turn * 6);
     group(299, "Test group", false, 2, 26, true);
     return c;
+}
+
+void keepPredictorVote(backend::DocumentStore& docs, std::int64_t squadId, const std::string& uid,
+                       const PredictorVote& vote) {
+    docs.set(collection("predictorVotes", squadId) + "/" + uid, Json{{"cardIds", vote.cardIds},
+                                                                     {"playerIds", vote.playerIds},
+                                                                     {"name", vote.name.substr(0, 40)},
+                                                                     {"badgeId", vote.badgeId},
+                                                                     {"at", vote.at}});
+}
+
+void keepWhoWinVote(backend::DocumentStore& docs, std::int64_t groupId, const std::string& uid,
+                    const WhoWinVote& vote) {
+    docs.set(collection("whoWinVotes", groupId) + "/" + uid, Json{{"scores", vote.scores},
+                                                                  {"name", vote.name.substr(0, 40)},
+                                                                  {"badgeId", vote.badgeId},
+                                                                  {"at", vote.at}});
 }
 
 namespace {

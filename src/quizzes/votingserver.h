@@ -8,6 +8,7 @@
 
 namespace zorv::backend {
 class Backend;
+class DocumentStore;
 class OptionReader;
 } // namespace zorv::backend
 
@@ -116,6 +117,28 @@ RoundCatalogue roundCatalogue(const cards::CardDao& cards, const squad::Formatio
 std::int64_t roundAt(std::int64_t now, const Schedule& schedule, std::int64_t openSeconds);
 Content roundContent(const RoundCatalogue& catalogue, std::int64_t round, const Schedule& schedule,
                      std::int64_t openSeconds);
+
+// A player's vote on an item as the server keeps it, the record the vote functions write
+// (predictorVotes/<squad>/votes/<uid>, whoWinVotes/<group>/votes/<uid>) and the lists, boards and
+// rewards read; the name is kept to its first 40 bytes. Written in the caller's unit of work, over
+// any vote of his before.
+struct PredictorVote {
+    std::vector<std::int64_t> cardIds; // eleven, 0 for a slot left empty
+    std::vector<std::int64_t> playerIds;
+    std::string name;
+    std::int64_t badgeId = 0;
+    std::int64_t at = 0; // seconds since the epoch
+};
+struct WhoWinVote {
+    std::vector<std::int64_t> scores; // two a match, in the group's order
+    std::string name;
+    std::int64_t badgeId = 0;
+    std::int64_t at = 0;
+};
+void keepPredictorVote(backend::DocumentStore& docs, std::int64_t squadId, const std::string& uid,
+                       const PredictorVote& vote);
+void keepWhoWinVote(backend::DocumentStore& docs, std::int64_t groupId, const std::string& uid,
+                    const WhoWinVote& vote);
 
 // Registers the eight functions over rounds of the catalogue: a list shows the round open now and
 // the one before it, with its results.

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -30,6 +31,8 @@ constexpr std::size_t kMaxNameLength = 64;
 constexpr std::size_t kMaxGuidLength = 64;
 constexpr std::size_t kMaxWishList = 20;
 constexpr std::size_t kMaxMessageNumbers = 4 + 2 * kMaxOfferCards;
+// Waiting entries a search reads at once.
+constexpr std::size_t kQueuePage = 8;
 const char* const kQueue = "TradeQueue";
 const char* const kMatches = "TMatch";
 const char* const kResponses = "TResp3";
@@ -127,18 +130,26 @@ public:
         if (!key) return refused(errc::internal, "response");
         const std::string waiting = waitingEntries();
         const std::int64_t now = clock();
-        for (const auto& entry : docs.list(waiting)) {
-            if (entry.id == caller.uid) continue;
-            const auto otherKey = storedFields(entry.data).maybeText("responseKey", {.id = true});
-            if (!otherKey ||
-                now - storedFields(entry.data).integerOr("since", now) > m_options.checkWindowSeconds) {
+        // A page at a time, oldest first: the caller takes the first waiting player who is still
+        // there, nearly always on the first page, and a long queue is not read whole for him.
+        std::optional<backend::StoredDocument> after;
+        for (;;) {
+            const auto listed = docs.page(waiting, after ? &*after : nullptr, kQueuePage);
+            for (const auto& entry : listed) {
+                if (entry.id == caller.uid) continue;
+                const auto otherKey = storedFields(entry.data).maybeText("responseKey", {.id = true});
+                if (!otherKey ||
+                    now - storedFields(entry.data).integerOr("since", now) > m_options.checkWindowSeconds) {
+                    docs.remove(entry.path);
+                    continue;
+                }
+                if (!pair(entry.id, *otherKey, caller.uid, *key)) return refused(errc::internal, "match");
                 docs.remove(entry.path);
-                continue;
+                docs.remove(waiting + "/" + caller.uid);
+                return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
             }
-            if (!pair(entry.id, *otherKey, caller.uid, *key)) return refused(errc::internal, "match");
-            docs.remove(entry.path);
-            docs.remove(waiting + "/" + caller.uid);
-            return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
+            if (listed.size() < kQueuePage) break;
+            after = listed.back();
         }
         docs.set(waiting + "/" + caller.uid, Json{{"responseKey", *key}, {"since", now}});
         return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});

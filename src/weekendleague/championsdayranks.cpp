@@ -6,6 +6,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace zorv::weekendleague {
 
 namespace {
@@ -78,6 +80,28 @@ std::vector<DayRank> ChampionsDayRanks::best(std::int64_t day, std::int64_t limi
             {row.text(0), data.is_object() ? std::move(data) : backend::Json::object(), row.integer(2)});
     }
     return out;
+}
+
+void addMatchToDay(backend::Backend& backend, std::int64_t day, const std::string& uid,
+                   const std::string& name, std::int64_t badgeId, bool won, std::int64_t scored,
+                   std::int64_t lost) {
+    const std::string path = "ChampDays/" + std::to_string(day) + "/players/" + uid;
+    auto& docs = backend.documents();
+    backend::Json row = docs.get(path).value_or(backend::Json::object());
+    const auto field = [&row](const char* key) {
+        return backend::PayloadReader(row, {.wrongTypeIsAbsent = true}).integerOr(key, 0);
+    };
+    row["name"] = name;
+    row["badgeId"] = badgeId;
+    row["wins"] = field("wins") + (won ? 1 : 0);
+    row["loses"] = field("loses") + (won ? 0 : 1);
+    row["scored"] = field("scored") + scored;
+    row["diff"] = field("diff") + scored - lost;
+    // Wins first, then goal difference, then goals; the bias keeps the key positive.
+    row["orderNum"] = field("wins") * 100000000 + (field("diff") + 5000) * 10000 +
+                      std::min<std::int64_t>(field("scored"), 9999);
+    docs.set(path, row);
+    ChampionsDayRanks(backend.store()).keep(day, uid, row);
 }
 
 } // namespace zorv::weekendleague

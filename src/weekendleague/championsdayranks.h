@@ -44,4 +44,11 @@ private:
     backend::Store& m_store;
 };
 
+// A league match of the player's on `day`, added to his day record ChampDays/<day>/players/<uid>
+// ("name", "badgeId", "wins", "loses", "scored", "diff", "orderNum") and to its row of the day's
+// table, in the caller's unit of work.
+void addMatchToDay(backend::Backend& backend, std::int64_t day, const std::string& uid,
+                   const std::string& name, std::int64_t badgeId, bool won, std::int64_t scored,
+                   std::int64_t lost);
+
 } // namespace zorv::weekendleague

@@ -581,19 +581,8 @@ public:
 
     void addToDay(std::int64_t day, const std::string& uid, const Json& doc, const std::string& n, bool won,
                   int scored, int lost) {
-        const std::string path = "ChampDays/" + std::to_string(day) + "/players/" + uid;
-        Json row = docs().get(path).value_or(Json::object());
-        row["name"] = storedFields(doc).textOr(("name" + n).c_str(), "");
-        row["badgeId"] = field(doc, ("badgeId" + n).c_str());
-        row["wins"] = field(row, "wins") + (won ? 1 : 0);
-        row["loses"] = field(row, "loses") + (won ? 0 : 1);
-        row["scored"] = field(row, "scored") + scored;
-        row["diff"] = field(row, "diff") + scored - lost;
-        // Wins first, then goal difference, then goals; the bias keeps the key positive.
-        row["orderNum"] = field(row, "wins") * 100000000 + (field(row, "diff") + 5000) * 10000 +
-                          std::min<std::int64_t>(field(row, "scored"), 9999);
-        docs().set(path, row);
-        ChampionsDayRanks(m_backend.store()).keep(day, uid, row);
+        addMatchToDay(m_backend, day, uid, storedFields(doc).textOr(("name" + n).c_str(), ""),
+                      field(doc, ("badgeId" + n).c_str()), won, scored, lost);
     }
 
     // --- finishing and the tables -----------------------------------------------------------

@@ -1,6 +1,7 @@
 // What the boards and counts cost the store, on a store holding many rows beside the caller's own:
 // each call reads its page (a hundred rows, one kept row, a few index entries), never the day's
-// players, the item's votes, the board's scores, the users or the clans' results. The reads are
+// players, the item's votes, the board's scores, the users, the clans' results or the players
+// waiting in a queue. The reads are
 // the store's own counts: on PostgreSQL the rows and index entries the unit's statements read
 // (pg_stat_get_xact_tuples_returned over the project's tables and indexes), on SQLite the pages
 // its statements touched. The rows beside are written as the records' own forms, before the
@@ -14,6 +15,7 @@
 #include "backend/store.h"
 #include "clans/clanserver.h"
 #include "quizzes/votingserver.h"
+#include "trade/tradefunctions.h"
 #include "weekendleague/championsfunctions.h"
 
 #include <QRandomGenerator>
@@ -125,6 +127,9 @@ std::vector<Collection> seededCollections(std::int64_t today) {
          "json_build_object('clanId', 'u' || i, 'name1', i % 100, 'name2', 1, 'open', 0, 'members',"
          " json_build_array(json_build_object('uid', 'u' || i, 'lgn', 'L', 'role', 3, 'joinDate', 0)))::text",
          kClans},
+        // Trade searchers waiting since the test began.
+        {"TradeQueue/trade/entries", "json_object('responseKey', 'k' || i, 'since', %T)",
+         "json_build_object('responseKey', 'k' || i, 'since', %T)::text"},
     };
 }
 
@@ -151,6 +156,7 @@ protected:
         const auto fill = [&](std::string text, const std::string& parent, const std::string& record,
                               std::int64_t rows = kMany) {
             text = replaced(replaced(replaced(text, "%N", std::to_string(rows)), "%P", parent), "%J", record);
+            text = replaced(text, "%T", std::to_string(std::time(nullptr)));
             if (GetParam() == Kind::Sqlite) {
                 static_cast<backend::BackendDatabase&>(*store).db().exec(text);
                 return;
@@ -182,6 +188,7 @@ protected:
         content.groups.push_back({201, "Matchday", {1, 2, 3, 4}, false, false, closed, {1, 0, 2, 1}});
         quizzes::voting::registerFunctions(*b, content, {}, quizzes::voting::systemClock);
         clans::server::registerFunctions(*b);
+        trade::registerTradeFunctions(*b);
         return b;
     }
 
@@ -273,6 +280,16 @@ TEST_P(StoreCost, BoardsCountsAndStampsReadTheirPageNotTheRowsBeside) {
                       ASSERT_EQ(a["entries"].size(), 100u);
                       EXPECT_EQ(a["entries"][0]["playerId"], "G:me");
                   })},
+        // A page of the queue, then six writes (the caller's response, the match, both responses
+        // filled in, the two entries gone), each through the documents' indexes.
+        {"a trade search paired with the longest waiting", 8 + 6 * 7,
+         [&b, &uid] {
+             const auto result = b->call("addToQueueTrade", Json::object(), uid);
+             ASSERT_TRUE(result.ok()) << result.error().message;
+             const auto response = b->documents().get("TResp3/" + result.data().value("responseKey", ""));
+             ASSERT_TRUE(response);
+             EXPECT_EQ(response->value("uid", ""), "u1");
+         }},
         {"a new player near the players' bound", 3 * 16,
          [&b] {
              backend::AuthService::setMaxPlayers(kMany + 10);
