@@ -133,6 +133,21 @@ struct Site {
         }
         connection = cluster.connection().toStdString();
         zorv::bench::setPredicateLockLimits(connection);
+        // PostgreSQL's table of predicate locks has max_pred_locks_per_transaction entries a
+        // connection, read at start: with the limits above a unit holds its reads row by row, and
+        // past 900,000 players the filling units ran out of it ("out of shared memory"). Raised as
+        // the README's capacity paragraph tells operators of large stores, with a restart.
+        try {
+            pqxx::connection db(connection);
+            pqxx::nontransaction(db).exec("ALTER SYSTEM SET max_pred_locks_per_transaction = 1024");
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "max_pred_locks_per_transaction not raised: %s\n", e.what());
+        }
+        if (!cluster.stopFast() || !cluster.startAgain()) {
+            std::fprintf(stderr, "PostgreSQL did not restart: %s\n",
+                         cluster.error().toLocal8Bit().constData());
+            return false;
+        }
         return true;
     }
     std::unique_ptr<zorv::backend::Store> store() const {
