@@ -283,8 +283,11 @@ protected:
         delete shipped;
         delete formations;
     }
-    std::unique_ptr<backend::Backend> server(std::int64_t openSeconds) {
+    // `before` writes what the store held before the server was started on it.
+    std::unique_ptr<backend::Backend> server(std::int64_t openSeconds,
+                                             const std::function<void(backend::Backend&)>& before = {}) {
         auto b = std::make_unique<backend::Backend>(std::string());
+        if (before) before(*b);
         voting::registerFunctions(*b, voting::Options{.openSeconds = openSeconds},
                                   {*shipped->cardDao, *shipped->nationDao, *formations},
                                   [this] { return now; });
@@ -383,6 +386,39 @@ TEST_F(VotingRounds, ANewRoundOpensWhenOneClosesAndAPlayerAlwaysFindsOneOpen) {
 // A predictor squad's answer is the server's own: drawn from a secret it keeps where no client
 // may read it, different on another server offering the very same cards, and not the offer's best
 // eleven, which the old answer was (the best-rated picks scored 11 every time).
+// A store whose rounds were served by an earlier version holds votes but no boards' rows: the
+// server started on it copies them in, and a closed round's boards rank them.
+TEST_F(VotingRounds, VotesOfAnEarlierVersionAreOnTheClosedRoundsBoards) {
+    const voting::Schedule schedule{1000, 42};
+    const voting::Content round = voting::roundContent(
+        voting::roundCatalogue({*shipped->cardDao, *shipped->nationDao, *formations}), 2, schedule, 120);
+    const auto& squad = round.squads.at(0);
+    const auto& group = round.groups.at(0);
+    auto b = server(120, [&](backend::Backend& store) {
+        store.documents().set("votingContent/schedule", {{"start", schedule.start}, {"seed", schedule.seed}});
+        const auto vote = [&](const char* kind, std::int64_t item, const char* name, const char* field,
+                              std::vector<std::int64_t> numbers, std::int64_t at) {
+            store.documents().set(std::string(kind) + "/" + std::to_string(item) + "/votes/" + name,
+                                  {{field, numbers}, {"name", name}, {"badgeId", 1}, {"at", at}});
+        };
+        vote("predictorVotes", squad.id, "None", "cardIds", std::vector<std::int64_t>(11, 0), 1050);
+        vote("predictorVotes", squad.id, "All", "cardIds", squad.answer, 1010);
+        vote("whoWinVotes", group.id, "None", "scores", std::vector<std::int64_t>(group.matches.size(), 9),
+             1050);
+        vote("whoWinVotes", group.id, "All", "scores", group.realScores, 1010);
+    });
+    now = 1000 + 120; // round 2 closes
+    const auto row = [](const char* name, std::int64_t score) {
+        return Json{{"name", name}, {"badgeId", 1}, {"score", score}};
+    };
+    EXPECT_EQ(b->call("predictorGetLeaderboard", {{"squadId", squad.id}}, {}).data()["res"],
+              Json::array({row("All", std::int64_t(squad.answer.size())), row("None", 0)}));
+    const std::vector<std::int64_t> nines(group.matches.size(), 9);
+    EXPECT_EQ(b->call("whoWinGetLeaderboard", {{"groupId", group.id}}, {}).data()["res"]["leaderboard"],
+              Json::array({row("All", std::int64_t(group.matches.size())),
+                           row("None", whoWinScore(nines, group.realScores))}));
+}
+
 TEST_F(VotingRounds, ThePredictorsAnswerComesFromTheServersSecretNotFromTheOffer) {
     auto first = server(100);
     auto second = server(100);
