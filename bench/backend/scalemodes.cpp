@@ -60,6 +60,7 @@ std::string ModeContent::prepare(backend::Backend& backend) {
     if (const Json* group = firstClosed(groups, [](const Json& e) { return e.value("test", 0) == 0; })) {
         groupId = itemId(*group);
         groupScores = group->value("matches", Json::array()).size();
+        realScores = group->value("realScores", std::vector<std::int64_t>{});
         groupClosed = group->value("endTime", std::int64_t{0});
     }
     if (groupId == 0 || groupScores == 0) missing += " a closed who-wins item;";
@@ -97,6 +98,13 @@ int seedClanModes(backend::Backend& backend, const ModeContent& content, const s
                   int first, std::mt19937_64& random) {
     int written = 0;
     const std::int64_t today = weekendleague::championsDayNumber(std::time(nullptr));
+    // The closed items as far as a vote's score needs them.
+    quizzes::voting::PredictorItem squad;
+    squad.id = content.squadId;
+    squad.answer = content.answer;
+    quizzes::voting::WhoWinItem group;
+    group.id = content.groupId;
+    group.realScores = content.realScores;
     for (int m = 0; m < static_cast<int>(uids.size()); ++m) {
         const int player = first + m;
         const std::string& uid = uids[std::size_t(m)];
@@ -123,11 +131,11 @@ int seedClanModes(backend::Backend& backend, const ModeContent& content, const s
             pick.playerIds.push_back(kept && slot < content.answerPlayers.size() ? content.answerPlayers[slot]
                                                                                  : 0);
         }
-        quizzes::voting::keepPredictorVote(backend.documents(), content.squadId, uid, pick);
+        quizzes::voting::keepPredictorVote(backend, squad, uid, pick);
         quizzes::voting::WhoWinVote guess{{}, name, badge, content.groupClosed - 1 - below(random, 3600)};
         for (std::size_t goal = 0; goal < content.groupScores; ++goal)
             guess.scores.push_back(below(random, 4));
-        quizzes::voting::keepWhoWinVote(backend.documents(), content.groupId, uid, guess);
+        quizzes::voting::keepWhoWinVote(backend, group, uid, guess);
         written += 2;
     }
     return written;

@@ -28,6 +28,7 @@ struct ModeContent {
     std::int64_t squadClosed = 0;
     std::int64_t groupId = 0;
     std::size_t groupScores = 0;
+    std::vector<std::int64_t> realScores; // its real goals, which the votes are scored against
     std::int64_t groupClosed = 0;
     // A tournament and an eleven of the catalogue that meets its rule.
     std::int64_t tournamentNum = 0;
@@ -35,7 +36,7 @@ struct ModeContent {
     std::string formation = "4-4-2";
 
     // On a store no one has served the voting content from yet: its rounds start a day before
-    // now, so the first round's items closed a day ago and their boards are settled. Empty when
+    // now, so the first round's items closed a day ago. Empty when
     // all was found, else what was not.
     std::string prepare(backend::Backend& backend);
 };

@@ -6,15 +6,16 @@
 #include "cards/carddao.h"
 #include "cards/catalogue.h"
 #include "quizzes/voting.h"
+#include "quizzes/votingboards.h"
 #include "squad/formation.h"
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <random>
 #include <set>
-#include <tuple>
 
 namespace zorv::quizzes::voting {
 
@@ -96,10 +97,21 @@ std::optional<std::vector<std::int64_t>> storedIntegers(const Json& record, cons
     return out;
 }
 
-// The rows of a closed item's board, and how long after its close it is kept: votes sent before
-// the close are all in by then.
-constexpr std::size_t kBoardRows = 100;
-constexpr std::int64_t kBoardSettleSeconds = 60;
+// The rows of a closed item's board.
+constexpr std::int64_t kBoardRows = 100;
+
+// A stored vote's score against its item: the hits of a squad's eleven, the points of a group's
+// goals; nothing for a record that holds no vote.
+std::optional<std::int64_t> hits(const PredictorItem& s, const Json& vote) {
+    const auto mine = storedIntegers(vote, "cardIds");
+    if (!mine) return std::nullopt;
+    return predictorHits(*mine, s.answer);
+}
+std::optional<std::int64_t> points(const WhoWinItem& g, const Json& vote) {
+    const auto mine = storedIntegers(vote, "scores");
+    if (!mine) return std::nullopt;
+    return whoWinScore(*mine, g.realScores);
+}
 
 // The most goal counts a who-wins vote sends: two a match, and no group plays more matches.
 constexpr std::size_t kMostScores = 256;
@@ -117,6 +129,9 @@ public:
     // Any item served up to `now`, also one no list shows any more (its reward stays claimable).
     virtual std::optional<PredictorItem> squad(std::int64_t id, std::int64_t now) = 0;
     virtual std::optional<WhoWinItem> group(std::int64_t id, std::int64_t now) = 0;
+    // Every item served up to `now` that may hold votes (the boards' first fill), without
+    // serving any.
+    virtual Content everServed(std::int64_t now) = 0;
 };
 
 class FixedItems : public ItemSource {
@@ -124,6 +139,7 @@ public:
     explicit FixedItems(Content content)
         : m_content(std::move(content)) {}
     Content listed(std::int64_t) override { return m_content; }
+    Content everServed(std::int64_t) override { return m_content; }
     std::optional<PredictorItem> squad(std::int64_t id, std::int64_t) override {
         for (const auto& s : m_content.squads)
             if (s.id == id) return s;
@@ -178,7 +194,27 @@ public:
         return std::nullopt;
     }
 
+    // The latest kFilledRounds rounds up to `now`, none before the schedule is written.
+    Content everServed(std::int64_t now) override {
+        const auto stored = m_backend.documents().get(kSchedulePath);
+        if (!stored || !stored->contains("start")) return {};
+        const Schedule sc = schedule();
+        const std::int64_t current = roundAt(now, sc, m_openSeconds);
+        Content out;
+        for (std::int64_t round = std::max<std::int64_t>(1, current - kFilledRounds + 1); round <= current;
+             ++round) {
+            Content c = roundContent(*m_catalogue, round, sc, m_openSeconds);
+            std::move(c.squads.begin(), c.squads.end(), std::back_inserter(out.squads));
+            std::move(c.groups.begin(), c.groups.end(), std::back_inserter(out.groups));
+        }
+        return out;
+    }
+
 private:
+    // How many of the latest rounds the boards' first fill reads: years of weekly rounds.
+    static constexpr std::int64_t kFilledRounds = 1000;
+    static constexpr const char* kSchedulePath = "votingContent/schedule";
+
     // The round of an id, when that round has been served by `now` (a later one is unknown).
     std::optional<std::int64_t> served(std::int64_t id, std::int64_t now) {
         if (id < kRoundIds) return std::nullopt;
@@ -190,7 +226,7 @@ private:
     // Read inside the calling function's unit of work: the first serve writes the record, and two
     // servers serving first at once collide, so the one that runs again reads the other's.
     Schedule schedule() {
-        const std::string path = "votingContent/schedule";
+        const std::string path = kSchedulePath;
         const auto stored = m_backend.documents().get(path);
         const auto field = [&](const char* key) -> std::optional<Json> {
             if (!stored || !stored->is_object() || !stored->contains(key) ||
@@ -260,12 +296,6 @@ struct Voting {
     }
 
     // ---- predictor ----
-    std::optional<std::int64_t> hits(const PredictorItem& s, const Json& vote) const {
-        const auto mine = storedIntegers(vote, "cardIds");
-        if (!mine) return std::nullopt;
-        return predictorHits(*mine, s.answer);
-    }
-
     Json predictorList(const Json& payload, const CallerContext& caller) {
         backend::PayloadReader in(payload);
         if (auto r = refusal(in.maybeInteger("version"))) return *r;
@@ -306,55 +336,16 @@ struct Voting {
         }
         backend::StoreTransaction unit(backend.store());
         if (vote("predictorVotes", s->id, caller.uid)) return res(kAlreadyVoted);
-        keepPredictorVote(backend.documents(), s->id, caller.uid, {cardIds, playerIds, name, badge, now});
+        keepPredictorVote(backend, *s, caller.uid, {cardIds, playerIds, name, badge, now});
         return res(kAccepted);
-    }
-
-    // A closed item's best hundred, best first: worked out from its votes once, when it has been
-    // closed long enough that no vote can still come in, and kept beside them (a closed item's
-    // board never changes again). Read from every vote at every call, a closed item of 300,000
-    // votes cost a second of the server a call.
-    template <typename Score>
-    Json closedBoard(const char* kind, std::int64_t item, std::int64_t endTime, Score score) {
-        const std::string path = std::string("votingBoards/") + kind + "-" + std::to_string(item);
-        if (const auto kept = backend.documents().get(path);
-            kept && kept->is_object() && kept->contains("list"))
-            return (*kept)["list"];
-        struct Row {
-            std::string name;
-            std::int64_t badge;
-            std::int64_t score;
-            std::int64_t at;
-            std::size_t order;
-        };
-        std::vector<Row> rows;
-        for (const auto& doc : backend.documents().list(collection(kind, item))) {
-            const auto points = score(doc.data);
-            if (!points) continue;
-            rows.push_back({doc.data.value("name", std::string()), doc.data.value("badgeId", std::int64_t(0)),
-                            *points, doc.data.value("at", std::int64_t(0)), rows.size()});
-        }
-        // Best first; an equal score goes to the earlier vote, then to the one stored first.
-        const auto better = [](const Row& a, const Row& b) {
-            return std::tie(b.score, a.at, a.order) < std::tie(a.score, b.at, b.order);
-        };
-        const std::size_t shown = std::min<std::size_t>(rows.size(), kBoardRows);
-        std::partial_sort(rows.begin(), rows.begin() + std::ptrdiff_t(shown), rows.end(), better);
-        Json list = Json::array();
-        for (std::size_t i = 0; i < shown; ++i)
-            list.push_back(
-                Json{{"name", rows[i].name}, {"badgeId", rows[i].badge}, {"score", rows[i].score}});
-        // A vote sent just before the close may still be on its way for a moment: the board is
-        // kept only once that moment has passed.
-        if (clock() >= endTime + kBoardSettleSeconds) backend.documents().set(path, Json{{"list", list}});
-        return list;
     }
 
     template <typename Score>
     Json board(const char* kind, std::int64_t item, std::int64_t endTime, const std::string& rewardItem,
                bool nested, const CallerContext& caller, Score score) {
         const bool closed = clock() >= endTime;
-        Json list = closed ? closedBoard(kind, item, endTime, score) : Json::array();
+        // A closed item's best hundred: a range of the boards' index, kept by the votes' writes.
+        Json list = closed ? VotingBoards(backend.store()).best(kind, item, kBoardRows) : Json::array();
         // The caller's own score from his own vote.
         std::optional<std::int64_t> mine;
         if (closed && !caller.uid.empty())
@@ -414,12 +405,6 @@ struct Voting {
     }
 
     // ---- who wins ----
-    std::optional<std::int64_t> points(const WhoWinItem& g, const Json& vote) const {
-        const auto mine = storedIntegers(vote, "scores");
-        if (!mine) return std::nullopt;
-        return whoWinScore(*mine, g.realScores);
-    }
-
     Json whoWinList(const Json& payload, const CallerContext& caller) {
         backend::PayloadReader in(payload);
         if (auto r = refusal(in.maybeInteger("version"))) return *r;
@@ -459,7 +444,7 @@ struct Voting {
         if (!in.ok() || scores.size() != g->matches.size() / 2 * 2) return res(kBadVote);
         backend::StoreTransaction unit(backend.store());
         if (vote("whoWinVotes", g->id, caller.uid)) return res(kAlreadyVoted);
-        keepWhoWinVote(backend.documents(), g->id, caller.uid, {scores, name, badge, now});
+        keepWhoWinVote(backend, *g, caller.uid, {scores, name, badge, now});
         return res(kAccepted);
     }
 
@@ -574,21 +559,25 @@ Content roundContent(const RoundCatalogue& catalogue, std::int64_t round, const 
     return c;
 }
 
-void keepPredictorVote(backend::DocumentStore& docs, std::int64_t squadId, const std::string& uid,
+void keepPredictorVote(backend::Backend& backend, const PredictorItem& squad, const std::string& uid,
                        const PredictorVote& vote) {
-    docs.set(collection("predictorVotes", squadId) + "/" + uid, Json{{"cardIds", vote.cardIds},
-                                                                     {"playerIds", vote.playerIds},
-                                                                     {"name", vote.name.substr(0, 40)},
-                                                                     {"badgeId", vote.badgeId},
-                                                                     {"at", vote.at}});
+    const Json record{{"cardIds", vote.cardIds},
+                      {"playerIds", vote.playerIds},
+                      {"name", vote.name.substr(0, 40)},
+                      {"badgeId", vote.badgeId},
+                      {"at", vote.at}};
+    backend.documents().set(collection("predictorVotes", squad.id) + "/" + uid, record);
+    VotingBoards(backend.store()).keep("predictorVotes", squad.id, uid, record, hits(squad, record));
 }
 
-void keepWhoWinVote(backend::DocumentStore& docs, std::int64_t groupId, const std::string& uid,
+void keepWhoWinVote(backend::Backend& backend, const WhoWinItem& group, const std::string& uid,
                     const WhoWinVote& vote) {
-    docs.set(collection("whoWinVotes", groupId) + "/" + uid, Json{{"scores", vote.scores},
-                                                                  {"name", vote.name.substr(0, 40)},
-                                                                  {"badgeId", vote.badgeId},
-                                                                  {"at", vote.at}});
+    const Json record{{"scores", vote.scores},
+                      {"name", vote.name.substr(0, 40)},
+                      {"badgeId", vote.badgeId},
+                      {"at", vote.at}};
+    backend.documents().set(collection("whoWinVotes", group.id) + "/" + uid, record);
+    VotingBoards(backend.store()).keep("whoWinVotes", group.id, uid, record, points(group, record));
 }
 
 namespace {
@@ -596,6 +585,13 @@ namespace {
 void registerOver(backend::Backend& backend, std::shared_ptr<ItemSource> items, const Options& options,
                   Clock clock) {
     auto v = std::make_shared<Voting>(Voting{backend, std::move(items), options, std::move(clock)});
+    VotingBoards::install(backend, [&v](const VotingBoards::Filler& fill) {
+        const Content served = v->items->everServed(v->clock());
+        for (const auto& s : served.squads)
+            fill("predictorVotes", s.id, [&s](const Json& vote) { return hits(s, vote); });
+        for (const auto& g : served.groups)
+            fill("whoWinVotes", g.id, [&g](const Json& vote) { return points(g, vote); });
+    });
     auto& f = backend.functions();
     const auto add = [&](const char* name, Json (Voting::*handler)(const Json&, const CallerContext&)) {
         f.add(name, [v, handler](const Json& payload, const CallerContext& caller) {

@@ -119,9 +119,9 @@ Content roundContent(const RoundCatalogue& catalogue, std::int64_t round, const 
                      std::int64_t openSeconds);
 
 // A player's vote on an item as the server keeps it, the record the vote functions write
-// (predictorVotes/<squad>/votes/<uid>, whoWinVotes/<group>/votes/<uid>) and the lists, boards and
-// rewards read; the name is kept to its first 40 bytes. Written in the caller's unit of work, over
-// any vote of his before.
+// (predictorVotes/<squad>/votes/<uid>, whoWinVotes/<group>/votes/<uid>) and the lists and rewards
+// read; the name is kept to its first 40 bytes. Written in the caller's unit of work, over any
+// vote of his before, with its row of the item's board: its score against the item's answer.
 struct PredictorVote {
     std::vector<std::int64_t> cardIds; // eleven, 0 for a slot left empty
     std::vector<std::int64_t> playerIds;
@@ -135,9 +135,9 @@ struct WhoWinVote {
     std::int64_t badgeId = 0;
     std::int64_t at = 0;
 };
-void keepPredictorVote(backend::DocumentStore& docs, std::int64_t squadId, const std::string& uid,
+void keepPredictorVote(backend::Backend& backend, const PredictorItem& squad, const std::string& uid,
                        const PredictorVote& vote);
-void keepWhoWinVote(backend::DocumentStore& docs, std::int64_t groupId, const std::string& uid,
+void keepWhoWinVote(backend::Backend& backend, const WhoWinItem& group, const std::string& uid,
                     const WhoWinVote& vote);
 
 // Registers the eight functions over rounds of the catalogue: a list shows the round open now and

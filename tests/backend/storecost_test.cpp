@@ -239,9 +239,6 @@ TEST_P(StoreCost, BoardsCountsAndStampsReadTheirPageNotTheRowsBeside) {
     ASSERT_TRUE(me) << me.error.message;
     const std::string uid = me->uid;
     b->leaderboards().report("BestPack25", "G:me", "Me", kMany + 5);
-    // Once, before the reads are counted: a closed item's board is worked out and kept.
-    for (const char* function : {"predictorGetLeaderboard", "whoWinGetLeaderboard"})
-        ASSERT_TRUE(b->call(function, Json{{"squadId", 101}, {"groupId", 201}}, uid).ok()) << function;
 
     struct Case {
         const char* name;
@@ -268,12 +265,21 @@ TEST_P(StoreCost, BoardsCountsAndStampsReadTheirPageNotTheRowsBeside) {
         {"yesterday's league table", 100,
          answered("champGetTop100", Json{{"today", false}},
                   [](const Json& a) { EXPECT_EQ(a["ranks"].size(), 100u); })},
-        {"a closed predictor item's board", 1,
+        // Every seeded vote is right in full: the earliest hundred lead, filled from the votes.
+        {"a closed predictor item's board", 100,
          answered("predictorGetLeaderboard", Json{{"squadId", 101}},
-                  [](const Json& a) { EXPECT_EQ(a["res"].size(), 100u); })},
-        {"a closed who-wins item's board", 1,
+                  [](const Json& a) {
+                      ASSERT_EQ(a["res"].size(), 100u);
+                      EXPECT_EQ(a["res"][0], (Json{{"name", "V1"}, {"badgeId", 1}, {"score", 11}}));
+                      EXPECT_EQ(a["res"][99]["name"], "V100");
+                  })},
+        {"a closed who-wins item's board", 100,
          answered("whoWinGetLeaderboard", Json{{"groupId", 201}},
-                  [](const Json& a) { EXPECT_EQ(a["res"]["leaderboard"].size(), 100u); })},
+                  [](const Json& a) {
+                      ASSERT_EQ(a["res"]["leaderboard"].size(), 100u);
+                      EXPECT_EQ(a["res"]["leaderboard"][0]["name"], "V1");
+                      EXPECT_EQ(a["res"]["leaderboard"][99]["name"], "V100");
+                  })},
         {"a scores board", 100,
          answered("gameCenterTopScores", Json{{"leaderboardId", "BestPack25"}, {"limit", 100}},
                   [](const Json& a) {

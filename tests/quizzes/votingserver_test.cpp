@@ -6,6 +6,8 @@
 #include "squad/formation.h"
 #include "testsupport.h"
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -166,6 +168,106 @@ TEST_F(VotingServerTest, AWhoWinsPredictionScoresByOutcomeAndExactScore) {
     EXPECT_EQ(res("whoWinGetReward", {{"groupId", 9}}, bob), voting::kAlreadyTaken);
 }
 
+// A closed item's votes ranked as every vote stored gives them: each scored against the item, best
+// first, an equal score to the earlier vote, then to the one stored first; a record without a
+// vote's numbers is on no board.
+Json everyVoteRanked(backend::Backend& b, const std::string& votes,
+                     const std::function<std::int64_t(const std::vector<std::int64_t>&)>& score,
+                     const char* numbers) {
+    struct Row {
+        Json shown;
+        std::int64_t at;
+    };
+    std::vector<Row> rows;
+    for (const auto& doc : b.documents().list(votes)) {
+        if (!doc.data[numbers].is_array()) continue;
+        const auto points = score(doc.data[numbers].get<std::vector<std::int64_t>>());
+        rows.push_back({Json{{"name", doc.data["name"]}, {"badgeId", doc.data["badgeId"]}, {"score", points}},
+                        doc.data["at"].get<std::int64_t>()});
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const Row& x, const Row& y) {
+        return std::pair(-x.shown["score"].get<std::int64_t>(), x.at) <
+               std::pair(-y.shown["score"].get<std::int64_t>(), y.at);
+    });
+    Json out = Json::array();
+    for (const auto& row : rows)
+        out.push_back(row.shown);
+    return out;
+}
+
+// Votes stored before the boards' table existed (copied in when the mode is installed) and votes
+// cast through the vote functions afterwards rank together as every vote scored in full would:
+// many share a score and a second with votes of the other kind, so the hundredth place is decided
+// by the order they were stored in, and a board answers at once, with no settling minute.
+TEST(VotingBoards, VotesOfBeforeTheTableAndCastSinceRankAsEveryVoteScoredInFull) {
+    test::TempHome home;
+    backend::Backend b{std::string()};
+    const voting::Content items = content();
+    constexpr int kEach = 70;
+    // Hits 0 to 11 of the squad's answer (cards 1-11), the rest of the slots left empty.
+    const auto pick = [](int i) {
+        std::vector<std::int64_t> cards(11, 0);
+        for (int slot = 0; slot < i % 12; ++slot)
+            cards[std::size_t(slot)] = slot + 1;
+        return cards;
+    };
+    const auto goals = [](int i) { return std::vector<std::int64_t>{i % 3, i / 3 % 3, i / 9 % 2, 0}; };
+    const auto at = [](int i) { return std::int64_t(10 + i % 4); };
+    for (int i = 0; i < kEach; ++i) {
+        const std::string uid = "before" + std::to_string(i);
+        const std::string name = "B" + std::to_string(i);
+        b.documents().set(
+            "predictorVotes/7/votes/" + uid,
+            {{"cardIds", pick(i)}, {"playerIds", pick(i)}, {"name", name}, {"badgeId", i}, {"at", at(i)}});
+        b.documents().set("whoWinVotes/9/votes/" + uid,
+                          {{"scores", goals(i)}, {"name", name}, {"badgeId", i}, {"at", at(i)}});
+    }
+    // Records of no vote: on no board.
+    b.documents().set("predictorVotes/7/votes/broken", {{"cardIds", "x"}, {"name", "X"}, {"at", 0}});
+    b.documents().set("whoWinVotes/9/votes/broken", {{"name", "X"}, {"at", 0}});
+    // A board an older server kept is not the board any more.
+    b.documents().set("votingBoards/predictorVotes-7", {{"list", Json::array({{{"name", "Old"}}})}});
+
+    std::int64_t now = 10;
+    voting::registerFunctions(b, items, voting::Options{}, [&now] { return now; });
+    for (int i = 0; i < kEach; ++i) {
+        const std::string uid = b.auth().signInWithGameCenter("G:v" + std::to_string(i), "V").user->uid;
+        const std::string name = "C" + std::to_string(i);
+        now = at(i + 1);
+        const auto cast = [&](const char* function, Json payload) {
+            const auto r = b.call(function, payload, uid);
+            ASSERT_TRUE(r.ok()) << function;
+            EXPECT_EQ(r.data()["res"], voting::kAccepted) << function << " " << payload.dump();
+        };
+        cast("predictorAddVote", {{"squadId", 7},
+                                  {"cardIds", pick(i + 5)},
+                                  {"playerIds", pick(i + 5)},
+                                  {"name", name},
+                                  {"badgeId", i}});
+        cast("whoWinAddVote", {{"groupId", 9}, {"scores", goals(i + 4)}, {"name", name}, {"badgeId", i}});
+    }
+
+    now = 100; // the close itself
+    const auto& squad = items.squads.at(0);
+    const auto& group = items.groups.at(0);
+    const Json squadBoard = b.call("predictorGetLeaderboard", {{"squadId", 7}}, {}).data()["res"];
+    const Json groupBoard = b.call("whoWinGetLeaderboard", {{"groupId", 9}}, {}).data()["res"]["leaderboard"];
+    const Json squadRanked = everyVoteRanked(
+        b, "predictorVotes/7/votes", [&](const auto& v) { return predictorHits(v, squad.answer); },
+        "cardIds");
+    const Json groupRanked = everyVoteRanked(
+        b, "whoWinVotes/9/votes", [&](const auto& v) { return whoWinScore(v, group.realScores); }, "scores");
+    for (const auto* ranked : {&squadRanked, &groupRanked}) {
+        ASSERT_EQ(ranked->size(), 2u * kEach);
+        EXPECT_EQ((*ranked)[99]["score"], (*ranked)[100]["score"]) << "the cut falls between equal scores";
+    }
+    const auto first100 = [](const Json& ranked) {
+        return Json(std::vector<Json>(ranked.begin(), ranked.begin() + 100));
+    };
+    EXPECT_EQ(squadBoard, first100(squadRanked));
+    EXPECT_EQ(groupBoard, first100(groupRanked));
+}
+
 } // namespace
 
 namespace {
@@ -181,8 +283,11 @@ protected:
         delete shipped;
         delete formations;
     }
-    std::unique_ptr<backend::Backend> server(std::int64_t openSeconds) {
+    // `before` writes what the store held before the server was started on it.
+    std::unique_ptr<backend::Backend> server(std::int64_t openSeconds,
+                                             const std::function<void(backend::Backend&)>& before = {}) {
         auto b = std::make_unique<backend::Backend>(std::string());
+        if (before) before(*b);
         voting::registerFunctions(*b, voting::Options{.openSeconds = openSeconds},
                                   {*shipped->cardDao, *shipped->nationDao, *formations},
                                   [this] { return now; });
@@ -281,6 +386,39 @@ TEST_F(VotingRounds, ANewRoundOpensWhenOneClosesAndAPlayerAlwaysFindsOneOpen) {
 // A predictor squad's answer is the server's own: drawn from a secret it keeps where no client
 // may read it, different on another server offering the very same cards, and not the offer's best
 // eleven, which the old answer was (the best-rated picks scored 11 every time).
+// A store whose rounds were served by an earlier version holds votes but no boards' rows: the
+// server started on it copies them in, and a closed round's boards rank them.
+TEST_F(VotingRounds, VotesOfAnEarlierVersionAreOnTheClosedRoundsBoards) {
+    const voting::Schedule schedule{1000, 42};
+    const voting::Content round = voting::roundContent(
+        voting::roundCatalogue({*shipped->cardDao, *shipped->nationDao, *formations}), 2, schedule, 120);
+    const auto& squad = round.squads.at(0);
+    const auto& group = round.groups.at(0);
+    auto b = server(120, [&](backend::Backend& store) {
+        store.documents().set("votingContent/schedule", {{"start", schedule.start}, {"seed", schedule.seed}});
+        const auto vote = [&](const char* kind, std::int64_t item, const char* name, const char* field,
+                              std::vector<std::int64_t> numbers, std::int64_t at) {
+            store.documents().set(std::string(kind) + "/" + std::to_string(item) + "/votes/" + name,
+                                  {{field, numbers}, {"name", name}, {"badgeId", 1}, {"at", at}});
+        };
+        vote("predictorVotes", squad.id, "None", "cardIds", std::vector<std::int64_t>(11, 0), 1050);
+        vote("predictorVotes", squad.id, "All", "cardIds", squad.answer, 1010);
+        vote("whoWinVotes", group.id, "None", "scores", std::vector<std::int64_t>(group.matches.size(), 9),
+             1050);
+        vote("whoWinVotes", group.id, "All", "scores", group.realScores, 1010);
+    });
+    now = 1000 + 120; // round 2 closes
+    const auto row = [](const char* name, std::int64_t score) {
+        return Json{{"name", name}, {"badgeId", 1}, {"score", score}};
+    };
+    EXPECT_EQ(b->call("predictorGetLeaderboard", {{"squadId", squad.id}}, {}).data()["res"],
+              Json::array({row("All", std::int64_t(squad.answer.size())), row("None", 0)}));
+    const std::vector<std::int64_t> nines(group.matches.size(), 9);
+    EXPECT_EQ(b->call("whoWinGetLeaderboard", {{"groupId", group.id}}, {}).data()["res"]["leaderboard"],
+              Json::array({row("All", std::int64_t(group.matches.size())),
+                           row("None", whoWinScore(nines, group.realScores))}));
+}
+
 TEST_F(VotingRounds, ThePredictorsAnswerComesFromTheServersSecretNotFromTheOffer) {
     auto first = server(100);
     auto second = server(100);
