@@ -180,7 +180,7 @@ Json everyVoteRanked(backend::Backend& b, const std::string& votes,
     };
     std::vector<Row> rows;
     for (const auto& doc : b.documents().list(votes)) {
-        if (!doc.data[numbers].is_array()) continue;
+        if (!doc.data.contains(numbers) || !doc.data[numbers].is_array()) continue;
         const auto points = score(doc.data[numbers].get<std::vector<std::int64_t>>());
         rows.push_back({Json{{"name", doc.data["name"]}, {"badgeId", doc.data["badgeId"]}, {"score", points}},
                         doc.data["at"].get<std::int64_t>()});
