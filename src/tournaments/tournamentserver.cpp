@@ -66,6 +66,13 @@ std::int64_t endOfWeek(std::int64_t now) {
     return ((now - offset) / week + 1) * week + offset;
 }
 
+// A tournament's filling record is written over, never removed: a record made and removed at
+// every room would leave a dead row version per room on PostgreSQL under one path and one
+// collection, and every read of either would walk them until a vacuum came.
+void clearFilling(backend::Backend& backend, std::int64_t num) {
+    backend.documents().set(kFilling + "/" + std::to_string(num), Json{{"room", ""}});
+}
+
 } // namespace
 
 std::vector<std::int64_t> allTournamentNumbers() {
@@ -239,7 +246,6 @@ public:
         const auto version = in.integerOr("version", 0);
         if (caller.uid.empty()) return CallResult::failure(errc::unauthenticated, "sign in first");
         if (auto refused = unchecked()) return *refused;
-        sweep();
         if (m_options.maintenance) return CallResult::success(Json{{"maintenance", true}});
         // An app that does not say its version is as old as any.
         if (m_options.minVersion > 0 && (!in.ok() || version < m_options.minVersion))
@@ -303,9 +309,14 @@ public:
         PayloadReader in(payload);
         const auto call = readRoomCall(in);
         if (auto refused = gates(call, caller)) return *refused;
-        sweep();
-        return CallResult::success(
-            Json{{"res", seated(caller.uid, call.num) ? res::kNotFinished : res::kOk}});
+        const bool waiting = seated(caller.uid, call.num);
+        // A seated player's room that waited its time is filled now, not at the next sweep; in
+        // turn with the entrants, as the sweep is. No other tournament's room is looked at.
+        if (waiting && dueRoom(fillingRoom(call.num))) {
+            m_backend.store().lockKey("tour:queue");
+            fillIfDue(fillingRoom(call.num));
+        }
+        return CallResult::success(Json{{"res", waiting ? res::kNotFinished : res::kOk}});
     }
 
     CallResult queue(const Json& payload, const CallerContext& caller) {
@@ -328,8 +339,10 @@ public:
         if (auto refused = gates(call, caller)) return *refused;
         // Rooms fill one entrant at a time on every server and request thread.
         m_backend.store().lockKey("tour:queue");
-        sweep();
         const auto num = call.num;
+        // A room of this tournament that waited its time is filled first: the entrant opens the
+        // next one rather than joining a field that is already complete.
+        fillIfDue(fillingRoom(num));
         if (seated(caller.uid, num)) return CallResult::success(Json{{"res", res::kNotFinished}});
         if (!in.ok() || players.size() != kSquadSlots || std::count(players.begin(), players.end(), 0) > 0)
             return CallResult::success(Json{{"res", res::kRefused}});
@@ -446,7 +459,7 @@ public:
         Json info;
         if (const auto filling = docs.get(fillingPath); filling && filling->contains("room")) {
             room = storedFields(*filling).textOr("room", "");
-            info = docs.get(kRoomInfo + "/" + room).value_or(Json());
+            if (!room.empty()) info = docs.get(kRoomInfo + "/" + room).value_or(Json());
         }
         // A room whose record holds its seats in another form seats nobody more: a new one opens.
         if (room.empty() || !info.is_object() || !storedFields(info).maybeList("seats")) {
@@ -486,7 +499,7 @@ public:
         const auto fillingPath = kFilling + "/" + std::to_string(num);
         if (const auto filling = docs.get(fillingPath);
             filling && storedFields(*filling).maybeText("room") == room)
-            docs.remove(fillingPath);
+            clearFilling(m_backend, num);
         std::vector<SeatStrength> seats;
         Json members = Json::array();
         for (int i = 0; i < kSeats; ++i) {
@@ -588,30 +601,47 @@ public:
         return seat;
     }
 
+    // Every tournament's filling room that waited its time, filled with generated seats.
     void sweep() {
-        auto& docs = m_backend.documents();
+        for (const auto& filling : m_backend.documents().list(kFilling))
+            fillIfDue(storedFields(filling.data).textOr("room", ""));
+    }
+
+    // The room a tournament's entries take now, or none (its record cleared when the last locked).
+    std::string fillingRoom(std::int64_t num) {
+        const auto filling = m_backend.documents().get(kFilling + "/" + std::to_string(num));
+        return filling ? storedFields(*filling).textOr("room", "") : std::string();
+    }
+
+    // The room's record when it has waited its time for entrants and is to be filled.
+    std::optional<Json> dueRoom(const std::string& room) {
+        if (room.empty()) return std::nullopt;
+        auto info = m_backend.documents().get(kRoomInfo + "/" + room);
+        // Nor is it filled; the next entry opens a new room in its place.
+        if (!info || !info->is_object() || !storedFields(*info).maybeList("seats")) return std::nullopt;
         const auto t = now();
-        for (const auto& filling : docs.list(kFilling)) {
-            const auto room = storedFields(filling.data).textOr("room", "");
-            auto info = docs.get(kRoomInfo + "/" + room);
-            // Nor is it filled; the next entry opens a new room in its place.
-            if (!info || !info->is_object() || !storedFields(*info).maybeList("seats")) continue;
-            if (t - storedFields(*info).integerOr("since", t) < m_options.fillAfterSeconds) continue;
-            backend::StoreTransaction unit(m_backend.store());
-            while (static_cast<std::int64_t>((*info)["seats"].size()) < kSeats) {
-                const auto seatNo = (*info)["seats"].size();
-                auto seat = generatedSeat(room, seatNo);
-                // Generated seats name no player: the members stay the real entrants.
-                const auto members = Json::array();
-                (*info)["seats"].push_back(std::string());
-                docs.set(kRoomInfo + "/" + room, *info);
-                const auto first = docs.get(roomPath(room) + "/0").value_or(Json::object());
-                const auto* firstMembers = storedFields(first).maybeList("players");
-                seat["players"] = firstMembers ? *firstMembers : members;
-                docs.set(roomPath(room) + "/" + std::to_string(seatNo), seat);
-            }
-            lockAndScore(room, *info);
+        if (t - storedFields(*info).integerOr("since", t) < m_options.fillAfterSeconds) return std::nullopt;
+        return info;
+    }
+
+    void fillIfDue(const std::string& room) {
+        auto info = dueRoom(room);
+        if (!info) return;
+        auto& docs = m_backend.documents();
+        backend::StoreTransaction unit(m_backend.store());
+        while (static_cast<std::int64_t>((*info)["seats"].size()) < kSeats) {
+            const auto seatNo = (*info)["seats"].size();
+            auto seat = generatedSeat(room, seatNo);
+            // Generated seats name no player: the members stay the real entrants.
+            const auto members = Json::array();
+            (*info)["seats"].push_back(std::string());
+            docs.set(kRoomInfo + "/" + room, *info);
+            const auto first = docs.get(roomPath(room) + "/0").value_or(Json::object());
+            const auto* firstMembers = storedFields(first).maybeList("players");
+            seat["players"] = firstMembers ? *firstMembers : members;
+            docs.set(roomPath(room) + "/" + std::to_string(seatNo), seat);
         }
+        lockAndScore(room, *info);
     }
 
 private:
@@ -667,8 +697,10 @@ int sweepOldRooms(backend::Backend& backend, std::int64_t nowSeconds, std::int64
                 ++removed;
             }
             if (const auto filling = docs.get(kFilling + "/" + num);
-                filling && storedFields(*filling).maybeText("room") == room)
-                remove(kFilling + "/" + num);
+                filling && storedFields(*filling).maybeText("room") == room) {
+                clearFilling(backend, storedFields(doc.data).integerOr("num", 0));
+                ++removed;
+            }
             remove(doc.path);
         }
         if (page.size() < 50) return removed;

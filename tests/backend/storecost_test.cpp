@@ -15,6 +15,7 @@
 #include "backend/store.h"
 #include "clans/clanserver.h"
 #include "quizzes/votingserver.h"
+#include "tournaments/tournamentserver.h"
 #include "trade/tradefunctions.h"
 #include "weekendleague/championsfunctions.h"
 
@@ -380,6 +381,66 @@ TEST_P(StoreCost, ClanBoardsReadTheirPageNotTheClansBeside) {
         });
         EXPECT_LE(read, mostRead(c.rows)) << c.name;
     }
+}
+
+// A tournament's calls after many of its rooms have filled, locked and been scored one after the
+// other: each reads the caller's entry and the room that fills, never a trace of the rooms before
+// (on PostgreSQL a record made and removed at every room leaves a dead version behind under its
+// path and its collection, which each read of either walks until a vacuum comes).
+TEST_P(StoreCost, TournamentCallsReadTheRoomThatFillsNotTheRoomsBefore) {
+    constexpr int kRooms = 150;
+    const auto b = std::make_unique<backend::Backend>(openStore());
+    std::int64_t now = 1000;
+    tournaments::server::TournamentServerOptions options;
+    options.tournamentVersion = 3;
+    options.fillAfterSeconds = 5;
+    options.clock = [&now] { return now; };
+    options.uncheckedEntries = true;
+    tournaments::server::registerTournamentFunctions(*b, options);
+    const auto entry = [](const std::string& uid, int num) {
+        return Json{{"tournamentVersion", 3},
+                    {"tournamentNum", num},
+                    {"formation", "4-4-2"},
+                    {"teamName", uid},
+                    {"players", std::vector<std::int64_t>(11, 8000)},
+                    {"flag", 1}};
+    };
+    const auto signedIn = [&b](const std::string& name) {
+        const auto player = b->auth().signInWithGameCenter("G:" + name, name);
+        return player ? player->uid : std::string();
+    };
+    // Each entrant comes after the last room's wait: his call fills, locks and scores it first.
+    std::string last;
+    for (int i = 0; i < kRooms; ++i) {
+        now += 10;
+        last = signedIn("p" + std::to_string(i));
+        const auto r = b->call("addToQueueTournaments", entry(last, 2), last);
+        ASSERT_TRUE(r.ok() && r.data()["res"] == 0)
+            << i << ": " << (r.ok() ? r.data().dump() : r.error().message);
+    }
+    const auto newcomer = signedIn("new"), other = signedIn("other");
+    const auto check = Json{{"tournamentVersion", 3}, {"tournamentNum", 2}};
+    struct Case {
+        const char* name;
+        std::int64_t rows; // the rows it reads and writes
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"the list", 5,
+         [&] {
+             ASSERT_TRUE(b->call("getTournaments", Json{{"version", 300}}, last).ok());
+         }},
+        {"a waiting player's check", 5,
+         [&] { EXPECT_EQ(b->call("checkTournamentStatus", check, last).data()["res"], 1); }},
+        // The entries, the filling record, the room's record, its seats and the answer, written
+        // through the documents' indexes.
+        {"an entrant to the room that fills", 40,
+         [&] { EXPECT_EQ(b->call("addToQueueTournaments", entry(newcomer, 2), newcomer).data()["res"], 0); }},
+        {"an entrant to another tournament", 40,
+         [&] { EXPECT_EQ(b->call("addToQueueTournaments", entry(other, 3), other).data()["res"], 0); }},
+    };
+    for (const auto& c : cases)
+        EXPECT_LE(readsOf(*b, c.call), mostRead(c.rows)) << c.name;
 }
 
 // Sign-ins on several connections at once (each a request thread or a server of its own) make
