@@ -4,6 +4,7 @@
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
 #include "backend/payloadreader.h"
+#include "backend/queuefront.h"
 #include "base/logging.h"
 #include "cards/carddao.h"
 #include "draft/draftsummary.h"
@@ -30,9 +31,14 @@ using nlohmann::json;
 
 namespace {
 
-const std::string kQueue = "DmQueue/";
+const std::string kQueueParent = "DmQueue";
+const std::string kQueue = kQueueParent + "/";
 const std::string kPlayers = "DmPlayers/";
-const std::string kOpen = "DmOpen/";
+const std::string kOpenParent = "DmOpen";
+const std::string kOpen = kOpenParent + "/";
+// How many waiting players or open matches one read of their collection takes.
+constexpr std::size_t kQueuePage = 8;
+constexpr std::size_t kOpenPage = 50;
 const std::string kResp = "Resp/";
 const std::string kMatch = "Match/";
 
@@ -83,7 +89,9 @@ RankedServer::RankedServer(backend::Backend& backend, CatalogueSource catalogue,
     , m_clock(clock ? std::move(clock) : Clock(&systemMs))
     , m_random(random ? std::move(random) : RandomBelow([](std::int64_t bound) {
         return static_cast<std::int64_t>(QRandomGenerator::global()->bounded(static_cast<quint64>(bound)));
-    })) {}
+    }))
+    , m_queueFront(std::make_unique<backend::QueueFront>())
+    , m_openFront(std::make_unique<backend::QueueFront>()) {}
 
 RankedServer::~RankedServer() = default;
 
@@ -160,7 +168,6 @@ HttpResponse RankedServer::addToQueue(const HttpRequest& request) {
 
     if (!caller) return refuse(403, "the body names another player");
     if (!keyed) return refuse(400, "no response key");
-    sweep();
     if (m_settings.maintenance) return answer({{"maintenance", 1}, {"okVersion", 1}});
     if (version < m_settings.lowestVersion) return answer({{"maintenance", 0}, {"okVersion", 0}});
 
@@ -169,17 +176,23 @@ HttpResponse RankedServer::addToQueue(const HttpRequest& request) {
     m_backend.store().lockKey("ranked:queue");
     auto& docs = m_backend.documents();
     const auto now = m_clock();
+    // A page at a time, oldest first, from the queue's front: the first player still waiting is
+    // the partner, nearly always on the first page, and a long queue (or the trace of the entries
+    // gone before it) is not read whole for him.
     std::optional<backend::StoredDocument> partner;
-    for (const auto& entry : docs.list("DmQueue")) {
-        const auto since = entry.data.value("since", std::int64_t(0));
-        if (entry.id == request.uid) continue;
+    std::vector<std::string> expired;
+    m_queueFront->walk(docs, kQueueParent, kQueuePage, [&](const backend::StoredDocument& entry) {
+        if (entry.id == request.uid) return true;
+        const auto since = entry.data.is_object() ? entry.data.value("since", std::int64_t(0)) : 0;
         if (now - since > m_settings.queueEntrySeconds * 1000) {
-            docs.remove(kQueue + entry.id);
-            continue;
+            expired.push_back(kQueue + entry.id);
+            return true;
         }
         partner = entry;
-        break;
-    }
+        return false;
+    });
+    for (const auto& path : expired)
+        docs.remove(path);
     if (!partner) {
         docs.set(kQueue + request.uid, json{{"responseKey", key}, {"version", version}, {"since", now}});
         return answer({{"maintenance", 0}, {"okVersion", 1}});
@@ -289,7 +302,9 @@ HttpResponse RankedServer::sendSquad(const HttpRequest& request) {
 
     if (!seated) return refuse(400, "no match or seat");
     if (!in.ok()) return refuse(400, in.fault());
-    sweep();
+    // A match whose time ran out is decided before a late squad is looked at.
+    if (const auto open = m_backend.documents().get(kOpen + matchId))
+        if (const auto since = openedAt(*open)) decideIfOver(matchId, *since);
     backend::StoreTransaction unit(m_backend.store());
     auto match = m_backend.documents().get(kMatch + matchId);
     if (!match) return refuse(404, "no such match");
@@ -371,18 +386,34 @@ void RankedServer::finish(const std::string& matchId, json match) {
 }
 
 void RankedServer::sweep() {
-    const auto now = m_clock();
-    for (const auto& open : m_backend.documents().list("DmOpen")) {
-        if (now - open.data.value("since", now) < m_settings.abandonAfterSeconds * 1000) continue;
-        backend::StoreTransaction unit(m_backend.store());
-        const auto match = m_backend.documents().get(kMatch + open.id);
-        if (!match || match->value("finished", false)) {
-            m_backend.documents().remove(kOpen + open.id);
-            continue;
-        }
-        qCInfo(lc::draftmaster).noquote() << "ranked match" << QString::fromStdString(open.id) << "abandoned";
-        finish(open.id, *match);
+    // Matches open in the order of their making: the first one still in time ends the round, read
+    // a page at a time from the front of those still open.
+    m_openFront->walk(m_backend.documents(), kOpenParent, kOpenPage,
+                      [this](const backend::StoredDocument& open) {
+                          const auto since = openedAt(open.data);
+                          // A record that says nothing of its opening was not made here: passed by.
+                          return !since || decideIfOver(open.id, *since);
+                      });
+}
+
+std::optional<std::int64_t> RankedServer::openedAt(const nlohmann::json& open) {
+    if (!open.is_object()) return std::nullopt;
+    const auto it = open.find("since");
+    if (it == open.end() || !it->is_number_integer()) return std::nullopt;
+    return it->get<std::int64_t>();
+}
+
+bool RankedServer::decideIfOver(const std::string& matchId, std::int64_t since) {
+    if (m_clock() - since < m_settings.abandonAfterSeconds * 1000) return false;
+    backend::StoreTransaction unit(m_backend.store());
+    const auto match = m_backend.documents().get(kMatch + matchId);
+    if (!match || match->value("finished", false)) {
+        m_backend.documents().remove(kOpen + matchId);
+        return true;
     }
+    qCInfo(lc::draftmaster).noquote() << "ranked match" << QString::fromStdString(matchId) << "abandoned";
+    finish(matchId, *match);
+    return true;
 }
 
 std::shared_ptr<RankedServer> registerRankedRoutes(backend::Backend& backend,

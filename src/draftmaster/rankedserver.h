@@ -9,12 +9,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace zorv::backend {
 class Backend;
-}
+class QueueFront;
+} // namespace zorv::backend
 
 namespace zorv::draftmaster {
 
@@ -52,8 +54,9 @@ public:
     backend::HttpResponse getPlayerForm(const backend::HttpRequest& request);
     backend::HttpResponse startMatch(const backend::HttpRequest& request);
     backend::HttpResponse sendSquad(const backend::HttpRequest& request);
-    // Decides the open matches whose time has run out; a side that sent nothing loses. The routes
-    // sweep as well; a server runs it between calls too, once per interval over all its threads.
+    // Decides the open matches whose time has run out; a side that sent nothing loses. A server
+    // runs it between calls, once per interval over all its threads; a squad sent for a match
+    // decides that match first.
     void sweep();
 
     // The ratings after a match that gave seat 1 `points1` (3 win, 2 draw, 1 loss).
@@ -75,6 +78,10 @@ private:
     };
     Player player(const std::string& uid);
     void finish(const std::string& matchId, nlohmann::json match);
+    // When an open match's record says it opened, if it says so as a number.
+    static std::optional<std::int64_t> openedAt(const nlohmann::json& open);
+    // Decides the match opened at `since` when its time has run out; whether it had.
+    bool decideIfOver(const std::string& matchId, std::int64_t since);
     std::string newId() const;
     std::shared_ptr<const RankedCatalogue> catalogue();
 
@@ -84,6 +91,8 @@ private:
     RankedServerSettings m_settings;
     Clock m_clock;
     RandomBelow m_random;
+    // Where the waiting players and the open matches start, past the records gone before them.
+    std::unique_ptr<backend::QueueFront> m_queueFront, m_openFront;
 };
 
 // The ranked routes and the rule rows of their documents on one backend project: the embedded

@@ -4,6 +4,7 @@
 #include "backend/backend.h"
 #include "backend/inputchecks.h"
 #include "backend/payloadreader.h"
+#include "backend/queuefront.h"
 #include "backend/store.h"
 #include "trade/traderlevelfunctions.h"
 
@@ -31,8 +32,9 @@ constexpr std::size_t kMaxNameLength = 64;
 constexpr std::size_t kMaxGuidLength = 64;
 constexpr std::size_t kMaxWishList = 20;
 constexpr std::size_t kMaxMessageNumbers = 4 + 2 * kMaxOfferCards;
-// Waiting entries a search reads at once.
+// Waiting entries a search reads at once, and the queue's sweep.
 constexpr std::size_t kQueuePage = 8;
+constexpr std::size_t kSweepPage = 100;
 const char* const kQueue = "TradeQueue";
 const char* const kMatches = "TMatch";
 const char* const kResponses = "TResp3";
@@ -130,26 +132,30 @@ public:
         if (!key) return refused(errc::internal, "response");
         const std::string waiting = waitingEntries();
         const std::int64_t now = clock();
-        // A page at a time, oldest first: the caller takes the first waiting player who is still
-        // there, nearly always on the first page, and a long queue is not read whole for him.
-        std::optional<backend::StoredDocument> after;
-        for (;;) {
-            const auto listed = docs.page(waiting, after ? &*after : nullptr, kQueuePage);
-            for (const auto& entry : listed) {
-                if (entry.id == caller.uid) continue;
-                const auto otherKey = storedFields(entry.data).maybeText("responseKey", {.id = true});
-                if (!otherKey ||
-                    now - storedFields(entry.data).integerOr("since", now) > m_options.checkWindowSeconds) {
-                    docs.remove(entry.path);
-                    continue;
-                }
-                if (!pair(entry.id, *otherKey, caller.uid, *key)) return refused(errc::internal, "match");
-                docs.remove(entry.path);
-                docs.remove(waiting + "/" + caller.uid);
-                return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
+        // A page at a time, oldest first, from the queue's front: the caller takes the first
+        // waiting player who is still there, nearly always on the first page, and a long queue
+        // (or the trace of the entries gone before it) is not read whole for him.
+        std::optional<std::pair<std::string, std::string>> partner; // uid, response key
+        std::vector<std::string> expired;
+        m_front.walk(docs, waiting, kQueuePage, [&](const backend::StoredDocument& entry) {
+            if (entry.id == caller.uid) return true;
+            const auto otherKey = storedFields(entry.data).maybeText("responseKey", {.id = true});
+            if (!otherKey ||
+                now - storedFields(entry.data).integerOr("since", now) > m_options.checkWindowSeconds) {
+                expired.push_back(entry.path);
+                return true;
             }
-            if (listed.size() < kQueuePage) break;
-            after = listed.back();
+            partner.emplace(entry.id, *otherKey);
+            return false;
+        });
+        for (const auto& path : expired)
+            docs.remove(path);
+        if (partner) {
+            if (!pair(partner->first, partner->second, caller.uid, *key))
+                return refused(errc::internal, "match");
+            docs.remove(waiting + "/" + partner->first);
+            docs.remove(waiting + "/" + caller.uid);
+            return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
         }
         docs.set(waiting + "/" + caller.uid, Json{{"responseKey", *key}, {"since", now}});
         return CallResult::success(Json{{"res", kOk}, {"responseKey", *key}});
@@ -177,15 +183,18 @@ public:
             std::string uid, key, path;
         };
         std::vector<Waiting> free;
-        for (const auto& entry : docs.list(waitingEntries())) {
+        std::vector<std::string> expired;
+        m_front.walk(docs, waitingEntries(), kSweepPage, [&](const backend::StoredDocument& entry) {
             const auto key = storedFields(entry.data).maybeText("responseKey", {.id = true});
             const std::int64_t since = storedFields(entry.data).integerOr("since", now);
-            if (!key || now - since > m_options.checkWindowSeconds) {
-                docs.remove(entry.path);
-                continue;
-            }
-            free.push_back({since, entry.id, *key, entry.path});
-        }
+            if (!key || now - since > m_options.checkWindowSeconds)
+                expired.push_back(entry.path);
+            else
+                free.push_back({since, entry.id, *key, entry.path});
+            return true;
+        });
+        for (const auto& path : expired)
+            docs.remove(path);
         std::stable_sort(free.begin(), free.end(),
                          [](const auto& a, const auto& b) { return a.since < b.since; });
         for (std::size_t i = 0; i + 1 < free.size(); i += 2) {
@@ -532,6 +541,8 @@ private:
     backend::Backend& m_backend;
     TradeServerOptions m_options;
     std::mutex m_lock;
+    // Where the waiting queue starts, past the entries gone before it.
+    backend::QueueFront m_front;
 };
 
 void addRules(backend::Backend& backend) {

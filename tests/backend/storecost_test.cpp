@@ -12,6 +12,7 @@
 #include "backend/backend.h"
 #include "backend/backenddatabase.h"
 #include "backend/pgstore.h"
+#include "backend/queuefront.h"
 #include "backend/store.h"
 #include "clans/clanserver.h"
 #include "quizzes/votingserver.h"
@@ -213,10 +214,28 @@ protected:
             "SELECT coalesce(sum(pg_stat_get_xact_tuples_returned(c.oid)), 0)::bigint FROM pg_class c"
             " WHERE c.relnamespace = (SELECT relnamespace FROM pg_class WHERE oid = "
             "'@.documents'::regclass)"};
+        return countedBy(b, kRead, work);
+    }
+
+    // The pages `work` read (on PostgreSQL the blocks of the project's tables and indexes, found
+    // in the buffers or not), in one unit that is rolled back.
+    std::int64_t pagesOf(backend::Backend& b, const std::function<void()>& work) {
+        if (GetParam() == Kind::Sqlite) return readsOf(b, work);
+        static constexpr backend::TableStatement kBlocks{
+            "SELECT 0",
+            "SELECT coalesce(sum(pg_stat_get_xact_blocks_fetched(c.oid)), 0)::bigint FROM pg_class c"
+            " WHERE c.relnamespace = (SELECT relnamespace FROM pg_class WHERE oid = "
+            "'@.documents'::regclass)"};
+        return countedBy(b, kBlocks, work);
+    }
+
+    // How far the count `statement` answers moved over `work`, in one unit that is rolled back.
+    static std::int64_t countedBy(backend::Backend& b, const backend::TableStatement& statement,
+                                  const std::function<void()>& work) {
         b.store().begin();
-        const std::int64_t before = b.store().run(kRead, {}).rows.at(0).integer(0);
+        const std::int64_t before = b.store().run(statement, {}).rows.at(0).integer(0);
         work();
-        const std::int64_t after = b.store().run(kRead, {}).rows.at(0).integer(0);
+        const std::int64_t after = b.store().run(statement, {}).rows.at(0).integer(0);
         b.store().rollback();
         return after - before;
     }
@@ -441,6 +460,51 @@ TEST_P(StoreCost, TournamentCallsReadTheRoomThatFillsNotTheRoomsBefore) {
     };
     for (const auto& c : cases)
         EXPECT_LE(readsOf(*b, c.call), mostRead(c.rows)) << c.name;
+}
+
+// A queue whose entries came and went all day is walked from its front: on PostgreSQL the index
+// entries of the removed ones stay until a vacuum, and a walk from the collection's start steps
+// over every one of them at every search.
+TEST_P(StoreCost, AQueueIsWalkedFromItsFrontNotOverTheEntriesGoneBefore) {
+    const std::string queue = "TestQueue/q/entries";
+    const auto b = std::make_unique<backend::Backend>(openStore());
+    {
+        // The day's entries, written and removed through the store's own statements.
+        const auto fill = [&](std::string text) {
+            text = replaced(replaced(replaced(text, "%N", std::to_string(kMany)), "%P", queue), "%J", "'{}'");
+            if (GetParam() == Kind::Sqlite) {
+                static_cast<backend::BackendDatabase&>(b->store()).db().exec(text);
+                return;
+            }
+            pqxx::connection c(test::sharedCluster().connection().toStdString());
+            pqxx::work w(c);
+            w.exec(replaced(text, "@.", c.quote_name("p_" + m_project) + "."));
+            w.commit();
+        };
+        fill(GetParam() == Kind::Sqlite ? kSqliteSeed[0] : kPostgresSeed[0]);
+        fill(GetParam() == Kind::Sqlite ? "DELETE FROM Documents WHERE parent = '%P'"
+                                        : "DELETE FROM @.documents WHERE parent = '%P'");
+    }
+    for (const char* uid : {"w1", "w2", "w3"})
+        b->documents().set(queue + "/" + uid, Json{{"since", 1}});
+    auto now = std::chrono::steady_clock::now();
+    backend::QueueFront front(std::chrono::seconds(10), [&now] { return now; });
+    const auto walk = [&] {
+        std::vector<std::string> seen;
+        front.walk(b->documents(), queue, 8, [&seen](const backend::StoredDocument& entry) {
+            seen.push_back(entry.id);
+            return true;
+        });
+        EXPECT_EQ(seen, (std::vector<std::string>{"w1", "w2", "w3"}));
+    };
+    // The first walk starts at the collection's start and finds the front. It is taken only once
+    // it has settled (an entry with an earlier number whose unit had not yet committed would be
+    // passed by); a walk then starts there.
+    (void)pagesOf(*b, walk);
+    EXPECT_EQ(front.start(), 0);
+    now += std::chrono::seconds(11);
+    EXPECT_EQ(front.start() + 1, b->store().document(queue + "/w1")->createSeq);
+    EXPECT_LE(pagesOf(*b, walk), GetParam() == Kind::Sqlite ? 40 : 12);
 }
 
 // Sign-ins on several connections at once (each a request thread or a server of its own) make
