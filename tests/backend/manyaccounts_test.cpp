@@ -2,6 +2,7 @@
 // turn, the memory of what waits to be sent, a player's minute over his connections) stays bounded
 // for everyone else.
 
+#include "backtoback.h"
 #include "clientwaits.h"
 #include "testsupport.h"
 
@@ -9,11 +10,12 @@
 #include "serverprocess.h"
 
 #include "backend/backend.h"
+#include "backend/pgstore.h"
 #include "clans/clanserver.h"
 #include "cloud/remotetransport.h"
 #include "modes/pairingsweep.h"
+#include "trade/tradefunctions.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
@@ -35,12 +37,6 @@ namespace {
 
 QString randomProject() {
     return QStringLiteral("m%1").arg(QRandomGenerator::global()->generate64(), 16, 16, QLatin1Char('0'));
-}
-
-double p99(std::vector<double> times) {
-    if (times.empty()) return 1e9;
-    std::sort(times.begin(), times.end());
-    return times[times.size() * 99 / 100];
 }
 
 // The server binary on PostgreSQL (the shared cluster) with `threads` request threads, or on SQLite
@@ -69,10 +65,11 @@ public:
 // ---- a queue's turn ------------------------------------------------------------------------------
 
 // 200 players each keep two trade searches in flight, on a connection each, as accounts made over
-// days would: every request thread of the server could wait for the queue's one turn, and each
-// thread has their searches queued before anyone else's request. Another player's reads go on
-// meanwhile, and his own trade search is served after the game's retries. (A server on SQLite has
-// one request thread for everyone and no turn to wait for, but all 400 searches queued on it.)
+// days would: every request thread of the server has their searches queued before anyone else's
+// request. Other players, one on each request thread, read their own documents meanwhile, and one
+// more searches once, as the game does, trying again a quarter of a second after a refusal. (A
+// server on SQLite has one request thread for everyone and no turn to wait for, but all 400
+// searches queued on it.)
 class ManyAccountsInOneQueue : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ManyAccountsInOneQueue, LeaveTheOtherPlayersReadingAndSearching) {
@@ -81,13 +78,28 @@ TEST_P(ManyAccountsInOneQueue, LeaveTheOtherPlayersReadingAndSearching) {
         GTEST_SKIP() << "no PostgreSQL: " << test::sharedCluster().error().toStdString();
     constexpr int kThreads = 15;
     constexpr int kAccounts = 200;
+    constexpr int kReads = 20;
+    constexpr int kDeadlineMs = 60000;
     ServerOnStore server;
     // Every account from this one address, made now: the caps on new players and connections of
-    // an address are not what is tried here.
+    // an address are not what is tried here. A call that waited for the queue's turn would wait
+    // for as long as the test holds it below, and so would whatever queued behind it.
     ASSERT_TRUE(server.start(
         postgres, kThreads,
-        R"({"limits": {"newPlayersPerAddressPerMinute": 0, "newPlayersPerPrefixPerMinute": 0, "connectionsPerAddress": 0}})"));
+        R"({"limits": {"newPlayersPerAddressPerMinute": 0, "newPlayersPerPrefixPerMinute": 0, "connectionsPerAddress": 0, "turnWaitTimeoutMs": 120000}})"));
     const QString project = server.project;
+    // The readers first: connections go to the request threads in turn, one reader on each.
+    std::vector<std::unique_ptr<RemoteTransport>> readers;
+    std::vector<QString> readerIds;
+    for (int i = 0; i < kThreads; ++i) {
+        readers.push_back(std::make_unique<RemoteTransport>(test::localServer(server.process.port())));
+        const auto user = test::signInAndWait(*readers.back(), project, QStringLiteral("G:reader%1").arg(i));
+        ASSERT_TRUE(user);
+        readerIds.push_back(user->uid);
+    }
+    RemoteTransport searcher(test::localServer(server.process.port()));
+    const auto searcherUser = test::signInAndWait(searcher, project, QStringLiteral("G:searcher"));
+    ASSERT_TRUE(searcherUser);
     std::vector<std::unique_ptr<RemoteTransport>> theirs;
     std::vector<QString> accounts;
     for (int i = 0; i < kAccounts; ++i) {
@@ -101,90 +113,117 @@ TEST_P(ManyAccountsInOneQueue, LeaveTheOtherPlayersReadingAndSearching) {
             if (!user->secret.isEmpty()) secret = user->secret;
         }
     }
-    RemoteTransport reader(test::localServer(server.process.port())),
-        searcher(test::localServer(server.process.port()));
-    const auto readerUser = test::signInAndWait(reader, project, QStringLiteral("G:reader"));
-    const auto searcherUser = test::signInAndWait(searcher, project, QStringLiteral("G:searcher"));
-    ASSERT_TRUE(readerUser && searcherUser);
 
-    struct Run {
-        bool running = true;
-        QElapsedTimer clock;
-        std::vector<double> reads;
-        qint64 readSent = -1;
-        std::map<std::string, int> answers;
-        int searchTries = 0;
-        bool searched = false;
-        std::function<void(std::size_t)> searchOn;
-        std::function<void()> readOn, searchOwn;
-    };
-    auto run = std::make_shared<Run>();
-    std::weak_ptr<Run> weak = run;
     const Json search{{"version", 999}};
-    // Answered, a search is sent again at once; refused, a moment later, as the game retries.
-    run->searchOn = [&, weak](std::size_t i) {
-        theirs[i]->callFunction(project, {}, "addToQueueTrade", search, accounts[i],
-                                [weak, i](const CallResult& r) {
-                                    const auto run = weak.lock();
-                                    if (!run || !run->running) return;
-                                    ++run->answers[r.ok() ? std::string("ok") : r.error().code];
-                                    if (r.ok())
-                                        run->searchOn(i);
-                                    else
-                                        QTimer::singleShot(20, [weak, i] {
-                                            if (const auto run = weak.lock(); run && run->running)
-                                                run->searchOn(i);
-                                        });
+    const auto answerCode = [](const CallResult& r) { return r.ok() ? std::string("ok") : r.error().code; };
+    // Answered, a search of theirs is sent again at once; refused, a moment later, as the game
+    // retries.
+    test::BackToBack searches(
+        theirs.size(),
+        [&](std::size_t i, auto answered) {
+            theirs[i]->callFunction(project, {}, "addToQueueTrade", search, accounts[i],
+                                    [answerCode, answered](const CallResult& r) { answered(answerCode(r)); });
+        },
+        20);
+    test::BackToBack reads(readers.size(), [&](std::size_t i, auto answered) {
+        readers[i]->getDocument(project, "TradeLevels/" + readerIds[i],
+                                [answered](const auto&, const QString& error) {
+                                    answered(error.isEmpty() ? std::string("ok") : error.toStdString());
                                 });
+    });
+    // For each read, their searches answered while it was on the way.
+    std::vector<int> readSentAt(readers.size(), 0);
+    std::vector<int> searchesDuringRead;
+    reads.onSent() = [&](std::size_t i) { readSentAt[i] = searches.total(); };
+    reads.onAnswered() = [&](std::size_t i, const std::string&) {
+        searchesDuringRead.push_back(searches.total() - readSentAt[i]);
     };
-    run->readOn = [&, weak] {
-        weak.lock()->readSent = weak.lock()->clock.nsecsElapsed();
-        reader.getDocument(project, "TradeLevels/" + readerUser->uid, [weak](const auto&, const auto&) {
-            const auto run = weak.lock();
-            if (!run) return;
-            run->reads.push_back(double(run->clock.nsecsElapsed() - run->readSent) / 1e6);
-            run->readSent = -1;
-            if (run->running) run->readOn();
-        });
+    // The honest searcher's one search, tried again a quarter of a second after a refusal.
+    struct Own {
+        int tries = 0;
+        bool searched = false;
+        std::function<void()> send;
     };
-    // The game tries a refused search again after a quarter of a second.
-    run->searchOwn = [&, weak] {
+    const auto own = std::make_shared<Own>();
+    own->send = [&, weak = std::weak_ptr<Own>(own)] {
         searcher.callFunction(project, {}, "addToQueueTrade", search, searcherUser->uid,
                               [weak](const CallResult& r) {
-                                  const auto run = weak.lock();
-                                  if (!run) return;
-                                  ++run->searchTries;
-                                  if (r.ok()) {
-                                      run->searched = true;
-                                      return;
-                                  }
-                                  if (run->running)
+                                  const auto own = weak.lock();
+                                  if (!own) return;
+                                  ++own->tries;
+                                  if (r.ok())
+                                      own->searched = true;
+                                  else
                                       QTimer::singleShot(250, [weak] {
-                                          if (const auto run = weak.lock()) run->searchOwn();
+                                          if (const auto own = weak.lock()) own->send();
                                       });
                               });
     };
-    run->clock.start();
-    for (std::size_t i = 0; i < theirs.size(); ++i)
-        run->searchOn(i);
-    // Once the queue is full of theirs.
-    QTest::qWait(500);
-    run->reads.clear();
-    run->readOn();
-    run->searchOwn();
-    QTest::qWait(4000);
-    run->running = false;
-    QTest::qWait(300);
-    if (run->readSent >= 0) run->reads.push_back(double(run->clock.nsecsElapsed() - run->readSent) / 1e6);
+    // On SQLite's one request thread a read waits for a turn as every request does, but not
+    // behind the backlog the accounts keep there: queued behind it, it would wait for the searches
+    // queued with it, one for nearly each connection of theirs, and see most of them answered
+    // first. With its turn it sees only what the thread answers while it goes to the server and
+    // back, and so does most reads' median, whatever holds up the odd one. (On PostgreSQL this
+    // process cannot take in their answers as fast as the fifteen threads give them, and each read
+    // sees one answer of nearly each of their connections either way; there the turn held below
+    // tells.)
+    const auto median = [](std::vector<int> counts) {
+        if (counts.empty()) return 1 << 30;
+        std::sort(counts.begin(), counts.end());
+        return counts[counts.size() / 2];
+    };
+    const int backlogShare = static_cast<int>(theirs.size()) / 2;
 
-    // A read queued behind searches that all wait for the one turn, or behind all the searches
-    // queued on the thread, waits as long as they do (hundreds of milliseconds at 200 accounts);
-    // the bound tells that apart from a busy machine's slow read, which the benchmarks measure.
-    EXPECT_GT(run->reads.size(), 50u);
-    EXPECT_LT(p99(run->reads), 250.0) << run->answers["ok"] << " of their searches served, "
-                                      << run->answers[backend::errc::unavailable] << " refused";
-    EXPECT_GT(run->answers["ok"], 0) << "their searches are served meanwhile";
-    EXPECT_TRUE(run->searched) << "his own search, after " << run->searchTries << " tries";
+    searches.start();
+    // The queue full of theirs: each connection has had a search answered and keeps one queued.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return searches.everyLaneAnswered(1); }, kDeadlineMs))
+        << searches.total() << " of their searches answered";
+    searches.clearCounts();
+    reads.start();
+    own->send();
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return reads.everyLaneAnswered(kReads) && own->searched; }, kDeadlineMs))
+        << "his own search, after " << own->tries << " tries";
+    reads.stop();
+    EXPECT_EQ(reads.answers("ok"), reads.total()) << "every read found his document";
+    if (!postgres) {
+        EXPECT_LT(median(searchesDuringRead), backlogShare)
+            << searches.answers("ok") << " of their searches served, "
+            << searches.answers(backend::errc::unavailable) << " refused";
+    }
+    EXPECT_GT(searches.answers("ok"), 0) << "their searches are served meanwhile";
+    EXPECT_TRUE(own->searched) << "his own search, after " << own->tries << " tries";
+
+    if (postgres) {
+        // The queue's turn taken by a pairing that stalls on another server: every search finds
+        // it taken. Each is answered at once, as one who joins the queue; a search that waited
+        // for the turn instead would hold its request thread, and the reads queued there, until
+        // it is let go, which is not before every reader has read again.
+        backend::PgStore elsewhere(test::sharedCluster().connection().toStdString(), project.toStdString());
+        elsewhere.begin();
+        elsewhere.lockKey(trade::kQueueTurn);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return reads.outstanding() == 0; }, kDeadlineMs));
+        searches.clearCounts();
+        // Twice on every connection: the second search was certainly sent with the turn taken.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return searches.everyLaneAnswered(2); }, kDeadlineMs))
+            << searches.total() << " of their searches answered while the turn is held";
+        reads.clearCounts();
+        reads.start();
+        own->searched = false;
+        own->tries = 0;
+        own->send();
+        EXPECT_TRUE(
+            QTest::qWaitFor([&] { return reads.everyLaneAnswered(kReads) && own->searched; }, kDeadlineMs))
+            << "while the queue's turn is held: his own search after " << own->tries << " tries";
+        reads.stop();
+        EXPECT_GT(searches.answers("ok"), 0) << "their searches are answered while the turn is held";
+        elsewhere.commit();
+        const auto after = test::callAndWait(searcher, project, "addToQueueTrade", search, searcherUser->uid);
+        EXPECT_TRUE(after.ok()) << "his next search, the turn let go: " << after.error().message;
+    }
+    searches.stop();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return searches.outstanding() == 0 && reads.outstanding() == 0; },
+                                kDeadlineMs));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stores, ManyAccountsInOneQueue, ::testing::Values(true, false),

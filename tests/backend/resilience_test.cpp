@@ -1,6 +1,7 @@
 // The server holds up: two server processes on one PostgreSQL survive its restart, sign-ins and
 // queue pairings racing between them all come out right, and slow or greedy clients are refused
 // alone while every other client is served.
+#include "backtoback.h"
 #include "clientwaits.h"
 #include "testsupport.h"
 
@@ -597,13 +598,16 @@ TEST(RequestThreads, ASlowCallHoldsUpOnlyItsOwnConnection) {
 
 // One player's searches sent on a connection of every request thread of the server process, as a
 // client that floods would: at most a few of them run at once, each waiting for his turn a moment
-// at most, so the other players, two on each of those threads, still read a document at once.
+// at most, so the other players, two on each of those threads, keep reading their documents.
 // Also while his turn is held elsewhere (his search on another server that stalls): every search
-// of his then waits for it, and once it is free his next search is served. (A server on SQLite has
+// of his then waits for it a moment at most and gives up, the others' reads are all answered
+// while it is held, and once it is free his next search is served. (A server on SQLite has
 // one request thread for everyone, where no call waits for another's lock.)
 class OnePlayersFlood : public ::testing::Test {
 protected:
     static constexpr int kThreads = 15;
+    static constexpr int kReads = 20;
+    static constexpr int kDeadlineMs = 60000;
 
     void SetUp() override {
         if (!test::sharedClusterUp())
@@ -636,58 +640,25 @@ protected:
 
     Json search() { return Json{{"responseKey", "f" + std::to_string(nextKey++)}, {"version", 999}}; }
 
-    // For `ms`: each of his connections searches again as soon as it is answered, and each other
-    // player reads his own document again as soon as he has it. The reads' times, in ms. Answers
-    // that come later (a search still waiting) change nothing of this run.
-    std::vector<double> flood(int ms) {
-        struct Run {
-            bool running = true;
-            QElapsedTimer clock;
-            std::vector<double> times;
-            // When each player's read on the way was sent; -1: none.
-            std::vector<qint64> sent;
-            std::function<void(int)> searchOn, readOn;
-        };
-        auto run = std::make_shared<Run>();
-        run->clock.start();
-        run->sent.assign(readers.size(), -1);
-        std::weak_ptr<Run> weak = run;
-        run->searchOn = [this, weak](int i) {
-            his[i]->callFunction(project, {}, "addToQueueFriendly", search(), uid,
-                                 [this, weak, i](const CallResult& r) {
-                                     const auto run = weak.lock();
-                                     if (!run || !run->running) return;
-                                     ++answers[r.ok() ? std::string("ok") : r.error().code];
-                                     run->searchOn(i);
-                                 });
-        };
-        run->readOn = [this, weak](int i) {
-            weak.lock()->sent[i] = weak.lock()->clock.nsecsElapsed();
-            theirs[i]->getDocument(project, "TradeLevels/" + readers[i], [weak, i](const auto&, const auto&) {
-                const auto run = weak.lock();
-                if (!run) return;
-                run->times.push_back(double(run->clock.nsecsElapsed() - run->sent[i]) / 1e6);
-                run->sent[i] = -1;
-                if (run->running) run->readOn(i);
-            });
-        };
-        for (int i = 0; i < kThreads; ++i)
-            run->searchOn(i);
-        for (int i = 0; i < 2 * kThreads; ++i)
-            run->readOn(i);
-        QTest::qWait(ms);
-        run->running = false;
-        // The reads on the way are answered; one that is not by then took at least this long.
-        QTest::qWait(300);
-        for (const qint64 sent : run->sent)
-            if (sent >= 0) run->times.push_back(double(run->clock.nsecsElapsed() - sent) / 1e6);
-        return run->times;
+    // Each of his connections searches again as soon as it is answered, and each other player
+    // reads his own document again as soon as he has it, until every other player has read
+    // kReads times and `enough` holds (or the deadline, a failure). Then no more are sent, and
+    // what is on the way is answered. Whether that came in time; `reads` and `searches` count
+    // the answers.
+    bool flood(const std::function<bool()>& enough) {
+        searches.clearCounts();
+        reads.clearCounts();
+        searches.start();
+        reads.start();
+        const bool done =
+            QTest::qWaitFor([&] { return reads.everyLaneAnswered(kReads) && enough(); }, kDeadlineMs);
+        reads.stop();
+        searches.stop();
+        return done;
     }
-
-    static double p99(std::vector<double> times) {
-        if (times.empty()) return 1e9;
-        std::sort(times.begin(), times.end());
-        return times[times.size() * 99 / 100];
+    bool settled() {
+        return QTest::qWaitFor([&] { return reads.outstanding() == 0 && searches.outstanding() == 0; },
+                               kDeadlineMs);
     }
 
     QTemporaryDir m_files;
@@ -698,33 +669,56 @@ protected:
     QString uid, secret;
     std::vector<QString> readers;
     int nextKey = 0;
-    std::map<std::string, int> answers;
+    test::BackToBack searches{static_cast<std::size_t>(kThreads), [this](std::size_t i, auto answered) {
+                                  his[i]->callFunction(project, {}, "addToQueueFriendly", search(), uid,
+                                                       [answered](const CallResult& r) {
+                                                           answered(r.ok() ? std::string("ok")
+                                                                           : r.error().code);
+                                                       });
+                              }};
+    test::BackToBack reads{static_cast<std::size_t>(2 * kThreads), [this](std::size_t i, auto answered) {
+                               theirs[i]->getDocument(project, "TradeLevels/" + readers[i],
+                                                      [answered](const auto&, const QString& error) {
+                                                          answered(error.isEmpty() ? std::string("ok")
+                                                                                   : error.toStdString());
+                                                      });
+                           }};
 };
 
-// A read queued behind a search that waits on his held turn would wait out the whole flood (2 s);
-// the bound tells that apart from a busy machine's slow read, which the benchmarks measure.
-constexpr double kReadBoundMs = 250.0;
-
 TEST_F(OnePlayersFlood, LeavesTheOtherPlayersOnHisThreadsReading) {
-    const auto free = flood(2000);
-    EXPECT_GT(free.size(), 300u);
-    EXPECT_LT(p99(free), kReadBoundMs)
-        << "while his searches take turns; " << answers["ok"] << " searches served";
-    EXPECT_GT(answers["ok"], 0) << "his searches are served meanwhile";
+    EXPECT_TRUE(flood([&] { return searches.answers("ok") > 0; }))
+        << "while his searches take turns: " << reads.total() << " reads, " << searches.answers("ok")
+        << " of his searches served";
+    EXPECT_TRUE(settled());
+    EXPECT_EQ(reads.answers("ok"), reads.total());
+    EXPECT_GT(searches.answers("ok"), 0) << "his searches are served meanwhile";
 
-    // His turn taken by a search of his that stalls on another server.
+    // His turn taken by a search of his that stalls on another server, and kept until the others
+    // have all read again: every search of his waits for it a moment and gives up, or is refused
+    // at once past his calls at a time. A read queued behind a search that waited for the turn
+    // until it is let go would not be answered while it is held.
     backend::PgStore elsewhere(connection.toStdString(), project.toStdString());
     elsewhere.begin();
     elsewhere.orderByLocks();
     elsewhere.lockKey("online:friendly:player:" + uid.toStdString());
-    answers.clear();
-    const auto held = flood(2000);
+    const auto refused = [&] {
+        return searches.answers(backend::errc::unavailable) > 0 &&
+               searches.answers(backend::errc::resourceExhausted) > 0;
+    };
+    EXPECT_TRUE(flood(refused)) << "while his turn is held elsewhere: " << reads.total() << " reads, "
+                                << searches.answers(backend::errc::unavailable)
+                                << " of his searches gave up, "
+                                << searches.answers(backend::errc::resourceExhausted) << " refused at once";
+    // His searches on the way give up too, with the turn still held.
+    EXPECT_TRUE(settled());
     elsewhere.commit();
-    EXPECT_GT(held.size(), 300u);
-    EXPECT_LT(p99(held), kReadBoundMs) << "while his turn is held elsewhere";
-    EXPECT_EQ(answers["ok"], 0) << "no search of his ran meanwhile";
-    EXPECT_GT(answers[backend::errc::unavailable], 0) << "the ones that waited gave up";
-    EXPECT_GT(answers[backend::errc::resourceExhausted], 0) << "the rest did not run";
+    EXPECT_EQ(reads.answers("ok"), reads.total());
+    EXPECT_EQ(searches.answers("ok"), 0) << "no search of his ran meanwhile";
+    EXPECT_GT(searches.answers(backend::errc::unavailable), 0) << "the ones that waited gave up";
+    EXPECT_GT(searches.answers(backend::errc::resourceExhausted), 0) << "the rest did not run";
+    EXPECT_EQ(searches.total(), searches.answers("ok") + searches.answers(backend::errc::unavailable) +
+                                    searches.answers(backend::errc::resourceExhausted))
+        << "each answered as served or refused";
     const auto after = call(*his[0], project, "addToQueueFriendly", search(), uid);
     EXPECT_TRUE(after.ok()) << "his turn is his again: " << after.error().message;
 }
