@@ -105,7 +105,8 @@ std::vector<std::int64_t> allTournamentNumbers();
 //  "getTournaments" {"ios", "version"} -> {"maintenance"} | {"wrongVersion"} | {"version",
 //      "secondsLeft", "uid", "tournaments": [{"n", "s"?, "r"?}]}
 //  "checkTournamentStatus" {"tournamentVersion", "tournamentNum"} -> {"res"}: 0 when the caller may
-//      enter (no seat, or the last run of that tournament is over).
+//      enter (no seat, or the last run of that tournament is over). A seated caller's room that has
+//      waited its time is filled and scored first.
 //  "addToQueueTournaments" {"tournamentVersion", "tournamentNum", "formation", "teamName",
 //      "players", "flag", "kitId", "kitCdId", "evolutionBuffer", "withPro"} -> {"res", "respKey"}:
 //      seats the caller in the filling room of that tournament and writes TourResp/<respKey>
@@ -130,8 +131,9 @@ std::shared_ptr<TournamentRooms> registerTournamentFunctions(backend::Backend& b
 // its players wait for it once their entry is answered: a longer wait is refused.
 void readOptions(backend::OptionReader& reader, TournamentServerOptions& options);
 
-// Fills and scores every room that has waited long enough; the registered functions call it too,
-// a host's timer calls it between calls.
+// Fills and scores every room that has waited long enough; a host's timer calls it between calls.
+// The functions fill only the room of the caller's tournament: an entry and a seated player's
+// check never read another tournament's rooms.
 void sweepRooms(TournamentRooms& rooms);
 
 // Rooms opened at least `ageSeconds` before `nowSeconds` (the server's clock) go, oldest first and
