@@ -696,11 +696,11 @@ int sweepOldRooms(backend::Backend& backend, std::int64_t nowSeconds, std::int64
                 docs.remove(seatDoc.path);
                 ++removed;
             }
+            // A mark that still names the room after four weeks goes with it (rare: marks are
+            // written over as their rooms lock).
             if (const auto filling = docs.get(kFilling + "/" + num);
-                filling && storedFields(*filling).maybeText("room") == room) {
-                clearFilling(backend, storedFields(doc.data).integerOr("num", 0));
-                ++removed;
-            }
+                filling && storedFields(*filling).maybeText("room") == room)
+                remove(kFilling + "/" + num);
             remove(doc.path);
         }
         if (page.size() < 50) return removed;
