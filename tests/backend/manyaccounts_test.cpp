@@ -218,8 +218,13 @@ TEST_P(ManyAccountsInOneQueue, LeaveTheOtherPlayersReadingAndSearching) {
         reads.stop();
         EXPECT_GT(searches.answers("ok"), 0) << "their searches are answered while the turn is held";
         elsewhere.commit();
-        const auto after = test::callAndWait(searcher, project, "addToQueueTrade", search, searcherUser->uid);
-        EXPECT_TRUE(after.ok()) << "his next search, the turn let go: " << after.error().message;
+        // His next search, the turn let go, as the game makes it: tried again after a refusal (his
+        // share of waits may be spent, and their searches go on meanwhile).
+        own->searched = false;
+        own->tries = 0;
+        own->send();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return own->searched; }, kDeadlineMs))
+            << "his next search, the turn let go, after " << own->tries << " tries";
     }
     searches.stop();
     EXPECT_TRUE(QTest::qWaitFor([&] { return searches.outstanding() == 0 && reads.outstanding() == 0; },
