@@ -4,6 +4,9 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
 #include <unistd.h>
 
 namespace zorv::test {
@@ -26,6 +29,7 @@ bool ServerProcess::startWith(const QStringList& wrapper, const QStringList& arg
     }
     m_process.start();
     if (!m_process.waitForStarted(5000)) return false;
+    m_pid = m_process.processId();
     const QRegularExpression listening(QStringLiteral("listening on [0-9.]+:(\\d+)"));
     QByteArray& log = m_log;
     log.clear();
@@ -52,9 +56,27 @@ qint64 ServerProcess::cpuMilliseconds() const {
 }
 
 void ServerProcess::stop() {
-    if (m_process.state() == QProcess::NotRunning) return;
-    m_process.kill();
-    m_process.waitForFinished(5000);
+    const bool wasRunning = m_process.state() != QProcess::NotRunning;
+    if (wasRunning) {
+        m_process.kill();
+        m_process.waitForFinished(5000);
+    }
+    // A test that failed shows how its server ended and the last of what it wrote: a server that
+    // died, refused or stalled says so there, not in the test's own checks.
+    if (::testing::Test::HasFailure() && m_pid != 0) {
+        const QByteArray log = m_log + m_process.readAllStandardError();
+        constexpr qsizetype kTail = 6000;
+        std::fprintf(stderr, "---- the server (pid %lld) %s; the end of its standard error:\n%s\n----\n",
+                     static_cast<long long>(m_pid),
+                     wasRunning ? "was still running"
+                                : qPrintable(QStringLiteral("had ended by itself, exit %1%2")
+                                                 .arg(m_process.exitCode())
+                                                 .arg(m_process.exitStatus() == QProcess::CrashExit
+                                                          ? QStringLiteral(" (crashed)")
+                                                          : QString())),
+                     log.right(kTail).constData());
+        m_pid = 0;
+    }
 }
 
 } // namespace zorv::test

@@ -30,6 +30,7 @@ public:
 private:
     QProcess m_process;
     quint16 m_port = 0;
+    qint64 m_pid = 0;
     QByteArray m_log;
 };
 
