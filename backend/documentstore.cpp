@@ -38,16 +38,6 @@ std::string idOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
 
-std::string newId() {
-    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    static std::mt19937_64 engine{std::random_device{}()};
-    std::uniform_int_distribution<int> pick(0, sizeof(alphabet) - 2);
-    std::string id(20, ' ');
-    for (char& c : id)
-        c = alphabet[pick(engine)];
-    return id;
-}
-
 FunctionError badPath(const std::string& path) {
     return {errc::invalidArgument, "Invalid document path: " + path};
 }
@@ -61,6 +51,18 @@ std::int64_t systemMillis() {
 const char* const kBytesKey = "$bytes";
 const char* const kTimestampKey = "$serverTimestamp";
 } // namespace
+
+std::string newDocumentId() {
+    static const char alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    // One engine a thread: draws from one engine shared by the request threads raced on its
+    // state, handing two threads the same ids (and reading past the state's end).
+    static thread_local std::mt19937_64 engine{std::random_device{}()};
+    std::uniform_int_distribution<int> pick(0, sizeof(alphabet) - 2);
+    std::string id(20, ' ');
+    for (char& c : id)
+        c = alphabet[pick(engine)];
+    return id;
+}
 
 Json bytesValue(const std::string& bytes) {
     return Json{{kBytesKey, QByteArray::fromStdString(bytes).toBase64().toStdString()}};
@@ -168,7 +170,7 @@ std::optional<std::string> DocumentStore::add(const std::string& collectionPath,
     // A fresh id is as good as never taken: the store is asked to create it, not first whether
     // it is there.
     for (;;) {
-        std::string id = newId();
+        std::string id = newDocumentId();
         const std::string path = collectionPath + "/" + id;
         auto doc = m_store.createDocument(path, collectionPath, id, text, players);
         if (!doc) continue;

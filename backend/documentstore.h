@@ -37,6 +37,9 @@ Json bytesValue(const std::string& bytes);
 std::optional<std::string> bytesOf(const Json& value);
 Json serverTimestamp();
 
+// A fresh id for an added document: 20 letters and digits, made on any thread.
+std::string newDocumentId();
+
 // Documents (JSON objects) in collections, addressed by slash-separated paths:
 // "clans/abc" is a document, "clans/abc/members" a collection, "clans/abc/members/u1" a document.
 // Every segment is an id (see isValidId). Writers get an error instead of a change for a

@@ -4,6 +4,7 @@
 #include "backend/backend.h"
 #include "backend/backenddatabase.h"
 #include "backend/builtinfunctions.h"
+#include "backend/documentstore.h"
 #include "backend/httproutes.h"
 #include "backend/versionnumber.h"
 
@@ -16,8 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <set>
 #include <stdexcept>
+#include <thread>
 #include <utility>
+#include <vector>
 
 using namespace zorv::backend;
 
@@ -110,6 +116,33 @@ TEST_F(BackendTest, ASignInWithoutTheInstallsSecretIsRefused) {
 }
 
 // ---- documents -------------------------------------------------------------------------------
+
+// Every request thread of a server adds documents at once: each thread's ids are its own draws,
+// never the same as another's, and every one is 20 letters and digits.
+TEST(DocumentIds, ThreadsMakingIdsAtOnceEachGetTheirOwn) {
+    constexpr int kThreads = 8;
+    constexpr int kEach = 20000;
+    std::vector<std::vector<std::string>> made(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([&made, t] {
+            made[t].reserve(kEach);
+            for (int i = 0; i < kEach; ++i)
+                made[t].push_back(newDocumentId());
+        });
+    for (auto& thread : threads)
+        thread.join();
+    std::set<std::string> all;
+    for (const auto& ids : made)
+        for (const auto& id : ids) {
+            ASSERT_EQ(id.size(), 20u) << id;
+            ASSERT_TRUE(std::all_of(id.begin(), id.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c));
+            })) << id;
+            all.insert(id);
+        }
+    EXPECT_EQ(all.size(), static_cast<std::size_t>(kThreads * kEach)) << "an id drawn twice";
+}
 
 // The first row whose pattern fits decides, "{owner}" binds the segment it stands on, and a row
 // of another length, or a path with an empty segment where an id belongs, lets nobody in.
