@@ -2,6 +2,7 @@
 
 #include "base/logging.h"
 #include "base/userdefaults.h"
+#include "cloud/authenticationmanager.h"
 #include "cloud/backendapp.h"
 #include "cloud/cloudfunctionexecutor.h"
 #include "platform/notificationcenter.h"
@@ -23,10 +24,14 @@ std::unique_ptr<GameKitHelper>& sharedSlot() {
     return helper;
 }
 
-CloudFunctionExecutor leaderboardExecutor() {
+BackendApp& leaderboardApp() {
     const QString name = CloudConfiguration::gameCenterAppName;
     if (!BackendApp::app(name)) BackendApp::configure(name, CloudConfiguration::current().app(name));
-    return CloudFunctionExecutor(BackendApp::app(name)->functions(CloudFunctionExecutor::REGION));
+    return *BackendApp::app(name);
+}
+
+CloudFunctionExecutor leaderboardExecutor() {
+    return CloudFunctionExecutor(leaderboardApp().functions(CloudFunctionExecutor::REGION));
 }
 } // namespace
 
@@ -87,6 +92,8 @@ GameKitHelper::GameKitHelper(GameCenterSettings settings, base::UserDefaults* de
         store.setString(kPlayerNameKey, name);
     }
     m_player = LocalPlayer{id, name, false};
+    m_gate =
+        std::make_unique<AuthenticationManager>([this](auto done) { requestCredential(std::move(done)); });
 }
 
 GameKitHelper::~GameKitHelper() = default;
@@ -177,11 +184,27 @@ void GameKitHelper::requestCredential(
 
 void GameKitHelper::callLeaderboards(const QString& name, const Json& payload,
                                      std::function<void(const std::optional<Json>&)> done) {
-    leaderboardExecutor().callFunctionResult(name, payload, std::move(done));
+    // The standalone server knows a caller only from this run's sign-in on its connection: a user
+    // stored by an earlier run is refused (and signed out) until it has signed in again, so the
+    // local player's calls wait for that sign-in. Without an identified Game Center player there
+    // is nobody to sign in, and the call goes as the app's client stands.
+    if (!isIdentified()) {
+        leaderboardExecutor().callFunctionResult(name, payload, std::move(done));
+        return;
+    }
+    m_gate->signInFor(leaderboardApp().auth(),
+                      [name, payload, done = std::move(done)](bool success, const std::optional<QString>&) {
+                          if (!success) {
+                              done(std::nullopt);
+                              return;
+                          }
+                          leaderboardExecutor().callFunctionResult(name, payload, done);
+                      });
 }
 
 void GameKitHelper::submitScore(const QString& leaderboardId, qint64 score, std::function<void(bool)> done) {
-    if (!m_player.isAuthenticated) {
+    // A player without a real id has no account of his own to hold the score.
+    if (!isIdentified()) {
         qCInfo(lc::cloud).noquote() << notAuthenticatedError;
         if (done)
             QMetaObject::invokeMethod(
@@ -189,24 +212,16 @@ void GameKitHelper::submitScore(const QString& leaderboardId, qint64 score, std:
         return;
     }
     // The backend records the score for the signed-in caller (never for a player id the payload
-    // names), so the leaderboard app signs in first.
-    leaderboardExecutor();
-    BackendApp* app = BackendApp::app(CloudConfiguration::gameCenterAppName);
+    // names).
     const Json payload{{"leaderboardId", leaderboardId.toStdString()}, {"score", score}};
-    app->auth().signIn(
-        GameCenterCredential{m_player.gamePlayerID, m_player.displayName, {}},
-        [payload, done](const std::optional<AuthUser>& user, const QString&) {
-            const auto report = [done](bool ok) {
-                qCInfo(lc::cloud).noquote()
-                    << (ok ? QStringLiteral("Best Score submitted to your Leaderboard!")
-                           : QStringLiteral("The score could not be reported to the game service."));
-                if (done) done(ok);
-            };
-            if (!user) return report(false);
-            leaderboardExecutor().callFunctionResult(
-                QStringLiteral("gameCenterReportScore"), payload,
-                [report](const std::optional<Json>& answer) { report(answer.has_value()); });
-        });
+    callLeaderboards(QStringLiteral("gameCenterReportScore"), payload,
+                     [done](const std::optional<Json>& answer) {
+                         const bool ok = answer.has_value();
+                         qCInfo(lc::cloud).noquote()
+                             << (ok ? QStringLiteral("Best Score submitted to your Leaderboard!")
+                                    : QStringLiteral("The score could not be reported to the game service."));
+                         if (done) done(ok);
+                     });
 }
 
 void GameKitHelper::loadTopScores(

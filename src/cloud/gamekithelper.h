@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,8 @@ class UserDefaults;
 }
 
 namespace zorv::cloud {
+
+class AuthenticationManager;
 
 // The names of the notifications through which features ask the scene for the Game Center screens.
 class PopupControllerMessage {
@@ -104,6 +107,7 @@ Q_SIGNALS:
 private:
     base::UserDefaults& defaults() const;
     void setEnabled(bool value);
+    // Calls a function of the leaderboard app as the local player, signed in to it this run.
     void callLeaderboards(const QString& name, const Json& payload,
                           std::function<void(const std::optional<Json>&)> done);
 
@@ -113,6 +117,8 @@ private:
     bool m_enabled = false;
     bool m_hasAuthenticationScreen = false;
     std::optional<QString> m_lastError;
+    // The leaderboard app's sign-in, made with this helper's player.
+    std::unique_ptr<AuthenticationManager> m_gate;
 };
 
 } // namespace zorv::cloud

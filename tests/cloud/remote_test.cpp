@@ -4,6 +4,7 @@
 #include "base/userdefaults.h"
 #include "cloud/authenticationmanager.h"
 #include "cloud/cloudfunctionexecutor.h"
+#include "cloud/leaderboardobservable.h"
 #include "cloud/remotetransport.h"
 
 #include <QTcpServer>
@@ -92,6 +93,40 @@ TEST_F(RemoteTest, ASecondDeviceSeesTheFirstDevicesDocuments) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return seen.size() == 2; }, 3000));
     EXPECT_TRUE(error.isEmpty());
     EXPECT_EQ((*seen[1].data)["owner"], uid->toStdString());
+}
+
+// The leaderboard screen may be the first thing of a new run to reach the leaderboard app. The
+// user stored by the earlier run is no caller on this run's connection until it signs in again:
+// the board's first load goes through that sign-in, and the stored user stays.
+TEST_F(RemoteTest, ALeaderboardOpenedFirstInANewRunLoadsAfterTheSignIn) {
+    const CloudConfiguration configuration = CloudConfiguration::current();
+    BackendApp::setTransport(std::make_shared<RemoteTransport>(url));
+    signInGameCenter();
+    std::optional<bool> reported;
+    GameKitHelper::shared().submitScore("BestDraft25", 31, [&](bool ok) { reported = ok; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reported.has_value(); }, 5000));
+    ASSERT_TRUE(*reported);
+
+    // The next run: the stored user and the server's records stay; apps and connection are new.
+    configure(configuration);
+    BackendApp::setTransport(std::make_shared<RemoteTransport>(url));
+    signInGameCenter();
+    const QString app = CloudConfiguration::gameCenterAppName;
+    BackendApp::configure(app, configuration.app(app));
+    AuthClient& auth = BackendApp::app(app)->auth();
+    ASSERT_TRUE(auth.currentUser());
+    ASSERT_FALSE(auth.signedInThisRun());
+
+    LeaderboardObservable board;
+    board.setLeaderboardId("BestDraft25");
+    board.reload();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !board.loading(); }, 5000));
+    EXPECT_FALSE(board.failed());
+    ASSERT_EQ(board.entries()->rowCount(), 1);
+    const QModelIndex mine = board.entries()->index(0);
+    EXPECT_EQ(mine.data(LeaderboardListModel::ScoreRole).toLongLong(), 31);
+    EXPECT_TRUE(mine.data(LeaderboardListModel::IsLocalPlayerRole).toBool());
+    EXPECT_TRUE(auth.currentUser()) << "the stored user is kept, not signed out by a refused call";
 }
 
 TEST_F(RemoteTest, NoServerMeansNothingOnTheUiThreadNotAHang) {
