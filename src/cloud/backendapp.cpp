@@ -1,6 +1,7 @@
 #include "cloud/backendapp.h"
 
 #include "base/userdefaults.h"
+#include "cloud/backendapphelpers.h"
 #include "cloud/embeddedtransport.h"
 #include "cloud/remotetransport.h"
 
@@ -191,6 +192,8 @@ void BackendApp::setTransport(std::shared_ptr<Transport> transport) {
 }
 
 void BackendApp::resetAll() {
+    // The shared helpers point at their apps: they go first, and the next use makes them anew.
+    resetExtraBackendAppHelpers();
     apps().clear();
     transportSlot().reset();
 }

@@ -115,7 +115,7 @@ public:
     // stands in this place, one per process.
     static Transport& transport();
     static void setTransport(std::shared_ptr<Transport> transport);
-    // Forgets every app and the transport (tests).
+    // Forgets every app, the shared helpers over them and the transport (tests).
     static void resetAll();
 
     const QString& name() const { return m_name; }

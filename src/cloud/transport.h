@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -77,7 +78,14 @@ public:
     using ListenerToken = quint64;
     enum class WriteKind { Set, Merge, Update, Delete };
 
+    Transport() = default;
+    Transport(const Transport&) = delete;
+    Transport& operator=(const Transport&) = delete;
     virtual ~Transport() = default;
+
+    // Expires when this transport is destroyed: work that reaches it again later (a call sent
+    // again after a pause) checks it first instead of calling into a transport that is gone.
+    std::weak_ptr<const void> lifetime() const { return m_lifetime; }
 
     virtual void callFunction(const QString& project, const QString& region, const QString& name,
                               const Json& payload, const QString& uid, CallDone done) = 0;
@@ -119,6 +127,9 @@ public:
     // server registers its own from the same list.
     using FunctionInstaller = std::function<void(backend::Backend&)>;
     virtual void installFunctions(FunctionInstaller) {}
+
+private:
+    std::shared_ptr<const bool> m_lifetime = std::make_shared<const bool>(true);
 };
 
 } // namespace zorv::cloud

@@ -31,17 +31,24 @@ void TransportOnlineCloud::call(const QString& name, const cloud::Json& payload,
 
 void TransportOnlineCloud::attempt(std::shared_ptr<Link> link, const QString& name,
                                    const cloud::Json& payload, Answer done, int tried) {
-    link->transport().callFunction(
+    cloud::Transport& transport = link->transport();
+    transport.callFunction(
         link->project, cloud::CloudFunctionExecutor::REGION, name, payload, link->uid,
-        [link, name, payload, tried, done = std::move(done)](const cloud::CallResult& result) mutable {
+        [link, lifetime = transport.lifetime(), name, payload, tried,
+         done = std::move(done)](const cloud::CallResult& result) mutable {
             if (result.ok() && result.data().is_object()) return done(result.data());
             if (!result.ok() && result.error().code == backend::errc::unavailable && tried < kTries) {
                 // Sent again whether or not the caller still holds this client: it waits for the
-                // answer either way.
-                QTimer::singleShot(kFirstPauseMs << (tried - 1),
-                                   [link, name, payload, tried, done = std::move(done)]() mutable {
-                                       attempt(std::move(link), name, payload, std::move(done), tried + 1);
-                                   });
+                // answer either way. A transport closed during the pause (its owner went away)
+                // takes nothing more, and the call ends there.
+                QTimer::singleShot(kFirstPauseMs << (tried - 1), [link, lifetime, name, payload, tried,
+                                                                  done = std::move(done)]() mutable {
+                    if (lifetime.expired()) {
+                        qCInfo(lc::online).noquote() << name << "failed: the transport was closed";
+                        return done(std::nullopt);
+                    }
+                    attempt(std::move(link), name, payload, std::move(done), tried + 1);
+                });
                 return;
             }
             if (!result.ok())

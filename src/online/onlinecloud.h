@@ -32,7 +32,8 @@ public:
 
 // Over one transport and project; `signIn` finds the user the transport reads and writes as. The
 // callers make one for an operation and let it go at once: a call's later tries keep what they
-// need of it.
+// need of it. A call waiting to be sent again ends in nothing once the transport it went through
+// is destroyed, so the transport need not outlive the calls made through it.
 class TransportOnlineCloud : public OnlineCloud {
 public:
     using SignInGate = std::function<void(SignedIn done)>;

@@ -179,6 +179,20 @@ TEST_F(ExtraAppsTest, ASharedHelperConfiguresItsAppOnce) {
     EXPECT_EQ(BackendApp::app("secondaryExchanges")->options().projectId, "proj-sim");
 }
 
+// Forgetting the apps forgets the shared helpers over them: the next use reaches the app as it is
+// configured now, never the one forgotten.
+TEST_F(ExtraAppsTest, AHelperUsedAfterTheAppsAreForgottenReachesTheNewlyConfiguredApp) {
+    EXPECT_EQ(FirestoreThirdAppHelper::shared().firebaseApp().options().databaseUrl, "https://db.invalid");
+    BackendApp::resetAll();
+    CloudConfiguration configuration = CloudConfiguration::current();
+    configuration.apps.insert("mainZorv",
+                              {"1:app:third", "100000000002", "", "proj-third", "https://db2.invalid"});
+    CloudConfiguration::setCurrent(configuration);
+    BackendApp::configureDefault();
+    EXPECT_EQ(FirestoreThirdAppHelper::shared().firebaseApp().options().databaseUrl, "https://db2.invalid");
+    EXPECT_EQ(&FirestoreThirdAppHelper::shared().firebaseApp(), BackendApp::app("mainZorv"));
+}
+
 TEST_F(ExtraAppsTest, DocumentListenersGetTheCurrentStateThenEachChangeUntilRemoved) {
     // Documents are the signed-in user's own under the project's rules.
     using backend::Access;

@@ -64,17 +64,20 @@ struct Cut {
     }
 };
 
-// A device's view of the backend, with the cut in between.
+// A device's view of the backend, with the cut in between. A call may end after its run is over
+// (it waited to be sent again): it then passes its answer on as it is.
 class CutCloud : public online::OnlineCloud {
 public:
-    CutCloud(std::shared_ptr<online::OnlineCloud> inner, Cut& cut)
+    CutCloud(std::shared_ptr<online::OnlineCloud> inner, std::weak_ptr<Cut> cut)
         : m_inner(std::move(inner))
-        , m_cut(cut) {}
+        , m_cut(std::move(cut)) {}
     void signIn(SignedIn done) override { m_inner->signIn(std::move(done)); }
     void call(const QString& name, const cloud::Json& payload, Answer done) override {
-        m_inner->call(name, payload, [this, name, done](const std::optional<cloud::Json>& answer) {
-            if (!answer && name == QLatin1String("sendTradeMessage")) ++m_cut.unsentMessages;
-            if (answer && m_cut.answered(name)) return done(std::nullopt);
+        m_inner->call(name, payload, [cut = m_cut, name, done](const std::optional<cloud::Json>& answer) {
+            if (const auto c = cut.lock()) {
+                if (!answer && name == QLatin1String("sendTradeMessage")) ++c->unsentMessages;
+                if (answer && c->answered(name)) return done(std::nullopt);
+            }
             done(answer);
         });
     }
@@ -86,7 +89,7 @@ public:
 
 private:
     std::shared_ptr<online::OnlineCloud> m_inner;
-    Cut& m_cut;
+    std::weak_ptr<Cut> m_cut;
 };
 
 // One device: its club (coins, cards by inventory id, the trades applied), its pending trades, and
@@ -211,10 +214,9 @@ protected:
             for (const auto& [id, name] : {std::pair{"G:cut-ann", "Ann"}, std::pair{"G:cut-bob", "Bob"}}) {
                 auto transport = std::make_shared<cloud::EmbeddedTransport>(*host);
                 embedded.push_back(transport);
-                devices.push_back(
-                    device(id, name, [transport]() -> cloud::Transport& { return *transport; }));
+                devices.push_back(device(id, name, transport.get()));
             }
-            cut.kill = [this] {
+            cut->kill = [this] {
                 for (auto& t : embedded)
                     t->setOffline(true);
             };
@@ -226,17 +228,18 @@ protected:
             for (const auto& [id, name] : {std::pair{"G:cut-ann", "Ann"}, std::pair{"G:cut-bob", "Bob"}}) {
                 auto transport = std::make_shared<cloud::RemoteTransport>(url);
                 remote.push_back(transport);
-                devices.push_back(
-                    device(id, name, [transport]() -> cloud::Transport& { return *transport; }));
+                devices.push_back(device(id, name, transport.get()));
             }
-            cut.kill = [this] { server.stop(); };
+            cut->kill = [this] { server.stop(); };
         }
-        cut.killAt = GetParam().killAt;
+        cut->killAt = GetParam().killAt;
         ann().cards[1] = cardId;
     }
 
-    std::unique_ptr<Device> device(const QString& playerId, const QString& name,
-                                   std::function<cloud::Transport&()> transport) {
+    // Over a transport the fixture owns: it goes with the fixture, before the host it runs on, even
+    // while a call still waits to be sent through it again.
+    std::unique_ptr<Device> device(const QString& playerId, const QString& name, cloud::Transport* raw) {
+        const std::function<cloud::Transport&()> transport = [raw]() -> cloud::Transport& { return *raw; };
         // The secret of the first sign-in is presented again, as an install keeps it.
         auto secret = std::make_shared<QString>();
         auto inner = std::make_shared<online::TransportOnlineCloud>(
@@ -296,7 +299,7 @@ protected:
     } catalogue;
     std::int64_t cardId = 0;
     QString project;
-    Cut cut;
+    std::shared_ptr<Cut> cut = std::make_shared<Cut>();
     std::int64_t now = 5000 * 86400;
     std::unique_ptr<backend::BackendHost> host;
     std::vector<std::shared_ptr<cloud::EmbeddedTransport>> embedded;
@@ -311,7 +314,7 @@ TEST_P(TradeCutTest, BothClubsEndWithTheTradeAppliedOnceOrNeither) {
     ann().session->acceptTrade();
     bob().session->acceptTrade();
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return cut.killed; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cut->killed; }, 10000))
         << "the trade ended before call " << run.killAt;
     // While it is away, a side still waiting says so.
     EXPECT_TRUE(QTest::qWaitFor([&] { return bobShowsIt(); }, 5000)) << bob().session->error();
@@ -359,10 +362,10 @@ TEST_P(AcceptCutTest, AnAcceptanceTheServerNeverTookEndsTheTradeOnBothScreens) {
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return bob().session->secondState() == trade::TradeState::AcceptSent; }, 5000));
 
-    cut.kill();
+    cut->kill();
     bob().session->acceptTrade();
     // The acceptance and the departure that follows it both fail while the server is away.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bob().session->left() && cut.unsentMessages >= 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bob().session->left() && cut->unsentMessages >= 2; }, 5000));
     EXPECT_EQ(bob().session->error(), "network_error");
     EXPECT_TRUE(bob().pending.empty()) << "a trade the other side never saw accepted was declared";
     comeBack();
