@@ -10,7 +10,8 @@
 // and then 8 s, the server's heap in use (its allocator's count, as the server logs it after handing freed
 // memory back) and resident memory are read.
 // Printed: the idle figures, then per round the resident memory with every player playing, the
-// heap in use and the resident memory after they left, and the refused calls by kind; at the end
+// heap in use and the resident memory after they left, the refused calls by kind and the calls tried
+// again (an answer "unavailable" is sent again as the game sends it, five times); at the end
 // how far the last round is from the idle server, and its resident memory a minute later. Not a
 // CTest: bounded by --players and --rounds, and each round by two minutes (and that minute).
 //   zorv_backend_memory [--players 4000] [--rounds 10] [--store postgres|sqlite] [--workers 0]
@@ -140,17 +141,26 @@ qint64 findProgram(qint64 pid, const std::string& program) {
     return 0;
 }
 
-// The calls refused in a round, by function and answer ("joinClan unavailable"), from every
-// client thread.
+// The calls refused in a round, by function and answer ("joinClan res 20"), and those answered
+// "unavailable" and sent again, by function, from every client thread.
 struct Refusals {
     std::mutex lock;
-    std::map<std::string, int> counts;
+    std::map<std::string, int> counts, retried;
     void add(const std::string& what) {
         std::lock_guard hold(lock);
         ++counts[what];
     }
+    void retry(const std::string& what) {
+        std::lock_guard hold(lock);
+        ++retried[what];
+    }
     std::string text() {
         std::lock_guard hold(lock);
+        return listed(counts) + "; tried again: " + listed(retried);
+    }
+
+private:
+    static std::string listed(const std::map<std::string, int>& counts) {
         std::string out;
         for (const auto& [what, n] : counts)
             out += (out.empty() ? "" : ", ") + what + " " + std::to_string(n);
@@ -190,6 +200,7 @@ public:
 
     // Leaves: a closing handshake, or (`drop`) the connection simply gone.
     void leave(bool drop) {
+        m_left = true;
         m_think.stop();
         m_socket.disconnect(this);
         if (drop)
@@ -202,11 +213,13 @@ public:
     void join() { call("joinClan", {{"clanId", m_clan->id}, {"lgn", "Mem " + m_playerId}}); }
 
 private:
-    void send(const std::string& what, Json request) {
+    void send(const std::string& what, Json request, int tried = 1) {
         request["id"] = ++m_sent;
         request["project"] = kProject;
         m_what = what;
+        m_tried = tried;
         m_socket.sendTextMessage(QString::fromStdString(request.dump()));
+        m_request = std::move(request);
     }
     void call(const char* name, Json payload) {
         send(name, {{"op", "call"}, {"name", name}, {"uid", m_uid}, {"payload", std::move(payload)}});
@@ -220,6 +233,16 @@ private:
         if (!message.is_object() || message.contains("event")) return;
         if (message.value("id", std::int64_t{0}) != m_sent) return;
         const bool ok = message.value("ok", false);
+        // "unavailable" is tried again a quarter of a second later, as the game does, five times;
+        // only the last refusal counts.
+        if (!ok && message.contains("error") &&
+            message["error"].value("code", std::string()) == "unavailable" && m_tried < 5) {
+            m_refusals.retry(m_what);
+            QTimer::singleShot(250, this, [this] {
+                if (!m_left) send(m_what, m_request, m_tried + 1);
+            });
+            return;
+        }
         const Json& data = message.contains("data") ? message["data"] : Json();
         std::string refusal;
         if (!ok)
@@ -344,8 +367,11 @@ private:
     QTimer m_think;
     std::int64_t m_sent = 0;
     std::string m_what;
+    Json m_request; // the last one sent, to send again
+    int m_tried = 1;
     int m_step = 0;
     bool m_finished = false;
+    bool m_left = false;
 };
 
 // The players of one client thread.
