@@ -4,6 +4,7 @@
 #include "backend/backend.h"
 #include "cloud/embeddedtransport.h"
 #include "online/onlinecloud.h"
+#include "signedincloud.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -31,15 +32,8 @@ TEST(TransportOnlineCloudTest, ACallWhoseTransportIsClosedWhileItWaitsToBeSentAg
                 ++*tries;
                 return backend::CallResult::failure(backend::errc::unavailable, "UNAVAILABLE");
             });
-        auto* raw = transport.get();
-        auto client = std::make_shared<online::TransportOnlineCloud>(
-            [raw]() -> cloud::Transport& { return *raw; }, kProject,
-            [raw](online::OnlineCloud::SignedIn done) {
-                raw->signInWithGameCenter(kProject, {QStringLiteral("G:ann"), QStringLiteral("Ann"), {}},
-                                          [done](const std::optional<cloud::AuthUser>& user, const QString&) {
-                                              done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                                          });
-            });
+        auto client =
+            test::signedInCloud(*transport, kProject, QStringLiteral("G:ann"), QStringLiteral("Ann"));
         bool signedIn = false;
         client->signIn([&](const std::optional<QString>& uid) { signedIn = uid.has_value(); });
         ASSERT_TRUE(QTest::qWaitFor([&] { return signedIn; }, 30000));

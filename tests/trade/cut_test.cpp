@@ -7,6 +7,7 @@
 #include "../backend/serverprocess.h"
 #include "clubfixture.h"
 #include "pgtestcluster.h"
+#include "signedincloud.h"
 
 #include "backend/backendhost.h"
 #include "cloud/embeddedtransport.h"
@@ -239,19 +240,8 @@ protected:
     // Over a transport the fixture owns: it goes with the fixture, before the host it runs on, even
     // while a call still waits to be sent through it again.
     std::unique_ptr<Device> device(const QString& playerId, const QString& name, cloud::Transport* raw) {
-        const std::function<cloud::Transport&()> transport = [raw]() -> cloud::Transport& { return *raw; };
         // The secret of the first sign-in is presented again, as an install keeps it.
-        auto secret = std::make_shared<QString>();
-        auto inner = std::make_shared<online::TransportOnlineCloud>(
-            transport, project,
-            [transport, playerId, name, secret, project = project](online::OnlineCloud::SignedIn done) {
-                transport().signInWithGameCenter(
-                    project, {playerId, name, *secret},
-                    [done, secret](const std::optional<cloud::AuthUser>& user, const QString&) {
-                        if (user && !user->secret.isEmpty()) *secret = user->secret;
-                        done(user ? std::optional<QString>(user->uid) : std::nullopt);
-                    });
-            });
+        auto inner = test::signedInCloud(*raw, project, playerId, name);
         return std::make_unique<Device>(std::make_shared<CutCloud>(inner, cut), name, 5000);
     }
 
